@@ -1,0 +1,52 @@
+# Two commands do all set-up on a fresh Debian machine:
+#   make run   installs what is missing, builds, and starts the planner on the example scenario
+#   make test  installs what is missing, builds (plain and sanitized) and runs every test
+PACKAGES := g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev \
+            qt6-base-dev qt6-svg-dev libgl-dev poppler-utils fonts-dejavu-core
+JOBS ?= $(shell nproc)
+BUILD := build
+ASAN_BUILD := build-asan
+RUN_DIR := $(BUILD)/run
+
+.PHONY: all deps build build-asan test test-plain test-asan run bench clean
+
+all: build
+
+deps:
+	@missing=""; for p in $(PACKAGES); do \
+	  dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:$$missing"; \
+	  SUDO=""; [ "$$(id -u)" -eq 0 ] || SUDO=sudo; \
+	  $$SUDO apt-get update -qq && \
+	  DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y -qq --no-install-recommends $$missing; \
+	fi
+
+build: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j $(JOBS)
+
+build-asan: deps
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DQM_SANITIZE=ON
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+
+test-plain: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# Qt's own libraries keep caches alive until exit; leak reports from them are noise.
+test-asan: build-asan
+	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --output-on-failure -j $(JOBS)
+
+test: test-plain test-asan
+
+run: build
+	mkdir -p $(RUN_DIR)
+	cp examples/retirement.ret $(RUN_DIR)/
+	cd $(RUN_DIR) && ../bin/quillmor --schedule retirement.ret --detailed
+
+bench: build
+	for b in $(BUILD)/bench/*_bench; do $$b; done
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD)

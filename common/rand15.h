@@ -1,0 +1,10 @@
+#pragma once
+// The programs' pseudo-random generator of 15-bit values (0 to 32767), seeded once.
+#include <cstdint>
+
+namespace qm {
+
+void srand15(uint32_t seed);
+int rand15();
+
+}  // namespace qm

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace qm {
+
+int planner_main(int argc, char** argv);
+
+}  // namespace qm

@@ -1,0 +1,15 @@
+#pragma once
+// Rate, date and time texts of the schedule and the plot data file.
+#include <string>
+
+namespace qm {
+
+// rs = s + the rate in "%-7.2f", packed, + "%".
+void make_rate(const std::string& s, float rate, std::string& rs);
+std::string make_rate(const std::string& s, float rate);
+// "%d/%d/%d": month, day, year modulo 100.
+void get_date(std::string& buf);
+// "%d:%02d:%02d %s ": 12-hour clock, "AM"/"PM", trailing blank.
+void get_time(std::string& buf);
+
+}  // namespace qm

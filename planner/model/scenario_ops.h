@@ -1,0 +1,26 @@
+#pragma once
+// Basic operations on the scenario records held in `scenario`.
+#include <cstdint>
+#include <string>
+
+namespace qm {
+
+void init_all();
+void zero_item(int16_t i);
+void init_items();
+void sort_data();
+void sortaccs();
+void sortaccsorder();
+int16_t get_acc_index(int ival);
+// Appends the account's name and "." to s; an id that no account has appends only ".".
+void cat_account(int to, std::string& s);
+// The account name of an id, or an empty name when no account has it.
+std::string account_name_of(int id);
+
+// The one check for a full event table, used by every Add command and by the file
+// reader: returns 1 when another event fits, otherwise shows the refusal (owner
+// hDlg) and returns 0.
+int16_t can_add_event(int hDlg);
+extern const char* const EVENT_TABLE_FULL_TEXT;
+
+}  // namespace qm

@@ -1,0 +1,56 @@
+#pragma once
+// The planner's state, in three places: the scenario (saved in scenario files),
+// the planner's own state (files, options, open windows), and the run state of a
+// projection (planner/engine/run_state.h). Each has one reset to program-start values.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "planner/model/records.h"
+
+namespace qm {
+
+struct ScenarioState {
+    INITIAL_VALUES initial_values;
+    std::array<DATA, DATA_RECORDS> data;
+    int16_t current_event = 0;
+    ACCOUNTS AccountData;
+};
+
+// Capacities of the path texts: szFName holds 63 characters, current_file 59.
+constexpr std::size_t SZFNAME_CHARS = 63;
+constexpr std::size_t CURRENT_FILE_CHARS = 59;
+
+struct RandomBounds {
+    float s_min = 0.0f, s_max = 10.0f;
+    float i_min = -10.0f, i_max = 20.0f;
+    float tf_min = 0.0f, tf_max = 10.0f;
+    float r_min = -10.0f, r_max = 10.0f;
+};
+
+struct PlannerState {
+    std::string szFName;
+    std::string current_file;
+    RandomBounds bounds;
+    int16_t b_mon = 11;   // birth date used by runs; set from a scenario file when one is read
+    int16_t b_day = 18;
+    float savings_rate = 3.0f;
+    int16_t sort_order = 0;
+    int16_t plot_type = 1;
+    // Schedule window options and flags.
+    int16_t do_detailed = 0;
+    int16_t show_accounts = 0;
+    int16_t t_do_random = 0;
+    int16_t updown = 0;
+    int16_t run_again = 0;
+};
+
+extern ScenarioState scenario;
+extern PlannerState planner;
+
+// Program start: scenario records as init_all leaves them on fresh memory
+// (current_event 0), planner state at its defaults.
+void reset_scenario_state();
+void reset_planner_state();
+
+}  // namespace qm
