@@ -1,7 +1,168 @@
 #include "planner/model/scenario_ops.h"
 
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+#include "common/platform.h"
+#include "planner/model/state.h"
+
 namespace qm {
 
-void init_all() {}
+const char* const EVENT_TABLE_FULL_TEXT = "The scenario already holds 90 events; delete one before adding another.";
+
+namespace {
+
+// Counts kept within the tables, so that a damaged count never reaches past them.
+int events_in_use() { return std::clamp<int>(scenario.current_event, 0, DATA_RECORDS); }
+int accounts_in_use() { return std::clamp<int>(scenario.AccountData.no_of_accounts, 0, ACCOUNT_SLOTS); }
+
+char ascii_lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Text comparison without regard to case, within a field of n bytes.
+int compare_nocase(const char* a, const char* b, std::size_t n) {
+    for (std::size_t k = 0; k < n; ++k) {
+        const auto ca = static_cast<unsigned char>(ascii_lower(a[k]));
+        const auto cb = static_cast<unsigned char>(ascii_lower(b[k]));
+        if (ca != cb) return ca < cb ? -1 : 1;
+        if (ca == 0) return 0;
+    }
+    return 0;
+}
+
+// The accounts' exchange sort: n - 1 passes over neighbours, swapping whole entries
+// when the first key is greater; equal keys keep their order.
+template <std::size_t N>
+void sort_accounts_by(char (account_info::*key)[N]) {
+    const int n = accounts_in_use();
+    auto& acc = scenario.AccountData.accinfo;
+    for (int pass = 0; pass < n - 1; ++pass)
+        for (int j = 0; j < n - 1; ++j)
+            if (compare_nocase(acc[j].*key, acc[j + 1].*key, N) > 0) std::swap(acc[j], acc[j + 1]);
+}
+
+bool event_after(const DATA& a, const DATA& b) {
+    return a.start_age > b.start_age || (a.start_age == b.start_age && a.type > b.type);
+}
+
+}  // namespace
+
+void init_all() {
+    INITIAL_VALUES& iv = scenario.initial_values;
+    iv.age_now = 30.0f;
+    iv.end_age = 84.0f;
+    iv.current_retirement = 0.0f;
+    iv.current_savings = 0.0f;
+    iv.current_i_savings = 0.0f;
+    iv.current_tf_savings = 0.0f;
+    iv.current_equity = 0.0f;
+    iv.current_assets = 0.0f;
+    iv.inflation_rate = 4.0f;
+    iv.appreciation_rate = 0.0f;
+    iv.depreciation_rate = 0.0f;
+    iv.tax_rate = 15.0f;
+    iv.savings_rate = 3.0f;
+    iv.i_savings_rate = 9.0f;
+    iv.tf_savings_rate = 6.0f;
+    iv.retirement_rate = 9.0f;
+    iv.penalty_rate = 10.0f;
+    iv.penalty_age = 59.0f;
+
+    scenario.AccountData.no_of_accounts = 0;
+
+    for (int16_t i = 0; i < MAX_EVENTS; ++i) zero_item(i);
+}
+
+void zero_item(int16_t i) {
+    if (i < 0 || i >= DATA_RECORDS) return;
+    DATA& d = scenario.data[static_cast<std::size_t>(i)];
+    d.start_age = 0.0f;
+    d.end_age = 0.0f;
+    d.sell_age = 0.0f;
+    d.once = 0;
+    d.type = 0;
+    d.amount = 0.0f;
+    d.inflate_flag = 0;
+    d.inflated_amount = 0.0f;
+    d.from = 0;
+    d.to = 0;
+    d.down_payment = 0.0f;
+    d.monthly_payment = 0.0f;
+    d.rate = 0.0f;
+    d.no_years = 0;
+    d.equity = 0.0f;
+    d.principal = 0.0f;
+    d.interest = 0.0f;
+    d.tax_deferred = 0;
+    d.taxed_rate = 0.0f;
+    d.periods = 0;
+    d.last_period = 0;
+    d.done = 0;
+    d.name[0] = 0;
+}
+
+void init_items() {
+    const int n = events_in_use();
+    for (int i = 0; i < n; ++i) {
+        DATA& d = scenario.data[static_cast<std::size_t>(i)];
+        d.inflated_amount = 0.0f;
+        d.equity = 0.0f;
+        d.last_period = 0;
+        d.done = 0;
+        if (d.type != EVENT_RATE_CHANGE) {
+            d.principal = 0.0f;
+            d.interest = 0.0f;
+        }
+    }
+}
+
+void sort_data() {
+    const int n = events_in_use();
+    auto& data = scenario.data;
+    // Adjacent exchanges only, so equal keys keep their order; n - 1 passes always suffice.
+    for (int pass = 0; pass < n - 1; ++pass) {
+        bool swapped = false;
+        for (int j = 0; j < n - 1 - pass; ++j) {
+            if (event_after(data[j], data[j + 1])) {
+                std::swap(data[j], data[j + 1]);
+                swapped = true;
+            }
+        }
+        if (!swapped) break;
+    }
+}
+
+void sortaccs() { sort_accounts_by(&account_info::accountname); }
+
+void sortaccsorder() { sort_accounts_by(&account_info::order); }
+
+int16_t get_acc_index(int ival) {
+    // −1 is the reference to no account. Ids are 16-bit, so an id above 32767 held in
+    // an int16 event field still finds its account.
+    if (ival == -1) return -1;
+    const auto id = static_cast<uint16_t>(ival);
+    const int n = accounts_in_use();
+    for (int i = 0; i < n; ++i)
+        if (scenario.AccountData.accinfo[i].id == id) return static_cast<int16_t>(i);
+    return -1;
+}
+
+std::string account_name_of(int id) {
+    const int16_t i = get_acc_index(id);
+    if (i < 0) return "";
+    const char* name = scenario.AccountData.accinfo[i].accountname;
+    return std::string(name, strnlen(name, sizeof scenario.AccountData.accinfo[i].accountname));
+}
+
+void cat_account(int to, std::string& s) {
+    s += account_name_of(to);
+    s += ".";
+}
+
+int16_t can_add_event(int hDlg) {
+    if (scenario.current_event < MAX_EVENTS) return 1;
+    platform().MessageBox(hDlg, EVENT_TABLE_FULL_TEXT, "EVENT ERROR", MB_OK | MB_ICONHAND);
+    return 0;
+}
 
 }  // namespace qm

@@ -1,0 +1,244 @@
+#include "planner/model/scenario_files.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "common/atomic_file.h"
+#include "common/platform.h"
+#include "planner/model/records_io.h"
+#include "planner/model/scenario_ops.h"
+#include "planner/model/state.h"
+
+namespace qm {
+
+const char* const TEMP_SCENARIO_FILE = "./temp1.ret";
+const char* const ACCOUNTS_FILE = "accounts.dat";
+const char* const SETTINGS_FILE = "finance.dat";
+
+namespace {
+
+// finance.dat is two short lines; more than this is not read.
+constexpr std::size_t SETTINGS_READ_LIMIT = 64 * 1024;
+
+void file_error(const std::string& text) { platform().MessageBox(0, text, "FILE ERROR", MB_OK | MB_ICONHAND); }
+
+bool file_exists(const std::string& path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0;
+}
+
+// Reads at most limit + 1 bytes, enough to tell a file that is too long; `size` is the
+// file's whole length where the system knows it.
+bool read_file_head(const std::string& path, std::size_t limit, std::vector<uint8_t>& bytes, std::uintmax_t& size) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    bytes.assign(limit + 1, 0);
+    const std::size_t n = std::fread(bytes.data(), 1, bytes.size(), f);
+    const bool ok = !std::ferror(f);
+    struct stat st {};
+    size = (fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode)) ? static_cast<std::uintmax_t>(st.st_size) : n;
+    std::fclose(f);
+    bytes.resize(n);
+    return ok;
+}
+
+int16_t peek_i16(const std::vector<uint8_t>& bytes, std::size_t offset) {
+    int16_t v = 0;
+    if (offset < bytes.size()) {
+        ByteReader rd(bytes.data() + offset, bytes.size() - offset);
+        rd.i16(v);
+    }
+    return v;
+}
+
+std::string plural(long n, const char* word) { return std::to_string(n) + " " + word + (n == 1 ? "" : "s"); }
+
+// What is wrong with an account count, or an empty text.
+std::string account_count_fault(int16_t count) {
+    if (count >= 0 && count <= MAX_ACCOUNTS) return "";
+    return "its account count is " + std::to_string(count) + ", at most " + std::to_string(MAX_ACCOUNTS) + " fit.";
+}
+
+std::string scenario_file_fault(const std::vector<uint8_t>& bytes, std::uintmax_t size) {
+    if (size < INITIAL_VALUES_SIZE)
+        return std::to_string(size) + " bytes, expected at least " + std::to_string(scenario_file_size(0)) + ".";
+    const int16_t events = peek_i16(bytes, 0);
+    if (events < 0 || events > MAX_EVENTS)
+        return "its event count is " + std::to_string(events) + ", at most " + std::to_string(MAX_EVENTS) + " fit.";
+    if (size != scenario_file_size(events))
+        return std::to_string(size) + " bytes, expected " + std::to_string(scenario_file_size(events)) + " for " +
+               plural(events, "event") + ".";
+    return account_count_fault(peek_i16(bytes, INITIAL_VALUES_SIZE + DATA_SIZE * static_cast<std::size_t>(events)));
+}
+
+std::string accounts_file_fault(const std::vector<uint8_t>& bytes, std::uintmax_t size) {
+    if (size != ACCOUNTS_SIZE)
+        return std::to_string(size) + " bytes, expected " + std::to_string(ACCOUNTS_SIZE) + ".";
+    return account_count_fault(peek_i16(bytes, 0));
+}
+
+// current_file must be able to hold every path that becomes current; a longer one is
+// refused rather than cut, since a cut path would name another file.
+bool fits_current_file(const std::string& path) {
+    if (path.size() <= CURRENT_FILE_CHARS) return true;
+    file_error(path + " is too long: a scenario path holds at most " + std::to_string(CURRENT_FILE_CHARS) +
+               " characters.");
+    return false;
+}
+
+std::vector<uint8_t> scenario_image() {
+    const int events = std::clamp<int>(scenario.current_event, 0, MAX_EVENTS);
+    scenario.initial_values.no_of_events = static_cast<int16_t>(events);
+    ByteWriter w;
+    write_record(w, scenario.initial_values);
+    for (int i = 0; i < events; ++i) write_record(w, scenario.data[static_cast<std::size_t>(i)]);
+    write_record(w, scenario.AccountData);
+    return w.bytes();
+}
+
+// Writes the scenario to path. When no file can be made there, `cannot_open` is shown;
+// when the bytes cannot all be put in place, "Cannot write <path>!".
+int16_t write_scenario(const std::string& path, const std::string& cannot_open) {
+    WriteFailure why = WriteFailure::none;
+    if (write_file_atomically(path, scenario_image(), &why)) return 1;
+    file_error(why == WriteFailure::cannot_create ? cannot_open : "Cannot write " + path + "!");
+    return 0;
+}
+
+// The first eight numbers of the line, in order; the bounds after the first text that
+// is no finite number keep their values.
+void read_bounds(const std::string& line) {
+    RandomBounds& b = planner.bounds;
+    float* const bounds[] = {&b.s_min, &b.s_max, &b.i_min, &b.i_max, &b.tf_min, &b.tf_max, &b.r_min, &b.r_max};
+    const char* p = line.c_str();
+    for (float* bound : bounds) {
+        char* end = nullptr;
+        const float v = static_cast<float>(std::strtod(p, &end));
+        if (end == p || !std::isfinite(v)) return;
+        *bound = v;
+        p = end;
+    }
+}
+
+// One line of text: up to its line feed, cut at a NUL as a C string would be, without
+// the carriage return of a line written on another system.
+std::string line_text(const std::string& text, std::size_t begin, std::size_t end) {
+    std::string line = text.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
+    line = line.substr(0, line.find('\0'));
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return line;
+}
+
+}  // namespace
+
+int16_t saveas_vazaru() {
+    const std::string path = planner.szFName;
+    if (!fits_current_file(path)) return 0;
+    const bool exists = file_exists(path);
+    if (exists) {
+        const int answer = platform().MessageBox(0, path + " exits - Overwrite anyway?", "FILE WARNING",
+                                                 MB_YESNO | MB_ICONHAND);
+        if (answer != IDYES) return 0;
+    }
+    if (!write_scenario(path, exists ? "Cannot open " + path + "!" : "Cannot open file!")) return 0;
+    planner.current_file = path;
+    return 1;
+}
+
+int16_t save_vazaru() {
+    const std::string path = planner.current_file;
+    return write_scenario(path, "Cannot write " + path + "!");
+}
+
+int16_t new_vazaru() {
+    const std::string path = TEMP_SCENARIO_FILE;
+    if (!write_scenario(path, file_exists(path) ? "Cannot open " + path + "!" : "Cannot open temporary file!"))
+        return 0;
+    planner.current_file = path;
+    planner.szFName = path;
+    return 1;
+}
+
+int16_t get_vazaru() {
+    const std::string path = planner.szFName;
+    if (!fits_current_file(path)) return 0;
+    std::vector<uint8_t> bytes;
+    std::uintmax_t size = 0;
+    if (!read_file_head(path, scenario_file_size(MAX_EVENTS), bytes, size)) return 0;
+    const std::string fault = scenario_file_fault(bytes, size);
+    if (!fault.empty()) {
+        file_error(path + " is not a scenario file: " + fault);
+        return 0;
+    }
+
+    init_all();
+    ByteReader rd(bytes.data(), bytes.size());
+    read_record(rd, scenario.initial_values);
+    const int16_t events = scenario.initial_values.no_of_events;
+    for (int i = 0; i < events; ++i) read_record(rd, scenario.data[static_cast<std::size_t>(i)]);
+    read_record(rd, scenario.AccountData);
+
+    scenario.current_event = events;
+    planner.current_file = path;
+    planner.b_mon = scenario.initial_values.b_mon;
+    planner.b_day = scenario.initial_values.b_day;
+    return 1;
+}
+
+int16_t write_accounts() {
+    scenario.initial_values.no_of_events = scenario.current_event;
+    return write_file_atomically(ACCOUNTS_FILE, record_bytes(scenario.AccountData)) ? 1 : 0;
+}
+
+int16_t read_accounts() {
+    std::vector<uint8_t> bytes;
+    std::uintmax_t size = 0;
+    if (!read_file_head(ACCOUNTS_FILE, ACCOUNTS_SIZE, bytes, size)) return 0;
+    const std::string fault = accounts_file_fault(bytes, size);
+    if (!fault.empty()) {
+        file_error(std::string(ACCOUNTS_FILE) + " is not an accounts file: " + fault);
+        return 0;
+    }
+    ByteReader rd(bytes.data(), bytes.size());
+    read_record(rd, scenario.AccountData);
+    return 1;
+}
+
+int16_t write_to_datfile() {
+    const RandomBounds& b = planner.bounds;
+    const float bounds[] = {b.s_min, b.s_max, b.i_min, b.i_max, b.tf_min, b.tf_max, b.r_min, b.r_max};
+    std::string text = planner.szFName + "\n";
+    for (std::size_t k = 0; k < std::size(bounds); ++k) {
+        char number[64];
+        std::snprintf(number, sizeof number, "%6.2f", static_cast<double>(bounds[k]));
+        if (k > 0) text += ' ';
+        text += number;
+    }
+    if (write_file_atomically(SETTINGS_FILE, text)) return 1;
+    file_error(std::string("Cannot write ") + SETTINGS_FILE + "!");
+    return 0;
+}
+
+int16_t read_from_datfile() {
+    std::vector<uint8_t> bytes;
+    std::uintmax_t size = 0;
+    if (!read_file_head(SETTINGS_FILE, SETTINGS_READ_LIMIT, bytes, size) || bytes.empty()) return 0;
+    const std::string text(bytes.begin(), bytes.end());
+
+    const std::size_t first_end = text.find('\n');
+    const std::string path = line_text(text, 0, first_end);
+    // A path longer than szFName holds is ignored rather than cut: a cut path names another file.
+    const int16_t named = path.size() <= SZFNAME_CHARS ? 1 : 0;
+    if (named) planner.szFName = path;
+
+    if (first_end != std::string::npos) read_bounds(line_text(text, first_end + 1, text.find('\n', first_end + 1)));
+    return named;
+}
+
+}  // namespace qm

@@ -1,0 +1,41 @@
+// The accounts.dat reader: a file is either read whole or refused with the account
+// table left exactly as it was.
+#include "fuzz_support.h"
+#include "harnesses.h"
+#include "planner/model/records_io.h"
+#include "planner/model/scenario_files.h"
+#include "planner/model/scenario_ops.h"
+#include "planner/model/state.h"
+#include "support/fake_platform.h"
+
+namespace qm::fuzz {
+
+int fuzz_accounts_file(const uint8_t* data, size_t size) {
+    test::FakePlatform quiet;
+    reset_scenario_state();
+    put_input(ACCOUNTS_FILE, data, size);
+    const auto before = record_bytes(scenario.AccountData);
+
+    if (!read_accounts()) {
+        require(record_bytes(scenario.AccountData) == before);
+        return 0;
+    }
+    const int n = scenario.AccountData.no_of_accounts;
+    require(n >= 0 && n <= MAX_ACCOUNTS);
+    std::string text;
+    for (int i = 0; i < n; ++i) {
+        cat_account(scenario.AccountData.accinfo[i].id, text);
+        text += acc_type_name(scenario.AccountData.accinfo[i].accounttype);
+    }
+    sortaccs();
+    sortaccsorder();
+    return 0;
+}
+
+}  // namespace qm::fuzz
+
+#ifdef QM_LIBFUZZER
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    return qm::fuzz::fuzz_accounts_file(data, size);
+}
+#endif

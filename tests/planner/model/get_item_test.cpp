@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "model_test_support.h"
+#include "planner/model/get_item.h"
+#include "planner/model/string_table.h"
+
+namespace qm {
+namespace {
+
+constexpr int FIELD = 105;
+
+class GetItem : public test::CleanState {
+protected:
+    test::FakePlatform fake;
+    HWND dlg = fake.make_dialog({FIELD});
+};
+
+struct Case {
+    const char* text;
+    float lower, upper;
+    bool accepted;
+    double stored;  // when accepted
+};
+
+TEST_F(GetItem, FloatFieldsAcceptOnlyValuesWithinInclusiveBounds) {
+    const Case cases[] = {
+        {"1", 1, 120, true, 1},          {"120", 1, 120, true, 120},      {"0.99", 1, 120, false, 0},
+        {"120.01", 1, 120, false, 0},    {"", 1, 120, false, 0},          {"abc", 0, 120, true, 0},
+        {" 65.5years", 0, 120, true, 65.5}, {"1e3", 0, 99999999.0f, true, 1000}, {"nan", -1e30f, 1e30f, false, 0},
+        {"1e39", 0, 1e30f, false, 0},    {"-20", -20, 20, true, -20},     {"0.1", 0.1f, 1, true, 0.1f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        fake.set_text(dlg, FIELD, c.text);
+        float var = 77.0f;
+        EXPECT_EQ(get_item(dlg, FIELD, var, 20, c.lower, c.upper, 7, "AGE ERROR"), c.accepted ? 1 : 0);
+        EXPECT_EQ(var, c.accepted ? static_cast<float>(c.stored) : 77.0f);
+    }
+}
+
+TEST_F(GetItem, Int16FieldsReadLikeAtolAndTruncateTheBounds) {
+    const Case cases[] = {
+        {"100", 1, 100, true, 100},  {"1", 1, 100, true, 1},      {"101", 1, 100, false, 0},
+        {"0", 1, 100, false, 0},     {"12abc", 1, 100, true, 12}, {"12.9", 1, 100, true, 12},
+        {"", 1, 100, false, 0},      {"100", 1, 100.9f, true, 100}, {"101", 1, 100.9f, false, 0},
+        {"-1", -1.9f, 5, true, -1},  {"-2", -1.9f, 5, false, 0},
+        {"65537", 1, 100, false, 0},  // would wrap to 1 if only its low 16 bits were checked
+        {"99999999999999999999999", 1, 100, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        fake.set_text(dlg, FIELD, c.text);
+        int16_t var = 77;
+        EXPECT_EQ(get_item(dlg, FIELD, var, 20, c.lower, c.upper, 5, "YEARS ERROR"), c.accepted ? 1 : 0);
+        EXPECT_EQ(var, c.accepted ? static_cast<int16_t>(c.stored) : 77);
+    }
+}
+
+TEST_F(GetItem, ARefusalShowsTheStringTableTextUnderTheCaption) {
+    fake.set_text(dlg, FIELD, "130");
+    float age = 40;
+    EXPECT_EQ(get_item(dlg, FIELD, age, 20, 1.0f, 120.0f, 7, "AGE ERROR"), 0);
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(fake.messages[0].owner, dlg);
+    EXPECT_EQ(fake.messages[0].text, load_string(7));
+    EXPECT_EQ(fake.messages[0].caption, "AGE ERROR");
+    EXPECT_EQ(fake.messages[0].style, MB_OK | MB_ICONHAND);
+
+    fake.set_text(dlg, FIELD, "30");
+    EXPECT_EQ(get_item(dlg, FIELD, age, 20, 1.0f, 120.0f, 7, "AGE ERROR"), 1);
+    EXPECT_EQ(fake.messages.size(), 1u);
+}
+
+TEST_F(GetItem, OnlySizeMinusOneCharactersAreRead) {
+    fake.set_text(dlg, FIELD, "12345");
+    int16_t var = 0;
+    EXPECT_EQ(get_item(dlg, FIELD, var, 4, 0, 30000, 5, "YEARS ERROR"), 1);
+    EXPECT_EQ(var, 123);
+}
+
+}  // namespace
+}  // namespace qm
