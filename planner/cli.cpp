@@ -1,12 +1,151 @@
 #include "planner/cli.h"
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "common/console_platform.h"
+#include "common/rand15.h"
+#include "planner/cli_options.h"
+#include "planner/engine/run_state.h"
+#include "planner/engine/utils.h"
+#include "planner/model/scenario_files.h"
+#include "planner/model/state.h"
+#include "planner/shell/event_descriptions.h"
 
 namespace qm {
 
-int planner_main(int, char**) {
-    std::puts("usage: quillmor --schedule FILE.ret");
+namespace {
+
+int fail(const std::string& why) {
+    std::fprintf(stderr, "quillmor: %s\n", why.c_str());
+    return 2;
+}
+
+bool readable(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    std::fclose(f);
+    return true;
+}
+
+// The schedule is written to a temporary file beside its target, so that a failed run
+// leaves nothing behind and a finished one appears whole.
+struct ScheduleOutput {
+    std::string target;  // empty: standard output
+    std::string temp_path;
+
+    std::FILE* open() {
+        std::string dir = ".";
+        if (!target.empty()) {
+            auto slash = target.rfind('/');
+            dir = slash == std::string::npos ? "." : target.substr(0, slash == 0 ? 1 : slash);
+        } else if (const char* tmp = std::getenv("TMPDIR")) {
+            dir = tmp;
+        } else {
+            dir = "/tmp";
+        }
+        const std::string pattern = dir + "/.quillmor-XXXXXX";
+        std::vector<char> name(pattern.begin(), pattern.end());
+        name.push_back('\0');
+        int fd = mkstemp(name.data());
+        if (fd < 0) return nullptr;
+        temp_path = name.data();
+        return fdopen(fd, "w");
+    }
+
+    void discard() {
+        if (!temp_path.empty()) std::remove(temp_path.c_str());
+        temp_path.clear();
+    }
+
+    bool publish() {
+        if (temp_path.empty()) return false;
+        if (!target.empty()) return std::rename(temp_path.c_str(), target.c_str()) == 0;
+        std::FILE* in = std::fopen(temp_path.c_str(), "rb");
+        if (!in) return false;
+        char buf[65536];
+        std::size_t n;
+        bool ok = true;
+        while ((n = std::fread(buf, 1, sizeof buf, in)) > 0) ok = ok && std::fwrite(buf, 1, n, stdout) == n;
+        std::fclose(in);
+        discard();
+        return ok && std::fflush(stdout) == 0;
+    }
+};
+
+int run_schedule(const CliOptions& opts) {
+    ConsolePlatform console;
+    set_platform(&console);
+    struct Restore {
+        ~Restore() { set_platform(nullptr); }
+    } restore;
+
+    srand15(opts.seed ? *opts.seed : static_cast<uint32_t>(std::time(nullptr)));
+    reset_scenario_state();
+    reset_planner_state();
+    reset_run_state();
+
+    if (!readable(opts.scenario)) return fail("cannot read " + opts.scenario);
+    if (opts.random && readable("finance.dat")) {
+        read_from_datfile();  // only its random-rate bounds matter here
+    }
+    planner.szFName = opts.scenario;
+    int shown = console.messages_shown();
+    if (!get_vazaru()) {
+        if (console.messages_shown() == shown) return fail(opts.scenario + " is not a scenario file");
+        return 2;
+    }
+    planner.do_detailed = opts.detailed ? 1 : 0;
+    planner.show_accounts = opts.accounts ? 1 : 0;
+    planner.t_do_random = opts.random ? 1 : 0;
+
+    if (start_age_prompt_needed()) {
+        if (!opts.start_age)
+            return fail(opts.scenario + ": its start age cannot be used; give one with --start-age AGE");
+        console.answer_dialog("start_age", {{{101, *opts.start_age}}, 102});
+    }
+
+    ScheduleOutput out;
+    if (opts.output) out.target = *opts.output;
+    set_run_output_setup([&out](HWND, int16_t) -> std::FILE* {
+        std::FILE* f = out.open();
+        if (f) fill_list(0, f);
+        return f;
+    });
+    int16_t ok = do_vazaru(0, 1);
+    set_run_output_setup(nullptr);
+    if (!ok) {
+        out.discard();
+        if (console.messages_shown() == shown) return fail(opts.scenario + ": the run did not complete");
+        return 2;
+    }
+    if (!out.publish()) {
+        out.discard();
+        return fail("cannot write " + (out.target.empty() ? std::string("standard output") : out.target));
+    }
     return 0;
+}
+
+}  // namespace
+
+int planner_main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    CliOptions opts;
+    std::string error;
+    if (!parse_cli(args, opts, error)) return fail(error);
+    if (opts.help) {
+        std::fputs(CLI_USAGE, stdout);
+        return 0;
+    }
+    if (opts.scenario.empty()) {
+        std::fputs(CLI_USAGE, stdout);
+        return 0;
+    }
+    return run_schedule(opts);
 }
 
 }  // namespace qm

@@ -1,0 +1,102 @@
+#include "planner/cli_options.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace qm {
+
+const char* const CLI_USAGE =
+    "usage: quillmor                      start the planner window\n"
+    "       quillmor --schedule FILE.ret [options]\n"
+    "\n"
+    "Runs the scenario FILE.ret once, without a window, and writes its schedule as the\n"
+    "schedule window's SAVE does (scenario description, initial rates, one block per\n"
+    "year). The plot data file plotinf.tmp in the working directory is rewritten.\n"
+    "\n"
+    "options:\n"
+    "  --detailed        add each year's summary of incoming and outgoing money\n"
+    "  --accounts        add each year's account balances\n"
+    "  --random          draw the accounts' rates at random between their bounds\n"
+    "  --seed N          seed the random rates, so that a random run repeats\n"
+    "  --output OUT      write the schedule to OUT instead of standard output\n"
+    "  --start-age AGE   the start age, for a scenario whose own cannot be used\n"
+    "  --help            show this text\n"
+    "\n"
+    "Exit status: 0 after a complete run, 2 on bad input (nothing is written then).\n";
+
+namespace {
+
+bool parse_seed(const std::string& text, uint32_t& seed) {
+    if (text.empty() || text[0] == '-') return false;
+    errno = 0;
+    char* end = nullptr;
+    unsigned long long v = std::strtoull(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || v > 0xffffffffull) return false;
+    seed = static_cast<uint32_t>(v);
+    return true;
+}
+
+}  // namespace
+
+bool parse_cli(const std::vector<std::string>& args, CliOptions& opts, std::string& error) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = "option " + a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            opts.help = true;
+        } else if (a == "--schedule") {
+            if (!value(opts.scenario)) return false;
+        } else if (a == "--detailed") {
+            opts.detailed = true;
+        } else if (a == "--accounts") {
+            opts.accounts = true;
+        } else if (a == "--random") {
+            opts.random = true;
+        } else if (a == "--seed") {
+            if (!value(v)) return false;
+            uint32_t seed = 0;
+            if (!parse_seed(v, seed)) {
+                error = "option --seed needs a whole number from 0 to 4294967295, not '" + v + "'";
+                return false;
+            }
+            opts.seed = seed;
+        } else if (a == "--output") {
+            if (!value(v)) return false;
+            opts.output = v;
+        } else if (a == "--start-age") {
+            if (!value(v)) return false;
+            // Checked here as the prompt would check it, so that a refused age writes nothing.
+            char* end = nullptr;
+            float age = std::strtof(v.c_str(), &end);
+            if (v.empty() || *end != '\0' || !(age >= 1.0f && age <= 120.0f)) {
+                error = "option --start-age needs an age from 1 to 120, not '" + v + "'";
+                return false;
+            }
+            opts.start_age = v;
+        } else {
+            error = "unknown option '" + a + "' (see quillmor --help)";
+            return false;
+        }
+    }
+    if (opts.help) return true;
+    bool run_options = opts.detailed || opts.accounts || opts.random || opts.seed || opts.output || opts.start_age;
+    if (opts.scenario.empty() && run_options) {
+        error = "these options need --schedule FILE.ret";
+        return false;
+    }
+    if (opts.seed && !opts.random) {
+        error = "option --seed goes with --random";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace qm

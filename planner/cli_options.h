@@ -1,0 +1,27 @@
+#pragma once
+// The planner's command line: one schedule run without any window, for scripts.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qm {
+
+struct CliOptions {
+    bool help = false;
+    std::string scenario;  // empty: start the window
+    bool detailed = false;
+    bool accounts = false;
+    bool random = false;
+    std::optional<uint32_t> seed;
+    std::optional<std::string> output;
+    std::optional<std::string> start_age;
+};
+
+// Fills opts from the arguments after the program name; on a bad argument returns
+// false with a one-line reason in error.
+bool parse_cli(const std::vector<std::string>& args, CliOptions& opts, std::string& error);
+
+extern const char* const CLI_USAGE;
+
+}  // namespace qm

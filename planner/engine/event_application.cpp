@@ -1,0 +1,316 @@
+#include "planner/engine/event_application.h"
+
+#include <string>
+
+#include "common/money_text.h"
+#include "planner/engine/loan.h"
+#include "planner/engine/principal_walk.h"
+#include "planner/engine/run_state.h"
+#include "planner/engine/run_tables.h"
+#include "planner/engine/schedule_lines.h"
+#include "planner/engine/text_helpers.h"
+#include "planner/engine/withdrawals.h"
+
+namespace qm {
+
+namespace {
+
+// The context of one event in one year: where its lines go and how it draws money.
+struct EventYear {
+    int i;
+    int16_t mode;
+    HWND hDlg;
+    DATA& d;
+    std::string name;
+
+    void send(const std::string& line) const { send_item(mode, run.ofile, hDlg, SCHEDULE_LIST, line); }
+    void withdraw(float amount, float principal = 0) const {
+        subtract_out(principal, run.age, run.ofile, i, amount, hDlg, PAY_ORDINARY, mode);
+    }
+    float monthly_rate() const { return static_cast<float>(d.rate * 0.01 / 12); }
+    int16_t periods() const { return static_cast<int16_t>(d.no_years * 12); }
+    float financed() const { return d.amount - d.down_payment; }
+    account_info* account_to() const { return account_by_id(d.to); }
+};
+
+std::string money11(float v) { return money(v, "%-11.2f"); }
+
+bool has_type(const account_info* a, int accounttype) { return a && a->accounttype == accounttype; }
+
+void start_rate_change(const EventYear& e) {
+    DATA& d = e.d;
+    e.send(cfmt("  %s - Rate Changes: ", e.name.c_str()));
+    // -1 is the reference to no account.
+    account_info* a = d.to == -1 ? nullptr : e.account_to();
+    if (a && a->currentrate != d.rate) {
+        a->currentrate = d.rate;
+        e.send(make_rate(cfmt("     %s = ", account_name(*a).c_str()), a->currentrate));
+    }
+    if (d.amount != run.tax_rate) {
+        run.tax_rate = d.amount;
+        e.send(make_rate("     Tax Rate = ", run.tax_rate));
+    }
+    if (d.down_payment != run.inflation_rate) {
+        run.inflation_rate = d.down_payment;
+        e.send(make_rate("     Inflation Rate = ", run.inflation_rate));
+    }
+    d.done = 2;
+}
+
+void start_loan(const EventYear& e) {
+    DATA& d = e.d;
+    account_info* a = e.account_to();
+    // A loan into an account that no longer exists is still owed, but reaches no account.
+    if (a) add_to_account(*a, d.amount);
+    run.t_income = run.t_income + d.amount;
+    run.t_loan = run.t_loan + d.amount;
+    run.t_lib = run.t_lib + d.amount;
+    if (a && is_savings_type(a->accounttype)) d.taxed_rate = 0;
+    const bool goods = has_type(a, ACC_ASSET) || has_type(a, ACC_EQUITY);
+    e.send(cfmt(goods ? "  %s - Transfer %s to %s from loan" : "  %s - Deposit %s to %s from loan", e.name.c_str(),
+                money11(d.amount).c_str(), account_name_or_empty(a).c_str()));
+    if (d.down_payment > 0) {
+        e.send(cfmt("  %s - Withdraw %s for down payment", e.name.c_str(), money11(d.down_payment).c_str()));
+        run.t_lib = run.t_lib - d.down_payment;
+        e.withdraw(d.down_payment);
+    }
+}
+
+void start_mortgage(const EventYear& e) {
+    DATA& d = e.d;
+    // The financed part of the property counts as assets.
+    run.t_lib = run.t_lib + e.financed();
+    run.assets = run.assets + e.financed();
+    if (d.down_payment > 0) {
+        if (d.to == 0) {
+            e.send(cfmt("  %s - Withdraw %s for down payment", e.name.c_str(), money11(d.down_payment).c_str()));
+            run.equity = run.equity + d.down_payment;
+            e.withdraw(d.down_payment);
+        } else {
+            // A refinance: the down payment is the equity already owned.
+            e.send(cfmt("  %s - %s to equity.", e.name.c_str(), money11(d.down_payment).c_str()));
+            run.equity = run.equity + d.down_payment;
+        }
+    }
+    if (d.closing > 0) {
+        e.send(cfmt("  %s - Withdraw %s for closing costs", e.name.c_str(), money11(d.closing).c_str()));
+        run.t_closing = run.t_closing + d.closing;
+        e.withdraw(d.closing);
+    }
+}
+
+void start_event(const EventYear& e) {
+    DATA& d = e.d;
+    d.inflated_amount = d.amount;
+    d.done = 1;
+    switch (d.type) {
+        case EVENT_RATE_CHANGE: start_rate_change(e); break;
+        case EVENT_LOAN:
+        case EVENT_MORTGAGE:
+            d.monthly_payment = monthly_payment(e.financed(), e.monthly_rate(), e.periods());
+            if (d.type == EVENT_LOAN) start_loan(e);
+            else start_mortgage(e);
+            break;
+        default: break;
+    }
+}
+
+// The smart withdrawal shrinks after a year whose random rates fell short.
+float smart_amount(const DATA& d, float planned) {
+    float amount = planned;
+    const float N = run.i_savings + run.tf_savings + run.retirement + run.equity + run.assets + run.t_equity - run.t_lib;
+    if (13.0 * amount > N) {
+        if (run.countr >= 2) amount = amount - amount * 2.66 * 15.0 * 0.01;
+        else amount = amount - amount * 2.66 * run.nextr * 0.01;
+    }
+    if (d.taxes > amount) amount = d.taxes;
+    if (amount > planned) amount = planned;
+    return amount;
+}
+
+// Deposits, transfers and withdrawals: a yearly amount that may grow. A one-time event
+// acts in the year it starts and finishes then.
+void money_event_year(const EventYear& e, bool started_now) {
+    DATA& d = e.d;
+    bool acts;
+    if (d.once) {
+        d.done = 2;
+        acts = started_now;
+    } else {
+        if (d.end_age <= run.age) d.done = 2;
+        acts = d.end_age >= run.age;
+    }
+    if (!acts) return;
+
+    float amount = (d.sell_age != 0 || d.inflate_flag) ? d.inflated_amount : d.amount;
+
+    float g = 0;
+    if (d.sell_age != 0) g = d.sell_age * 0.01;
+    if (d.inflate_flag) g = g + run.inflation_rate * 0.01;
+    if (g != 0) d.inflated_amount = d.inflated_amount * (1 + g);
+
+    switch (d.type) {
+        case EVENT_DEPOSIT: {
+            run.t_income = run.t_income + amount;
+            run.t_deposits = run.t_deposits + amount;
+            account_info* a = e.account_to();
+            if (a && run.age >= run.age_start) add_to_account(*a, amount);
+            e.send(cfmt("  %s - Deposit %s to %s", e.name.c_str(), money11(amount).c_str(),
+                        account_name_or_empty(a).c_str()));
+            break;
+        }
+        case EVENT_TRANSFER: do_transfer(e.hDlg, run.age, e.mode, run.ofile, e.i, amount); break;
+        case EVENT_WITHDRAWAL:
+            if (d.from != 0 && run.nexttime == 1) amount = smart_amount(d, amount);
+            run.t_with = run.t_with + amount;
+            e.send(cfmt("  %s - Withdraw %s", e.name.c_str(), money11(amount).c_str()));
+            e.withdraw(amount);
+            break;
+        default: break;
+    }
+}
+
+void send_totals(const EventYear& e) {
+    e.send(cfmt("    Total Principal=%s Total Interest=%s", money11(e.d.principal).c_str(),
+                money11(e.d.interest).c_str()));
+}
+
+void pay_year(const EventYear& e) {
+    DATA& d = e.d;
+    const float p = year_principal(e.i, e.financed(), e.monthly_rate(), e.periods(), d.last_period,
+                                   static_cast<int16_t>(d.last_period + 11));
+    d.last_period = static_cast<int16_t>(d.last_period + 12);
+    d.principal = d.principal + p;
+    d.interest = d.interest + (12 * d.monthly_payment - p);
+    run.t_interest_paid = run.t_interest_paid + (12 * d.monthly_payment - p);
+    run.t_lib = run.t_lib - p;
+    if (d.type == EVENT_MORTGAGE) {
+        // Repaid principal moves from the financed part to equity.
+        run.t_equity = run.t_equity + p;
+        run.equity = run.equity + p;
+        run.assets = run.assets - p;
+    }
+    e.withdraw(12 * d.monthly_payment, p);
+}
+
+void pay_off(const EventYear& e) {
+    DATA& d = e.d;
+    d.once = 1;
+    const float R = e.financed() - d.principal;
+    std::string line;
+    if (d.type == EVENT_MORTGAGE) {
+        line = cfmt("   %s - Paid off mortgage with %s", e.name.c_str(), money11(R).c_str());
+        d.equity = d.inflated_amount;
+        run.t_lib = run.t_lib - R;
+        run.assets = run.assets - R;
+        run.equity = run.equity + R;
+    } else {
+        line = cfmt("   %s - Paid off loan with %s", e.name.c_str(), money11(R).c_str());
+        if (has_type(e.account_to(), ACC_ASSET)) d.equity = d.inflated_amount;
+        run.t_lib = run.t_lib - R;
+    }
+    e.send(line);
+    e.withdraw(R);
+    send_totals(e);
+    // Paid off: nothing is owed any more, so a later sale removes nothing more.
+    d.principal = e.financed();
+}
+
+// What a sale brings goes into the first investment account, or the investment class.
+void deposit_sale(const EventYear& e, float V) {
+    account_info* target = nullptr;
+    for (int k = 0; k < run_account_count() && !target; ++k)
+        if (account_at(k).accounttype == ACC_INVESTMENT) target = &account_at(k);
+    if (target) {
+        add_to_account(*target, V);
+        e.send(cfmt("      Deposited %s to %s", money11(V).c_str(), account_name(*target).c_str()));
+    } else {
+        run.i_savings = run.i_savings + V;
+        e.send(cfmt("      Deposited %s to Investment Savings", money11(V).c_str()));
+    }
+    e.d.inflated_amount = 0;
+}
+
+void sell(const EventYear& e) {
+    DATA& d = e.d;
+    d.done = 2;
+    d.equity = 0;
+    const float V = d.inflated_amount;
+    const float R = e.financed() - d.principal;
+    account_info* a = e.account_to();
+    const bool mortgage = d.type == EVENT_MORTGAGE;
+    const bool asset_loan = !mortgage && has_type(a, ACC_ASSET);
+    const bool equity_loan = !mortgage && has_type(a, ACC_EQUITY);
+    if (mortgage) {
+        run.t_lib = run.t_lib - R;
+        run.assets = run.assets - R;
+        run.equity = run.equity - (d.principal + d.down_payment + (V - d.amount));
+        e.send(cfmt("  %s - Sold property for %s", e.name.c_str(), money11(V).c_str()));
+        if (V > d.amount) {
+            run.t_income = run.t_income + (V - R);
+            run.p_equity = run.p_equity + (V - R);
+        }
+        deposit_sale(e, V);
+    } else if (asset_loan || equity_loan) {
+        e.send(cfmt(asset_loan ? "  %s - Sold asset for %s" : "  %s - Sold equity for %s", e.name.c_str(),
+                    money11(V).c_str()));
+        float& sold_class = asset_loan ? run.assets : run.equity;
+        sold_class = sold_class - V;
+        run.t_lib = run.t_lib - R;
+        deposit_sale(e, V);
+        a->currentamt = a->currentamt - V;
+    }
+    // A loan into a savings account bought nothing that could be sold.
+    if (d.once == 0) {
+        d.once = 1;
+        if (!mortgage && !asset_loan && !equity_loan) run.t_lib = run.t_lib - R;
+        e.send(cfmt(mortgage ? "   Paid off mortgage with %s" : "   Paid off loan with %s", money11(R).c_str()));
+        e.withdraw(R);
+    }
+    if (e.financed() > d.principal) send_totals(e);
+    if (asset_loan) d.principal = e.financed();
+}
+
+// Loans and mortgages: yearly payments, property taxes, payoff and sale.
+void debt_year(const EventYear& e) {
+    DATA& d = e.d;
+    if (d.start_age + d.no_years <= run.age) d.once = 1;
+    if (d.sell_age != run.age) {
+        if (d.end_age > run.age && d.once == 0) pay_year(e);
+        if (d.type == EVENT_MORTGAGE && d.taxes >= 1) {
+            e.send(cfmt("  Withdraw %s for property taxes", money11(d.taxes).c_str()));
+            run.p_tax = run.p_tax + d.taxes;
+            e.withdraw(d.taxes);
+        }
+    }
+    if (d.end_age <= run.age && d.once == 0) pay_off(e);
+    if (d.sell_age > 0 && d.sell_age <= run.age && d.sell_age > d.start_age) sell(e);
+}
+
+bool known_event_type(int type) { return type >= EVENT_RATE_CHANGE && type <= EVENT_WITHDRAWAL; }
+
+}  // namespace
+
+void init_stuff(int i, int16_t mode, HWND hDlg) {
+    DATA& d = event_at(i);
+    // A kind that no part of the planner knows (a damaged file) does nothing.
+    if (!known_event_type(d.type)) return;
+    const EventYear e{i, mode, hDlg, d, event_name(d)};
+
+    bool started_now = false;
+    if (d.done == 0 && d.start_age <= run.age) {
+        start_event(e);
+        started_now = true;
+    }
+    if (d.done != 1) return;
+    switch (d.type) {
+        case EVENT_DEPOSIT:
+        case EVENT_TRANSFER:
+        case EVENT_WITHDRAWAL: money_event_year(e, started_now); break;
+        case EVENT_LOAN:
+        case EVENT_MORTGAGE: debt_year(e); break;
+        default: break;
+    }
+}
+
+}  // namespace qm

@@ -1,0 +1,15 @@
+#include "planner/engine/run_output.h"
+
+#include <utility>
+
+namespace qm {
+
+namespace {
+RunOutputSetup installed;
+}
+
+void set_run_output_setup(RunOutputSetup setup) { installed = std::move(setup); }
+
+std::FILE* open_run_output(HWND hDlg, int16_t mode) { return installed ? installed(hDlg, mode) : nullptr; }
+
+}  // namespace qm

@@ -1,0 +1,39 @@
+#pragma once
+// Everything a run does before its first year, and the services its year loop calls.
+#include <cstdint>
+
+#include "common/platform.h"
+
+namespace qm {
+
+// Resets the run from the scenario, opens the output files, writes the plot data file's
+// header and the "Initial Rates:" block, orders the events and settles the first age.
+// Returns 1, or 0 when the run must not go on (files it opened are closed again).
+int16_t do_init_vazaru(HWND hDlg, int16_t mode);
+
+// The starting balances, loaded when the run reaches the start age.
+void init_initials();
+
+// Clears the year's flow totals.
+void zero_out();
+
+// The part of a year since the last birthday: 0 up to 364/365.
+float getdateper();
+
+// Orders the events by kind, then start age (stable).
+void sort_by_type();
+
+// A random rate: min plus a whole number from 0 to the whole span.
+float get_random(float min, float max);
+
+// The whole-year part of an age, as the run counts years.
+float whole_years(float age);
+
+// The first age a run of the scenario visits before any start-age prompt: the whole
+// current age, or the earliest event start age when that is lower.
+float first_age_visited();
+
+// True when that age cannot be used (0, or beyond the end age), so the run asks for one.
+bool start_age_unusable(float age_now);
+
+}  // namespace qm

@@ -1,0 +1,32 @@
+#pragma once
+// The engine's access to the scenario tables: counts kept within the tables, accounts
+// found by id without ever reaching outside the table, texts of fixed-size fields.
+#include <string>
+
+#include "planner/model/records.h"
+
+namespace qm {
+
+int run_event_count();
+int run_account_count();
+DATA& event_at(int i);
+account_info& account_at(int k);
+
+// The account whose id is `id`, or nullptr when no account has it.
+account_info* account_by_id(int id);
+
+// The run's class balance of an account type; nullptr for a type outside 0 to 4.
+float* class_balance(int accounttype);
+bool is_savings_type(int accounttype);  // Investment, Vazarument or Tax Free Savings
+
+std::string event_name(const DATA& d);
+std::string account_name(const account_info& a);
+// The account's name, or an empty name for no account.
+std::string account_name_or_empty(const account_info* a);
+
+// Money into (delta > 0) or out of (delta < 0) a class balance, or an account and its
+// class balance. Subtracting is adding the negated amount, bit for bit.
+void add_to_class(int accounttype, float delta);
+void add_to_account(account_info& a, float delta);
+
+}  // namespace qm

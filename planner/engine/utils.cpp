@@ -1,0 +1,172 @@
+#include "planner/engine/utils.h"
+
+#include <string>
+
+#include "common/money_text.h"
+#include "planner/engine/event_application.h"
+#include "planner/engine/plot_points.h"
+#include "planner/engine/rate_statistics.h"
+#include "planner/engine/run_startup.h"
+#include "planner/engine/run_state.h"
+#include "planner/engine/run_tables.h"
+#include "planner/engine/schedule_lines.h"
+#include "planner/engine/year_end.h"
+#include "planner/model/scenario_ops.h"
+#include "planner/model/state.h"
+#include "plotdata/plot_writer.h"
+
+namespace qm {
+
+namespace {
+
+const std::string dash_line(156, '-');
+
+struct RunOutput {
+    HWND hDlg;
+    int16_t mode;
+
+    void send(const std::string& line) const { send_item(mode, run.ofile, hDlg, SCHEDULE_LIST, line); }
+    // Bold on and off are marks of the output file only, written also for silent years.
+    void marker(const char* mark) const {
+        if (mode != RUN_LIST && run.ofile) std::fputs(mark, run.ofile);
+    }
+};
+
+bool projectable_age(float age) { return age >= 0 && age <= 120; }
+
+// Ages decide how many years a run walks: one that is no number, or beyond any life,
+// would make the run endless or meaningless, so such a scenario is not projected.
+bool ages_can_be_projected(HWND hDlg) {
+    auto refuse = [hDlg](const std::string& text) {
+        platform().MessageBox(hDlg, text, "AGE ERROR", MB_OK | MB_ICONHAND);
+        return false;
+    };
+    const INITIAL_VALUES& iv = scenario.initial_values;
+    if (!projectable_age(iv.age_now))
+        return refuse(cfmt("The current age %.2f must be between 0 and 120.", iv.age_now));
+    if (!projectable_age(iv.end_age)) return refuse(cfmt("The end age %.2f must be between 0 and 120.", iv.end_age));
+    for (int i = 0; i < run_event_count(); ++i) {
+        const DATA& d = event_at(i);
+        if (!projectable_age(d.start_age))
+            return refuse(cfmt("The start age %.2f of the event \"%s\" must be between 0 and 120.", d.start_age,
+                               event_name(d).c_str()));
+    }
+    return true;
+}
+
+// Balances within a unit of zero are taken as zero, and stay so.
+void clamp_small_balances() {
+    for (float* v : {&run.i_savings, &run.tf_savings, &run.retirement, &run.assets, &run.equity, &run.t_lib})
+        if ((*v > 0 && *v < 1) || (*v < 0 && *v > -1)) *v = 0;
+}
+
+// The row of the current age; returns the net worth it shows.
+float send_row(const RunOutput& out) {
+    clamp_small_balances();
+    const std::string i_savings = money(run.i_savings, "%-13.2f");
+    const std::string tf_savings = money(run.tf_savings, "%-13.2f");
+    const std::string retirement = money(run.retirement, "%-13.2f");
+    const std::string assets = money(run.assets, "%-13.2f");
+    const std::string equity = money(run.equity, "%-13.2f");
+    const std::string t_lib = money(run.t_lib, "%-13.2f");
+    const float net = run.i_savings + run.tf_savings + run.retirement + run.equity + run.assets - run.t_lib;
+    out.marker("?BO\n");
+    out.send(cfmt("%-6.1f%15s%15s%15s%15s%15s%15s%15s", run.age, i_savings.c_str(), tf_savings.c_str(),
+                  retirement.c_str(), assets.c_str(), equity.c_str(), t_lib.c_str(), money(net, "%-13.2f").c_str()));
+    out.marker("?Bo\n");
+    return net;
+}
+
+void send_row_block(const RunOutput& out) {
+    out.marker("?BO\n");
+    out.send(dash_line);
+    out.marker("?Bo\n");
+    run.l_net = send_row(out);
+    out.send(dash_line);
+}
+
+void project_year(const RunOutput& out) {
+    zero_out();
+    if (run.age == run.age_start) init_initials();
+    if (run.age >= run.age_start) plot_point_start();
+    send_row_block(out);
+    out.send("Financial Events:");
+    for (int i = 0; i < run_event_count(); ++i) {
+        init_stuff(i, out.mode, out.hDlg);
+        DATA& d = event_at(i);
+        if (d.done == 1 && d.end_age < run.age && d.type != EVENT_LOAN && d.type != EVENT_MORTGAGE) d.done = 2;
+    }
+    do_year_end(out.hDlg, out.mode, run.age, run.age_start);
+    if (run.t_lib < 1) run.t_lib = 0;
+}
+
+void position_list(HWND hDlg) {
+    Platform& p = platform();
+    if (!p.HasDlgItem(hDlg, SCHEDULE_LIST)) return;
+    if (planner.updown == 1) {
+        p.ListSetCurSel(hDlg, SCHEDULE_LIST, 0);
+        return;
+    }
+    const int n = p.ListGetCount(hDlg, SCHEDULE_LIST);
+    p.ListSetTopIndex(hDlg, SCHEDULE_LIST, n - 1);
+    p.ListSetCurSel(hDlg, SCHEDULE_LIST, n - 1);
+}
+
+void send_closing_block(const RunOutput& out) {
+    if (run.age >= run.age_start) {
+        plot_point_start();
+        plot_point();
+    }
+    zero_out();
+    out.send(dash_line);
+    send_row(out);
+    out.marker("?BO\n");
+    out.send(dash_line);
+    if (planner.t_do_random == 1) {
+        out.send("Rate Statistics:");
+        send_rate_statistics(out.mode, out.hDlg);
+    }
+    out.marker("?Bo\n");
+    if (out.mode == RUN_LIST) position_list(out.hDlg);
+    if (out.mode != RUN_LIST && run.ofile) std::fclose(run.ofile);
+    run.ofile = nullptr;
+    close_plot_file(run.pfile);
+    run.pfile = nullptr;
+}
+
+}  // namespace
+
+bool start_age_prompt_needed() { return start_age_unusable(first_age_visited()); }
+
+int16_t do_vazaru(HWND hDlg, int16_t mode) {
+    if (!ages_can_be_projected(hDlg)) return 0;
+
+    run.nexttime = 0;
+    run.nextr = 0;
+    reset_rate_statistics();
+
+    if (!do_init_vazaru(hDlg, mode)) return 0;
+    sortaccsorder();
+    const float pers = getdateper();
+
+    // The current age gets the part of the year since the last birthday, unless the
+    // scenario keeps it whole; the new value stays in the scenario.
+    INITIAL_VALUES& iv = scenario.initial_values;
+    iv.age_now = iv.magic_stuff == 0 ? whole_years(iv.age_now) + pers : whole_years(iv.age_now);
+    run.age_start = whole_years(iv.age_now);
+    run.age = run.age_now;
+
+    const RunOutput out{hDlg, mode};
+    run.projecting = true;
+    while (run.age < run.age_end) {
+        project_year(out);
+        const bool stop = run.i_savings + run.tf_savings + run.retirement - run.t_lib <= -run.allowable_debt;
+        run.age = run.age + 1;
+        if (stop) break;
+    }
+    send_closing_block(out);
+    run.projecting = false;
+    return 1;
+}
+
+}  // namespace qm

@@ -1,0 +1,24 @@
+#pragma once
+// Money out of and between accounts during a run.
+#include <cstdint>
+#include <cstdio>
+
+#include "common/platform.h"
+
+namespace qm {
+
+// Payment kinds of subtract_out: below 98 ordinary (tax and penalty charged).
+constexpr int16_t PAY_ORDINARY = 0;
+constexpr int16_t PAY_PENALTIES = 98;
+constexpr int16_t PAY_WITHDRAWAL_TAXES = 99;
+
+// Takes out_amount out of the savings accounts in table order; what they cannot cover
+// comes out of the investment class as an overdraft. principal > 0 (with event i) first
+// writes the loan payment line. print_mode is the run mode the lines are routed by.
+void subtract_out(float principal, float age, std::FILE* ofile, int i, float out_amount, HWND hDlg, int16_t mode,
+                  int16_t print_mode);
+
+// Moves t_amount from transfer event i's source account to its destination, or refuses.
+void do_transfer(HWND hDlg, float age, int16_t mode, std::FILE* ofile, int i, float t_amount);
+
+}  // namespace qm

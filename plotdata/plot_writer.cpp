@@ -1,0 +1,64 @@
+#include "plotdata/plot_writer.h"
+
+#include "plotdata/plot_reader.h"
+
+namespace qm {
+
+namespace {
+
+// A text line that keeps the file's line structure and fits a reader buffer of
+// `chars` characters before the newline.
+std::string line_text(const std::string& s, std::size_t chars) {
+    std::string t = s.substr(0, s.find_first_of("\r\n"));
+    if (t.size() > chars) t.resize(chars);
+    return t;
+}
+
+void write_line(std::FILE* f, const std::string& s) {
+    std::fputs(s.c_str(), f);
+    std::fputc('\n', f);
+}
+
+}  // namespace
+
+std::FILE* open_plot_file(const char* path) { return std::fopen(path, "w"); }
+
+void write_plot_titles(std::FILE* f, int plot_type, const std::string& file_name, const std::string& date,
+                       const std::string& time) {
+    const std::size_t title_chars = PLOT_TITLE_CHARS - 1;
+    std::fprintf(f, "%d\n", plot_type);
+    write_line(f, line_text("File: " + file_name, title_chars));
+    write_line(f, line_text("Date: " + date, title_chars));
+    write_line(f, line_text("Time: " + time, title_chars));
+}
+
+void write_plot_counts(std::FILE* f, float points, int accounts) {
+    std::fprintf(f, "%.2f\n", points);
+    std::fprintf(f, "%d\n", accounts);
+}
+
+void write_plot_account_name(std::FILE* f, const std::string& name) {
+    write_line(f, line_text(name, PLOT_NAME_CHARS - 1));
+}
+
+void write_plot_account_amount(std::FILE* f, float amount) { std::fprintf(f, "%.2f\n", amount); }
+
+void write_plot_balances(std::FILE* f, const PlotBalances& b) {
+    std::fprintf(f, "%.2f %.2f %.2f %.2f %.2f %.2f %.2f ", b.age, b.i_savings, b.tf_savings, b.retirement,
+                 b.u_assets, b.equity, b.net_worth);
+}
+
+void write_plot_flows(std::FILE* f, const PlotFlows& fl) {
+    std::fprintf(f, "%.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f\n", fl.total_incoming,
+                 fl.deposits, fl.taxable_income, fl.non_taxable_income, fl.total_outgoing, fl.withdrawals,
+                 fl.taxes_paid, fl.interest_paid, fl.penalties_paid, fl.loans, fl.equity_sold, fl.assets_sold,
+                 fl.other_loan_mortgage);
+}
+
+void close_plot_file(std::FILE* f) {
+    std::fputs("Done\n", f);
+    std::fputs("899\n", f);
+    std::fclose(f);
+}
+
+}  // namespace qm

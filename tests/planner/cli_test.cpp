@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/rand15.h"
+#include "planner/cli_options.h"
+#include "planner/engine/run_state.h"
+#include "planner/engine/utils.h"
+#include "planner/model/scenario_files.h"
+#include "planner/model/state.h"
+#include "planner/shell/event_descriptions.h"
+#include "support/fake_platform.h"
+#include "support/run_program.h"
+#include "support/state_fixture.h"
+#include "support/temp_working_dir.h"
+
+namespace qm::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(CliOptions, ParsesRunsAndRefusesBadArguments) {
+    struct Case {
+        std::vector<std::string> args;
+        bool ok;
+        std::string error_names;  // a word the error must name
+    };
+    const Case cases[] = {
+        {{"--schedule", "a.ret"}, true, ""},
+        {{"--schedule", "a.ret", "--detailed", "--accounts", "--output", "o.sch"}, true, ""},
+        {{"--schedule", "a.ret", "--random", "--seed", "42"}, true, ""},
+        {{"--schedule", "a.ret", "--start-age", "45"}, true, ""},
+        {{"--help"}, true, ""},
+        {{}, true, ""},
+        {{"--frobnicate"}, false, "--frobnicate"},
+        {{"--schedule"}, false, "--schedule"},
+        {{"--schedule", "a.ret", "--seed", "7"}, false, "--random"},
+        {{"--schedule", "a.ret", "--random", "--seed", "-1"}, false, "--seed"},
+        {{"--schedule", "a.ret", "--random", "--seed", "12x"}, false, "--seed"},
+        {{"--schedule", "a.ret", "--start-age", "0"}, false, "--start-age"},
+        {{"--schedule", "a.ret", "--start-age", "121"}, false, "--start-age"},
+        {{"--schedule", "a.ret", "--start-age", "abc"}, false, "--start-age"},
+        {{"--detailed"}, false, "--schedule"},
+    };
+    for (const auto& c : cases) {
+        CliOptions opts;
+        std::string error;
+        EXPECT_EQ(parse_cli(c.args, opts, error), c.ok) << (c.args.empty() ? "" : c.args[0]) << " " << error;
+        if (!c.ok) {
+            EXPECT_NE(error.find(c.error_names), std::string::npos) << error;
+        }
+    }
+    CliOptions opts;
+    std::string error;
+    ASSERT_TRUE(parse_cli({"--schedule", "p.ret", "--random", "--seed", "4294967295", "--output", "x"}, opts, error));
+    EXPECT_EQ(opts.scenario, "p.ret");
+    EXPECT_TRUE(opts.random);
+    EXPECT_EQ(*opts.seed, 4294967295u);
+    EXPECT_EQ(*opts.output, "x");
+}
+
+// The built planner on a copy of the bundled example, in a fresh working directory.
+class PlannerProgram : public CleanState {
+protected:
+    TempWorkingDir dir;
+    const std::string program = built_program("quillmor");
+
+    void SetUp() override {
+        CleanState::SetUp();
+        const char* src = std::getenv("QM_SOURCE_DIR");
+        ASSERT_NE(src, nullptr) << "QM_SOURCE_DIR is set by CTest";
+        fs::copy_file(fs::path(src) / "examples/retirement.ret", "plan.ret");
+    }
+    void TearDown() override { set_run_output_setup(nullptr); }
+
+    // What a saving run of the engine writes for the same scenario and options.
+    std::string engine_schedule(bool detailed, bool accounts) {
+        FakePlatform fake;
+        reset_all_state();
+        planner.szFName = "plan.ret";
+        EXPECT_EQ(get_vazaru(), 1);
+        planner.do_detailed = detailed;
+        planner.show_accounts = accounts;
+        set_run_output_setup([](HWND, int16_t) {
+            std::FILE* f = std::fopen("engine.sch", "w");
+            if (f) fill_list(0, f);
+            return f;
+        });
+        EXPECT_EQ(do_vazaru(0, RUN_SCHEDULE), 1);
+        std::string bytes = read_file("engine.sch");
+        std::remove("engine.sch");
+        return bytes;
+    }
+
+    static bool exists(const char* path) { return fs::exists(path); }
+};
+
+TEST_F(PlannerProgram, ScheduleEqualsTheEnginesSavingRunByteForByte) {
+    for (bool detailed : {false, true}) {
+        for (bool accounts : {false, true}) {
+            std::vector<std::string> args{"--schedule", "plan.ret"};
+            if (detailed) args.push_back("--detailed");
+            if (accounts) args.push_back("--accounts");
+            std::remove("plotinf.tmp");
+            ProgramResult r = run_program(program, args);
+            ASSERT_EQ(r.exit_status, 0) << r.err;
+            EXPECT_EQ(r.err, "");
+            const std::string cli_plot = read_file("plotinf.tmp");
+            EXPECT_EQ(r.out, engine_schedule(detailed, accounts)) << "detailed " << detailed << " accounts " << accounts;
+            EXPECT_NE(r.out.find("List Of Events"), std::string::npos);
+            EXPECT_NE(r.out.find("Initial Rates:"), std::string::npos);
+            ASSERT_GE(cli_plot.size(), 9u);
+            EXPECT_EQ(cli_plot.substr(cli_plot.size() - 9), "Done\n899\n");
+        }
+    }
+}
+
+TEST_F(PlannerProgram, OutputFileHoldsTheSameBytesAsStandardOutput) {
+    ProgramResult to_stdout = run_program(program, {"--schedule", "plan.ret", "--detailed"});
+    ProgramResult to_file = run_program(program, {"--schedule", "plan.ret", "--detailed", "--output", "plan.sch"});
+    ASSERT_EQ(to_file.exit_status, 0) << to_file.err;
+    EXPECT_EQ(to_file.out, "");
+    EXPECT_EQ(read_file("plan.sch"), to_stdout.out);
+    for (const auto& entry : fs::directory_iterator("."))
+        EXPECT_EQ(entry.path().filename().string().rfind(".quillmor-", 0), std::string::npos) << "temporary left behind";
+}
+
+TEST_F(PlannerProgram, RandomRunsRepeatWithASeed) {
+    ProgramResult a = run_program(program, {"--schedule", "plan.ret", "--random", "--seed", "7"});
+    ProgramResult b = run_program(program, {"--schedule", "plan.ret", "--random", "--seed", "7"});
+    ProgramResult fixed = run_program(program, {"--schedule", "plan.ret"});
+    ASSERT_EQ(a.exit_status, 0) << a.err;
+    EXPECT_EQ(a.out, b.out);
+    EXPECT_NE(a.out.find("Rate Statistics:"), std::string::npos);
+    EXPECT_NE(a.out.find("  Random interest rates in effect."), std::string::npos);
+    EXPECT_EQ(fixed.out.find("Rate Statistics:"), std::string::npos);
+}
+
+TEST_F(PlannerProgram, BadInputGivesOneLineExitTwoAndWritesNothing) {
+    {
+        std::FILE* f = std::fopen("junk.ret", "wb");
+        std::fputs("this is no scenario", f);
+        std::fclose(f);
+    }
+    struct Case {
+        std::vector<std::string> args;
+        std::string named;
+    };
+    const Case cases[] = {
+        {{"--schedule", "missing.ret", "--output", "out.sch"}, "missing.ret"},
+        {{"--schedule", "junk.ret", "--output", "out.sch"}, "junk.ret"},
+        {{"--schedule", "plan.ret", "--bogus", "--output", "out.sch"}, "--bogus"},
+        {{"--schedule", "plan.ret", "--seed", "3", "--output", "out.sch"}, "--seed"},
+    };
+    for (const auto& c : cases) {
+        ProgramResult r = run_program(program, c.args);
+        EXPECT_EQ(r.exit_status, 2) << c.named;
+        EXPECT_EQ(r.out, "") << c.named;
+        ASSERT_FALSE(r.err.empty()) << c.named;
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
+        EXPECT_NE(r.err.find(c.named), std::string::npos) << r.err;
+        EXPECT_FALSE(exists("out.sch")) << c.named;
+        EXPECT_FALSE(exists("plotinf.tmp")) << c.named;
+    }
+}
+
+TEST_F(PlannerProgram, AStartAgeThatCannotBeUsedNeedsTheOption) {
+    // The example with its current age set to 0, which makes the run ask for one.
+    std::string bytes = read_file("plan.ret");
+    for (int k = 26; k < 30; ++k) bytes[k] = 0;
+    {
+        std::FILE* f = std::fopen("ageless.ret", "wb");
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::fclose(f);
+    }
+    ProgramResult refused = run_program(program, {"--schedule", "ageless.ret"});
+    EXPECT_EQ(refused.exit_status, 2);
+    EXPECT_NE(refused.err.find("--start-age"), std::string::npos) << refused.err;
+    EXPECT_FALSE(exists("plotinf.tmp"));
+
+    ProgramResult asked = run_program(program, {"--schedule", "ageless.ret", "--start-age", "50"});
+    ASSERT_EQ(asked.exit_status, 0) << asked.err;
+    EXPECT_NE(asked.out.find("\n50.0 "), std::string::npos);
+    EXPECT_EQ(asked.out.find("\n49.0 "), std::string::npos);
+}
+
+TEST_F(PlannerProgram, HelpExplainsTheOptions) {
+    ProgramResult r = run_program(program, {"--help"});
+    EXPECT_EQ(r.exit_status, 0);
+    for (const char* option : {"--schedule", "--detailed", "--accounts", "--random", "--seed", "--output", "--start-age"})
+        EXPECT_NE(r.out.find(option), std::string::npos) << option;
+}
+
+}  // namespace
+}  // namespace qm::test

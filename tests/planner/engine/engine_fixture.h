@@ -1,0 +1,143 @@
+#pragma once
+// Small scenarios built in code, and a clean planner in a fresh working directory with
+// a fixed clock (on the default birthday, so ages stay whole) and a scripted window
+// system whose dialog has the schedule list 101.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "common/clock.h"
+#include "common/money_text.h"
+#include "planner/engine/run_state.h"
+#include "planner/engine/schedule_lines.h"
+#include "planner/engine/utils.h"
+#include "planner/model/state.h"
+#include "support/fake_platform.h"
+#include "support/state_fixture.h"
+#include "support/temp_working_dir.h"
+
+namespace qm::test {
+
+inline std::vector<std::string> read_lines(const std::string& path) {
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+inline std::string dashes() { return std::string(156, '-'); }
+
+class EngineTest : public CleanState {
+protected:
+    FakePlatform fake;
+    TempWorkingDir dir;
+    HWND dlg = 0;
+
+    void SetUp() override {
+        CleanState::SetUp();
+        set_fixed_clock(LocalTime{2001, 11, 18, 13, 0, 0});
+        dlg = fake.make_dialog({SCHEDULE_LIST});
+    }
+    void TearDown() override {
+        set_fixed_clock(std::nullopt);
+        set_run_output_setup(nullptr);
+    }
+
+    void ages(float now, float end) {
+        scenario.initial_values.age_now = now;
+        scenario.initial_values.end_age = end;
+    }
+
+    // Adds an account and its share of the initial values, as the accounts editor does.
+    // Returns its id.
+    int add_account(const char* name, int type, float amount, float rate, const char* order = nullptr) {
+        ACCOUNTS& t = scenario.AccountData;
+        account_info& a = t.accinfo[t.no_of_accounts++];
+        a = account_info{};
+        std::snprintf(a.accountname, sizeof a.accountname, "%s", name);
+        std::snprintf(a.order, sizeof a.order, "%s", order ? order : std::to_string(t.no_of_accounts).c_str());
+        a.accountamt = a.currentamt = amount;
+        a.accountrate = a.currentrate = rate;
+        a.accounttype = static_cast<int16_t>(type);
+        a.id = t.ID++;
+        INITIAL_VALUES& iv = scenario.initial_values;
+        switch (type) {
+            case ACC_ASSET: iv.current_assets += amount; break;
+            case ACC_EQUITY: iv.current_equity += amount; break;
+            case ACC_INVESTMENT: iv.current_i_savings += amount; break;
+            case ACC_RETIREMENT: iv.current_retirement += amount; break;
+            case ACC_TAX_FREE: iv.current_tf_savings += amount; break;
+            default: break;
+        }
+        return a.id;
+    }
+
+    account_info& account(int id) {
+        for (int k = 0; k < scenario.AccountData.no_of_accounts; ++k)
+            if (scenario.AccountData.accinfo[k].id == id) return scenario.AccountData.accinfo[k];
+        ADD_FAILURE() << "no account " << id;
+        return scenario.AccountData.accinfo[49];
+    }
+
+    DATA& add_event(int type, const char* name, float start, float end) {
+        DATA& d = scenario.data[static_cast<std::size_t>(scenario.current_event++)];
+        d = DATA{};
+        d.type = static_cast<int16_t>(type);
+        std::snprintf(d.name, sizeof d.name, "%s", name);
+        d.start_age = start;
+        d.end_age = end;
+        return d;
+    }
+
+    DATA& event_named(const char* name) {
+        for (int i = 0; i < scenario.current_event; ++i)
+            if (std::strcmp(scenario.data[i].name, name) == 0) return scenario.data[i];
+        ADD_FAILURE() << "no event " << name;
+        return scenario.data[90];
+    }
+
+    // A mode 0 run into the dialog's list; returns its rows.
+    std::vector<std::string> run_list() {
+        EXPECT_EQ(do_vazaru(dlg, 0), 1);
+        return fake.rows(dlg, SCHEDULE_LIST);
+    }
+
+    // The rows of one projected year: from its row to the line before the next row block.
+    static std::vector<std::string> year(const std::vector<std::string>& rows, float age) {
+        const std::string head = cfmt("%-6.1f", age);
+        for (std::size_t k = 1; k < rows.size(); ++k) {
+            if (rows[k].compare(0, head.size(), head) != 0 || rows[k - 1] != dashes()) continue;
+            std::size_t end = k + 2;
+            while (end < rows.size() && rows[end] != dashes()) ++end;
+            return std::vector<std::string>(rows.begin() + static_cast<long>(k), rows.begin() + static_cast<long>(end));
+        }
+        return {};
+    }
+
+    static bool contains(const std::vector<std::string>& lines, const std::string& line) {
+        for (const auto& l : lines)
+            if (l == line) return true;
+        return false;
+    }
+
+    // The age texts of the rows of the list, in order.
+    static std::vector<std::string> row_ages(const std::vector<std::string>& rows) {
+        std::vector<std::string> ages;
+        for (std::size_t k = 1; k + 1 < rows.size(); ++k)
+            if (rows[k - 1] == dashes() && rows[k + 1] == dashes() && rows[k] != "Financial Events:")
+                ages.push_back(rows[k].substr(0, 6));
+        return ages;
+    }
+
+    static std::string row(float age, const std::vector<std::string>& columns) {
+        std::string r = cfmt("%-6.1f", age);
+        for (const auto& c : columns) r += cfmt("%15s", c.c_str());
+        return r;
+    }
+};
+
+}  // namespace qm::test
