@@ -219,7 +219,7 @@ void pay_off(const EventYear& e) {
 // What a sale brings goes into the first investment account, or the investment class.
 void deposit_sale(const EventYear& e, float V) {
     account_info* target = nullptr;
-    for (int k = 0; k < run_account_count() && !target; ++k)
+    for (int k = 0; k < accounts_in_use() && !target; ++k)
         if (account_at(k).accounttype == ACC_INVESTMENT) target = &account_at(k);
     if (target) {
         add_to_account(*target, V);

@@ -8,7 +8,7 @@ namespace qm {
 
 void plot_point_start() {
     float u_assets = 0;
-    for (int k = 0; k < run_account_count(); ++k) {
+    for (int k = 0; k < accounts_in_use(); ++k) {
         const account_info& a = account_at(k);
         write_plot_account_amount(run.pfile, a.currentamt);
         if (a.accounttype == ACC_ASSET) u_assets = u_assets + a.currentamt;

@@ -55,7 +55,7 @@ void send_initial_rates(HWND hDlg, int16_t mode) {
     const INITIAL_VALUES& iv = scenario.initial_values;
     auto send = [&](const std::string& line) { send_item(mode, run.ofile, hDlg, SCHEDULE_LIST, line); };
     send("Initial Rates:");
-    for (int k = 0; k < run_account_count(); ++k) {
+    for (int k = 0; k < accounts_in_use(); ++k) {
         const account_info& a = account_at(k);
         send(make_rate(cfmt(" %s = ", account_name(a).c_str()), a.accountrate));
     }
@@ -72,7 +72,7 @@ float whole_years(float age) { return std::trunc(age); }
 float first_age_visited() {
     const INITIAL_VALUES& iv = scenario.initial_values;
     float lowest = whole_years(iv.end_age);
-    for (int i = 0; i < run_event_count(); ++i) {
+    for (int i = 0; i < events_in_use(); ++i) {
         const float start = event_at(i).start_age;
         if (lowest > start) lowest = whole_years(start);
     }
@@ -121,7 +121,7 @@ int16_t do_init_vazaru(HWND hDlg, int16_t mode) {
     get_time(time);
     write_plot_titles(run.pfile, planner.plot_type, planner.szFName, date, time);
 
-    for (int i = 0; i < run_event_count(); ++i) event_at(i).done = 0;
+    for (int i = 0; i < events_in_use(); ++i) event_at(i).done = 0;
 
     send_initial_rates(hDlg, mode);
 
@@ -134,7 +134,7 @@ int16_t do_init_vazaru(HWND hDlg, int16_t mode) {
     run.age_start = iv.age_now;
     run.age_end = iv.end_age;
 
-    for (int i = 0; i < run_event_count(); ++i) {
+    for (int i = 0; i < events_in_use(); ++i) {
         DATA& d = event_at(i);
         if (d.type == EVENT_LOAN || d.type == EVENT_MORTGAGE) d.once = 0;
     }
@@ -154,9 +154,9 @@ int16_t do_init_vazaru(HWND hDlg, int16_t mode) {
 
     run.l_net = run.i_savings + run.tf_savings + run.retirement + run.equity + run.assets - run.t_lib;
 
-    write_plot_counts(run.pfile, run.age_end - run.age_now + 1, run_account_count());
+    write_plot_counts(run.pfile, run.age_end - run.age_now + 1, accounts_in_use());
     sortaccsorder();
-    for (int k = 0; k < run_account_count(); ++k) write_plot_account_name(run.pfile, account_name(account_at(k)));
+    for (int k = 0; k < accounts_in_use(); ++k) write_plot_account_name(run.pfile, account_name(account_at(k)));
     return 1;
 }
 
@@ -168,7 +168,7 @@ void init_initials() {
     // Equity and assets built up by events before the start age stay.
     run.equity = run.equity + iv.current_equity;
     run.assets = run.assets + iv.current_assets;
-    for (int k = 0; k < run_account_count(); ++k) {
+    for (int k = 0; k < accounts_in_use(); ++k) {
         account_info& a = account_at(k);
         a.currentamt = a.accountamt;
         a.currentrate = a.accountrate;
@@ -210,21 +210,7 @@ float getdateper() {
     return static_cast<float>(days / 365.0);
 }
 
-void sort_by_type() {
-    const int n = run_event_count();
-    auto& data = scenario.data;
-    // Adjacent exchanges keep equal keys in order; n - 1 passes always suffice.
-    for (int pass = 0; pass < n - 1; ++pass) {
-        bool swapped = false;
-        for (int j = 0; j < n - 1 - pass; ++j) {
-            if (event_after(data[j], data[j + 1])) {
-                std::swap(data[j], data[j + 1]);
-                swapped = true;
-            }
-        }
-        if (!swapped) break;
-    }
-}
+void sort_by_type() { exchange_sort_events(event_after); }
 
 float get_random(float min, float max) {
     const int16_t span = whole_int16(max - min);

@@ -9,17 +9,13 @@
 
 namespace qm {
 
-int run_event_count() { return std::clamp<int>(scenario.current_event, 0, DATA_RECORDS); }
-
-int run_account_count() { return std::clamp<int>(scenario.AccountData.no_of_accounts, 0, ACCOUNT_SLOTS); }
-
 DATA& event_at(int i) { return scenario.data[static_cast<std::size_t>(i)]; }
 
 account_info& account_at(int k) { return scenario.AccountData.accinfo[k]; }
 
 account_info* account_by_id(int id) {
     const int16_t k = get_acc_index(id);
-    if (k < 0 || k >= run_account_count()) return nullptr;
+    if (k < 0 || k >= accounts_in_use()) return nullptr;
     return &account_at(k);
 }
 

@@ -4,11 +4,10 @@
 #include <string>
 
 #include "planner/model/records.h"
+#include "planner/model/scenario_ops.h"
 
 namespace qm {
 
-int run_event_count();
-int run_account_count();
 DATA& event_at(int i);
 account_info& account_at(int k);
 

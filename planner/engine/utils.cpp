@@ -45,7 +45,7 @@ bool ages_can_be_projected(HWND hDlg) {
     if (!projectable_age(iv.age_now))
         return refuse(cfmt("The current age %.2f must be between 0 and 120.", iv.age_now));
     if (!projectable_age(iv.end_age)) return refuse(cfmt("The end age %.2f must be between 0 and 120.", iv.end_age));
-    for (int i = 0; i < run_event_count(); ++i) {
+    for (int i = 0; i < events_in_use(); ++i) {
         const DATA& d = event_at(i);
         if (!projectable_age(d.start_age))
             return refuse(cfmt("The start age %.2f of the event \"%s\" must be between 0 and 120.", d.start_age,
@@ -91,7 +91,7 @@ void project_year(const RunOutput& out) {
     if (run.age >= run.age_start) plot_point_start();
     send_row_block(out);
     out.send("Financial Events:");
-    for (int i = 0; i < run_event_count(); ++i) {
+    for (int i = 0; i < events_in_use(); ++i) {
         init_stuff(i, out.mode, out.hDlg);
         DATA& d = event_at(i);
         if (d.done == 1 && d.end_age < run.age && d.type != EVENT_LOAN && d.type != EVENT_MORTGAGE) d.done = 2;

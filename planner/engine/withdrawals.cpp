@@ -25,7 +25,7 @@ void subtract_out(float principal, float age, std::FILE* ofile, int i, float out
     const bool ordinary = mode < PAY_PENALTIES;
     auto send = [&](const std::string& line) { send_item(print_mode, ofile, hDlg, SCHEDULE_LIST, line); };
 
-    if (ordinary && principal > 0 && i >= 0 && i < run_event_count()) {
+    if (ordinary && principal > 0 && i >= 0 && i < events_in_use()) {
         const DATA& d = event_at(i);
         const float payments = 12 * d.monthly_payment;
         send(cfmt("  %s - Withdraw %s for monthly payments - principal=%s interest=%s", event_name(d).c_str(),
@@ -34,7 +34,7 @@ void subtract_out(float principal, float age, std::FILE* ofile, int i, float out
     }
 
     float r = out_amount;
-    for (int k = 0; k < run_account_count(); ++k) {
+    for (int k = 0; k < accounts_in_use(); ++k) {
         account_info& a = account_at(k);
         if (!is_savings_type(a.accounttype) || !(a.currentamt > 0)) continue;
         const std::string name = account_name(a);

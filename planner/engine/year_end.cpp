@@ -62,7 +62,7 @@ void settle_accounts(const std::function<void(const std::string&)>& send) {
     const bool random_run = planner.t_do_random == 1;
     if (random_run) send("  Random interest rates in effect.");
     Shortfall s;
-    for (int k = 0; k < run_account_count(); ++k) {
+    for (int k = 0; k < accounts_in_use(); ++k) {
         account_info& a = account_at(k);
         float r = a.currentrate;
         bool do_random = false;
@@ -102,7 +102,7 @@ void settle_accounts(const std::function<void(const std::string&)>& send) {
 
 // Properties of mortgages and goods bought with loans change in value every year.
 void revalue_events(float age1) {
-    for (int i = 0; i < run_event_count(); ++i) {
+    for (int i = 0; i < events_in_use(); ++i) {
         DATA& d = event_at(i);
         if (!(d.start_age <= age1)) continue;
         if (d.type == EVENT_MORTGAGE) {
@@ -184,7 +184,7 @@ void do_year_end(HWND hDlg, int16_t mode, float age1, float age2) {
 
     if (planner.show_accounts == 1) {
         send("End Of Year Account Summary:");
-        for (int k = 0; k < run_account_count(); ++k) {
+        for (int k = 0; k < accounts_in_use(); ++k) {
             const account_info& a = account_at(k);
             send(cfmt("  %s=%-20s", account_name(a).c_str(), money13(a.currentamt).c_str()));
         }

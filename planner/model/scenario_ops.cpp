@@ -9,13 +9,28 @@
 
 namespace qm {
 
+int events_in_use() { return std::clamp<int>(scenario.current_event, 0, DATA_RECORDS); }
+int accounts_in_use() { return std::clamp<int>(scenario.AccountData.no_of_accounts, 0, ACCOUNT_SLOTS); }
+
+void exchange_sort_events(bool (*after)(const DATA&, const DATA&)) {
+    const int n = events_in_use();
+    auto& data = scenario.data;
+    // Adjacent exchanges only, so equal keys keep their order; n - 1 passes always suffice.
+    for (int pass = 0; pass < n - 1; ++pass) {
+        bool swapped = false;
+        for (int j = 0; j < n - 1 - pass; ++j) {
+            if (after(data[j], data[j + 1])) {
+                std::swap(data[j], data[j + 1]);
+                swapped = true;
+            }
+        }
+        if (!swapped) break;
+    }
+}
+
 const char* const EVENT_TABLE_FULL_TEXT = "The scenario already holds 90 events; delete one before adding another.";
 
 namespace {
-
-// Counts kept within the tables, so that a damaged count never reaches past them.
-int events_in_use() { return std::clamp<int>(scenario.current_event, 0, DATA_RECORDS); }
-int accounts_in_use() { return std::clamp<int>(scenario.AccountData.no_of_accounts, 0, ACCOUNT_SLOTS); }
 
 char ascii_lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -116,21 +131,7 @@ void init_items() {
     }
 }
 
-void sort_data() {
-    const int n = events_in_use();
-    auto& data = scenario.data;
-    // Adjacent exchanges only, so equal keys keep their order; n - 1 passes always suffice.
-    for (int pass = 0; pass < n - 1; ++pass) {
-        bool swapped = false;
-        for (int j = 0; j < n - 1 - pass; ++j) {
-            if (event_after(data[j], data[j + 1])) {
-                std::swap(data[j], data[j + 1]);
-                swapped = true;
-            }
-        }
-        if (!swapped) break;
-    }
-}
+void sort_data() { exchange_sort_events(event_after); }
 
 void sortaccs() { sort_accounts_by(&account_info::accountname); }
 

@@ -3,7 +3,15 @@
 #include <cstdint>
 #include <string>
 
+#include "planner/model/records.h"
+
 namespace qm {
+
+// Counts kept within the tables, so that a damaged count never reaches past them.
+int events_in_use();
+int accounts_in_use();
+// A stable sort of the events in use by adjacent exchanges, swapping where after(a, b).
+void exchange_sort_events(bool (*after)(const DATA&, const DATA&));
 
 void init_all();
 void zero_item(int16_t i);
