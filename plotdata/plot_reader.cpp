@@ -188,4 +188,13 @@ int16_t read_datafile(PlotData& pd, PlotSelection& sel, const std::string& comma
     return 1;
 }
 
+int16_t read_plot_file(const std::string& path, PlotData& pd, PlotSelection& sel) {
+    std::FILE* f = std::fopen(path.c_str(), "r");
+    if (!f) return 0;
+    LineReader in(f);
+    read_contents(in, pd, sel, "");
+    std::fclose(f);
+    return 1;
+}
+
 }  // namespace qm

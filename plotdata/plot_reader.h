@@ -48,4 +48,8 @@ const char* plot_type_title(int plot_type);
 // was read, 0 when none could be opened (then `pd` and `sel` are untouched).
 int16_t read_datafile(PlotData& pd, PlotSelection& sel, const std::string& command_line, HWND owner = 0);
 
+// Reads the file at path alone, without message boxes; the type is the file's. Returns 1
+// when it was read, 0 when it cannot be opened (then `pd` and `sel` are untouched).
+int16_t read_plot_file(const std::string& path, PlotData& pd, PlotSelection& sel);
+
 }  // namespace qm

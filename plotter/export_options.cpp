@@ -1,0 +1,146 @@
+#include "plotter/export_options.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+
+#include "plotdata/plot_reader.h"
+#include "plotter/plot_state.h"
+
+namespace qm {
+
+const char* const EXPORT_USAGE =
+    "usage: quillgrf --export OUT.png|OUT.svg|OUT.pdf [--type 1-5] [--accounts K] [--bar|--line] "
+    "[--pie INDEX] [--size WxH] [DATAFILE]\n";
+
+namespace {
+
+bool parse_int(const std::string& text, int lo, int hi, int& value) {
+    int v = 0;
+    const char* end = text.data() + text.size();
+    const auto r = std::from_chars(text.data(), end, v);
+    if (text.empty() || r.ec != std::errc() || r.ptr != end || v < lo || v > hi) return false;
+    value = v;
+    return true;
+}
+
+bool parse_size(const std::string& text, int& width, int& height) {
+    const std::size_t x = text.find_first_of("xX");
+    if (x == std::string::npos) return false;
+    return parse_int(text.substr(0, x), 1, EXPORT_MAX_SIDE, width) &&
+           parse_int(text.substr(x + 1), 1, EXPORT_MAX_SIDE, height);
+}
+
+bool format_of(const std::string& path, PictureFormat& format) {
+    const std::size_t dot = path.rfind('.');
+    if (dot == std::string::npos || path.find('/', dot) != std::string::npos) return false;
+    std::string ext = path.substr(dot + 1);
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (ext == "png") format = PictureFormat::Png;
+    else if (ext == "svg") format = PictureFormat::Svg;
+    else if (ext == "pdf") format = PictureFormat::Pdf;
+    else return false;
+    return true;
+}
+
+}  // namespace
+
+bool wants_export(const std::vector<std::string>& args) {
+    return std::find(args.begin(), args.end(), "--export") != args.end();
+}
+
+bool parse_export_options(const std::vector<std::string>& args, ExportOptions& opts, std::string& error) {
+    bool datafile_given = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        std::string v;
+        auto value = [&]() {
+            if (i + 1 >= args.size()) {
+                error = "option " + a + " needs a value";
+                return false;
+            }
+            v = args[++i];
+            return true;
+        };
+        auto number = [&](int lo, int hi, const char* what, int& out) {
+            if (!value()) return false;
+            if (parse_int(v, lo, hi, out)) return true;
+            error = "option " + a + " needs " + what + ", not '" + v + "'";
+            return false;
+        };
+        int n = 0;
+        if (a == "--export") {
+            if (!value()) return false;
+            if (!format_of(v, opts.format)) {
+                error = "option --export needs a file name ending in .png, .svg or .pdf, not '" + v + "'";
+                return false;
+            }
+            opts.output = v;
+        } else if (a == "--type") {
+            if (!number(1, 5, "a graph type from 1 to 5", n)) return false;
+            opts.type = static_cast<int16_t>(n);
+        } else if (a == "--accounts") {
+            if (!number(0, MAX_ACCOUNT_GROUP, "an account group from 0 to 4", n)) return false;
+            opts.accounts = static_cast<int16_t>(n);
+        } else if (a == "--pie") {
+            if (!number(0, PLOT_MAX_POINTS - 1, "a point index from 0 to 99", n)) return false;
+            opts.pie = static_cast<int16_t>(n);
+        } else if (a == "--bar" || a == "--line") {
+            opts.line_on = a == "--line";
+        } else if (a == "--size") {
+            if (!value()) return false;
+            if (!parse_size(v, opts.width, opts.height)) {
+                error = "option --size needs WIDTHxHEIGHT, each from 1 to 8192, not '" + v + "'";
+                return false;
+            }
+        } else if (!a.empty() && a[0] == '-') {
+            error = "unknown option '" + a + "'";
+            return false;
+        } else if (datafile_given) {
+            error = "only one data file can be drawn, not '" + opts.datafile + "' and '" + a + "'";
+            return false;
+        } else {
+            opts.datafile = a;
+            datafile_given = true;
+        }
+    }
+    if (opts.output.empty()) {
+        error = "option --export OUT is missing";
+        return false;
+    }
+    if (opts.accounts >= 0 && opts.type != 0 && opts.type != PLOT_ACCOUNTS) {
+        error = "option --accounts draws graph type 5, not type " + std::to_string(opts.type);
+        return false;
+    }
+    return true;
+}
+
+bool apply_export_options(const ExportOptions& opts, int16_t file_type, std::string& error) {
+    int16_t type = opts.type;
+    if (type == 0) type = opts.accounts >= 0 ? PLOT_ACCOUNTS : file_type;
+    if (type < PLOT_NET_WORTH || type > PLOT_ACCOUNTS) type = PLOT_NET_WORTH;
+
+    if (type == PLOT_ACCOUNTS) {
+        const int16_t k = std::max<int16_t>(opts.accounts, 0);
+        if (ACCOUNT_GROUP_SIZE * k >= account_count()) {
+            error = "the data file holds " + std::to_string(account_count()) + " accounts, none in group " +
+                    std::to_string(k);
+            return false;
+        }
+        choose_account_group(k);
+    } else {
+        choose_graph(type);
+    }
+    plot.line_on = opts.line_on;
+    if (opts.pie >= 0) {
+        if (opts.pie >= point_count()) {
+            error = "the data file holds " + std::to_string(point_count()) + " points, no point " +
+                    std::to_string(opts.pie);
+            return false;
+        }
+        open_pie(opts.pie);
+    }
+    return true;
+}
+
+}  // namespace qm

@@ -1,0 +1,48 @@
+#include "plotter/plot_state.h"
+
+#include <algorithm>
+
+namespace qm {
+
+PlotState plot;
+
+void reset_plot_state() { plot = PlotState{}; }
+
+int point_count() {
+    const float n = plot.pd.no_of_points;
+    if (!(n > 0)) return 0;
+    return n >= PLOT_MAX_POINTS ? PLOT_MAX_POINTS : static_cast<int>(n);
+}
+
+int account_count() { return std::clamp<int>(plot.pd.no_of_accounts, 0, PLOT_MAX_ACCOUNTS); }
+
+void choose_graph(int16_t type) {
+    plot.plot_type = type;
+    plot.zoomtmp = type;
+    if (type >= PLOT_NET_WORTH && type <= PLOT_OUTGOING) plot.zoomtitle = plot_type_title(type);
+}
+
+void choose_account_group(int16_t k) {
+    const int first = ACCOUNT_GROUP_SIZE * std::clamp<int>(k, 0, MAX_ACCOUNT_GROUP);
+    const int last = std::min<int>(first + ACCOUNT_GROUP_SIZE, std::max(account_count(), first));
+    plot.start = static_cast<int16_t>(first);
+    plot.end = static_cast<int16_t>(last);
+    plot.zoomno = static_cast<int16_t>(last - first);
+    plot.plot_type = PLOT_ACCOUNTS;
+    plot.zoomtmp = PLOT_ACCOUNTS;
+    plot.zoomtitle = "Accounts";
+}
+
+void open_pie(int16_t index) {
+    plot.zoomtmp = plot.plot_type;
+    plot.plot_type = PLOT_PIE;
+    plot.zoomindex = index;
+}
+
+void take_selection(const PlotSelection& sel) {
+    plot.plot_type = sel.plot_type;
+    plot.zoomtmp = sel.zoomtmp;
+    plot.zoomtitle = sel.zoomtitle;
+}
+
+}  // namespace qm

@@ -1,0 +1,82 @@
+#pragma once
+// The plotter's state: what is shown (set by the commands and by reading the data
+// file), the data as last read, and the layout that the last drawing left behind for
+// the mouse. One reset gives the program-start values.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "plotdata/plot_reader.h"
+
+namespace qm {
+
+constexpr int PLOT_NET_WORTH = 1;
+constexpr int PLOT_IN_OUT = 2;
+constexpr int PLOT_INCOMING = 3;
+constexpr int PLOT_OUTGOING = 4;
+constexpr int PLOT_ACCOUNTS = 5;
+constexpr int PLOT_PIE = 6;
+
+constexpr int ACCOUNT_GROUP_SIZE = 10;
+constexpr int MAX_ACCOUNT_GROUP = 4;  // menu items 666 to 670
+constexpr int PIE_SLOTS = 20;  // cumulative slice values; a pie has at most 10 slices
+
+struct PlotState {
+    // What is shown.
+    int16_t plot_type = 0;
+    int16_t zoomtmp = 0;    // the graph a pie breaks down, and the one to return to
+    std::string zoomtitle;  // the pie's title
+    int16_t zoomindex = 0;  // the point whose pie is shown
+    int16_t line_on = 0;    // 1 line form, 0 bar form
+    int16_t start = 0;      // account group of type 5: accounts start to end - 1
+    int16_t end = 0;
+    int16_t zoomno = 0;  // series of the graph, or slices of the pie
+    int16_t printerisup = 0;
+
+    PlotData pd;
+
+    // Layout of the last graph (device units).
+    int texth = 0;        // line height of the graph font
+    int font_height = 0;  // its character height alone
+    int textw = 0;        // its average character width
+    int legendw = 0, legendx = 0, legendy = 0;
+    int yo = 0, ytinc = 0, yaxisl = 0;
+    int xo = 0, xtinc = 0, xaxisl = 0;
+    int yaxis0 = 0;
+    int xticl = 4, yticl = 4;
+    float miny = 0, maxy = 0, span = 0, vptic = 0;
+    int vinc = 1;
+
+    // The last pie.
+    std::array<float, PIE_SLOTS> TotVal{};  // entry 0 is 0, entry i + 1 adds slice i when positive
+    std::array<float, PIE_SLOTS> zoomper{};  // per slice: its share of the total in percent
+    std::vector<std::string> zoomptr;        // slice labels
+    int Radius = 0, tRadius = 0;
+    int txo = 0, tyo = 0;
+    int tx1 = 0, tx2 = 0, ty1 = 0, ty2 = 0;  // the value list's hit rectangle
+    int smax = 0;                            // longest slice label met so far
+};
+
+extern PlotState plot;
+
+void reset_plot_state();
+
+// The points read (0 to 100) and the accounts read (0 to 20).
+int point_count();
+int account_count();
+
+// Graphs 1 to 4 as their menu commands choose them.
+void choose_graph(int16_t type);
+
+// Account group k (menu item 666 + k, k from 0 to 4) of the accounts read: accounts 10k
+// onwards, at most 10; none when the group lies beyond the accounts.
+void choose_account_group(int16_t k);
+
+// The pie of point index of the graph shown.
+void open_pie(int16_t index);
+
+// After a read: the type and titles that the read chose.
+void take_selection(const PlotSelection& sel);
+
+}  // namespace qm

@@ -1,0 +1,40 @@
+#pragma once
+// Drawing the plotter's graphs (types 1 to 5, line or bar form) and the pie of one
+// point (type 6) from the data in `plot.pd`, onto any canvas: the window, a picture or
+// the printer. Each drawing leaves its layout in `plot` for the mouse.
+#include <cstdint>
+#include <functional>
+
+#include "common/canvas.h"
+
+namespace qm {
+
+struct PlotDevice {
+    Rect rect;              // the window's client area, or the page
+    bool printing = false;  // printer: 16-dot ticks, text background left as it is
+    // Asked before each series (or the bars) and each pie slice; true stops the drawing.
+    std::function<bool()> aborted;
+};
+
+// Draws graph plot_type (6: the pie of point plot.zoomindex of graph plot.zoomtmp);
+// type 5 shows accounts start to end - 1. Other types draw nothing. Returns 1 when the
+// drawing is complete, 0 when aborted() stopped it.
+int16_t doplot(Canvas& dc, const PlotDevice& dev, int16_t plot_type, int16_t start, int16_t end);
+
+// What the window shows in its client area: the light grey background, then the graph
+// shown (plot.plot_type, plot.start, plot.end).
+void paint_plot_window(Canvas& dc, const Rect& client);
+
+// An axis range of ten equal steps on which 0 usually falls on a grid line.
+struct AxisRange {
+    float miny = 0;  // value at the bottom of the axis
+    float span = 0;  // value range of the axis; 0 when both limits are 0
+    float vptic = 0; // value per grid step
+};
+AxisRange do_minmax(float miny, float maxy);
+
+// The device y of value v on the axis of the last graph; on an axis of no span every
+// value lies at its bottom.
+int plot_y(float v);
+
+}  // namespace qm

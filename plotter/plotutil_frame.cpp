@@ -1,0 +1,137 @@
+// The frame, the titles, the boxes and the legend of a graph.
+#include <algorithm>
+
+#include "plotter/plot_state.h"
+#include "plotter/plot_tables.h"
+#include "plotter/plotutil_parts.h"
+
+namespace qm {
+
+namespace {
+
+void outline(PlotContext& ctx, const Rect& r) {
+    ctx.dc.select_brush(Brush{{}, BrushStyle::Hollow});
+    ctx.dc.rectangle(r);
+}
+
+// A title line is stored with its newline, which is not written.
+void write_title_line(PlotContext& ctx, Point at, const std::string& line) {
+    if (line.size() > 1) ctx.dc.text_out(at, line.substr(0, line.size() - 1));
+}
+
+// Clears a legend line with blanks, then writes its label.
+void legend_entries(PlotContext& ctx, const std::vector<std::string>& texts, const std::vector<int>& lengths,
+                    int text_x) {
+    const int c = find_length(lengths);
+    const int count = static_cast<int>(texts.size());
+    do_in_box(ctx, plot.legendx - 4, plot.legendy + plot.texth - 2, plot.textw * (c + 2),
+              count * plot.font_height + plot.legendy + 3);
+    for (int i = 0; i < count; ++i) {
+        const Rgb colour = series_colour(i);
+        use_pen(ctx, colour, 1);
+        use_brush(ctx, colour);
+        ctx.dc.rectangle({plot.legendx, (i + 1) * plot.texth + plot.legendy, plot.legendx + plot.textw,
+                          (i + 2) * plot.font_height + plot.legendy});
+        use_pen(ctx, lpColor[LP_BLACK], 1);
+        const int y = (i + 1) * plot.texth + plot.legendy;
+        ctx.dc.text_out({plot.legendx + plot.textw, y}, std::string(static_cast<std::size_t>(c), ' '));
+        ctx.dc.text_out({text_x, y}, texts[i]);
+    }
+}
+
+}  // namespace
+
+std::string name_without_newline(const std::string& line) {
+    return !line.empty() && line.back() == '\n' ? line.substr(0, line.size() - 1) : line;
+}
+
+void draw_line(PlotContext& ctx, Point from, Point to) {
+    ctx.dc.move_to(from);
+    ctx.dc.line_to(to);
+}
+
+void use_pen(PlotContext& ctx, Rgb colour, int width) { ctx.dc.select_pen(Pen{colour, width, PenStyle::Solid}); }
+
+void use_brush(PlotContext& ctx, Rgb colour) { ctx.dc.select_brush(Brush{colour, BrushStyle::Solid}); }
+
+std::vector<int> lengths_of(const std::vector<std::string>& texts) {
+    std::vector<int> lengths;
+    for (const std::string& t : texts) lengths.push_back(static_cast<int>(t.size()));
+    return lengths;
+}
+
+int find_length(const std::vector<int>& lengths) {
+    return lengths.empty() ? 0 : *std::max_element(lengths.begin(), lengths.end());
+}
+
+void do_common(PlotContext& ctx, const std::string& title, const std::vector<int>& lengths, bool pie_mode) {
+    const Rect& rect = ctx.dev.rect;
+    const Size extent{rect.right - rect.left, rect.bottom - rect.top};
+    ctx.dc.set_isotropic(extent, extent);
+    ctx.dc.select_font(ctx.font);
+    const FontMetrics m = ctx.dc.font_metrics();
+    plot.font_height = m.height;
+    plot.texth = m.height + m.external_leading;
+    plot.textw = m.ave_char_width;
+    plot.legendw = (find_length(lengths) + 1) * plot.textw;
+    plot.legendx = ctx.W - plot.legendw - plot.textw - 8;
+    plot.legendy = 0;
+
+    do_out_box(ctx, 4, 4, ctx.W - 8, ctx.H - 8);
+    use_pen(ctx, lpColor[LP_BLACK], 1);
+    const PlotData& pd = plot.pd;
+    const int texth = plot.texth;
+    if (pie_mode) {
+        const int x = rect.left + 8;
+        write_title_line(ctx, {x, ctx.H - 3 * texth - 10}, pd.title1);
+        write_title_line(ctx, {x, ctx.H - 2 * texth - 10}, pd.title2);
+        write_title_line(ctx, {x, ctx.H - texth - 10}, pd.title3);
+        return;
+    }
+    const int x = ctx.W / 2 - (static_cast<int>(pd.title1.size()) * plot.textw) / 2;
+    write_title_line(ctx, {x, ctx.H - 3 * texth - 6}, pd.title1);
+    write_title_line(ctx, {x, ctx.H - 2 * texth - 6}, pd.title2);
+    write_title_line(ctx, {x, ctx.H - texth - 6}, pd.title3);
+    ctx.dc.text_out({ctx.W / 2 - (static_cast<int>(title.size()) * plot.textw) / 2, 8}, title);
+}
+
+void do_in_box(PlotContext& ctx, int x, int y, int w, int h) {
+    use_pen(ctx, lpColor[LP_BLACK], 1);
+    outline(ctx, {x, y, x + w, y + h});
+    use_pen(ctx, WHITE, 1);
+    draw_line(ctx, {x + w - 1, y}, {x + w - 1, y + h - 1});
+    ctx.dc.line_to({x + 1, y + h - 1});
+    use_pen(ctx, LIGHT_GREY, 1);
+    draw_line(ctx, {x + 1, y + h - 2}, {x + 1, y + 1});
+    ctx.dc.line_to({x + w - 2, y + 1});
+}
+
+void do_out_box(PlotContext& ctx, int x, int y, int w, int h) {
+    use_pen(ctx, WHITE, 1);
+    draw_line(ctx, {x - 1, y - 1}, {x + w + 1, y - 1});
+    draw_line(ctx, {x - 1, y - 1}, {x - 1, y + h});
+    use_pen(ctx, SHADOW_GREY, 3);
+    use_brush(ctx, SHADOW_GREY);
+    ctx.dc.rectangle({x + w + 2, y + 6, x + w + 8, y + h + 8});
+    ctx.dc.rectangle({x + 6, y + h + 2, x + w + 8, y + h + 8});
+    use_pen(ctx, lpColor[LP_BLACK], 1);
+    outline(ctx, {x, y, x + w, y + h});
+}
+
+void do_legend(PlotContext& ctx, const std::vector<std::string>& texts) {
+    legend_entries(ctx, texts, lengths_of(texts), plot.legendx + plot.textw);
+}
+
+// Account names are stored with their newline: it counts in the width, it is not written.
+void do_acc_legend(PlotContext& ctx, int first_account, int count) {
+    std::vector<std::string> names;
+    std::vector<int> lengths;
+    for (int a = first_account; a < first_account + count; ++a) {
+        const std::string& line = plot.pd.accountname[a];
+        names.push_back(name_without_newline(line));
+        lengths.push_back(static_cast<int>(line.size()));
+    }
+    legend_entries(ctx, names, lengths, plot.legendx + 2 * plot.textw);
+}
+
+}  // namespace qm

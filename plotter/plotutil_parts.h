@@ -1,0 +1,54 @@
+#pragma once
+// The pieces of a drawing, shared by the plotutil files.
+#include <string>
+#include <vector>
+
+#include "common/canvas.h"
+#include "plotdata/plot_reader.h"
+#include "plotter/plotutil.h"
+
+namespace qm {
+
+struct PlotContext {
+    Canvas& dc;
+    const PlotDevice& dev;
+    int W = 0;  // right edge of the drawing rectangle
+    int H = 0;  // bottom edge
+    Font font;  // the graph font
+
+    bool aborted() const { return dev.aborted && dev.aborted(); }
+};
+
+// The values of one series by point: a data column or an account's balances.
+static_assert(PLOT_COLUMNS == PLOT_MAX_ACCOUNTS, "both tables have rows of the same length");
+struct SeriesRef {
+    const float* first = nullptr;
+    float at(int p) const { return first[p * PLOT_COLUMNS]; }
+};
+SeriesRef column_series(int column);
+SeriesRef account_series(int account);
+
+// An account name line without its newline.
+std::string name_without_newline(const std::string& line);
+
+void use_pen(PlotContext& ctx, Rgb colour, int width);
+void draw_line(PlotContext& ctx, Point from, Point to);
+void use_brush(PlotContext& ctx, Rgb colour);
+
+std::vector<int> lengths_of(const std::vector<std::string>& texts);
+int find_length(const std::vector<int>& lengths);
+void do_common(PlotContext& ctx, const std::string& title, const std::vector<int>& lengths, bool pie_mode);
+void do_axis(PlotContext& ctx, int count);
+void do_x_axis_again(PlotContext& ctx, int count);
+void do_legend(PlotContext& ctx, const std::vector<std::string>& texts);
+void do_acc_legend(PlotContext& ctx, int first_account, int count);
+void do_the_plot(PlotContext& ctx, int series, SeriesRef values, int count);
+void do_the_bar(PlotContext& ctx, const std::vector<SeriesRef>& series, int count);
+void do_values(PlotContext& ctx);
+void do_in_box(PlotContext& ctx, int x, int y, int w, int h);
+void do_out_box(PlotContext& ctx, int x, int y, int w, int h);
+
+// The pie of point plot.zoomindex; 0 when aborted.
+int16_t do_pie(PlotContext& ctx);
+
+}  // namespace qm

@@ -1,0 +1,106 @@
+#include "plotter/qt_plot_export.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "common/qt_painter_canvas.h"
+#include "plotdata/plot_reader.h"
+#include "plotter/plot_state.h"
+#include "plotter/plotutil.h"
+
+namespace qm {
+
+namespace {
+
+// Paints the graph on a device whose painter could be opened.
+bool paint_on(QPaintDevice& device, int width, int height) {
+    QPainter painter;
+    if (!painter.begin(&device)) return false;
+    QtPainterCanvas canvas(painter);
+    paint_plot_window(canvas, Rect{0, 0, width, height});
+    return painter.end();
+}
+
+// Qt's own notes (a missing runtime directory, say) would break the one-line rule.
+void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+bool fail(std::string& error, const std::string& reason) {
+    error = reason;
+    return false;
+}
+
+bool read_and_choose(const ExportOptions& opts, std::string& error) {
+    reset_plot_state();
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(opts.datafile, ec))
+        return fail(error, "cannot read the plot data file '" + opts.datafile + "'");
+    PlotSelection sel;
+    if (!read_plot_file(opts.datafile, plot.pd, sel))
+        return fail(error, "cannot read the plot data file '" + opts.datafile + "'");
+    take_selection(sel);
+    return apply_export_options(opts, plot.pd.plot_type_tmp, error);
+}
+
+}  // namespace
+
+QImage render_plot_image(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    paint_on(image, width, height);
+    return image;
+}
+
+bool write_plot_picture(const std::string& path, PictureFormat format, int width, int height, std::string& error) {
+    const QString file = QString::fromStdString(path);
+    bool written = false;
+    switch (format) {
+    case PictureFormat::Png:
+        written = render_plot_image(width, height).save(file, "PNG");
+        break;
+    case PictureFormat::Svg: {
+        QSvgGenerator svg;
+        svg.setFileName(file);
+        svg.setSize(QSize(width, height));
+        svg.setViewBox(QRect(0, 0, width, height));
+        svg.setTitle("Quillgraph");
+        written = paint_on(svg, width, height);
+        break;
+    }
+    case PictureFormat::Pdf: {
+        // One point per pixel: the page is the window's size.
+        QPdfWriter pdf(file);
+        pdf.setResolution(72);
+        pdf.setPageSize(QPageSize(QSizeF(width, height), QPageSize::Point));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        pdf.setTitle("Quillgraph");
+        written = paint_on(pdf, width, height);
+        break;
+    }
+    }
+    return written || fail(error, "cannot write the picture '" + path + "'");
+}
+
+int run_export(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    ExportOptions opts;
+    std::string error;
+    if (!parse_export_options(args, opts, error) || !read_and_choose(opts, error)) {
+        std::fprintf(stderr, "quillgrf: %s\n", error.c_str());
+        return 2;
+    }
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    qInstallMessageHandler(quiet);
+    QGuiApplication app(argc, argv);
+    if (!write_plot_picture(opts.output, opts.format, opts.width, opts.height, error)) {
+        std::fprintf(stderr, "quillgrf: %s\n", error.c_str());
+        return 2;
+    }
+    return 0;
+}
+
+}  // namespace qm

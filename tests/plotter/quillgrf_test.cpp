@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "plotter/plot_tables.h"
+#include "support/run_program.h"
+#include "support/temp_working_dir.h"
+
+namespace qm::test {
+namespace {
+
+// The built program, run in a working directory of its own on a data file written here.
+class Quillgrf : public ::testing::Test {
+protected:
+    void SetUp() override { write_data("run.tmp", 12); }
+
+    // A net-worth file of `points` years with two accounts, as the planner writes it.
+    static void write_data(const char* path, int points) {
+        std::FILE* f = std::fopen(path, "w");
+        ASSERT_NE(f, nullptr);
+        std::fprintf(f, "1\nFile: plan.ret\nDate: 3/5/26\nTime: 1:00:00 PM \n%.2f\n2\nChecking\nBrokerage\n",
+                     static_cast<double>(points));
+        for (int p = 0; p < points; ++p) {
+            std::fprintf(f, "%.2f\n%.2f\n", 1000.0 * p, 5000.0 + 100 * p);
+            std::fprintf(f, "%.2f %.2f %.2f %.2f %.2f %.2f %.2f ", 60.0 + p, 20000.0 + 1000 * p, 500.0, 0.0, 0.0, 0.0,
+                         30000.0 + 5000 * p);
+            std::fprintf(f, "%.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f\n", 9000.0, 1000.0,
+                         8000.0, 0.0, 7000.0, 6000.0, 500.0, 300.0, 200.0, 0.0, 0.0, 0.0, 0.0);
+        }
+        std::fputs("Done\n899\n", f);
+        std::fclose(f);
+    }
+
+    // Runs the built quillgrf with the arguments; keeps what it wrote on standard error.
+    int run(const std::vector<std::string>& args) {
+        const ProgramResult r = run_program(built_program("quillgrf"), args);
+        err_ = r.err;
+        return r.exit_status;
+    }
+
+    static bool has_colour(const QImage& image, Rgb c) {
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixelColor(x, y) == QColor(c.r, c.g, c.b)) return true;
+            }
+        }
+        return false;
+    }
+
+    TempWorkingDir dir_;
+    std::string err_;
+};
+
+TEST_F(Quillgrf, ExportsThePictureAtTheWindowsSize) {
+    ASSERT_EQ(run({"--export", "graph.png", "run.tmp"}), 0) << err_;
+    EXPECT_EQ(err_, "");
+    const QImage image("graph.png");
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.width(), 600);
+    EXPECT_EQ(image.height(), 450);
+    EXPECT_TRUE(has_colour(image, lpColor[1]));
+}
+
+TEST_F(Quillgrf, ExportsAnyFormSizeAndGraph) {
+    ASSERT_EQ(run({"--export", "line.png", "--line", "--size", "900x320", "--type", "2", "run.tmp"}), 0) << err_;
+    const QImage line("line.png");
+    EXPECT_EQ(line.size(), QSize(900, 320));
+    EXPECT_TRUE(has_colour(line, lpColor[1]));
+    EXPECT_TRUE(has_colour(line, lpColor[2]));
+
+    ASSERT_EQ(run({"--export", "pie.png", "--pie", "3", "run.tmp"}), 0) << err_;
+    EXPECT_TRUE(has_colour(QImage("pie.png"), lpColor[2]));  // investment accounts' slice
+
+    ASSERT_EQ(run({"--export", "accounts.svg", "--accounts", "0", "run.tmp"}), 0) << err_;
+    ASSERT_EQ(run({"--export", "graph.pdf", "run.tmp"}), 0) << err_;
+    EXPECT_EQ(read_file("graph.pdf").substr(0, 4), "%PDF");
+    EXPECT_NE(read_file("accounts.svg").find("Brokerage"), std::string::npos);
+}
+
+TEST_F(Quillgrf, DataFileDefaultsToPlotinf) {
+    write_data("plotinf.tmp", 5);
+    ASSERT_EQ(run({"--export", "graph.png"}), 0) << err_;
+    EXPECT_FALSE(QImage("graph.png").isNull());
+}
+
+TEST_F(Quillgrf, FailuresGiveOneLineAndStatusTwo) {
+    const std::vector<std::vector<std::string>> failing = {
+        {},                                                // no window yet: usage
+        {"plotinf.tmp", "2"},                              // the planner's command line
+        {"--export", "graph.png", "missing.tmp"},          // no such data file
+        {"--export", "graph.png", "."},                    // a directory
+        {"--export", "graph.png"},                         // no plotinf.tmp here
+        {"--export", "graph.gif", "run.tmp"},              // a format it cannot write
+        {"--export", "graph.png", "--type", "9", "run.tmp"},
+        {"--export", "graph.png", "--pie", "12", "run.tmp"},  // 12 points: no index 12
+        {"--export", "graph.png", "--accounts", "1", "run.tmp"},
+        {"--export", "no/dir/graph.png", "run.tmp"},       // cannot be written
+    };
+    for (const auto& args : failing) {
+        std::string joined;
+        for (const std::string& a : args) joined += a + " ";
+        EXPECT_EQ(run(args), 2) << joined;
+        EXPECT_FALSE(err_.empty()) << joined;
+        EXPECT_EQ(err_.find('\n'), err_.size() - 1) << joined << ": " << err_;
+    }
+    EXPECT_EQ(read_file("graph.png"), "");  // nothing written
+}
+
+}  // namespace
+}  // namespace qm::test
