@@ -43,6 +43,32 @@ struct PlannerState {
     int16_t t_do_random = 0;
     int16_t updown = 0;
     int16_t run_again = 0;
+
+    // Main window and the windows that a second request brings to the front.
+    int hWndMain = 0;
+    int16_t read_file = 0;
+    int16_t detailed = 1;
+    int16_t event_is_up = 0;
+    int event_hDlg = 0;
+    int16_t view_is_up = 0;
+    int view_hDlg = 0;
+    int16_t schedule_is_up = 0;
+    int schedule_hDlg = 0;
+    int16_t accounts_is_up = 0;
+    int accounts_hDlg = 0;
+
+    // Defaults of the Open and Save As file dialogs.
+    std::string sztFilePath = "./";
+    std::string sztFileName = "*";
+    std::string sztFileExt = ".ret";
+    std::string sztFileSpec;
+
+    // The schedule file dialog of a saving run; set up on the first saving run.
+    bool schedule_dialog_set = false;
+    std::string sch_dir;
+    std::string sch_name;
+    std::string sch_ext;
+    std::string sch_spec;
 };
 
 extern ScenarioState scenario;
