@@ -85,6 +85,8 @@ struct Harness {
     std::vector<Bytes> (*seeds)();  // valid inputs to mutate; nullptr for random bytes only
 };
 
+void PrintTo(const Harness& h, std::ostream* os) { *os << h.name; }
+
 const Harness harnesses[] = {
     {"scenario_file", fuzz::fuzz_scenario_file, scenario_seeds},
     {"accounts_file", fuzz::fuzz_accounts_file, accounts_seeds},
