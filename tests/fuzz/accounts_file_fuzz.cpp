@@ -6,12 +6,12 @@
 #include "planner/model/scenario_files.h"
 #include "planner/model/scenario_ops.h"
 #include "planner/model/state.h"
-#include "support/fake_platform.h"
+#include "common/headless_platform.h"
 
 namespace qm::fuzz {
 
 int fuzz_accounts_file(const uint8_t* data, size_t size) {
-    test::FakePlatform quiet;
+    HeadlessPlatform quiet;
     reset_scenario_state();
     put_input(ACCOUNTS_FILE, data, size);
     const auto before = record_bytes(scenario.AccountData);

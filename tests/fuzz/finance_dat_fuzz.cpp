@@ -6,12 +6,12 @@
 #include "harnesses.h"
 #include "planner/model/scenario_files.h"
 #include "planner/model/state.h"
-#include "support/fake_platform.h"
+#include "common/headless_platform.h"
 
 namespace qm::fuzz {
 
 int fuzz_finance_dat(const uint8_t* data, size_t size) {
-    test::FakePlatform quiet;
+    HeadlessPlatform quiet;
     reset_planner_state();
     planner.szFName = "previous.ret";
     put_input(SETTINGS_FILE, data, size);

@@ -7,7 +7,7 @@
 #include "planner/model/scenario_files.h"
 #include "planner/model/scenario_ops.h"
 #include "planner/model/state.h"
-#include "support/fake_platform.h"
+#include "common/headless_platform.h"
 
 namespace qm::fuzz {
 
@@ -25,7 +25,7 @@ std::vector<uint8_t> scenario_memory() {
 }  // namespace
 
 int fuzz_scenario_file(const uint8_t* data, size_t size) {
-    test::FakePlatform quiet;
+    HeadlessPlatform quiet;
     reset_scenario_state();
     reset_planner_state();
     put_input("fuzz.ret", data, size);

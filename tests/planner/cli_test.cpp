@@ -13,7 +13,7 @@
 #include "planner/model/scenario_files.h"
 #include "planner/model/state.h"
 #include "planner/shell/event_descriptions.h"
-#include "support/fake_platform.h"
+#include "common/headless_platform.h"
 #include "support/run_program.h"
 #include "support/state_fixture.h"
 #include "support/temp_working_dir.h"
@@ -79,7 +79,7 @@ protected:
 
     // What a saving run of the engine writes for the same scenario and options.
     std::string engine_schedule(bool detailed, bool accounts) {
-        FakePlatform fake;
+        HeadlessPlatform fake;
         reset_all_state();
         planner.szFName = "plan.ret";
         EXPECT_EQ(get_vazaru(), 1);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "plotdata/plot_reader.h"
-#include "support/fake_platform.h"
+#include "common/headless_platform.h"
 #include "support/temp_working_dir.h"
 
 namespace qm {
@@ -64,7 +64,7 @@ protected:
     }
 
     test::TempWorkingDir dir;
-    test::FakePlatform fake;
+    HeadlessPlatform fake;
     PlotData pd;
     PlotSelection sel;
 };

@@ -16,7 +16,7 @@
 #include "planner/engine/schedule_lines.h"
 #include "planner/engine/utils.h"
 #include "planner/model/state.h"
-#include "support/fake_platform.h"
+#include "common/headless_platform.h"
 #include "support/state_fixture.h"
 #include "support/temp_working_dir.h"
 
@@ -33,7 +33,7 @@ inline std::string dashes() { return std::string(156, '-'); }
 
 class EngineTest : public CleanState {
 protected:
-    FakePlatform fake;
+    HeadlessPlatform fake;
     TempWorkingDir dir;
     HWND dlg = 0;
 

@@ -104,7 +104,7 @@ protected:
 TEST_F(StartAgePrompt, RefusesAgesOutsideOneToHundredTwentyAndTakesWholeYears) {
     EXPECT_TRUE(start_age_prompt_needed());
     std::string shown;
-    fake.on_dialog("start_age", [&](FakePlatform& f, HWND h) {
+    fake.on_dialog("start_age", [&](HeadlessPlatform& f, HWND h) {
         shown = f.text(h, 101);
         for (const char* typed : {"0", "121", "abc"}) {
             f.set_text(h, 101, typed);
@@ -130,7 +130,7 @@ TEST_F(StartAgePrompt, RefusesAgesOutsideOneToHundredTwentyAndTakesWholeYears) {
 
 TEST_F(StartAgePrompt, AcceptsBothBounds) {
     for (const char* typed : {"1", "120"}) {
-        fake.on_dialog("start_age", [typed](FakePlatform& f, HWND h) {
+        fake.on_dialog("start_age", [typed](HeadlessPlatform& f, HWND h) {
             f.set_text(h, 101, typed);
             f.press(h, 102);
         });

@@ -13,7 +13,7 @@ constexpr int FIELD = 105;
 
 class GetItem : public test::CleanState {
 protected:
-    test::FakePlatform fake;
+    HeadlessPlatform fake;
     HWND dlg = fake.make_dialog({FIELD});
 };
 

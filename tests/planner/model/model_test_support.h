@@ -11,7 +11,7 @@
 #include "common/bytes.h"
 #include "planner/model/records_io.h"
 #include "planner/model/state.h"
-#include "support/fake_platform.h"
+#include "common/headless_platform.h"
 #include "support/state_fixture.h"
 #include "support/temp_working_dir.h"
 
@@ -20,7 +20,7 @@ namespace qm::test {
 class ModelFiles : public CleanState {
 protected:
     TempWorkingDir dir;
-    FakePlatform fake;
+    HeadlessPlatform fake;
 };
 
 // Every byte of the scenario records (all 91 events), current_event and the planner

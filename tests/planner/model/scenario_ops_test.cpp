@@ -231,15 +231,16 @@ TEST_F(ScenarioOps, ADamagedAccountCountNeverReachesPastTheTable) {
 }
 
 TEST_F(ScenarioOps, ANinetyFirstEventIsRefused) {
-    test::FakePlatform fake;
+    HeadlessPlatform fake;
+    const HWND dlg = fake.make_dialog({});
     scenario.current_event = MAX_EVENTS - 1;
-    EXPECT_EQ(can_add_event(17), 1);
+    EXPECT_EQ(can_add_event(dlg), 1);
     EXPECT_TRUE(fake.messages.empty());
 
     scenario.current_event = MAX_EVENTS;
-    EXPECT_EQ(can_add_event(17), 0);
+    EXPECT_EQ(can_add_event(dlg), 0);
     ASSERT_EQ(fake.messages.size(), 1u);
-    EXPECT_EQ(fake.messages[0].owner, 17);
+    EXPECT_EQ(fake.messages[0].owner, dlg);
     EXPECT_EQ(fake.messages[0].text, EVENT_TABLE_FULL_TEXT);
     EXPECT_EQ(fake.messages[0].caption, "EVENT ERROR");
     EXPECT_EQ(fake.messages[0].style, MB_OK | MB_ICONHAND);

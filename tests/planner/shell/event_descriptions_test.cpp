@@ -11,7 +11,7 @@
 #include "planner/model/records.h"
 #include "planner/model/state.h"
 #include "planner/shell/event_descriptions.h"
-#include "support/fake_platform.h"
+#include "common/headless_platform.h"
 #include "support/state_fixture.h"
 
 namespace qm {
@@ -66,7 +66,7 @@ protected:
         return text;
     }
 
-    test::FakePlatform fake;
+    HeadlessPlatform fake;
     HWND view = 0;
 };
 
