@@ -1,5 +1,5 @@
 # Two commands do all set-up on a fresh Debian machine:
-#   make run   installs what is missing, builds, and starts the planner on the example scenario
+#   make run   installs what is missing, builds, and starts the planner window on the example scenario
 #   make test  installs what is missing, builds (plain and sanitized) and runs every test
 PACKAGES := g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev \
             qt6-base-dev qt6-svg-dev libgl-dev poppler-utils fonts-dejavu-core
@@ -40,10 +40,13 @@ test-asan: build-asan
 
 test: test-plain test-asan
 
+# The planner window on a copy of the example: finance.dat names it as the last scenario
+# (and holds the default bounds for random rates), so the planner opens it at start.
 run: build
 	mkdir -p $(RUN_DIR)
 	cp examples/retirement.ret $(RUN_DIR)/
-	cd $(RUN_DIR) && ../bin/quillmor --schedule retirement.ret --detailed
+	printf 'retirement.ret\n  0.00  10.00 -10.00  20.00   0.00  10.00 -10.00  10.00' > $(RUN_DIR)/finance.dat
+	cd $(RUN_DIR) && ../bin/quillmor
 
 bench: build
 	for b in $(BUILD)/bench/*_bench; do $$b; done

@@ -60,7 +60,14 @@ public:
     void set_paint_canvas(Canvas* canvas) { paint_canvas_ = canvas; }
 
     int MessageLoop() override;  // pumps; returns the quit code, or -1 once nothing is left to do
-    void PumpMessages() override { pump(); }
+    void PumpMessages() override {
+        pump();
+        if (on_pump_) on_pump_(*this);
+    }
+    // A user who acts while the program works: runs at every PumpMessages, after the
+    // waiting messages (printing yields through it). An empty function ends it.
+    using PumpScript = std::function<void(HeadlessPlatform&)>;
+    void on_pump(PumpScript s) { on_pump_ = std::move(s); }
 
     // Records.
     std::vector<ShownMessage> messages;
@@ -89,6 +96,7 @@ private:
     std::map<HWND, Window> gone_;
     Canvas* paint_canvas_ = nullptr;
     bool making_ = false;
+    PumpScript on_pump_;
 };
 
 }  // namespace qm

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QListView>
 #include <QPainter>
 #include <QScrollBar>
@@ -244,10 +245,25 @@ void QtListBinding::apply_top() {
     applying_ = false;
 }
 
+namespace {
+
+// The system's fixed-pitch font where it really is one; otherwise DejaVu Sans Mono, which
+// the project installs, so that rows laid out in columns line up.
+QFont fixed_pitch_font() {
+    QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (QFontInfo(f).fixedPitch()) return f;
+    QFont dejavu(QStringLiteral("DejaVu Sans Mono"), f.pointSize() > 0 ? f.pointSize() : 10);
+    dejavu.setStyleHint(QFont::TypeWriter);
+    dejavu.setFixedPitch(true);
+    return dejavu;
+}
+
+}  // namespace
+
 void QtListBinding::apply_font(bool fixed) {
     QWidget* w = view_ ? static_cast<QWidget*>(view_) : static_cast<QWidget*>(combo_);
     if (!w || !fixed) return;
-    w->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    w->setFont(fixed_pitch_font());
     if (header_) {
         header_->updateGeometry();
         header_->update();

@@ -4,16 +4,20 @@
 
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "common/console_platform.h"
+#include "common/headless_platform.h"
+#include "common/message_line.h"
 #include "common/rand15.h"
 #include "planner/cli_options.h"
 #include "planner/engine/run_state.h"
 #include "planner/engine/utils.h"
 #include "planner/model/scenario_files.h"
 #include "planner/model/state.h"
+#include "planner/results/printer.h"
 #include "planner/shell/event_descriptions.h"
 
 namespace qm {
@@ -77,13 +81,15 @@ struct ScheduleOutput {
     }
 };
 
-int run_schedule(const CliOptions& opts) {
-    ConsolePlatform console;
-    set_platform(&console);
-    struct Restore {
-        ~Restore() { set_platform(nullptr); }
-    } restore;
+// What preparing a run needs from the window system in use.
+struct RunWindows {
+    std::function<int()> messages_shown;
+    std::function<void(const std::string& age)> answer_start_age;
+};
 
+// Reads the scenario and sets the run's options; 0 when the run can start, else the
+// exit status (after a message).
+int prepare_run(const CliOptions& opts, const RunWindows& windows) {
     srand15(opts.seed ? *opts.seed : static_cast<uint32_t>(std::time(nullptr)));
     reset_scenario_state();
     reset_planner_state();
@@ -94,9 +100,9 @@ int run_schedule(const CliOptions& opts) {
         read_from_datfile();  // only its random-rate bounds matter here
     }
     planner.szFName = opts.scenario;
-    int shown = console.messages_shown();
+    int shown = windows.messages_shown();
     if (!get_vazaru()) {
-        if (console.messages_shown() == shown) return fail(opts.scenario + " is not a scenario file");
+        if (windows.messages_shown() == shown) return fail(opts.scenario + " is not a scenario file");
         return 2;
     }
     planner.do_detailed = opts.detailed ? 1 : 0;
@@ -106,8 +112,24 @@ int run_schedule(const CliOptions& opts) {
     if (start_age_prompt_needed()) {
         if (!opts.start_age)
             return fail(opts.scenario + ": its start age cannot be used; give one with --start-age AGE");
-        console.answer_dialog("start_age", {{{101, *opts.start_age}}, 102});
+        windows.answer_start_age(*opts.start_age);
     }
+    return 0;
+}
+
+int run_schedule(const CliOptions& opts) {
+    ConsolePlatform console;
+    set_platform(&console);
+    struct Restore {
+        ~Restore() { set_platform(nullptr); }
+    } restore;
+
+    const RunWindows windows{[&console] { return console.messages_shown(); },
+                             [&console](const std::string& age) {
+                                 console.answer_dialog("start_age", {{{101, age}}, 102});
+                             }};
+    if (int status = prepare_run(opts, windows)) return status;
+    int shown = console.messages_shown();
 
     ScheduleOutput out;
     if (opts.output) out.target = *opts.output;
@@ -130,9 +152,29 @@ int run_schedule(const CliOptions& opts) {
     return 0;
 }
 
+// The schedule window's PRINT without the window: its "Abort..." window exists, but
+// nobody is there to press it. Every message goes to standard error on one line.
+int run_print(const CliOptions& opts) {
+    HeadlessPlatform windowless;
+    const RunWindows windows{[&windowless] { return static_cast<int>(windowless.messages.size()); },
+                             [&windowless](const std::string& age) {
+                                 windowless.on_dialog("start_age", [age](HeadlessPlatform& p, HWND dlg) {
+                                     p.set_text(dlg, 101, age);
+                                     p.press(dlg, 102);
+                                 });
+                             }};
+    int status = prepare_run(opts, windows);
+    const bool prepared = status == 0;
+    if (prepared) status = print_schedule_run(0) ? 0 : 2;
+    std::string said = message_line(windowless.messages);
+    if (said.empty() && prepared && status != 0) said = opts.scenario + ": the schedule was not printed";
+    if (!said.empty()) std::fprintf(stderr, "quillmor: %s\n", said.c_str());
+    return status;
+}
+
 }  // namespace
 
-int planner_main(int argc, char** argv) {
+int planner_main(int argc, char** argv, WindowStart start_window) {
     std::vector<std::string> args(argv + 1, argv + argc);
     CliOptions opts;
     std::string error;
@@ -141,11 +183,8 @@ int planner_main(int argc, char** argv) {
         std::fputs(CLI_USAGE, stdout);
         return 0;
     }
-    if (opts.scenario.empty()) {
-        std::fputs(CLI_USAGE, stdout);
-        return 0;
-    }
-    return run_schedule(opts);
+    if (opts.scenario.empty()) return start_window(argc, argv);
+    return opts.print ? run_print(opts) : run_schedule(opts);
 }
 
 }  // namespace qm

@@ -8,21 +8,27 @@ namespace qm {
 const char* const CLI_USAGE =
     "usage: quillmor                      start the planner window\n"
     "       quillmor --schedule FILE.ret [options]\n"
+    "       quillmor --print FILE.ret [options]\n"
     "\n"
     "Runs the scenario FILE.ret once, without a window, and writes its schedule as the\n"
     "schedule window's SAVE does (scenario description, initial rates, one block per\n"
-    "year). The plot data file plotinf.tmp in the working directory is rewritten.\n"
+    "year), or prints it as its PRINT does: the print file ptmpsch.dat and the page files\n"
+    "page1, page2, ... in the working directory, each page on the default printer (the\n"
+    "device=NAME,DRIVER,PORT entry of section [windows] in ~/.config/quillmoor/quillmoor.ini,\n"
+    "else the system's default printer, else PDF files in the working directory). The\n"
+    "plot data file plotinf.tmp in the working directory is rewritten.\n"
     "\n"
     "options:\n"
     "  --detailed        add each year's summary of incoming and outgoing money\n"
     "  --accounts        add each year's account balances\n"
     "  --random          draw the accounts' rates at random between their bounds\n"
     "  --seed N          seed the random rates, so that a random run repeats\n"
-    "  --output OUT      write the schedule to OUT instead of standard output\n"
+    "  --output OUT      write the schedule to OUT instead of standard output (not with --print)\n"
     "  --start-age AGE   the start age, for a scenario whose own cannot be used\n"
     "  --help            show this text\n"
     "\n"
-    "Exit status: 0 after a complete run, 2 on bad input (nothing is written then).\n";
+    "Exit status: 0 after a complete run (with --print: every page handed to the printer),\n"
+    "2 on bad input (nothing is written then) or a print that failed.\n";
 
 namespace {
 
@@ -52,8 +58,13 @@ bool parse_cli(const std::vector<std::string>& args, CliOptions& opts, std::stri
         std::string v;
         if (a == "--help" || a == "-h") {
             opts.help = true;
-        } else if (a == "--schedule") {
+        } else if (a == "--schedule" || a == "--print") {
+            if (!opts.scenario.empty()) {
+                error = "option " + a + " comes after a scenario already given; give one of --schedule and --print";
+                return false;
+            }
             if (!value(opts.scenario)) return false;
+            opts.print = a == "--print";
         } else if (a == "--detailed") {
             opts.detailed = true;
         } else if (a == "--accounts") {
@@ -89,7 +100,11 @@ bool parse_cli(const std::vector<std::string>& args, CliOptions& opts, std::stri
     if (opts.help) return true;
     bool run_options = opts.detailed || opts.accounts || opts.random || opts.seed || opts.output || opts.start_age;
     if (opts.scenario.empty() && run_options) {
-        error = "these options need --schedule FILE.ret";
+        error = "these options need --schedule FILE.ret or --print FILE.ret";
+        return false;
+    }
+    if (opts.print && opts.output) {
+        error = "option --output goes with --schedule: a print goes to the printer";
         return false;
     }
     if (opts.seed && !opts.random) {

@@ -1,5 +1,6 @@
 #pragma once
-// The planner's command line: one schedule run without any window, for scripts.
+// The planner's command line: one schedule run without any window, for scripts, that
+// writes the schedule out or prints it.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@ namespace qm {
 struct CliOptions {
     bool help = false;
     std::string scenario;  // empty: start the window
+    bool print = false;    // --print: the schedule printed on the default printer
     bool detailed = false;
     bool accounts = false;
     bool random = false;

@@ -1,3 +1,27 @@
-#include "planner/cli.h"
+#include <QApplication>
+#include <clocale>
 
-int main(int argc, char** argv) { return qm::planner_main(argc, argv); }
+#include "common/qt_platform.h"
+#include "common/qt_printer.h"
+#include "planner/cli.h"
+#include "planner/shell/finance.h"
+#include "planner/shell/help_topics.h"
+
+namespace {
+
+int start_window(int argc, char** argv) {
+    QApplication app(argc, argv);
+    // QApplication takes the C locale from the environment; the planner's texts and files
+    // are written with printf formats that need the decimal point ".".
+    std::setlocale(LC_NUMERIC, "C");
+    qm::QtPlatform windows;
+    windows.set_help_topics(qm::help_topic_text);
+    return qm::WINMAIN();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qm::QtPrintSystem printing;  // Qt's print support, started when something is printed
+    return qm::planner_main(argc, argv, start_window);
+}

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <filesystem>
 
 #include "plotdata/plot_reader.h"
 #include "plotter/plot_state.h"
@@ -11,7 +12,8 @@ namespace qm {
 
 const char* const EXPORT_USAGE =
     "usage: quillgrf --export OUT.png|OUT.svg|OUT.pdf [--type 1-5] [--accounts K] [--bar|--line] "
-    "[--pie INDEX] [--size WxH] [DATAFILE]\n";
+    "[--pie INDEX] [--size WxH] [DATAFILE]\n"
+    "       quillgrf --print [--type 1-5] [--accounts K] [--bar|--line] [--pie INDEX] [DATAFILE]\n";
 
 namespace {
 
@@ -49,8 +51,13 @@ bool wants_export(const std::vector<std::string>& args) {
     return std::find(args.begin(), args.end(), "--export") != args.end();
 }
 
+bool wants_print(const std::vector<std::string>& args) {
+    return std::find(args.begin(), args.end(), "--print") != args.end();
+}
+
 bool parse_export_options(const std::vector<std::string>& args, ExportOptions& opts, std::string& error) {
     bool datafile_given = false;
+    bool size_given = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         std::string v;
@@ -76,6 +83,8 @@ bool parse_export_options(const std::vector<std::string>& args, ExportOptions& o
                 return false;
             }
             opts.output = v;
+        } else if (a == "--print") {
+            opts.print = true;
         } else if (a == "--type") {
             if (!number(1, 5, "a graph type from 1 to 5", n)) return false;
             opts.type = static_cast<int16_t>(n);
@@ -93,6 +102,7 @@ bool parse_export_options(const std::vector<std::string>& args, ExportOptions& o
                 error = "option --size needs WIDTHxHEIGHT, each from 1 to 8192, not '" + v + "'";
                 return false;
             }
+            size_given = true;
         } else if (!a.empty() && a[0] == '-') {
             error = "unknown option '" + a + "'";
             return false;
@@ -104,8 +114,16 @@ bool parse_export_options(const std::vector<std::string>& args, ExportOptions& o
             datafile_given = true;
         }
     }
-    if (opts.output.empty()) {
-        error = "option --export OUT is missing";
+    if (opts.print && !opts.output.empty()) {
+        error = "options --print and --export cannot go together";
+        return false;
+    }
+    if (opts.print && size_given) {
+        error = "option --size goes with --export: a print takes the page's size";
+        return false;
+    }
+    if (!opts.print && opts.output.empty()) {
+        error = "option --export OUT or --print is missing";
         return false;
     }
     if (opts.accounts >= 0 && opts.type != 0 && opts.type != PLOT_ACCOUNTS) {
@@ -141,6 +159,18 @@ bool apply_export_options(const ExportOptions& opts, int16_t file_type, std::str
         open_pie(opts.pie);
     }
     return true;
+}
+
+bool load_plot_for(const ExportOptions& opts, std::string& error) {
+    reset_plot_state();
+    std::error_code ec;
+    PlotSelection sel;
+    if (!std::filesystem::is_regular_file(opts.datafile, ec) || !read_plot_file(opts.datafile, plot.pd, sel)) {
+        error = "cannot read the plot data file '" + opts.datafile + "'";
+        return false;
+    }
+    take_selection(sel);
+    return apply_export_options(opts, plot.pd.plot_type_tmp, error);
 }
 
 }  // namespace qm

@@ -1,6 +1,7 @@
 #pragma once
 // quillgrf --export: draws one graph into a picture file without any window, for users
-// who want the graph in a report.
+// who want the graph in a report. quillgrf --print prints it the same way on the default
+// printer, as Print Graph would.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@ namespace qm {
 enum class PictureFormat { Png, Svg, Pdf };
 
 struct ExportOptions {
+    bool print = false;  // --print: the printer instead of a picture
     std::string output;
     PictureFormat format = PictureFormat::Png;
     int16_t type = 0;       // 1 to 5; 0: the data file's
@@ -23,8 +25,9 @@ struct ExportOptions {
 
 constexpr int EXPORT_MAX_SIDE = 8192;
 
-// True when the arguments (after the program name) ask for an export.
+// True when the arguments (after the program name) ask for an export, or a print.
 bool wants_export(const std::vector<std::string>& args);
+bool wants_print(const std::vector<std::string>& args);
 
 // Fills opts from the arguments; on a bad argument returns false with a one-line reason.
 bool parse_export_options(const std::vector<std::string>& args, ExportOptions& opts, std::string& error);
@@ -32,6 +35,10 @@ bool parse_export_options(const std::vector<std::string>& args, ExportOptions& o
 // Sets the plotter's state (plot) to show what opts ask for from the data read (plot.pd),
 // whose own type is file_type; false with a one-line reason when the data cannot show it.
 bool apply_export_options(const ExportOptions& opts, int16_t file_type, std::string& error);
+
+// Reads opts.datafile into the plotter's state and applies opts; false with a one-line
+// reason when the file cannot be read or cannot show what opts ask for.
+bool load_plot_for(const ExportOptions& opts, std::string& error);
 
 extern const char* const EXPORT_USAGE;
 

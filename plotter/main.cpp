@@ -1,13 +1,24 @@
-#include <cstdio>
+#include <QApplication>
+#include <clocale>
 #include <string>
 #include <vector>
 
+#include "common/qt_platform.h"
+#include "common/qt_printer.h"
 #include "plotter/export_options.h"
+#include "plotter/plot.h"
 #include "plotter/qt_plot_export.h"
+#include "plotter/qt_plot_print.h"
 
 int main(int argc, char** argv) {
-    if (qm::wants_export(std::vector<std::string>(argv + 1, argv + argc))) return qm::run_export(argc, argv);
-    // The plotter window is not there yet: only pictures can be drawn.
-    std::fputs(qm::EXPORT_USAGE, stderr);
-    return 2;
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (qm::wants_print(args)) return qm::run_print(argc, argv);
+    if (qm::wants_export(args)) return qm::run_export(argc, argv);
+    QApplication app(argc, argv);
+    // Qt sets the C library's locale from the environment; numbers are read and written with ".".
+    std::setlocale(LC_NUMERIC, "C");
+    qm::QtPlatform window_system;
+    qm::QtPrintSystem printing;
+    // The arguments Qt took for itself are gone from argv by now.
+    return qm::plotter_main(qm::plotter_command_line(std::vector<std::string>(argv + 1, argv + argc)));
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "common/canvas.h"
+#include "common/platform.h"
 #include "plotdata/plot_reader.h"
 
 namespace qm {
@@ -21,6 +23,12 @@ constexpr int PLOT_PIE = 6;
 constexpr int ACCOUNT_GROUP_SIZE = 10;
 constexpr int MAX_ACCOUNT_GROUP = 4;  // menu items 666 to 670
 constexpr int PIE_SLOTS = 20;  // cumulative slice values; a pie has at most 10 slices
+
+// What the mouse is over (am_on_reg).
+constexpr int16_t MOUSE_ON_GRAPH = 0;
+constexpr int16_t MOUSE_ON_PIE = 1;
+constexpr int16_t MOUSE_ON_VALUE_LIST = 2;
+constexpr int16_t MOUSE_NOWHERE = 100;
 
 struct PlotState {
     // What is shown.
@@ -56,6 +64,20 @@ struct PlotState {
     int txo = 0, tyo = 0;
     int tx1 = 0, tx2 = 0, ty1 = 0, ty2 = 0;  // the value list's hit rectangle
     int smax = 0;                            // longest slice label met so far
+
+    // The window.
+    HMENU hMenu = 0;
+    std::string command_line;  // kept for "Reread Datafile"
+    // Nothing is under the mouse until it has moved over the window.
+    int16_t am_on_reg = MOUSE_NOWHERE;
+    int16_t am_on = 0;  // 1 while a value box is shown
+    int16_t up = 0;     // 0 until the first left-button press or release
+    Point mpt;          // last mouse position
+    int dx = 0, dy = 0; // top-left corner of the value box
+    // The value box, drawn over the graph while the left button is held: the value
+    // alone, or a pie slice's label above its value.
+    std::string box_label;
+    std::string box_value;
 };
 
 extern PlotState plot;

@@ -4,13 +4,11 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgGenerator>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 
 #include "common/qt_painter_canvas.h"
-#include "plotdata/plot_reader.h"
-#include "plotter/plot_state.h"
 #include "plotter/plotutil.h"
 
 namespace qm {
@@ -32,18 +30,6 @@ void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
 bool fail(std::string& error, const std::string& reason) {
     error = reason;
     return false;
-}
-
-bool read_and_choose(const ExportOptions& opts, std::string& error) {
-    reset_plot_state();
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(opts.datafile, ec))
-        return fail(error, "cannot read the plot data file '" + opts.datafile + "'");
-    PlotSelection sel;
-    if (!read_plot_file(opts.datafile, plot.pd, sel))
-        return fail(error, "cannot read the plot data file '" + opts.datafile + "'");
-    take_selection(sel);
-    return apply_export_options(opts, plot.pd.plot_type_tmp, error);
 }
 
 }  // namespace
@@ -89,13 +75,15 @@ int run_export(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     ExportOptions opts;
     std::string error;
-    if (!parse_export_options(args, opts, error) || !read_and_choose(opts, error)) {
+    if (!parse_export_options(args, opts, error) || !load_plot_for(opts, error)) {
         std::fprintf(stderr, "quillgrf: %s\n", error.c_str());
         return 2;
     }
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     qInstallMessageHandler(quiet);
     QGuiApplication app(argc, argv);
+    // Qt sets the C library's locale from the system's; the graph's number texts need ".".
+    std::setlocale(LC_NUMERIC, "C");
     if (!write_plot_picture(opts.output, opts.format, opts.width, opts.height, error)) {
         std::fprintf(stderr, "quillgrf: %s\n", error.c_str());
         return 2;

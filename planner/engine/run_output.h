@@ -16,6 +16,10 @@ using RunOutputSetup = std::function<std::FILE*(HWND hDlg, int16_t mode)>;
 
 void set_run_output_setup(RunOutputSetup setup);
 
+// The set-up installed now (empty when none), for a caller that puts it back after a
+// run of its own.
+RunOutputSetup run_output_setup();
+
 // The installed set-up's file; nullptr when none is installed or it gave none.
 std::FILE* open_run_output(HWND hDlg, int16_t mode);
 

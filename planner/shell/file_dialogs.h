@@ -1,20 +1,17 @@
 #pragma once
 // Choosing a file by name from a directory listing, for opening and for saving. Both
-// return the chosen directory (ending with "/") and file name, also after CANCEL.
+// return the chosen directory (ending with "/", relative as "./" when it lies within the
+// working directory) and the file name; the working directory is as before afterwards.
 #include <cstdint>
 #include <string>
 
 #include "common/platform.h"
+#include "planner/shell/dir_listing.h"
 
 namespace qm {
 
-// What the listing shows (the callers ask for all three).
-constexpr int DDL_FILES = 0x0001;
-constexpr int DDL_DIRECTORIES = 0x0010;
-constexpr int DDL_DRIVES = 0x4000;
-constexpr int DDL_ALL = DDL_FILES | DDL_DIRECTORIES | DDL_DRIVES;
-
-// Return 1 for OK and 0 for CANCEL.
+// Return 1 for OK and 0 for CANCEL. After CANCEL the outputs keep what they held, so a
+// caller's defaults survive a dialog the user left.
 int16_t DoFileOpenDlg(HWND owner, const std::string& szFileSpecIn, const std::string& szDefExtIn, int wFileAttrIn,
                       std::string& szFilePathOut, std::string& szFileNameOut);
 int16_t DoSaveOpenDlg(HWND owner, const std::string& szFileSpecIn, const std::string& szDefExtIn, int wFileAttrIn,

@@ -79,6 +79,17 @@ std::vector<Bytes> plot_seeds() {
     return {Bytes(file.begin(), file.end())};
 }
 
+std::vector<Bytes> printer_settings_seeds() {
+    const std::string file = "; printers\n[windows]\ndevice=HP LaserJet,HPPCL5A,LPT1:\n[PDF,.]\npaper=A4\norientation=2\n";
+    return {Bytes(file.begin(), file.end())};
+}
+
+std::vector<Bytes> print_file_seeds() {
+    std::string file = "?BO\nList Of Events\n?Bo\n\n\n??\n";
+    for (int i = 0; i < 200; ++i) file += i % 5 == 0 ? "?BO\n" + std::string(156, '-') + "\n?Bo\n" : "row\tof money\n";
+    return {Bytes(file.begin(), file.end())};
+}
+
 struct Harness {
     const char* name;
     int (*run)(const uint8_t*, size_t);
@@ -92,6 +103,8 @@ const Harness harnesses[] = {
     {"accounts_file", fuzz::fuzz_accounts_file, accounts_seeds},
     {"finance_dat", fuzz::fuzz_finance_dat, finance_seeds},
     {"plot_reader", fuzz::fuzz_plot_reader, plot_seeds},
+    {"printer_settings", fuzz::fuzz_printer_settings, printer_settings_seeds},
+    {"print_file", fuzz::fuzz_print_file, print_file_seeds},
 };
 
 class InputMaker {

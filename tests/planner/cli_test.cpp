@@ -14,6 +14,8 @@
 #include "planner/model/state.h"
 #include "planner/shell/event_descriptions.h"
 #include "common/headless_platform.h"
+#include "support/pdf_text.h"
+#include "support/printer_config.h"
 #include "support/run_program.h"
 #include "support/state_fixture.h"
 #include "support/temp_working_dir.h"
@@ -45,6 +47,10 @@ TEST(CliOptions, ParsesRunsAndRefusesBadArguments) {
         {{"--schedule", "a.ret", "--start-age", "121"}, false, "--start-age"},
         {{"--schedule", "a.ret", "--start-age", "abc"}, false, "--start-age"},
         {{"--detailed"}, false, "--schedule"},
+        {{"--print", "a.ret", "--detailed", "--accounts"}, true, ""},
+        {{"--print", "a.ret", "--output", "o.sch"}, false, "--output"},
+        {{"--print", "a.ret", "--schedule", "b.ret"}, false, "--schedule"},
+        {{"--print"}, false, "--print"},
     };
     for (const auto& c : cases) {
         CliOptions opts;
@@ -188,10 +194,52 @@ TEST_F(PlannerProgram, AStartAgeThatCannotBeUsedNeedsTheOption) {
     EXPECT_EQ(asked.out.find("\n49.0 "), std::string::npos);
 }
 
+TEST_F(PlannerProgram, PrintPutsEveryPageOnTheDefaultPrinter) {
+    fs::create_directory("prints");
+    const PrinterConfig config(dir.path(), std::string("PDF,pdf,prints"));
+    ProgramResult r = run_program(program, {"--print", "plan.ret", "--detailed"});
+    ASSERT_EQ(r.exit_status, 0) << r.err;
+    EXPECT_EQ(r.out, "");
+    int pages = 0;
+    while (exists(("page" + std::to_string(pages + 1)).c_str())) ++pages;
+    ASSERT_GT(pages, 2);
+    for (int p = 1; p <= pages; ++p) EXPECT_TRUE(fs::exists("prints/page" + std::to_string(p) + ".pdf")) << p;
+    EXPECT_EQ(r.err, "quillmor: Print Schedule: The schedule was printed into " + (dir.path() / "prints").string() +
+                         " as the PDF files page1.pdf to page" + std::to_string(pages) + ".pdf.\n");
+    EXPECT_TRUE(exists("ptmpsch.dat"));
+    const std::string first = pdf_text("prints/page1.pdf");
+    for (const char* t : {"Financial Schedule", "File: plan.ret", "Date: ", "Time: ", "List Of Events"})
+        EXPECT_NE(first.find(t), std::string::npos) << t;
+    EXPECT_NE(pdf_text("prints/page2.pdf").find("Page 2"), std::string::npos);
+    EXPECT_NE(read_file("ptmpsch.dat").find("Summary:"), std::string::npos) << "--detailed reaches the print";
+}
+
+TEST_F(PlannerProgram, PrintFailuresGiveOneLineAndStatusTwo) {
+    struct Case {
+        std::string device;
+        std::vector<std::string> args;
+        std::string named;
+    };
+    const Case cases[] = {
+        {",,,", {"--print", "plan.ret"}, "device=,,,"},
+        {"PDF,pdf,no/such/dir", {"--print", "plan.ret"}, "no/such/dir"},
+        {"PDF,pdf,.", {"--print", "missing.ret"}, "missing.ret"},
+    };
+    for (const Case& c : cases) {
+        const PrinterConfig config(dir.path(), c.device);
+        ProgramResult r = run_program(program, c.args);
+        EXPECT_EQ(r.exit_status, 2) << c.named;
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
+        EXPECT_NE(r.err.find(c.named), std::string::npos) << r.err;
+        EXPECT_FALSE(exists("page1.pdf"));
+    }
+}
+
 TEST_F(PlannerProgram, HelpExplainsTheOptions) {
     ProgramResult r = run_program(program, {"--help"});
     EXPECT_EQ(r.exit_status, 0);
-    for (const char* option : {"--schedule", "--detailed", "--accounts", "--random", "--seed", "--output", "--start-age"})
+    for (const char* option :
+         {"--schedule", "--print", "--detailed", "--accounts", "--random", "--seed", "--output", "--start-age"})
         EXPECT_NE(r.out.find(option), std::string::npos) << option;
 }
 

@@ -78,6 +78,29 @@ TEST(ExportOptions, ExportIsAskedForByItsOption) {
     EXPECT_TRUE(wants_export({"data.tmp", "--export", "g.png"}));
     EXPECT_FALSE(wants_export({"plotinf.tmp", "2"}));
     EXPECT_FALSE(wants_export({}));
+    EXPECT_TRUE(wants_print({"data.tmp", "--print"}));
+    EXPECT_FALSE(wants_print({"--export", "g.png"}));
+}
+
+TEST(ExportOptions, PrintTakesTheGraphOptionsButNoPicture) {
+    ExportOptions o;
+    std::string error;
+    ASSERT_TRUE(parse_export_options({"--print", "--type", "5", "--accounts", "1", "--line", "--pie", "3", "run.tmp"}, o,
+                                     error))
+        << error;
+    EXPECT_TRUE(o.print);
+    EXPECT_EQ(o.output, "");
+    EXPECT_EQ(o.type, 5);
+    EXPECT_EQ(o.accounts, 1);
+    EXPECT_EQ(o.line_on, 1);
+    EXPECT_EQ(o.pie, 3);
+    EXPECT_EQ(o.datafile, "run.tmp");
+    for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
+             {"--print", "--export", "g.png"}, {"--print", "--size", "100x100"}, {"--print", "a.tmp", "b.tmp"}}) {
+        ExportOptions b;
+        EXPECT_FALSE(parse_export_options(bad, b, error)) << bad[1];
+        EXPECT_EQ(error.find('\n'), std::string::npos);
+    }
 }
 
 class ApplyExport : public PlotFixture {

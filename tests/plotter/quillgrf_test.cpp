@@ -2,15 +2,22 @@
 
 #include <QImage>
 #include <cstdio>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "image_colours.h"
 #include "plotter/plot_tables.h"
+#include "support/pdf_text.h"
+#include "support/printer_config.h"
 #include "support/run_program.h"
 #include "support/temp_working_dir.h"
 
 namespace qm::test {
 namespace {
+
+namespace fs = std::filesystem;
 
 // The built program, run in a working directory of its own on a data file written here.
 class Quillgrf : public ::testing::Test {
@@ -39,15 +46,6 @@ protected:
         const ProgramResult r = run_program(built_program("quillgrf"), args);
         err_ = r.err;
         return r.exit_status;
-    }
-
-    static bool has_colour(const QImage& image, Rgb c) {
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                if (image.pixelColor(x, y) == QColor(c.r, c.g, c.b)) return true;
-            }
-        }
-        return false;
     }
 
     TempWorkingDir dir_;
@@ -88,8 +86,6 @@ TEST_F(Quillgrf, DataFileDefaultsToPlotinf) {
 
 TEST_F(Quillgrf, FailuresGiveOneLineAndStatusTwo) {
     const std::vector<std::vector<std::string>> failing = {
-        {},                                                // no window yet: usage
-        {"plotinf.tmp", "2"},                              // the planner's command line
         {"--export", "graph.png", "missing.tmp"},          // no such data file
         {"--export", "graph.png", "."},                    // a directory
         {"--export", "graph.png"},                         // no plotinf.tmp here
@@ -107,6 +103,42 @@ TEST_F(Quillgrf, FailuresGiveOneLineAndStatusTwo) {
         EXPECT_EQ(err_.find('\n'), err_.size() - 1) << joined << ": " << err_;
     }
     EXPECT_EQ(read_file("graph.png"), "");  // nothing written
+}
+
+TEST_F(Quillgrf, PrintsTheGraphOnTheDefaultPrinter) {
+    fs::create_directory("prints");
+    const PrinterConfig config(dir_.path(), std::string("PDF,pdf,prints"));
+    ASSERT_EQ(run({"--print", "--line", "run.tmp"}), 0) << err_;
+    EXPECT_EQ(err_, "quillgrf: Print Graph: The graph was printed into " + (dir_.path() / "prints").string() +
+                        " as the PDF file Graph.pdf.\n");
+    const std::string text = pdf_text("prints/Graph.pdf");
+    EXPECT_NE(text.find("NET WORTH"), std::string::npos) << text;
+    EXPECT_NE(text.find("Investment Accounts"), std::string::npos);
+
+    ASSERT_EQ(run({"--print", "--accounts", "0", "run.tmp"}), 0) << err_;
+    EXPECT_NE(pdf_text("prints/Graph.pdf").find("Brokerage"), std::string::npos);
+}
+
+TEST_F(Quillgrf, PrintFailuresGiveOneLineAndStatusTwo) {
+    struct Case {
+        std::optional<std::string> device;
+        std::vector<std::string> args;
+        std::string named;
+    };
+    const Case cases[] = {
+        {std::string(",,,"), {"--print", "run.tmp"}, "Cannot get printer context"},
+        {std::string("PDF,pdf,no/such/dir"), {"--print", "run.tmp"}, "Cannot get printer context"},
+        {std::string("PDF,pdf,."), {"--print", "--size", "10x10", "run.tmp"}, "--size"},
+        {std::string("PDF,pdf,."), {"--print", "--export", "g.png", "run.tmp"}, "--export"},
+        {std::string("PDF,pdf,."), {"--print", "missing.tmp"}, "missing.tmp"},
+    };
+    for (const Case& c : cases) {
+        const PrinterConfig config(dir_.path(), c.device);
+        EXPECT_EQ(run(c.args), 2) << c.named;
+        EXPECT_EQ(err_.find('\n'), err_.size() - 1) << err_;
+        EXPECT_NE(err_.find(c.named), std::string::npos) << err_;
+    }
+    EXPECT_FALSE(fs::exists("Graph.pdf"));
 }
 
 }  // namespace

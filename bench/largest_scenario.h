@@ -1,0 +1,118 @@
+#pragma once
+// The largest scenario the planner accepts, for the benchmarks, and a scratch working
+// directory for the plot data file that every run writes.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "planner/engine/run_state.h"
+#include "planner/model/state.h"
+
+namespace qm::bench {
+
+// Runs write ./plotinf.tmp: give them a directory of their own, removed at exit.
+inline char* scratch_directory() {
+    static char scratch[] = "/tmp/quillmoor-bench-XXXXXX";
+    return scratch;
+}
+
+inline void remove_scratch_directory() {
+    const char* scratch = scratch_directory();
+    std::remove((std::string(scratch) + "/plotinf.tmp").c_str());
+    rmdir(scratch);
+}
+
+inline void enter_scratch_directory() {
+    char* scratch = scratch_directory();
+    static bool done = false;
+    if (done) return;
+    if (mkdtemp(scratch) == nullptr || chdir(scratch) != 0) std::abort();
+    std::atexit(remove_scratch_directory);
+    done = true;
+}
+
+// 49 accounts of all five types, 90 events (15 of every kind; the loans and mortgages
+// run 100 years), ages 1 to 100, detailed results and accounts shown.
+inline void build_largest_scenario() {
+    reset_scenario_state();
+    reset_planner_state();
+    reset_run_state();
+    INITIAL_VALUES& iv = scenario.initial_values;
+    iv.age_now = 1;
+    iv.end_age = 100;
+    iv.magic_stuff = 1;
+    planner.do_detailed = 1;
+    planner.show_accounts = 1;
+
+    ACCOUNTS& t = scenario.AccountData;
+    const int types[] = {ACC_INVESTMENT, ACC_RETIREMENT, ACC_TAX_FREE, ACC_ASSET, ACC_EQUITY};
+    for (int k = 0; k < MAX_ACCOUNTS; ++k) {
+        account_info& a = t.accinfo[k];
+        std::snprintf(a.accountname, sizeof a.accountname, "Account number %d", k);
+        std::snprintf(a.order, sizeof a.order, "%d", k);
+        a.accounttype = static_cast<int16_t>(types[k % 5]);
+        a.accountamt = a.currentamt = a.accounttype >= ACC_INVESTMENT ? 400000.0f : 50000.0f;
+        a.accountrate = a.currentrate = a.accounttype == ACC_ASSET ? -3.0f : 4.0f + k % 3;
+        a.penalty_applies = static_cast<int16_t>(k % 2);
+        a.id = t.ID++;
+        float* sum = a.accounttype == ACC_INVESTMENT   ? &iv.current_i_savings
+                     : a.accounttype == ACC_RETIREMENT ? &iv.current_retirement
+                     : a.accounttype == ACC_TAX_FREE   ? &iv.current_tf_savings
+                     : a.accounttype == ACC_ASSET      ? &iv.current_assets
+                                                       : &iv.current_equity;
+        *sum += a.accountamt;
+    }
+    t.no_of_accounts = MAX_ACCOUNTS;
+
+    for (int i = 0; i < MAX_EVENTS; ++i) {
+        DATA& d = scenario.data[i];
+        d = DATA{};
+        d.type = static_cast<int16_t>(EVENT_RATE_CHANGE + i % 6);
+        std::snprintf(d.name, sizeof d.name, "Event number %d", i);
+        d.start_age = static_cast<float>(1 + (i * 7) % 60);
+        d.end_age = d.start_age + 30;
+        switch (d.type) {
+            case EVENT_RATE_CHANGE:
+                d.end_age = d.start_age;
+                d.amount = 15.0f + i % 5;
+                d.down_payment = 3.0f + i % 3;
+                d.to = static_cast<int16_t>(i % MAX_ACCOUNTS);
+                d.rate = 5.0f + i % 4;
+                break;
+            case EVENT_DEPOSIT:
+                d.amount = 3000;
+                d.sell_age = 2;
+                d.inflate_flag = 1;
+                d.to = static_cast<int16_t>(i % MAX_ACCOUNTS);
+                break;
+            case EVENT_LOAN:
+            case EVENT_MORTGAGE:
+                d.amount = 30000;
+                d.down_payment = 5000;
+                d.rate = 5.0f + i % 4;
+                d.no_years = 100;
+                d.end_age = d.start_age + 100;
+                d.sell_age = d.type == EVENT_MORTGAGE ? 0.0f : d.start_age + 120;
+                d.to = static_cast<int16_t>(d.type == EVENT_LOAN ? (i * 3) % MAX_ACCOUNTS : 0);
+                d.taxed_rate = 2;
+                d.taxes = 500;
+                d.closing = 1000;
+                break;
+            case EVENT_TRANSFER:
+                d.amount = 1000;
+                d.from = static_cast<int16_t>(i % MAX_ACCOUNTS);
+                d.to = static_cast<int16_t>((i + 1) % MAX_ACCOUNTS);
+                break;
+            default:
+                d.amount = 4000;
+                d.from = static_cast<int16_t>(i % 2);
+                d.taxes = 2000;
+                break;
+        }
+    }
+    scenario.current_event = MAX_EVENTS;
+}
+
+}  // namespace qm::bench

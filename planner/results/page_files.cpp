@@ -1,0 +1,115 @@
+#include "planner/results/page_files.h"
+
+#include <fstream>
+#include <vector>
+
+#include "common/money_text.h"
+#include "planner/model/state.h"
+#include "planner/shell/event_descriptions.h"
+
+namespace qm {
+
+const char* const PRINT_FILE = "./ptmpsch.dat";
+
+namespace {
+
+const std::string header_rule(153, '-');
+
+bool begins_with(const std::string& line, const char* prefix) { return line.rfind(prefix, 0) == 0; }
+
+void file_message(const std::string& text, const char* caption) {
+    platform().MessageBox(planner.hWndMain, text, caption, MB_OK | MB_ICONSTOP);
+}
+
+// Closes a page file; false (after the message) when its lines did not all reach it.
+bool close_page(std::FILE* filep, const std::string& name) {
+    const bool written = !std::ferror(filep);
+    if (std::fclose(filep) == 0 && written) return true;
+    file_message("Cannot write " + name, "FILE ERROR");
+    return false;
+}
+
+std::FILE* open_page(int pageno) {
+    const std::string name = page_file_name(pageno);
+    std::FILE* filep = std::fopen(name.c_str(), "w");
+    if (!filep) file_message(name, "FILE OPEN ERROR");
+    return filep;
+}
+
+}  // namespace
+
+std::string page_file_name(int pageno) { return cfmt("page%d", pageno); }
+
+std::FILE* open_print_file(HWND hDlg) {
+    std::FILE* ofile = std::fopen(PRINT_FILE, "w");
+    if (!ofile) {
+        platform().MessageBox(hDlg, "Cannot open temporary print file", "FILE ERROR", MB_OK | MB_ICONSTOP);
+        return nullptr;
+    }
+    fill_list(0, ofile);
+    return ofile;
+}
+
+int16_t print_header(std::FILE* filep) {
+    std::fputs("?BO\n", filep);
+    std::fprintf(filep, "%s\n", header_rule.c_str());
+    std::fputs("Age     Investment        Tax-Free      Vazarument        Assets            Equity       Liabilities"
+               "      Net Worth\n",
+               filep);
+    std::fputs("         Accounts          Accounts      Accounts        Accounts          Accounts\n", filep);
+    std::fprintf(filep, "%s\n", header_rule.c_str());
+    std::fputs("?Bo\n", filep);
+    return 4;
+}
+
+// Lines are read whole, whatever their length, so that each counts once and a page
+// never breaks inside one. A full page ends before the next line that prints (or the
+// next header request): the marker lines in between go to the new page with it, so
+// that a trailing bold-off mark never makes a page of nothing but the column header.
+int16_t make_pages() {
+    std::ifstream file(PRINT_FILE);
+    if (!file) {
+        file_message(PRINT_FILE, "FILE OPEN ERROR");
+        return 0;
+    }
+    std::FILE* filep = open_page(1);
+    if (!filep) return 0;
+    int lines = 1;
+    int next_page = 2;
+    // A column header request right below a page's header block would only repeat it.
+    bool below_header = false;
+    std::vector<std::string> held_marks;
+    for (std::string line; std::getline(file, line);) {
+        const bool marker = begins_with(line, "?") && !begins_with(line, "??");
+        if (lines >= PAGE_LINES && marker) {
+            held_marks.push_back(line);
+            continue;
+        }
+        if (lines >= PAGE_LINES) {
+            if (!close_page(filep, page_file_name(next_page - 1))) return 0;
+            filep = open_page(next_page);
+            if (!filep) return 0;
+            print_header(filep);
+            lines = 6;
+            ++next_page;
+            below_header = true;
+        }
+        for (const std::string& mark : held_marks) std::fprintf(filep, "%s\n", mark.c_str());
+        held_marks.clear();
+        if (begins_with(line, "??")) {
+            if (!below_header) lines += print_header(filep);
+            below_header = true;
+            continue;
+        }
+        std::fprintf(filep, "%s\n", line.c_str());
+        if (!marker) {
+            ++lines;
+            below_header = false;
+        }
+    }
+    for (const std::string& mark : held_marks) std::fprintf(filep, "%s\n", mark.c_str());
+    if (!close_page(filep, page_file_name(next_page - 1))) return 0;
+    return static_cast<int16_t>(next_page - 1);
+}
+
+}  // namespace qm

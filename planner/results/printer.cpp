@@ -1,0 +1,261 @@
+#include "planner/results/printer.h"
+
+#include <fstream>
+#include <memory>
+
+#include "common/money_text.h"
+#include "common/printer.h"
+#include "planner/engine/text_helpers.h"
+#include "planner/engine/utils.h"
+#include "planner/model/state.h"
+#include "planner/results/page_files.h"
+
+namespace qm {
+
+namespace {
+
+// Printer units: the page layout of a 300-dot printer.
+constexpr int FONT_HEIGHT = 30;
+constexpr int FONT_WIDTH = 20;
+constexpr int ROW_RIGHT = 30000;  // rows neither wrap nor clip
+constexpr int TAB_COLUMNS = 8;
+
+Font printer_font(const char* face, int weight) {
+    Font f;
+    f.face = face;
+    f.height = FONT_HEIGHT;
+    f.width = FONT_WIDTH;
+    f.weight = weight;
+    f.pitch_and_family = FIXED_PITCH;
+    return f;
+}
+
+// The schedule's columns line up only in a fixed-pitch face; the title block is set in
+// the serif face.
+const Font hroman = printer_font("Courier", 400);
+const Font hromanbold = printer_font("Courier", 800);
+const Font title_font = printer_font("Tms Rmn", 800);
+
+bool begins_with(const std::string& line, const char* prefix) { return line.rfind(prefix, 0) == 0; }
+
+std::string expand_tabs(const std::string& line) {
+    std::string out;
+    for (char c : line) {
+        if (c != '\t') {
+            out += c;
+            continue;
+        }
+        do out += ' ';
+        while (out.size() % TAB_COLUMNS != 0);
+    }
+    return out;
+}
+
+void stop_message(HWND owner, const std::string& text, const char* caption) {
+    platform().MessageBox(owner, text, caption, MB_OK | MB_ICONSTOP);
+}
+
+void debug_message(const std::string& text) { stop_message(planner.hWndMain, text, "DEBUG"); }
+
+void close_abort_window() {
+    if (print_job.hAbortDlg) platform().DestroyWindow(print_job.hAbortDlg);
+    print_job.hAbortDlg = 0;
+}
+
+// A second print while one is in progress would rewrite the files the first is
+// printing: the first one's "Abort..." window comes to the front instead.
+bool refused_while_printing() {
+    if (!print_job.printing) return false;
+    if (print_job.hAbortDlg) platform().BringWindowToTop(print_job.hAbortDlg);
+    return true;
+}
+
+struct PrintInProgress {
+    PrintInProgress() { print_job.printing = true; }
+    ~PrintInProgress() { print_job.printing = false; }
+    PrintInProgress(const PrintInProgress&) = delete;
+    PrintInProgress& operator=(const PrintInProgress&) = delete;
+};
+
+bool user_aborted() { return print_job.bAbortPrn == 1 || print_job.abortisup == 0; }
+
+// Where the PDF printer put the pages, so that the user finds them.
+void tell_pdf_files(HWND owner, const std::string& directory, int pages) {
+    const std::string text =
+        pages == 1 ? cfmt("The schedule was printed into %s as the PDF file page1.pdf.", directory.c_str())
+                   : cfmt("The schedule was printed into %s as the PDF files page1.pdf to page%d.pdf.",
+                          directory.c_str(), pages);
+    platform().MessageBox(owner, text, "Print Schedule", MB_OK);
+}
+
+}  // namespace
+
+const DialogTemplate& print_sch_template() {
+    static const DialogTemplate t = [] {
+        DialogTemplate d;
+        d.name = "print_sch";
+        d.caption = "Abort...";
+        d.hidden = true;
+        d.controls = {
+            ControlSpec(ABORT_PAGE_TEXT, ControlKind::Edit, "", ES_CENTER | ES_READONLY),
+            ControlSpec(ABORT_BUTTON, ControlKind::DefButton, "&ABORT"),
+        };
+        return d;
+    }();
+    return t;
+}
+
+int PRINDLGPROC(HWND hDlg, unsigned message, std::intptr_t wParam, std::intptr_t) {
+    switch (message) {
+    case WM_INITDIALOG:
+        platform().SetDlgItemFocus(hDlg, ABORT_BUTTON);
+        return 0;
+    case WM_COMMAND:
+        if (wParam == ABORT_BUTTON) {
+            print_job.bAbortPrn = 1;
+            print_job.abortisup = 0;
+        } else {
+            print_job.bAbortPrn = 0;
+        }
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+int16_t DoPrinDlg(HWND hWnd, PrinterDC* hdcPrn, const std::string& nFileName, int16_t pageno, int16_t nopages) {
+    const int set = hdcPrn->set_abort_proc([hdcPrn](int16_t status) { return ABORTPROC(hdcPrn, status); });
+    if (set < 0) debug_message(cfmt("Error=%d SETABORTPROC", set));
+    const int started = hdcPrn->start_doc(nFileName);
+    if (started < 0) {
+        debug_message(cfmt("Error=%d nFileName=%s", started, nFileName.c_str()));
+        debug_message("Cannot STARTDOC");
+        return 0;
+    }
+    Platform& p = platform();
+    if (!print_job.hAbortDlg) {
+        print_job.bAbortPrn = 0;
+        print_job.hAbortDlg = p.CreateDialog(print_sch_template(), hWnd, PRINDLGPROC);
+        if (!print_job.hAbortDlg) {
+            hdcPrn->abort_doc();
+            debug_message("Cannot Create Abort Dialog");
+            return 0;
+        }
+    }
+    p.SetDlgItemText(print_job.hAbortDlg, ABORT_PAGE_TEXT, cfmt("   Now printing Page %d of %d.....", pageno, nopages));
+    p.ShowWindow(print_job.hAbortDlg, SW_SHOW);
+    p.EnableWindow(hWnd, false);
+    print_job.abortisup = 1;
+    return 1;
+}
+
+int16_t PrintFile(HWND hWnd, PrinterDC* hdcPrn, const std::string& lpszFileName, int16_t pageno) {
+    Canvas* dc = hdcPrn->canvas();
+    if (!dc) return 0;
+    dc->select_font(hroman);
+    const FontMetrics tm = dc->font_metrics();
+    const int line_height = tm.height + tm.external_leading;
+    Rect rect{0, 0, hdcPrn->horz_res(), hdcPrn->vert_res()};
+
+    std::ifstream file(lpszFileName);
+    if (!file) {
+        hdcPrn->abort_doc();
+        stop_message(hWnd, lpszFileName, "FILE OPEN ERROR");
+        return 0;
+    }
+
+    dc->select_font(title_font);
+    const unsigned align = pageno == 1 ? DT_CENTER : DT_LEFT;
+    auto title = [&](const std::string& text, int lines_down) {
+        dc->draw_text(rect, text, align);
+        rect.top += lines_down * line_height;
+    };
+    if (pageno > 1) dc->draw_text(rect, cfmt("Page %d", pageno), DT_LEFT);
+    rect.top += 2 * line_height;
+    std::string date, time;
+    get_date(date);
+    get_time(time);
+    title("Financial Schedule", 1);
+    title("File: " + planner.szFName, 1);
+    title("Date: " + date, 1);
+    title("Time: " + time, 2);
+
+    dc->select_font(hroman);
+    for (std::string line; std::getline(file, line);) {
+        if (begins_with(line, "?BO")) {
+            dc->select_font(hromanbold);
+            continue;
+        }
+        if (begins_with(line, "?Bo")) {
+            dc->select_font(hroman);
+            continue;
+        }
+        dc->draw_text(Rect{0, rect.top, ROW_RIGHT, ROW_RIGHT}, expand_tabs(line), DT_LEFT);
+        rect.top += line_height;
+        if (user_aborted()) {
+            hdcPrn->abort_doc();
+            return 0;
+        }
+    }
+    if (hdcPrn->new_frame() < 0 || hdcPrn->end_doc() < 0) {
+        hdcPrn->abort_doc();
+        stop_message(hWnd, cfmt("The printer did not take page %d.", pageno), "Print Schedule");
+        return 0;
+    }
+    return 1;
+}
+
+int16_t SetPrnFile(PrinterDC* hdcPrn, HWND hWnd, const std::string& nFileName, int16_t pageno, int16_t nopages) {
+    if (!hdcPrn) return 0;
+    int16_t result = 0;
+    if (DoPrinDlg(hWnd, hdcPrn, nFileName, pageno, nopages)) {
+        result = PrintFile(hWnd, hdcPrn, nFileName, pageno);
+    } else {
+        stop_message(hWnd, "Cannot open Abort Dialog", "Print Schedule");
+    }
+    platform().EnableWindow(hWnd, true);
+    if (!print_job.abortisup) close_abort_window();
+    return result;
+}
+
+int16_t print_pages(HWND hWnd, int16_t no_of_pages) {
+    if (refused_while_printing()) return 0;
+    const PrintInProgress printing;
+    std::string why;
+    std::unique_ptr<PrinterDC> hdcPrn = GetPrinterDC(hWnd, &why);
+    if (!hdcPrn) {
+        stop_message(hWnd, why, "Print Schedule");
+        return 0;
+    }
+    for (int16_t i = 1; i <= no_of_pages; ++i) {
+        if (!SetPrnFile(hdcPrn.get(), hWnd, page_file_name(i), i, no_of_pages) || !print_job.abortisup) {
+            print_job.bAbortPrn = 0;
+            print_job.abortisup = 0;
+            close_abort_window();
+            return 0;
+        }
+    }
+    close_abort_window();
+    print_job.abortisup = 0;
+    const std::string directory = hdcPrn->output_directory();
+    hdcPrn.reset();
+    if (!directory.empty()) tell_pdf_files(hWnd, directory, no_of_pages);
+    return 1;
+}
+
+int16_t print_schedule_run(HWND owner) {
+    if (refused_while_printing()) return 0;
+    const RunOutputSetup previous = run_output_setup();
+    set_run_output_setup([](HWND hDlg, int16_t mode) { return mode == RUN_PRINT ? open_print_file(hDlg) : nullptr; });
+    const int16_t ran = do_vazaru(owner, RUN_PRINT);
+    set_run_output_setup(previous);
+    // After a failed run the print file is an old one, or none: nothing is printed.
+    const int16_t pages = ran ? make_pages() : 0;
+    if (pages < 1) {
+        stop_message(owner, "Cannot print file!", "Print Schedule");
+        return 0;
+    }
+    return print_pages(owner, pages);
+}
+
+}  // namespace qm

@@ -1,0 +1,244 @@
+#include "planner/results/schedule_window.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/money_text.h"
+#include "planner/engine/run_output.h"
+#include "planner/engine/run_state.h"
+#include "planner/engine/schedule_lines.h"
+#include "planner/engine/utils.h"
+#include "planner/model/state.h"
+#include "planner/results/printer.h"
+#include "planner/results/schedule_file.h"
+#include "planner/results/schedule_hooks.h"
+#include "planner/shell/event_descriptions.h"
+
+namespace qm {
+
+namespace {
+
+constexpr int ID_OK = 102;
+constexpr int ID_SAVE = 103;
+constexpr int ID_PRINT = 104;
+constexpr int ID_HELP = 105;
+constexpr int ID_EDIT_INITIAL = 106;
+constexpr int ID_TOP = 107;
+constexpr int ID_EDIT_SCENARIO = 108;
+constexpr int ID_GRAPH = 109;
+constexpr int ID_RANDOM = 110;
+constexpr int ID_RUN_AGAIN = 111;
+constexpr int ID_BOTTOM = 112;
+constexpr int ID_EDIT_ACCOUNTS = 113;
+constexpr int ID_DETAILED = 114;
+constexpr int ID_ACCOUNTS = 118;
+
+constexpr int HELP_SCHEDULE = 515;
+constexpr int LIST_EXTENT = 800;
+
+// The rows are "%-6.1f" for the age and seven amounts in "%15s" (see the projection
+// run); the header uses the same columns, titles right-aligned like the amounts.
+constexpr int AGE_COLUMN = 6;
+constexpr int AMOUNT_COLUMN = 15;
+constexpr int ASSET_COLUMNS = 5;  // Investment to Equity, under the "Assets" heading
+
+std::vector<std::string> column_header() {
+    struct Title {
+        const char* upper;
+        const char* lower;
+    };
+    const Title titles[] = {{"Investment", "Accounts"}, {"Tax Free", "Accounts"}, {"Vazarument", "Accounts"},
+                            {"Asset", "Accounts"},      {"Equity", ""},           {"Liabilities", ""},
+                            {"Net Worth", ""}};
+    // The group heading is centred over its columns without drawn lines, which a screen
+    // reader would spell out.
+    const std::string heading = "Assets";
+    const int span = ASSET_COLUMNS * AMOUNT_COLUMN;
+    const int before = AGE_COLUMN + (span - static_cast<int>(heading.size())) / 2;
+    const std::string group = std::string(static_cast<std::size_t>(before), ' ') + heading;
+    std::string upper = cfmt("%-*s", AGE_COLUMN, "Age");
+    std::string lower(AGE_COLUMN, ' ');
+    for (const Title& t : titles) {
+        upper += cfmt("%*s", AMOUNT_COLUMN, t.upper);
+        lower += cfmt("%*s", AMOUNT_COLUMN, t.lower);
+    }
+    lower.erase(lower.find_last_not_of(' ') + 1);
+    return {group, upper, lower};
+}
+
+ControlSpec schedule_list() {
+    ControlSpec c(SCHEDULE_LIST, ControlKind::ListBox, "", LBS_FIXEDFONT);
+    c.width = 366;
+    c.height = 150;
+    c.header = column_header();
+    return c;
+}
+
+// Empties the list and shows a new run in it.
+void run_again_into(HWND hDlg) {
+    platform().ListResetContent(hDlg, SCHEDULE_LIST);
+    do_vazaru(hDlg, RUN_LIST);
+}
+
+void toggle(HWND hDlg, int id, int16_t& flag) {
+    flag = flag ? 0 : 1;
+    platform().CheckDlgButton(hDlg, id, flag);
+    run_again_into(hDlg);
+}
+
+// A saving run asks for its file through the schedule file set-up, for this run only.
+void save_schedule(HWND hDlg) {
+    const RunOutputSetup previous = run_output_setup();
+    set_run_output_setup(
+        [](HWND owner, int16_t mode) { return mode == RUN_SCHEDULE ? open_schedule_file(owner) : nullptr; });
+    do_vazaru(hDlg, RUN_SCHEDULE);
+    set_run_output_setup(previous);
+}
+
+void call(const std::function<void(HWND)>& hook, HWND owner) {
+    if (hook) hook(owner);
+}
+
+void derive_initial_values() {
+    if (schedule_hooks().derive_initial_values) schedule_hooks().derive_initial_values();
+}
+
+void close_schedule(HWND hDlg) {
+    planner.schedule_is_up = 0;
+    platform().EndDialog(hDlg, 1);
+}
+
+void command(HWND hDlg, int id) {
+    Platform& p = platform();
+    switch (id) {
+        case ID_OK:
+            if (planner.view_is_up) {
+                p.ListResetContent(planner.view_hDlg, SCHEDULE_LIST);
+                fill_list(planner.view_hDlg, nullptr);
+            }
+            planner.run_again = 0;
+            close_schedule(hDlg);
+            break;
+        case ID_SAVE:
+            save_schedule(hDlg);
+            break;
+        case ID_PRINT:
+            print_schedule_run(hDlg);
+            break;
+        case ID_HELP:
+            p.WinHelp(hDlg, "./finance.hlp", HELP_CONTEXT, HELP_SCHEDULE);
+            break;
+        case ID_EDIT_INITIAL:
+            call(schedule_hooks().edit_initial_values, hDlg);
+            run_again_into(hDlg);
+            break;
+        case ID_TOP:
+            planner.updown = 1;
+            p.ListSetTopIndex(hDlg, SCHEDULE_LIST, 0);
+            p.ListSetCurSel(hDlg, SCHEDULE_LIST, 0);
+            break;
+        case ID_BOTTOM: {
+            planner.updown = 0;
+            const int n = p.ListGetCount(hDlg, SCHEDULE_LIST);
+            p.ListSetTopIndex(hDlg, SCHEDULE_LIST, n - 1);
+            p.ListSetCurSel(hDlg, SCHEDULE_LIST, n - 1);
+            break;
+        }
+        case ID_EDIT_ACCOUNTS:
+            call(schedule_hooks().edit_accounts, hDlg);
+            p.ListResetContent(hDlg, SCHEDULE_LIST);
+            derive_initial_values();
+            do_vazaru(hDlg, RUN_LIST);
+            break;
+        case ID_EDIT_SCENARIO:
+            planner.run_again = 1;
+            run.nextr = 0.0f;
+            run.nexttime = 0;
+            derive_initial_values();
+            close_schedule(hDlg);
+            break;
+        case ID_RUN_AGAIN:
+            planner.plot_type = 1;
+            run_again_into(hDlg);
+            break;
+        case ID_GRAPH:
+            p.WinExec(cfmt("quillgrf.exe %d ", planner.plot_type), SW_SHOW);
+            break;
+        case ID_RANDOM:
+            planner.t_do_random = 1;
+            run_again_into(hDlg);
+            planner.t_do_random = 0;
+            break;
+        case ID_DETAILED:
+            toggle(hDlg, ID_DETAILED, planner.do_detailed);
+            break;
+        case ID_ACCOUNTS:
+            toggle(hDlg, ID_ACCOUNTS, planner.show_accounts);
+            break;
+        default:
+            break;  // the close box among them: the window is left through OK or 108 only
+    }
+}
+
+}  // namespace
+
+const DialogTemplate& schedule_template() {
+    static const DialogTemplate templ = [] {
+        DialogTemplate t;
+        t.name = "schedule";
+        t.caption = " Financial Schedule";
+        t.controls = {schedule_list(),
+                      ControlSpec(ID_DETAILED, ControlKind::CheckBox, "Show &detailed results"),
+                      ControlSpec(ID_ACCOUNTS, ControlKind::CheckBox, "S&how accounts"),
+                      ControlSpec(ID_TOP, ControlKind::Button, "&TOP"),
+                      ControlSpec(ID_BOTTOM, ControlKind::Button, "&BOTTOM"),
+                      ControlSpec(ID_EDIT_INITIAL, ControlKind::Button, "Edit &initial values and run again"),
+                      ControlSpec(ID_EDIT_ACCOUNTS, ControlKind::Button, "Edit &accounts and run again"),
+                      ControlSpec(ID_EDIT_SCENARIO, ControlKind::Button, "Edit &financial scenario and run again "),
+                      ControlSpec(ID_RUN_AGAIN, ControlKind::Button, "Ru&n Again"),
+                      ControlSpec(ID_OK, ControlKind::DefButton, "&OK"),
+                      ControlSpec(ID_SAVE, ControlKind::Button, "&SAVE"),
+                      ControlSpec(ID_PRINT, ControlKind::Button, "&PRINT"),
+                      ControlSpec(ID_GRAPH, ControlKind::Button, "&GRAPH"),
+                      ControlSpec(ID_RANDOM, ControlKind::Button, "&Run with random rates"),
+                      ControlSpec(ID_HELP, ControlKind::Button, "&HELP")};
+        return t;
+    }();
+    return templ;
+}
+
+int SCHEDLGPROC(HWND hDlg, unsigned message, std::intptr_t wParam, std::intptr_t) {
+    Platform& p = platform();
+    switch (message) {
+        case WM_INITDIALOG:
+            planner.schedule_hDlg = hDlg;
+            planner.run_again = 0;
+            p.ListSetHorizontalExtent(hDlg, SCHEDULE_LIST, LIST_EXTENT);
+            p.CheckDlgButton(hDlg, ID_DETAILED, planner.do_detailed);
+            p.CheckDlgButton(hDlg, ID_ACCOUNTS, planner.show_accounts);
+            do_vazaru(hDlg, RUN_LIST);
+            return 1;
+        case WM_COMMAND:
+            command(hDlg, static_cast<int>(wParam));
+            return 1;
+        default:
+            return 0;
+    }
+}
+
+int16_t DoScheDlg(HWND owner) {
+    Platform& p = platform();
+    if (planner.schedule_is_up == 1) {
+        if (p.IsWindow(planner.schedule_hDlg)) p.BringWindowToTop(planner.schedule_hDlg);
+        return 0;
+    }
+    planner.schedule_is_up = 1;
+    const int code = p.DialogBox(schedule_template(), owner, SCHEDLGPROC);
+    // However the window went (its owner may have destroyed it), it is closed now.
+    planner.schedule_is_up = 0;
+    planner.schedule_hDlg = 0;
+    return static_cast<int16_t>(code);
+}
+
+}  // namespace qm

@@ -1,0 +1,266 @@
+#include "planner/shell/finance.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "common/money_text.h"
+#include "common/printer.h"
+#include "common/rand15.h"
+#include "planner/engine/utils.h"
+#include "planner/model/scenario_files.h"
+#include "planner/model/scenario_ops.h"
+#include "planner/model/state.h"
+#include "planner/model/string_table.h"
+#include "planner/results/printer.h"
+#include "planner/results/schedule_hooks.h"
+#include "planner/results/schedule_window.h"
+#include "planner/shell/about_box.h"
+#include "planner/shell/dialog_openers.h"
+#include "planner/shell/event_bar.h"
+#include "planner/shell/file_dialogs.h"
+#include "planner/shell/help_topics.h"
+#include "planner/shell/main_menu.h"
+#include "planner/shell/open_windows.h"
+
+namespace qm {
+
+const char* const VAZARU_TITLE = "Quillmoor";
+
+const WindowTemplate& vazaru_window() {
+    static const WindowTemplate templ = [] {
+        WindowTemplate t;
+        t.class_name = load_string(1);
+        t.title = VAZARU_TITLE;
+        t.menu = vazaru_menu();
+        return t;
+    }();
+    return templ;
+}
+
+namespace {
+
+void show_scenario_title(HWND hWnd) {
+    platform().SetWindowText(hWnd, std::string(VAZARU_TITLE) + " - " + planner.szFName);
+}
+
+void set_items(HWND hWnd, const std::vector<int>& ids, unsigned state) {
+    const HMENU menu = platform().GetMenu(hWnd);
+    for (int id : ids) platform().EnableMenuItem(menu, id, MF_BYCOMMAND | state);
+}
+
+bool opens_for_update(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "r+b");
+    if (!f) return false;
+    std::fclose(f);
+    return true;
+}
+
+bool readable(const char* path) {
+    std::FILE* f = std::fopen(path, "rb");
+    if (!f) return false;
+    std::fclose(f);
+    return true;
+}
+
+// Window creation: the last scenario, or a menu with only New, Open, Exit, About and Help.
+void on_create(HWND hWnd) {
+    planner.hWndMain = hWnd;
+    if (read_from_datfile() && get_vazaru()) {
+        show_scenario_title(hWnd);
+        planner.read_file = 1;
+    } else {
+        set_items(hWnd, SCENARIO_ITEMS, MF_GRAYED);
+    }
+    planner.sztFilePath = "./";
+    planner.sztFileName = "*";
+    planner.sztFileExt = ".ret";
+}
+
+void new_scenario(HWND hWnd) {
+    scenario.current_event = 0;
+    init_all();
+    if (!new_vazaru()) return;
+    close_scenario_windows();
+    show_scenario_title(hWnd);
+    set_items(hWnd, NEW_ENABLES, MF_ENABLED);
+    DoEventDlg(hWnd);
+}
+
+// Asks for a scenario file with the Open or the Save As dialog, starting from the last
+// directory chosen; the chosen directory and name become the defaults for next time.
+// Returns the chosen path, or an empty one when the user cancelled.
+std::string choose_scenario_file(HWND hWnd, bool saving) {
+    planner.sztFileSpec = planner.sztFilePath + "*" + planner.sztFileExt;
+    std::string dir;
+    std::string name;
+    const int16_t chosen = saving ? DoSaveOpenDlg(hWnd, planner.sztFileSpec, planner.sztFileExt, DDL_ALL, dir, name)
+                                  : DoFileOpenDlg(hWnd, planner.sztFileSpec, planner.sztFileExt, DDL_ALL, dir, name);
+    if (!chosen) return "";
+    planner.sztFilePath = dir;
+    planner.sztFileName = name;
+    return dir + name;
+}
+
+void open_scenario(HWND hWnd) {
+    const std::string path = choose_scenario_file(hWnd, false);
+    if (path.empty()) return;
+    // A file that cannot be opened, or is refused as no scenario, changes only the title;
+    // szFName keeps naming the scenario in memory, so Exit records that one.
+    const std::string previous = planner.szFName;
+    planner.szFName = path;
+    if (!opens_for_update(path) || !get_vazaru()) {
+        planner.szFName = previous;
+        platform().SetWindowText(hWnd, VAZARU_TITLE);
+        return;
+    }
+    show_scenario_title(hWnd);
+    set_items(hWnd, NEW_ENABLES, MF_ENABLED);
+    set_items(hWnd, {CM_SAVE}, MF_ENABLED);
+    close_scenario_windows();
+    DoEventDlg(hWnd);
+}
+
+void save_scenario_as(HWND hWnd) {
+    const std::string path = choose_scenario_file(hWnd, true);
+    if (path.empty()) return;
+    // Until the scenario is written there, the title and finance.dat keep the old name:
+    // a refused overwrite must not make the next start open the other file.
+    const std::string previous = planner.szFName;
+    const std::string previous_title = platform().GetWindowText(hWnd);
+    planner.szFName = path;
+    show_scenario_title(hWnd);
+    if (!saveas_vazaru()) {
+        planner.szFName = previous;
+        platform().SetWindowText(hWnd, previous_title);
+    }
+}
+
+void save_accounts(HWND hWnd) {
+    if (!write_accounts()) platform().MessageBox(hWnd, "Cannot write accounts.dat file!", "Write Error", MB_ICONSTOP);
+}
+
+// A damaged accounts.dat is refused with a message of its own; this one is for a file
+// that cannot be read at all.
+void load_accounts(HWND hWnd) {
+    if (!read_accounts() && !readable(ACCOUNTS_FILE))
+        platform().MessageBox(hWnd, "Cannot read accounts.dat file!", "Read Error", MB_ICONSTOP);
+}
+
+void exit_planner(HWND hWnd) {
+    write_to_datfile();
+    platform().PostMessage(hWnd, WM_CLOSE, 0, 0);
+}
+
+void view_scenario() {
+    close_schedule_window();
+    open_scenario_view(0);
+}
+
+void run_plan() {
+    close_schedule_window();
+    close_scenario_view();
+    DoScheDlg(0);
+    if (planner.run_again == 1) open_scenario_view(0);
+}
+
+void graph(int command) {
+    planner.plot_type = static_cast<int16_t>(command - CM_GRAPHS_BASE);
+    planner.detailed = 1;
+    platform().WinExec(cfmt("quillgrf.exe %d ", planner.plot_type), SW_SHOWNORMAL);
+}
+
+void command(HWND hWnd, int id) {
+    const DialogOpeners& d = dialog_openers();
+    switch (id) {
+        case CM_NEW: new_scenario(hWnd); break;
+        case CM_OPEN: open_scenario(hWnd); break;
+        case CM_SAVE: save_vazaru(); break;
+        case CM_SAVE_AS: save_scenario_as(hWnd); break;
+        case CM_SAVE_ACCOUNTS: save_accounts(hWnd); break;
+        case CM_READ_ACCOUNTS: load_accounts(hWnd); break;
+        case CM_EXIT: exit_planner(hWnd); break;
+        case CM_ABOUT: DoAboutDlg(hWnd); break;
+        case CM_ACCOUNTS: open_dialog(schedule_hooks().edit_accounts, 0); break;
+        case CM_INITIAL_VALUES: open_dialog(schedule_hooks().edit_initial_values, 0); break;
+        case CM_WITHDRAWAL: open_then_refresh_view(d.withdrawal, 0); break;
+        case CM_DEPOSIT: open_then_refresh_view(d.deposit, 0); break;
+        case CM_LOAN: open_then_refresh_view(d.loan, 0); break;
+        case CM_MORTGAGE: open_then_refresh_view(d.mortgage, 0); break;
+        case CM_TRANSFER: open_then_refresh_view(d.transfer, 0); break;
+        case CM_FUNDAMENTALS: open_then_refresh_view(d.fundamentals, 0); break;
+        case CM_VIEW_SCENARIO: view_scenario(); break;
+        case CM_MORTGAGE_CALCULATOR: open_then_refresh_view(d.mortgage_calculator, 0); break;
+        case CM_REFINANCE: open_dialog(d.refinance, 0); break;
+        case CM_INFLATION: open_dialog(d.inflation, 0); break;
+        case CM_TOOLBAR: DoEventDlg(hWnd); break;
+        case CM_RUN_PLAN: run_plan(); break;
+        case CM_GRAPH_NET_WORTH:
+        case CM_GRAPH_IN_OUT:
+        case CM_GRAPH_INCOMING:
+        case CM_GRAPH_OUTGOING: graph(id); break;
+        case CM_HELP_CONTENTS: platform().WinHelp(hWnd, HELP_FILE, HELP_INDEX, 0); break;
+        case CM_HELP_ON_HELP: platform().WinHelp(hWnd, HELP_FILE, HELP_HELPONHELP, 0); break;
+        case CM_PRINT_SCHEDULE: print_schedule_run(hWnd); break;
+        case CM_PRINTER_SETUP: PrinterSetup(hWnd); break;
+        default: break;
+    }
+}
+
+bool quit_after_start_requested() {
+    const char* v = std::getenv("QUILLMOR_QUIT_AFTER_START");
+    return v && std::strcmp(v, "1") == 0;
+}
+
+}  // namespace
+
+int16_t CloseVazaru() { return write_to_datfile(); }
+
+int VAZARUWNDPROC(HWND hWnd, unsigned message, std::intptr_t wParam, std::intptr_t) {
+    switch (message) {
+        case WM_CREATE:
+            on_create(hWnd);
+            return 0;
+        case WM_COMMAND:
+            command(hWnd, static_cast<int>(wParam));
+            return 0;
+        case WM_QUERYENDSESSION:
+            CloseVazaru();
+            return 1;
+        case WM_CLOSE:
+            platform().DestroyWindow(hWnd);
+            return 1;
+        case WM_DESTROY:
+            CloseVazaru();
+            platform().PostQuitMessage(0);
+            return 0;
+        default:
+            return 0;
+    }
+}
+
+HWND InitVazaru() {
+    srand15(static_cast<uint32_t>(std::time(nullptr)));
+    init_all();
+    const HWND hWnd = platform().CreateWindow(vazaru_window(), VAZARUWNDPROC);
+    if (!hWnd) return 0;
+    platform().ShowWindow(hWnd, SW_SHOWNORMAL);
+    platform().UpdateWindow(hWnd);
+    if (planner.read_file == 1) {
+        do_vazaru(0, RUN_LIST);
+        if (scenario.initial_values.no_of_events > 0) open_scenario_view(0);
+    }
+    return hWnd;
+}
+
+int WINMAIN() {
+    const HWND hWnd = InitVazaru();
+    if (!hWnd) return 1;
+    if (quit_after_start_requested()) platform().PostMessage(hWnd, WM_CLOSE, 0, 0);
+    return platform().MessageLoop();
+}
+
+}  // namespace qm

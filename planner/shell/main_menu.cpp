@@ -1,0 +1,61 @@
+#include "planner/shell/main_menu.h"
+
+namespace qm {
+
+namespace {
+
+MenuItemSpec separator() { return MenuItemSpec("", 0, MF_SEPARATOR); }
+
+}  // namespace
+
+const std::vector<MenuItemSpec>& vazaru_menu() {
+    static const std::vector<MenuItemSpec> menu = {
+        {"&File",
+         {{"&New", CM_NEW},
+          {"&Open...", CM_OPEN},
+          separator(),
+          {"&Save", CM_SAVE},
+          {"S&ave as..", CM_SAVE_AS},
+          separator(),
+          {"Save A&ccounts", CM_SAVE_ACCOUNTS},
+          {"&Read Accounts", CM_READ_ACCOUNTS},
+          separator(),
+          {"E&xit", CM_EXIT},
+          separator(),
+          {"A&bout..", CM_ABOUT}}},
+        {"&Edit",
+         {{"A&ccounts", CM_ACCOUNTS},
+          {"&Initial Values", CM_INITIAL_VALUES},
+          {"&Add Event To Scenario",
+           {{"&Withdrawal", CM_WITHDRAWAL},
+            {"&Deposit", CM_DEPOSIT},
+            {"&Loan", CM_LOAN},
+            {"&Mortgage", CM_MORTGAGE},
+            {"&Transfer", CM_TRANSFER},
+            {"&Fundamentals", CM_FUNDAMENTALS}}},
+          {"&View / Edit Scenario", CM_VIEW_SCENARIO}}},
+        {"&Tools/Aids",
+         {{"&Mortgage Calculator", CM_MORTGAGE_CALCULATOR},
+          {"&Refinance Analysis", CM_REFINANCE},
+          {"&Inflation Calculator", CM_INFLATION},
+          separator(),
+          {"&Toolbar", CM_TOOLBAR},
+          separator(),
+          {"Run &Plan   ", CM_RUN_PLAN}}},
+        {"&Print", {{"&Print Schedule", CM_PRINT_SCHEDULE}, {"Printer &Setup", CM_PRINTER_SETUP}}},
+        {"&Graphs",
+         {{"&Net Worth", CM_GRAPH_NET_WORTH},
+          {"In&coming / Outgoing", CM_GRAPH_IN_OUT},
+          {"&Incoming", CM_GRAPH_INCOMING},
+          {"&Outgoing", CM_GRAPH_OUTGOING}}},
+        {"&Help", {{"&Table Of Contents", CM_HELP_CONTENTS}, {"&Help On Help", CM_HELP_ON_HELP}}},
+    };
+    return menu;
+}
+
+const std::vector<int> SCENARIO_ITEMS = {108, 101, 106, 107, 109, 110, 3,   9,   8,   4,   7,   102, 103,
+                                         401, 501, 502, 503, 504, 505, 884, 882, 177, 881, 402, 10};
+const std::vector<int> NEW_ENABLES = {108, 101, 106, 107, 109, 110, 1,   2,   9,   8,   4,   7,   102, 103,
+                                      401, 501, 502, 503, 504, 505, 884, 882, 177, 881, 402, 10};
+
+}  // namespace qm

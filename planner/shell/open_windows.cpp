@@ -1,0 +1,51 @@
+#include "planner/shell/open_windows.h"
+
+#include <cstdint>
+
+#include "planner/model/state.h"
+#include "planner/shell/event_descriptions.h"
+
+namespace qm {
+
+namespace {
+
+void close_window(int16_t& is_up, int& hDlg) {
+    if (!is_up) return;
+    is_up = 0;
+    platform().DestroyWindow(hDlg);
+}
+
+}  // namespace
+
+void close_event_bar() { close_window(planner.event_is_up, planner.event_hDlg); }
+void close_accounts_editor() { close_window(planner.accounts_is_up, planner.accounts_hDlg); }
+void close_schedule_window() { close_window(planner.schedule_is_up, planner.schedule_hDlg); }
+void close_scenario_view() { close_window(planner.view_is_up, planner.view_hDlg); }
+
+void close_scenario_windows() {
+    close_event_bar();
+    close_accounts_editor();
+    close_schedule_window();
+    close_scenario_view();
+}
+
+void open_scenario_view(HWND owner) { open_dialog(dialog_openers().view, owner); }
+
+void refresh_view(HWND owner) {
+    if (!planner.view_is_up) return;
+    close_scenario_view();
+    open_scenario_view(owner);
+}
+
+void open_then_refresh_view(const DialogOpener& opener, HWND owner) {
+    open_dialog(opener, owner);
+    refresh_view(owner);
+}
+
+void refill_view() {
+    if (!planner.view_is_up) return;
+    platform().ListResetContent(planner.view_hDlg, VIEW_LIST);
+    fill_list(planner.view_hDlg, nullptr);
+}
+
+}  // namespace qm

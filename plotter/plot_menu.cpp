@@ -1,0 +1,63 @@
+#include "plotter/plot_menu.h"
+
+#include "common/money_text.h"
+#include "plotter/plot_state.h"
+
+namespace qm {
+
+std::vector<MenuItemSpec> plot_menu() {
+    const MenuItemSpec separator("", 0, MF_SEPARATOR);
+    return {
+        {"&Graphs",
+         {
+             {"&Net Worth", IDM_NET_WORTH},
+             {"In&coming / Outgoing", IDM_IN_OUT},
+             {"&Incoming", IDM_INCOMING},
+             {"&Outgoing", IDM_OUTGOING},
+             {"&Print Graph", IDM_PRINT},
+             separator,
+             separator,
+             {"E&xit", IDM_EXIT},
+             separator,
+             {"A&bout", IDM_ABOUT},
+         }},
+        {"&Type",
+         {
+             {"&Line Graph", IDM_LINE},
+             {"&Bar Graph", IDM_BAR},
+         }},
+    };
+}
+
+void add_data_menu_items(HMENU menu, int accounts) {
+    Platform& ws = platform();
+    auto add = [&](unsigned flags, int id, const std::string& text) { ws.InsertMenu(menu, IDM_PRINT, flags, id, text); };
+    if (accounts >= 2) {
+        add(MF_SEPARATOR, IDM_SEPARATOR, "");
+        if (accounts <= ACCOUNT_GROUP_SIZE) {
+            add(MF_STRING, IDM_ACCOUNTS, cfmt("Accounts 1-%d", accounts));
+        } else {
+            for (int k = 0; ACCOUNT_GROUP_SIZE * k < accounts && k <= MAX_ACCOUNT_GROUP; ++k)
+                add(MF_STRING, IDM_ACCOUNTS + k,
+                    cfmt("Accounts %d-%d", ACCOUNT_GROUP_SIZE * k + 1, ACCOUNT_GROUP_SIZE * k + ACCOUNT_GROUP_SIZE));
+        }
+    }
+    add(MF_SEPARATOR, IDM_SEPARATOR, "");
+    add(MF_STRING, IDM_REREAD, "Reread Datafile");
+    add(MF_SEPARATOR, IDM_SEPARATOR, "");
+}
+
+void check_graph_item(HMENU menu, int id) {
+    Platform& ws = platform();
+    for (int item = IDM_NET_WORTH; item <= IDM_OUTGOING; ++item)
+        ws.CheckMenuItem(menu, item, item == id ? MF_CHECKED : MF_UNCHECKED);
+    for (int k = 0; k <= MAX_ACCOUNT_GROUP; ++k)
+        ws.CheckMenuItem(menu, IDM_ACCOUNTS + k, IDM_ACCOUNTS + k == id ? MF_CHECKED : MF_UNCHECKED);
+}
+
+void check_form_items(HMENU menu, int line_on) {
+    platform().CheckMenuItem(menu, IDM_LINE, line_on ? MF_CHECKED : MF_UNCHECKED);
+    platform().CheckMenuItem(menu, IDM_BAR, line_on ? MF_UNCHECKED : MF_CHECKED);
+}
+
+}  // namespace qm

@@ -1,0 +1,35 @@
+#pragma once
+// The plotter's menu "PlotMenu": the stored items, the items added at start-up for the
+// data read, and the check marks of the graph and form commands.
+#include <vector>
+
+#include "common/platform.h"
+
+namespace qm {
+
+constexpr int IDM_PRINT = 1;
+constexpr int IDM_NET_WORTH = 101;  // 101 to 104: graph types 1 to 4
+constexpr int IDM_IN_OUT = 102;
+constexpr int IDM_INCOMING = 103;
+constexpr int IDM_OUTGOING = 104;
+constexpr int IDM_EXIT = 107;
+constexpr int IDM_ABOUT = 108;
+constexpr int IDM_LINE = 201;
+constexpr int IDM_BAR = 202;
+constexpr int IDM_ACCOUNTS = 666;  // 666 + k: account group k
+constexpr int IDM_SEPARATOR = 998;
+constexpr int IDM_REREAD = 999;
+
+std::vector<MenuItemSpec> plot_menu();
+
+// Inserts before "&Print Graph": with 2 or more accounts a separator and one item per
+// group of ten accounts, then a separator, "Reread Datafile" and a separator.
+void add_data_menu_items(HMENU menu, int accounts);
+
+// Checks the graph or account item id and unchecks the other graph and account items.
+void check_graph_item(HMENU menu, int id);
+
+// Checks "&Line Graph" or "&Bar Graph" and unchecks the other.
+void check_form_items(HMENU menu, int line_on);
+
+}  // namespace qm

@@ -1,0 +1,152 @@
+#include "plotter/value_box.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/money_text.h"
+#include "plotter/plot_state.h"
+#include "plotter/plot_tables.h"
+#include "plotter/plotutil_parts.h"
+
+namespace qm {
+
+namespace {
+
+// The character height of the graph font as last drawn: one line of a value box.
+int line_height() { return plot.font_height; }
+
+float graph_value_at(int y) {
+    // A window too low for an axis has none to read: its bottom value stands.
+    if (plot.yaxisl == 0) return plot.miny;
+    return static_cast<float>(plot.yo - y) / static_cast<float>(plot.yaxisl) * plot.span + plot.miny;
+}
+
+// The slice under p: its 1-based position i in the cumulative values, 0 for none.
+int slice_at(Point p) {
+    const int n = std::clamp<int>(plot.zoomno, 0, PIE_SLOTS - 1);
+    if (n == 0) return 0;
+    const double x = p.x - plot.txo, y = p.y - plot.tyo;
+    const double distance = std::hypot(x, y);
+    double theta = distance > 0 ? std::acos(x / distance) : 0;
+    if (p.y < plot.tyo) theta = 2 * M_PI - theta;
+    const float share = static_cast<float>(plot.TotVal[n] * theta / (2 * M_PI));
+    int i = 1;
+    while (i < n && plot.TotVal[i] < share) ++i;
+    return i;
+}
+
+std::string slice_label(int slice) {
+    if (plot.zoomtmp == PLOT_ACCOUNTS) {
+        const int a = plot.start + slice;
+        return a >= 0 && a < PLOT_MAX_ACCOUNTS ? name_without_newline(plot.pd.accountname[a]) : std::string();
+    }
+    return slice < static_cast<int>(plot.zoomptr.size()) ? plot.zoomptr[slice] : std::string();
+}
+
+std::string slice_value(int i) { return signed_money_text(plot.TotVal[i] - plot.TotVal[i - 1]); }
+
+}  // namespace
+
+int16_t mouse_region(int16_t plot_type, Point p) {
+    if (plot_type >= PLOT_NET_WORTH && plot_type <= PLOT_ACCOUNTS) {
+        const bool across = plot.xo <= p.x && p.x <= plot.xo + plot.xtinc * point_count();
+        const bool up_down = plot.yo - plot.yaxisl <= p.y && p.y <= plot.yo;
+        return across && up_down ? MOUSE_ON_GRAPH : MOUSE_NOWHERE;
+    }
+    if (plot_type == PLOT_PIE) {
+        if (plot.tx1 + 4 < p.x && p.x < plot.tx2 + 4 && plot.ty1 < p.y && p.y < plot.ty2) return MOUSE_ON_VALUE_LIST;
+        const double distance = std::hypot(p.x - plot.txo, p.y - plot.tyo);
+        if (p.x > plot.txo - plot.tRadius && p.y > 0 && distance < plot.tRadius) return MOUSE_ON_PIE;
+    }
+    return MOUSE_NOWHERE;
+}
+
+bool inside_plot_area(Point p) {
+    return plot.xo < p.x && p.x < plot.xo + plot.xtinc * point_count() && plot.yo - plot.yaxisl < p.y &&
+           p.y < plot.yo;
+}
+
+int16_t point_index_at(int x) {
+    if (plot.xtinc <= 0) return 0;
+    return static_cast<int16_t>((x + plot.xtinc - plot.xo) / plot.xtinc - 1);
+}
+
+std::string signed_money_text(float v) {
+    if (v >= 0) {
+        std::string text = cfmt("%.2f", v);
+        dollarize(text, 0);
+        return text;
+    }
+    std::string text = cfmt("%.2f", std::fabs(v));
+    dollarize(text, 1);
+    text[0] = '-';
+    return text;
+}
+
+bool open_value_box(int16_t region, Point p) {
+    plot.box_label.clear();
+    switch (region) {
+    case MOUSE_ON_GRAPH:
+        plot.dx = p.x;
+        plot.dy = p.y;
+        plot.box_value = signed_money_text(graph_value_at(p.y));
+        return true;
+    case MOUSE_ON_PIE: {
+        const int i = slice_at(p);
+        if (i == 0) return false;
+        plot.dx = p.x;
+        plot.dy = p.y - line_height();
+        plot.box_label = slice_label(i - 1);
+        plot.box_value = slice_value(i);
+        return true;
+    }
+    case MOUSE_ON_VALUE_LIST: {
+        const int r = plot.texth > 0 ? p.y / plot.texth : 0;
+        if (r < 1 || r > std::min<int>(plot.zoomno, PIE_SLOTS - 1)) return false;
+        plot.dx = p.x;
+        plot.dy = p.y;
+        plot.box_value = slice_value(r);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void do_text(Canvas& dc, int x, int y, int height, const std::string& text) {
+    Font f;
+    f.face = "Tms Rmn";
+    f.height = std::max(height - 4, 1);
+    f.weight = 800;
+    f.pitch_and_family = FIXED_PITCH;
+    dc.select_font(f);
+    dc.text_out({x, y}, text);
+}
+
+void do_the_text(Canvas& dc, int x, int y, int height, const std::string& label, const std::string& value) {
+    std::string top = label + " ";
+    std::string bottom = value;
+    std::string& shorter = top.size() > bottom.size() ? bottom : top;
+    const std::size_t longer = std::max(top.size(), bottom.size());
+    shorter.insert(0, std::max<std::size_t>((longer - shorter.size()) / 2, 1), ' ');
+    if (shorter.size() < longer) shorter.append(longer - shorter.size(), ' ');
+    do_text(dc, x, y + 2, height, top);
+    do_text(dc, x, y + height - 4, height, bottom);
+}
+
+void draw_value_box(Canvas& dc, const Rect& client) {
+    if (!plot.am_on) return;
+    // The drawing may have moved the origin (the pie's centre): the box is in client pixels.
+    const Size extent{client.right - client.left, client.bottom - client.top};
+    dc.set_isotropic(extent, extent);
+    dc.set_text_colour(lpColor[LP_BLACK]);
+    dc.set_bk_colour(WHITE);
+    dc.set_bk_mode(BkMode::Opaque);
+    if (plot.box_label.empty()) {
+        do_text(dc, plot.dx + 1, plot.dy + 1, line_height(), plot.box_value);
+    } else {
+        do_the_text(dc, plot.dx + 1, plot.dy + 3, line_height(), plot.box_label, plot.box_value);
+    }
+}
+
+}  // namespace qm

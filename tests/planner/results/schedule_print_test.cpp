@@ -1,0 +1,335 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/headless_platform.h"
+#include "common/printer.h"
+#include "common/qt_printer.h"
+#include "planner/engine/run_output.h"
+#include "planner/model/scenario_files.h"
+#include "planner/model/state.h"
+#include "planner/results/page_files.h"
+#include "planner/results/printer.h"
+#include "support/fake_printer.h"
+#include "support/pdf_text.h"
+#include "support/printer_config.h"
+#include "support/qt_gui_app.h"
+#include "support/state_fixture.h"
+#include "support/temp_working_dir.h"
+
+namespace qm::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const COLUMN_HEADER = "Age     Investment        Tax-Free      Vazarument";
+
+// A print file of `pages` pages built in code: ordinary lines, bold markers and a
+// header request, as a printing run writes them.
+void write_print_file(int pages) {
+    std::ofstream out(PRINT_FILE);
+    out << "List Of Events\n\n\n??\n";
+    for (int i = 1; i <= pages * 80; ++i) {
+        if (i % 10 == 0) out << "?BO\nBold row " << i << "\n?Bo\n";
+        else out << "Row " << i << "\twith a tab\n";
+    }
+}
+
+class SchedulePrint : public CleanState {
+protected:
+    void SetUp() override {
+        CleanState::SetUp();
+        reset_print_job();
+        planner.szFName = "./plan.ret";
+        planner.hWndMain = main_window;
+        fs::create_directory("out");
+    }
+    void TearDown() override { reset_print_job(); }
+
+    void use_entry(const std::optional<std::string>& device) { config.emplace(dir.path(), device); }
+    bool pdf(int page) const { return fs::exists("out/page" + std::to_string(page) + ".pdf"); }
+    std::string text(int page) const { return pdf_text("out/page" + std::to_string(page) + ".pdf"); }
+    std::vector<std::string> message_texts() const {
+        std::vector<std::string> v;
+        for (const ShownMessage& m : ws.messages) v.push_back(m.caption + ": " + m.text);
+        return v;
+    }
+
+    TempWorkingDir dir;
+    std::optional<PrinterConfig> config;
+    HeadlessPlatform ws;
+    const HWND main_window = ws.make_dialog({}, "main");
+    const HWND owner = ws.make_dialog({101}, "schedule");
+};
+
+class PdfSchedulePrint : public SchedulePrint {
+protected:
+    void SetUp() override {
+        ensure_print_app();
+        SchedulePrint::SetUp();
+        use_entry("PDF,pdf,out");
+    }
+    QtPrintSystem printing;
+};
+
+TEST_F(PdfSchedulePrint, EveryPageIsADocumentWithItsTitleBlock) {
+    write_print_file(2);
+    const int16_t pages = make_pages();
+    ASSERT_EQ(pages, 2);
+    ASSERT_EQ(print_pages(owner, pages), 1) << (ws.messages.empty() ? "" : ws.messages[0].text);
+    ASSERT_TRUE(pdf(1));
+    ASSERT_TRUE(pdf(2));
+    EXPECT_FALSE(pdf(3));
+
+    const std::string first = text(1);
+    for (const char* title : {"Financial Schedule", "File: ./plan.ret", "Date: ", "Time: "})
+        EXPECT_NE(first.find(title), std::string::npos) << title;
+    EXPECT_EQ(first.find("Page 1"), std::string::npos);
+    EXPECT_NE(first.find(COLUMN_HEADER), std::string::npos) << "the header request of the print file";
+    EXPECT_EQ(first.find("?B"), std::string::npos) << "markers are never printed";
+    EXPECT_EQ(first.find("??"), std::string::npos);
+
+    // Page 1's title block is centred on the sheet, later pages' is at the left.
+    for (const char* word : {"Financial", "File:", "Date:", "Time:"}) {
+        const WordBox box = pdf_word("out/page1.pdf", word);
+        ASSERT_TRUE(box.found) << word;
+        EXPECT_GT(box.x_min, box.page_width / 3) << word;
+    }
+    const WordBox title = pdf_word("out/page1.pdf", "Financial");
+    const WordBox title_end = pdf_word("out/page1.pdf", "Schedule");
+    EXPECT_NEAR((title.x_min + title_end.x_max) / 2, title.page_width / 2, 3.0);
+
+    const std::string second = text(2);
+    EXPECT_NE(second.find("Page 2"), std::string::npos);
+    EXPECT_NE(second.find(COLUMN_HEADER), std::string::npos);
+    EXPECT_NE(second.find("         Accounts          Accounts      Accounts"), std::string::npos);
+    EXPECT_LT(pdf_word("out/page2.pdf", "Financial").x_min, pdf_word("out/page2.pdf", "Financial").page_width / 10);
+    EXPECT_NE(second.find("Bold row 160"), std::string::npos);
+
+    // The Abort window is gone, the owner takes input again, and the user learns where
+    // the pages went.
+    EXPECT_EQ(print_job.hAbortDlg, 0);
+    EXPECT_EQ(print_job.abortisup, 0);
+    EXPECT_TRUE(ws.IsWindowEnabled(owner));
+    ASSERT_EQ(ws.messages.size(), 1u);
+    EXPECT_EQ(ws.messages[0].text, "The schedule was printed into " + (dir.path() / "out").string() +
+                                       " as the PDF files page1.pdf to page2.pdf.");
+    EXPECT_EQ(ws.messages[0].caption, "Print Schedule");
+    EXPECT_EQ(ws.messages[0].style & 0xF0, 0u);
+}
+
+TEST_F(PdfSchedulePrint, AbortDuringPageTwoLeavesNoFurtherPages) {
+    write_print_file(3);
+    const int16_t pages = make_pages();
+    ASSERT_EQ(pages, 3);
+    HWND abort_window = 0;
+    std::vector<std::string> page_texts;
+    ws.on_dialog("print_sch", [&](HeadlessPlatform&, HWND dlg) { abort_window = dlg; });
+    ws.on_pump([&](HeadlessPlatform& p) {
+        const std::string shown = p.text(abort_window, ABORT_PAGE_TEXT);
+        if (page_texts.empty() || page_texts.back() != shown) page_texts.push_back(shown);
+        EXPECT_FALSE(p.IsWindowEnabled(owner)) << "the owner waits while a page prints";
+        if (shown.find("Page 2 of") != std::string::npos) {
+            EXPECT_TRUE(p.press(abort_window, ABORT_BUTTON));
+        }
+    });
+    EXPECT_EQ(print_pages(owner, pages), 0);
+    ws.on_pump(nullptr);
+
+    EXPECT_TRUE(pdf(1));
+    EXPECT_FALSE(pdf(2)) << "the aborted page is dropped";
+    EXPECT_FALSE(pdf(3));
+    EXPECT_EQ(page_texts, (std::vector<std::string>{"   Now printing Page 1 of 3.....", "   Now printing Page 2 of 3....."}));
+    EXPECT_EQ(ws.dialogs_opened, std::vector<std::string>{"print_sch"});
+    EXPECT_FALSE(ws.IsWindow(abort_window));
+    EXPECT_EQ(ws.title(abort_window), "Abort...");
+    EXPECT_TRUE(ws.IsWindowEnabled(owner));
+    EXPECT_EQ(print_job.bAbortPrn, 0);
+    EXPECT_EQ(print_job.abortisup, 0);
+    EXPECT_TRUE(ws.messages.empty()) << "the user knows why printing stopped";
+
+    // The next print starts afresh.
+    EXPECT_EQ(print_pages(owner, pages), 1);
+    EXPECT_TRUE(pdf(3));
+}
+
+TEST_F(PdfSchedulePrint, WholeRunOfAScenarioPrintsEveryPageFile) {
+    const char* src = std::getenv("QM_SOURCE_DIR");
+    ASSERT_NE(src, nullptr) << "QM_SOURCE_DIR is set by CTest";
+    fs::copy_file(fs::path(src) / "examples/retirement.ret", "plan.ret");
+    planner.szFName = "plan.ret";
+    ASSERT_EQ(get_vazaru(), 1);
+    planner.do_detailed = 1;
+    const RunOutputSetup before = run_output_setup();
+
+    ASSERT_EQ(print_schedule_run(owner), 1) << (ws.messages.empty() ? "" : ws.messages[0].text);
+    EXPECT_EQ(static_cast<bool>(run_output_setup()), static_cast<bool>(before)) << "the caller's set-up is back";
+    int pages = 0;
+    while (fs::exists(page_file_name(pages + 1))) ++pages;
+    ASSERT_GT(pages, 2);
+    for (int p = 1; p <= pages; ++p) EXPECT_TRUE(pdf(p)) << p;
+    EXPECT_FALSE(pdf(pages + 1));
+    EXPECT_NE(text(1).find("List Of Events"), std::string::npos);
+    EXPECT_NE(text(1).find(COLUMN_HEADER), std::string::npos);
+    EXPECT_NE(text(pages).find("Net Worth"), std::string::npos);
+}
+
+TEST_F(PdfSchedulePrint, RunThatFailsPrintsNothing) {
+    write_print_file(2);  // an old print file must not be printed
+    fs::rename(PRINT_FILE, "old.dat");
+    fs::create_directory(PRINT_FILE);
+    EXPECT_EQ(print_schedule_run(owner), 0);
+    EXPECT_EQ(message_texts(),
+              (std::vector<std::string>{"FILE ERROR: Cannot open temporary print file", "Print Schedule: Cannot print file!"}));
+    EXPECT_EQ(ws.messages.back().owner, owner);
+    EXPECT_EQ(ws.messages.back().style & 0xF0, MB_ICONSTOP);
+    EXPECT_FALSE(pdf(1));
+}
+
+TEST_F(SchedulePrint, NoPrinterIsToldAndNothingIsPrinted) {
+    FakePrintSystem printers;
+    use_entry(",,,");
+    write_print_file(1);
+    ASSERT_EQ(make_pages(), 1);
+    EXPECT_EQ(print_pages(owner, 1), 0);
+    ASSERT_EQ(ws.messages.size(), 1u);
+    EXPECT_EQ(ws.messages[0].caption, "Print Schedule");
+    EXPECT_NE(ws.messages[0].text.find("device=,,,"), std::string::npos) << ws.messages[0].text;
+    EXPECT_TRUE(printers.docs.empty());
+    EXPECT_TRUE(ws.dialogs_opened.empty());
+}
+
+TEST_F(SchedulePrint, PrinterFailuresStopThePrintWithTheirMessages) {
+    struct Case {
+        const char* name;
+        FakePrinterSpec spec;
+        std::vector<std::string> messages;
+        int docs_ended;
+    };
+    FakePrinterSpec refuses_start;
+    refuses_start.start_doc_result = -5;
+    FakePrinterSpec refuses_abort_proc;
+    refuses_abort_proc.set_abort_result = -3;
+    FakePrinterSpec refuses_page;
+    refuses_page.new_frame_result = -1;
+    const Case cases[] = {
+        {"no STARTDOC", refuses_start,
+         {"DEBUG: Error=-5 nFileName=page1", "DEBUG: Cannot STARTDOC", "Print Schedule: Cannot open Abort Dialog"}, 0},
+        {"no SETABORTPROC", refuses_abort_proc,
+         {"DEBUG: Error=-3 SETABORTPROC", "DEBUG: Error=-3 SETABORTPROC"}, 2},
+        {"no NEWFRAME", refuses_page, {"Print Schedule: The printer did not take page 1."}, 0},
+    };
+    write_print_file(2);
+    ASSERT_EQ(make_pages(), 2);
+    for (const Case& c : cases) {
+        FakePrintSystem printers;
+        printers.spec = c.spec;
+        use_entry("Laser,HPPCL,LPT1:");
+        ws.messages.clear();
+        const int16_t printed = print_pages(owner, 2);
+        EXPECT_EQ(printed, c.docs_ended == 2 ? 1 : 0) << c.name;
+        EXPECT_EQ(message_texts(), c.messages) << c.name;
+        int ended = 0;
+        for (const PrintedDoc& d : printers.docs) ended += d.ended;
+        EXPECT_EQ(ended, c.docs_ended) << c.name;
+        for (const PrintedDoc& d : printers.docs) EXPECT_TRUE(d.ended || d.aborted) << c.name << ": no document is left open";
+        EXPECT_EQ(print_job.hAbortDlg, 0) << c.name;
+        EXPECT_TRUE(ws.IsWindowEnabled(owner)) << c.name;
+        for (const ShownMessage& m : ws.messages) {
+            if (m.caption == "DEBUG") {
+                EXPECT_EQ(m.owner, main_window) << c.name;
+            }
+        }
+    }
+}
+
+TEST_F(SchedulePrint, PagesAreDrawnInTheFixedPitchRowFontAndTheSerifTitle) {
+    FakePrintSystem printers;
+    use_entry("Laser,HPPCL,LPT1:");
+    write_print_file(1);
+    ASSERT_EQ(make_pages(), 1);
+    ASSERT_EQ(print_pages(owner, 1), 1);
+    ASSERT_EQ(printers.docs.size(), 1u);
+    const PrintedDoc& doc = printers.docs[0];
+    EXPECT_EQ(doc.name, "page1");
+    EXPECT_EQ(doc.frames, 1);
+    EXPECT_TRUE(doc.ended);
+    int row_y = -1;
+    for (const DrawCall& d : doc.calls) {
+        if (d.op != DrawOp::DrawText) continue;
+        EXPECT_EQ(d.font.height, 30);
+        EXPECT_EQ(d.font.width, 20);
+        if (d.text == "Financial Schedule") {
+            EXPECT_EQ(d.font.face, "Tms Rmn");
+            EXPECT_EQ(d.font.weight, 800);
+            EXPECT_EQ(d.flags & DT_CENTER, DT_CENTER);
+            EXPECT_EQ(d.logical[0].y, 2 * 33) << "two lines down, each the font's height and leading";
+        }
+        if (d.text == "Row 1   with a tab") {  // the tab expanded to the eighth column
+            EXPECT_EQ(d.font.face, "Courier");
+            EXPECT_EQ(d.font.pitch_and_family & 3, FIXED_PITCH);
+            EXPECT_EQ(d.font.weight, 400);
+            EXPECT_EQ(d.flags, DT_LEFT);
+            EXPECT_EQ(d.logical[1].x, 30000) << "rows neither wrap nor clip";
+            row_y = d.logical[0].y;
+        }
+        if (d.text == "Bold row 10") {
+            EXPECT_EQ(d.font.weight, 800);
+        }
+        if (d.text == "Row 12\twith a tab") ADD_FAILURE() << "tabs are expanded";
+    }
+    EXPECT_GT(row_y, 0);
+}
+
+TEST_F(SchedulePrint, SecondPrintWhileOneIsInProgressIsRefused) {
+    FakePrintSystem printers;
+    use_entry("Laser,HPPCL,LPT1:");
+    write_print_file(2);
+    ASSERT_EQ(make_pages(), 2);
+    int16_t nested = -1;
+    ws.on_pump([&](HeadlessPlatform&) {
+        if (nested == -1) nested = print_schedule_run(main_window);
+    });
+    EXPECT_EQ(print_pages(owner, 2), 1);
+    ws.on_pump(nullptr);
+    EXPECT_EQ(nested, 0);
+    EXPECT_EQ(printers.docs.size(), 2u);
+    EXPECT_TRUE(ws.messages.empty());
+}
+
+TEST_F(SchedulePrint, AbortWindowFocusesAbortAndOtherCommandsDoNotStop) {
+    const HWND dlg = ws.CreateDialog(print_sch_template(), owner, PRINDLGPROC);
+    ASSERT_NE(dlg, 0);
+    EXPECT_EQ(ws.window(dlg)->title, "Abort...");
+    EXPECT_FALSE(ws.window(dlg)->visible) << "created hidden, shown when printing starts";
+    EXPECT_EQ(ws.window(dlg)->focus_control, ABORT_BUTTON);
+    print_job.abortisup = 1;
+    ws.SendMessage(dlg, WM_COMMAND, IDCANCEL, 0);
+    EXPECT_EQ(print_job.bAbortPrn, 0);
+    EXPECT_EQ(print_job.abortisup, 1);
+    ws.SendMessage(dlg, WM_COMMAND, ABORT_BUTTON, 0);
+    EXPECT_EQ(print_job.bAbortPrn, 1);
+    EXPECT_EQ(print_job.abortisup, 0);
+}
+
+TEST_F(SchedulePrint, WithNoPrinterSetUpThePagesGoToPdfFilesHere) {
+    ensure_print_app();
+    QtPrintSystem printing;
+    if (!printing.default_printer().empty()) GTEST_SKIP() << "this system has a printer of its own";
+    use_entry(std::nullopt);
+    write_print_file(1);
+    ASSERT_EQ(make_pages(), 1);
+    ASSERT_EQ(print_pages(owner, 1), 1);
+    EXPECT_TRUE(fs::exists("page1.pdf"));
+    ASSERT_EQ(ws.messages.size(), 1u);
+    EXPECT_EQ(ws.messages[0].text,
+              "The schedule was printed into " + dir.path().string() + " as the PDF file page1.pdf.");
+}
+
+}  // namespace
+}  // namespace qm::test

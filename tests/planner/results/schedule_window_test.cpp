@@ -1,0 +1,410 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/headless_platform.h"
+#include "planner/engine/run_output.h"
+#include "planner/engine/run_state.h"
+#include "planner/model/state.h"
+#include "planner/results/schedule_hooks.h"
+#include "planner/results/schedule_window.h"
+#include "planner/shell/event_descriptions.h"
+#include "schedule_test_scenario.h"
+#include "support/run_program.h"
+#include "support/temp_working_dir.h"
+
+namespace qm {
+namespace {
+
+namespace fs = std::filesystem;
+using Rows = std::vector<std::string>;
+
+constexpr int LIST = 101;
+constexpr int OK = 102, SAVE = 103, PRINT = 104, HELP = 105, EDIT_INITIAL = 106, TOP = 107, EDIT_SCENARIO = 108,
+              GRAPH = 109, RANDOM = 110, RUN_AGAIN = 111, BOTTOM = 112, EDIT_ACCOUNTS = 113, DETAILED = 114,
+              ACCOUNTS = 118;
+
+bool has_row(const Rows& rows, const std::string& row) { return std::find(rows.begin(), rows.end(), row) != rows.end(); }
+
+class ScheduleWindow : public test::CleanState {
+protected:
+    test::TempWorkingDir dir;
+    HeadlessPlatform ws;
+
+    void SetUp() override {
+        CleanState::SetUp();
+        test::write_small_scenario("small.ret");
+    }
+    void TearDown() override {
+        set_schedule_hooks({});
+        set_run_output_setup(nullptr);
+    }
+
+    int16_t open(HeadlessPlatform::Script script) {
+        ws.on_dialog("schedule", std::move(script));
+        return DoScheDlg(0);
+    }
+    int schedules_opened() const {
+        return static_cast<int>(std::count(ws.dialogs_opened.begin(), ws.dialogs_opened.end(), "schedule"));
+    }
+    // The saving run's file dialog: the user types a name and presses OK (or CANCEL).
+    void answer_file_dialog(const std::string& typed) {
+        ws.on_dialog("openfile", [typed](HeadlessPlatform& p, HWND h) {
+            if (typed.empty()) {
+                p.press(h, IDCANCEL);
+                return;
+            }
+            p.type_text(h, 16, typed);
+            p.press(h, IDOK);
+        });
+    }
+};
+
+TEST_F(ScheduleWindow, OpeningRunsThePlanAndOkCloses) {
+    planner.do_detailed = 1;
+    planner.run_again = 1;
+    const int16_t code = open([](HeadlessPlatform& p, HWND h) {
+        EXPECT_EQ(planner.schedule_is_up, 1);
+        EXPECT_EQ(planner.schedule_hDlg, h);
+        EXPECT_EQ(planner.run_again, 0);
+        EXPECT_EQ(p.title(h), " Financial Schedule");
+        const Rows& rows = p.rows(h, LIST);
+        ASSERT_GT(rows.size(), 20u);
+        EXPECT_EQ(rows.front(), "Initial Rates:");
+        EXPECT_TRUE(has_row(rows, "Summary:"));
+        EXPECT_EQ(p.selection(h, LIST), static_cast<int>(rows.size()) - 1);
+        EXPECT_EQ(p.top_index(h, LIST), static_cast<int>(rows.size()) - 1);
+        EXPECT_EQ(p.control(h, LIST)->list.extent, 800);
+        EXPECT_EQ(p.checked(h, DETAILED), 1);
+        EXPECT_EQ(p.checked(h, ACCOUNTS), 0);
+        p.press(h, OK);
+    });
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(planner.schedule_is_up, 0);
+    EXPECT_EQ(planner.run_again, 0);
+}
+
+TEST_F(ScheduleWindow, HeaderTitlesEndWhereTheRowsAmountsEnd) {
+    const auto& controls = schedule_template().controls;
+    const auto list = std::find_if(controls.begin(), controls.end(), [](const ControlSpec& c) { return c.id == LIST; });
+    ASSERT_NE(list, controls.end());
+    ASSERT_EQ(list->header.size(), 3u);
+    const std::string& group = list->header[0];
+    const std::string& upper = list->header[1];
+    const std::string& lower = list->header[2];
+    EXPECT_EQ(upper.substr(0, 6), "Age   ");
+    const char* titles[] = {"Investment", "Tax Free", "Vazarument", "Asset", "Equity", "Liabilities", "Net Worth"};
+    open([&](HeadlessPlatform& p, HWND h) {
+        const Rows& rows = p.rows(h, LIST);
+        const auto row = std::find_if(rows.begin(), rows.end(), [](const std::string& r) { return r.rfind("60.0", 0) == 0; });
+        ASSERT_NE(row, rows.end());
+        for (int k = 0; k < 7; ++k) {
+            const std::size_t end = 6 + 15 * static_cast<std::size_t>(k + 1);
+            const std::string title = titles[k];
+            EXPECT_EQ(upper.substr(end - title.size(), title.size()), title);
+            EXPECT_EQ(upper[end - title.size() - 1], ' ') << title;
+            EXPECT_NE((*row)[end - 1], ' ') << "amount of column " << title;
+            EXPECT_EQ((*row)[end - 15], ' ') << "amount of column " << title;
+            if (k < 4) {
+                EXPECT_EQ(lower.substr(end - 8, 8), "Accounts");
+            }
+        }
+        EXPECT_EQ(lower.size(), 6u + 4 * 15);
+        // "Assets" heads the five columns from Investment to Equity.
+        const std::size_t assets = group.find("Assets");
+        ASSERT_NE(assets, std::string::npos);
+        EXPECT_GT(assets, 6u + 15);
+        EXPECT_LT(assets + 6, 6u + 4 * 15);
+        EXPECT_EQ(group.find_first_not_of(' '), assets);
+        EXPECT_EQ(group.size(), assets + 6);
+        const std::size_t middle = assets + 3, span_middle = 6 + 5 * 15 / 2;
+        EXPECT_LE(middle > span_middle ? middle - span_middle : span_middle - middle, 1u) << "centred over the five";
+        p.press(h, OK);
+    });
+}
+
+TEST_F(ScheduleWindow, ASecondRequestOpensNothingAndStartsNoRun) {
+    open([&](HeadlessPlatform& p, HWND h) {
+        const Rows before = p.rows(h, LIST);
+        std::remove("plotinf.tmp");
+        EXPECT_EQ(DoScheDlg(0), 0);
+        EXPECT_EQ(schedules_opened(), 1);
+        EXPECT_FALSE(fs::exists("plotinf.tmp"));
+        EXPECT_EQ(p.rows(h, LIST), before);
+        EXPECT_EQ(p.windows().front(), h);
+        p.press(h, OK);
+    });
+}
+
+TEST_F(ScheduleWindow, CheckBoxesToggledTwiceGiveTheFirstRowsBack) {
+    struct Case {
+        int id;
+        int16_t* flag;
+        const char* shown_line;  // a line the option adds
+    };
+    const Case cases[] = {{DETAILED, &planner.do_detailed, "Summary:"},
+                          {ACCOUNTS, &planner.show_accounts, nullptr}};
+    for (const auto& c : cases) {
+        open([&](HeadlessPlatform& p, HWND h) {
+            const Rows before = p.rows(h, LIST);
+            p.press(h, c.id);
+            EXPECT_EQ(*c.flag, 1);
+            EXPECT_EQ(p.checked(h, c.id), 1);
+            const Rows& with = p.rows(h, LIST);
+            EXPECT_GT(with.size(), before.size()) << c.id;
+            if (c.shown_line) {
+                EXPECT_TRUE(has_row(with, c.shown_line));
+            }
+            p.press(h, c.id);
+            EXPECT_EQ(*c.flag, 0);
+            EXPECT_EQ(p.checked(h, c.id), 0);
+            EXPECT_EQ(p.rows(h, LIST), before) << c.id;
+            p.press(h, OK);
+        });
+    }
+}
+
+TEST_F(ScheduleWindow, TopAndBottomHoldThroughEveryRerun) {
+    const int reruns[] = {DETAILED, ACCOUNTS, RUN_AGAIN, RANDOM, EDIT_INITIAL, EDIT_ACCOUNTS, DETAILED, ACCOUNTS};
+    open([&](HeadlessPlatform& p, HWND h) {
+        p.press(h, TOP);
+        EXPECT_EQ(planner.updown, 1);
+        EXPECT_EQ(p.selection(h, LIST), 0);
+        EXPECT_EQ(p.top_index(h, LIST), 0);
+        for (int id : reruns) {
+            p.press(h, id);
+            EXPECT_EQ(p.selection(h, LIST), 0) << "after " << id;
+        }
+        p.press(h, BOTTOM);
+        EXPECT_EQ(planner.updown, 0);
+        for (int id : reruns) {
+            const int last = static_cast<int>(p.rows(h, LIST).size()) - 1;
+            EXPECT_EQ(p.selection(h, LIST), last) << "before " << id;
+            EXPECT_EQ(p.top_index(h, LIST), last) << "before " << id;
+            p.press(h, id);
+        }
+        p.press(h, OK);
+    });
+    EXPECT_EQ(planner.updown, 0) << "kept for the next opening";
+}
+
+TEST_F(ScheduleWindow, ARandomRunLeavesTheNextRunAtFixedRates) {
+    open([](HeadlessPlatform& p, HWND h) {
+        const Rows fixed = p.rows(h, LIST);
+        p.press(h, RANDOM);
+        EXPECT_EQ(planner.t_do_random, 0);
+        EXPECT_TRUE(has_row(p.rows(h, LIST), "Rate Statistics:"));
+        p.press(h, RUN_AGAIN);
+        EXPECT_FALSE(has_row(p.rows(h, LIST), "Rate Statistics:"));
+        EXPECT_EQ(p.rows(h, LIST), fixed);
+        p.press(h, OK);
+    });
+}
+
+TEST_F(ScheduleWindow, GraphStartsThePlotterAndRunAgainResetsTheGraphKind) {
+    planner.plot_type = 3;  // as the main window's "Incoming" graph leaves it
+    open([](HeadlessPlatform& p, HWND h) {
+        p.press(h, GRAPH);
+        p.press(h, RUN_AGAIN);
+        EXPECT_EQ(planner.plot_type, 1);
+        p.press(h, GRAPH);
+        p.press(h, HELP);
+        EXPECT_FALSE(p.ended(h));
+        p.press(h, OK);
+    });
+    ASSERT_EQ(ws.programs_started.size(), 2u);
+    EXPECT_EQ(ws.programs_started[0].request.command_line, "quillgrf.exe 3 ");
+    EXPECT_EQ(ws.programs_started[1].request.command_line, "quillgrf.exe 1 ");
+    EXPECT_EQ(ws.programs_started[1].request.arguments, (std::vector<std::string>{"1"}));
+    EXPECT_EQ(ws.programs_started[1].show, 5);
+    ASSERT_EQ(ws.help_requests.size(), 1u);
+    EXPECT_EQ(ws.help_requests[0].file, "./finance.hlp");
+    EXPECT_EQ(ws.help_requests[0].command, HELP_CONTEXT);
+    EXPECT_EQ(ws.help_requests[0].data, 515u);
+}
+
+TEST_F(ScheduleWindow, SaveWritesWhatTheCommandLineWrites) {
+    const std::string program = test::built_program("quillmor");
+    struct Case {
+        std::vector<int> toggles;
+        std::vector<std::string> options;
+    };
+    const Case cases[] = {{{}, {}}, {{DETAILED, ACCOUNTS}, {"--detailed", "--accounts"}}};
+    for (const auto& c : cases) {
+        std::vector<std::string> args{"--schedule", "small.ret"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const test::ProgramResult cli = test::run_program(program, args);
+        ASSERT_EQ(cli.exit_status, 0) << cli.err;
+
+        planner.do_detailed = planner.show_accounts = 0;
+        answer_file_dialog("out");
+        open([&](HeadlessPlatform& p, HWND h) {
+            for (int id : c.toggles) p.press(h, id);
+            const Rows shown = p.rows(h, LIST);
+            p.press(h, SAVE);
+            EXPECT_EQ(p.rows(h, LIST), shown) << "the list stays as it was";
+            p.press(h, OK);
+        });
+        EXPECT_TRUE(ws.messages.empty());
+        EXPECT_EQ(test::read_file("out.sch"), cli.out) << c.options.size();
+        std::remove("out.sch");
+    }
+}
+
+TEST_F(ScheduleWindow, TheNextSaveStartsWhereTheLastOneWent) {
+    fs::create_directory("Saved");
+    ws.on_dialog("openfile", [](HeadlessPlatform& p, HWND h) {
+        p.type_text(h, 16, "Saved");
+        p.press(h, IDOK);
+        p.type_text(h, 16, "first");
+        p.press(h, IDOK);
+    });
+    std::string second_dir;
+    ws.on_dialog("openfile", [&second_dir](HeadlessPlatform& p, HWND h) {
+        second_dir = p.text(h, 17);
+        EXPECT_EQ(p.text(h, 16), "*.sch");
+        p.type_text(h, 16, "second");
+        p.press(h, IDOK);
+    });
+    open([](HeadlessPlatform& p, HWND h) {
+        p.press(h, SAVE);
+        p.press(h, SAVE);
+        p.press(h, OK);
+    });
+    EXPECT_EQ(second_dir, fs::current_path().string() + "/Saved");
+    EXPECT_TRUE(fs::exists("Saved/first.sch"));
+    EXPECT_TRUE(fs::exists("Saved/second.sch"));
+    EXPECT_EQ(planner.sch_dir, "./Saved/");
+}
+
+TEST_F(ScheduleWindow, SaveCancelledOrUnopenableWritesNothing) {
+    fs::create_symlink("missing/dir/x", "dangling.sch");
+    answer_file_dialog("");
+    answer_file_dialog("dangling.sch");
+    open([](HeadlessPlatform& p, HWND h) {
+        const Rows shown = p.rows(h, LIST);
+        std::remove("plotinf.tmp");
+        p.press(h, SAVE);
+        EXPECT_TRUE(p.messages.empty());
+        p.press(h, SAVE);
+        ASSERT_EQ(p.messages.size(), 1u);
+        EXPECT_EQ(p.messages[0].text, "Cannot open ./dangling.sch");
+        EXPECT_EQ(p.messages[0].caption, "FILE ERROR");
+        EXPECT_EQ(p.messages[0].style, MB_OK | MB_ICONSTOP);
+        EXPECT_EQ(p.messages[0].owner, h);
+        EXPECT_FALSE(fs::exists("plotinf.tmp")) << "nothing was projected";
+        EXPECT_EQ(p.rows(h, LIST), shown);
+        EXPECT_FALSE(p.ended(h));
+        p.press(h, OK);
+    });
+    for (const auto& entry : fs::directory_iterator("."))
+        EXPECT_TRUE(entry.is_symlink() || entry.path().extension() != ".sch") << entry.path();
+    EXPECT_FALSE(fs::exists("missing"));
+}
+
+TEST_F(ScheduleWindow, EditButtonsOpenTheirDialogsThenRunAgain) {
+    std::vector<std::string> calls;
+    HWND schedule = 0;
+    ScheduleHooks hooks;
+    hooks.edit_initial_values = [&](HWND owner) {
+        calls.push_back("initial");
+        EXPECT_EQ(owner, schedule);
+        scenario.initial_values.end_age = 65;  // what the user changed
+    };
+    hooks.edit_accounts = [&](HWND owner) {
+        calls.push_back("accounts");
+        EXPECT_EQ(owner, schedule);
+    };
+    hooks.derive_initial_values = [&] {
+        calls.push_back("derive");
+        EXPECT_TRUE(ws.rows(schedule, LIST).empty()) << "the list is emptied first";
+    };
+    open([&](HeadlessPlatform& p, HWND h) {
+        schedule = h;
+        const Rows before = p.rows(h, LIST);
+        p.press(h, EDIT_INITIAL);  // no hooks yet: the run is made anyway
+        p.press(h, EDIT_ACCOUNTS);
+        EXPECT_EQ(p.rows(h, LIST), before);
+        set_schedule_hooks(hooks);
+        p.press(h, EDIT_ACCOUNTS);
+        EXPECT_EQ(p.rows(h, LIST), before);
+        p.press(h, EDIT_INITIAL);
+        EXPECT_LT(p.rows(h, LIST).size(), before.size()) << "the run after the dialog sees its change";
+        p.press(h, OK);
+    });
+    EXPECT_EQ(calls, (std::vector<std::string>{"accounts", "derive", "initial"}));
+}
+
+TEST_F(ScheduleWindow, EditScenarioLeavesForTheViewAndReopeningClearsTheRequest) {
+    int derived = 0;
+    ScheduleHooks hooks;
+    hooks.derive_initial_values = [&derived] { ++derived; };
+    set_schedule_hooks(hooks);
+    EXPECT_EQ(open([](HeadlessPlatform& p, HWND h) {
+                  run.nextr = 12.5f;
+                  run.nexttime = 3;
+                  p.press(h, EDIT_SCENARIO);
+              }),
+              1);
+    EXPECT_EQ(planner.run_again, 1);
+    EXPECT_EQ(run.nextr, 0.0f);
+    EXPECT_EQ(run.nexttime, 0);
+    EXPECT_EQ(planner.schedule_is_up, 0);
+    EXPECT_EQ(derived, 1);
+    open([](HeadlessPlatform& p, HWND h) {
+        EXPECT_EQ(planner.run_again, 0);
+        p.press(h, OK);
+    });
+}
+
+TEST_F(ScheduleWindow, OkRefillsAnOpenScenarioView) {
+    const HWND view = ws.make_dialog({LIST}, "event_list");
+    ws.ListAddString(view, LIST, "an old line");
+    planner.view_is_up = 1;
+    planner.view_hDlg = view;
+    open([](HeadlessPlatform& p, HWND h) { p.press(h, OK); });
+    const HWND expected = ws.make_dialog({LIST});
+    fill_list(expected, nullptr);
+    ASSERT_FALSE(ws.rows(expected, LIST).empty());
+    EXPECT_EQ(ws.rows(view, LIST), ws.rows(expected, LIST));
+}
+
+TEST_F(ScheduleWindow, PrintMakesAPrintingRunAndTheWindowStays) {
+    open([](HeadlessPlatform& p, HWND h) {
+        const Rows shown = p.rows(h, LIST);
+        p.press(h, PRINT);
+        EXPECT_TRUE(fs::exists("ptmpsch.dat"));
+        EXPECT_EQ(p.rows(h, LIST), shown);
+        EXPECT_FALSE(p.ended(h));
+        p.press(h, OK);
+    });
+}
+
+TEST_F(ScheduleWindow, TheCloseBoxAndUnknownCommandsAreIgnored) {
+    const int16_t code = open([](HeadlessPlatform& p, HWND h) {
+        const Rows shown = p.rows(h, LIST);
+        EXPECT_TRUE(p.close_window(h));
+        EXPECT_TRUE(p.cancel_key(h));
+        p.SendMessage(h, WM_COMMAND, 999, 0);
+        EXPECT_FALSE(p.ended(h));
+        EXPECT_EQ(p.rows(h, LIST), shown);
+        p.press(h, OK);
+    });
+    EXPECT_EQ(code, 1);
+}
+
+TEST_F(ScheduleWindow, AWindowThatWentWithoutOkCanBeOpenedAgain) {
+    // Nobody answers the first window: it goes without OK, as when its owner is destroyed.
+    EXPECT_EQ(open([](HeadlessPlatform&, HWND) {}), DIALOG_CANCELLED);
+    EXPECT_EQ(planner.schedule_is_up, 0);
+    EXPECT_EQ(open([](HeadlessPlatform& p, HWND h) { p.press(h, OK); }), 1);
+    EXPECT_EQ(schedules_opened(), 2);
+}
+
+}  // namespace
+}  // namespace qm

@@ -1,0 +1,480 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/headless_platform.h"
+#include "planner/model/scenario_files.h"
+#include "planner/model/state.h"
+#include "planner/shell/about_box.h"
+#include "planner/shell/dialog_openers.h"
+#include "planner/shell/event_bar.h"
+#include "planner/shell/finance.h"
+#include "planner/shell/help_topics.h"
+#include "planner/shell/main_menu.h"
+#include "support/run_program.h"
+#include "support/state_fixture.h"
+#include "support/temp_working_dir.h"
+
+namespace qm {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const DEFAULT_BOUNDS = "  0.00  10.00 -10.00  20.00   0.00  10.00 -10.00  10.00";
+// The items usable without a scenario: New, Open, Exit, About and the two Help items.
+const std::set<int> WITHOUT_SCENARIO = {CM_NEW, CM_OPEN, CM_EXIT, CM_ABOUT, CM_HELP_CONTENTS, CM_HELP_ON_HELP};
+
+void collect_ids(const std::vector<MenuItemSpec>& items, std::vector<int>& ids) {
+    for (const MenuItemSpec& m : items) {
+        if (!m.items.empty()) collect_ids(m.items, ids);
+        else if (!(m.flags & MF_SEPARATOR)) ids.push_back(m.id);
+    }
+}
+
+std::vector<int> menu_ids() {
+    std::vector<int> ids;
+    collect_ids(vazaru_menu(), ids);
+    return ids;
+}
+
+void put_text(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+// The main window on the headless window system, in a fresh working directory. The
+// scenario view is not built yet: its opener records who asked for it.
+class MainWindow : public test::CleanState {
+protected:
+    test::TempWorkingDir dir;
+    HeadlessPlatform ws;
+    std::vector<HWND> view_requests;
+    HWND main = 0;
+
+    void SetUp() override {
+        CleanState::SetUp();
+        dialog_openers() = {};
+        dialog_openers().view = [this](HWND owner) { view_requests.push_back(owner); };
+    }
+    void TearDown() override { dialog_openers() = {}; }
+
+    // The bundled example scenario (six events) under the given name.
+    static void put_example(const std::string& name) {
+        const char* src = std::getenv("QM_SOURCE_DIR");
+        ASSERT_NE(src, nullptr) << "QM_SOURCE_DIR is set by CTest";
+        fs::copy_file(fs::path(src) / "examples/retirement.ret", name, fs::copy_options::overwrite_existing);
+    }
+    // A scenario as the defaults leave it: no events, no accounts.
+    static void put_empty_scenario(const std::string& name) {
+        planner.szFName = name;
+        ASSERT_EQ(saveas_vazaru(), 1);
+        test::reset_all_state();
+    }
+
+    void start() {
+        main = InitVazaru();
+        ASSERT_NE(main, 0);
+    }
+    bool greyed(int id) { return (ws.GetMenuState(ws.GetMenu(main), id) & MF_GRAYED) != 0; }
+    int opened(const std::string& templ) const {
+        return static_cast<int>(std::count(ws.dialogs_opened.begin(), ws.dialogs_opened.end(), templ));
+    }
+};
+
+TEST_F(MainWindow, FirstStartWithoutALastScenarioOffersOnlyNewOpenExitAboutAndHelp) {
+    for (const char* settings : {"", "gone.ret\n", "\n"}) {
+        SCOPED_TRACE(settings);
+        test::reset_all_state();
+        fs::remove("finance.dat");
+        if (*settings) put_text("finance.dat", settings);
+        start();
+        EXPECT_EQ(ws.title(main), "Quillmoor");
+        EXPECT_EQ(ws.window(main)->template_name, "Vazaru");
+        EXPECT_TRUE(ws.window(main)->visible);
+        for (int id : menu_ids()) EXPECT_EQ(greyed(id), WITHOUT_SCENARIO.count(id) == 0) << id;
+        EXPECT_FALSE(ws.choose_menu(main, CM_RUN_PLAN));
+        EXPECT_EQ(planner.read_file, 0);
+        EXPECT_FALSE(fs::exists("plotinf.tmp")) << "no run without a scenario";
+        EXPECT_TRUE(view_requests.empty());
+        EXPECT_TRUE(ws.messages.empty());
+        EXPECT_EQ(planner.sztFilePath, "./");
+        EXPECT_EQ(planner.sztFileName, "*");
+        EXPECT_EQ(planner.sztFileExt, ".ret");
+        ws.DestroyWindow(main);
+    }
+}
+
+TEST_F(MainWindow, StartWithTheLastScenarioRunsItUnseenAndOpensTheViewWhenItHasEvents) {
+    struct Case {
+        const char* file;
+        bool with_events;
+    };
+    for (const Case c : {Case{"plan.ret", true}, Case{"empty.ret", false}}) {
+        SCOPED_TRACE(c.file);
+        test::reset_all_state();
+        view_requests.clear();
+        if (c.with_events) put_example(c.file);
+        else put_empty_scenario(c.file);
+        put_text("finance.dat", std::string(c.file) + "\n" + DEFAULT_BOUNDS);
+        put_text("plotinf.tmp", "stale\n");
+        start();
+        EXPECT_EQ(ws.title(main), std::string("Quillmoor - ") + c.file);
+        EXPECT_EQ(planner.read_file, 1);
+        for (int id : menu_ids()) EXPECT_FALSE(greyed(id)) << id;
+        const std::string plot = test::read_file("plotinf.tmp");
+        EXPECT_NE(plot.find(std::string("File: ") + c.file), std::string::npos) << plot.substr(0, 80);
+        EXPECT_NE(plot.find("Done\n"), std::string::npos) << "a whole run";
+        EXPECT_EQ(view_requests, c.with_events ? std::vector<HWND>{0} : std::vector<HWND>{});
+        EXPECT_TRUE(ws.messages.empty());
+        ws.DestroyWindow(main);
+    }
+}
+
+TEST_F(MainWindow, NewAfterAFirstStartNamesTheTemporaryFileAndOpensTheEventBar) {
+    start();
+    ws.moved_to(main, {120, 80, 760, 560}, 640, 480);
+    // Windows of the scenario before: New closes them.
+    planner.schedule_is_up = 1;
+    planner.schedule_hDlg = ws.make_dialog({101}, "schedule");
+    planner.view_is_up = 1;
+    planner.view_hDlg = ws.make_dialog({101}, "event_list");
+    const HWND old_schedule = planner.schedule_hDlg;
+    const HWND old_view = planner.view_hDlg;
+
+    HWND bar = 0;
+    ws.on_dialog("events", [&](HeadlessPlatform& p, HWND dlg) {
+        bar = dlg;
+        EXPECT_EQ(p.title(main), "Quillmoor - ./temp1.ret");
+        EXPECT_EQ(planner.event_is_up, 1);
+        EXPECT_EQ(planner.event_hDlg, dlg);
+        EXPECT_EQ(p.window(dlg)->owner, 0) << "the main window stays usable";
+        EXPECT_EQ(p.GetWindowRect(dlg).left, 120);
+        EXPECT_EQ(p.GetWindowRect(dlg).top, 80);
+        EXPECT_TRUE(greyed(CM_SAVE));
+        for (int id : menu_ids()) EXPECT_EQ(greyed(id), id == CM_SAVE) << id;
+
+        // A second request brings the open bar to the front instead of opening another.
+        p.BringWindowToTop(main);
+        EXPECT_TRUE(p.choose_menu(main, CM_TOOLBAR));
+        EXPECT_EQ(p.windows().front(), dlg);
+        EXPECT_EQ(opened("events"), 1);
+
+        EXPECT_TRUE(p.press(dlg, EB_OK));
+        EXPECT_FALSE(p.IsWindow(dlg));
+        EXPECT_EQ(planner.event_is_up, 0);
+    });
+    ASSERT_TRUE(ws.choose_menu(main, CM_NEW));
+    EXPECT_NE(bar, 0);
+    EXPECT_FALSE(ws.IsWindow(old_schedule));
+    EXPECT_FALSE(ws.IsWindow(old_view));
+    EXPECT_EQ(planner.schedule_is_up, 0);
+    EXPECT_EQ(planner.view_is_up, 0);
+    EXPECT_EQ(fs::file_size("temp1.ret"), scenario_file_size(0));
+    EXPECT_EQ(planner.current_file, "./temp1.ret");
+}
+
+TEST_F(MainWindow, EveryWayOutWritesFinanceDatWithTheCurrentScenario) {
+    enum class Way { Exit, CloseBox, SessionEnds };
+    for (Way way : {Way::Exit, Way::CloseBox, Way::SessionEnds}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        test::reset_all_state();
+        put_example("plan.ret");
+        put_text("finance.dat", "plan.ret\n  1.00   2.00   3.00   4.00   5.00   6.00   7.00   8.00");
+        start();
+        ws.on_dialog("events", [](HeadlessPlatform& p, HWND dlg) { p.press(dlg, EB_OK); });
+        ASSERT_TRUE(ws.choose_menu(main, CM_NEW));
+        fs::remove("finance.dat");
+        switch (way) {
+            case Way::Exit:
+                ASSERT_TRUE(ws.choose_menu(main, CM_EXIT));
+                EXPECT_TRUE(fs::exists("finance.dat")) << "written before the window closes";
+                EXPECT_EQ(ws.MessageLoop(), 0);
+                EXPECT_FALSE(ws.IsWindow(main));
+                break;
+            case Way::CloseBox:
+                ASSERT_TRUE(ws.close_window(main));
+                EXPECT_FALSE(ws.IsWindow(main));
+                EXPECT_EQ(ws.MessageLoop(), 0);
+                break;
+            case Way::SessionEnds:
+                ws.end_session();
+                EXPECT_TRUE(ws.IsWindow(main));
+                break;
+        }
+        EXPECT_EQ(test::read_file("finance.dat"),
+                  "./temp1.ret\n  1.00   2.00   3.00   4.00   5.00   6.00   7.00   8.00");
+        if (ws.IsWindow(main)) ws.DestroyWindow(main);
+    }
+    // The next start reopens the scenario that was current.
+    test::reset_all_state();
+    start();
+    EXPECT_EQ(ws.title(main), "Quillmoor - ./temp1.ret");
+    EXPECT_EQ(planner.read_file, 1);
+}
+
+TEST_F(MainWindow, GraphCommandsStartThePlotterWithTheirKind) {
+    put_example("plan.ret");
+    put_text("finance.dat", "plan.ret\n");
+    start();
+    for (int kind = 1; kind <= 4; ++kind) {
+        planner.detailed = 0;
+        ASSERT_TRUE(ws.choose_menu(main, CM_GRAPHS_BASE + kind));
+        EXPECT_EQ(planner.plot_type, kind);
+        EXPECT_EQ(planner.detailed, 1);
+        ASSERT_EQ(ws.programs_started.size(), static_cast<std::size_t>(kind));
+        const StartedProgram& started = ws.programs_started.back();
+        EXPECT_EQ(started.request.command_line, "quillgrf.exe " + std::to_string(kind) + " ");
+        EXPECT_EQ(fs::path(started.request.program).filename(), "quillgrf");
+        EXPECT_EQ(started.request.arguments, std::vector<std::string>{std::to_string(kind)});
+        EXPECT_EQ(started.show, SW_SHOWNORMAL);
+    }
+    // A plotter that cannot be started is not reported.
+    ws.start_result = 2;
+    ASSERT_TRUE(ws.choose_menu(main, CM_GRAPH_INCOMING));
+    EXPECT_TRUE(ws.messages.empty());
+}
+
+TEST_F(MainWindow, TheBarsGraphButtonRunsThePlanThenStartsThePlotterOnItsData) {
+    put_example("plan.ret");
+    put_text("finance.dat", "plan.ret\n");
+    start();
+    ASSERT_TRUE(ws.choose_menu(main, CM_GRAPH_INCOMING));
+    put_text("plotinf.tmp", "stale\n");
+    ws.on_dialog("events", [&](HeadlessPlatform& p, HWND dlg) {
+        EXPECT_TRUE(p.press(dlg, EB_GRAPH));
+        EXPECT_NE(test::read_file("plotinf.tmp").find("File: plan.ret"), std::string::npos);
+        ASSERT_EQ(p.programs_started.size(), 2u);
+        EXPECT_EQ(p.programs_started.back().request.command_line, "quillgrf.exe plotinf.tmp 3 ");
+        // The bar goes with its OK button only; other ids are ignored.
+        EXPECT_EQ(DO_THE_SWITCH(dlg, 999), 1);
+        EXPECT_EQ(DO_THE_SWITCH(dlg, EB_VIEW), 0);
+        EXPECT_EQ(view_requests, (std::vector<HWND>{0, dlg})) << "the bar owns the view it opens";
+        p.press(dlg, EB_OK);
+    });
+    ASSERT_TRUE(ws.choose_menu(main, CM_TOOLBAR));
+    EXPECT_EQ(planner.event_is_up, 0);
+}
+
+TEST_F(MainWindow, AnEventCommandOpensItsDialogWithoutOwnerThenRefreshesAnOpenView) {
+    put_example("plan.ret");
+    put_text("finance.dat", "plan.ret\n");
+    start();
+    std::vector<HWND> withdrawals;
+    dialog_openers().withdrawal = [&](HWND owner) { withdrawals.push_back(owner); };
+    const HWND old_view = ws.make_dialog({101}, "event_list");
+    planner.view_is_up = 1;
+    planner.view_hDlg = old_view;
+    view_requests.clear();
+    ASSERT_TRUE(ws.choose_menu(main, CM_WITHDRAWAL));
+    EXPECT_EQ(withdrawals, std::vector<HWND>{0});
+    EXPECT_FALSE(ws.IsWindow(old_view)) << "the view is opened again, sorted and filled anew";
+    EXPECT_EQ(view_requests, std::vector<HWND>{0});
+    // Without an open view nothing is reopened.
+    planner.view_is_up = 0;
+    ASSERT_TRUE(ws.choose_menu(main, CM_WITHDRAWAL));
+    EXPECT_EQ(view_requests.size(), 1u);
+}
+
+TEST_F(MainWindow, RunPlanShowsTheScheduleAndOpensTheViewWhenTheUserAsksToEditTheScenario) {
+    put_example("plan.ret");
+    put_text("finance.dat", "plan.ret\n");
+    start();
+    struct Case {
+        int leave_by;  // schedule window button: OK, or "Edit financial scenario and run again"
+        bool view_after;
+    };
+    for (const Case c : {Case{102, false}, Case{108, true}}) {
+        SCOPED_TRACE(c.leave_by);
+        const HWND old_view = ws.make_dialog({101}, "event_list");
+        planner.view_is_up = 1;
+        planner.view_hDlg = old_view;
+        view_requests.clear();
+        ws.on_dialog("schedule", [&](HeadlessPlatform& p, HWND dlg) {
+            EXPECT_FALSE(p.IsWindow(old_view)) << "the view closes before the run";
+            EXPECT_EQ(planner.view_is_up, 0);
+            EXPECT_EQ(p.window(dlg)->owner, 0);
+            EXPECT_GT(p.rows(dlg, 101).size(), 10u) << "the plan was run";
+            p.press(dlg, c.leave_by);
+        });
+        ASSERT_TRUE(ws.choose_menu(main, CM_RUN_PLAN));
+        EXPECT_EQ(opened("schedule"), c.leave_by == 102 ? 1 : 2);
+        EXPECT_EQ(view_requests, c.view_after ? std::vector<HWND>{0} : std::vector<HWND>{});
+    }
+}
+
+TEST_F(MainWindow, TheBarsRunButtonOpensTheScheduleOwnedByTheBar) {
+    put_example("plan.ret");
+    put_text("finance.dat", "plan.ret\n");
+    start();
+    view_requests.clear();
+    ws.on_dialog("events", [&](HeadlessPlatform& p, HWND bar) {
+        ws.on_dialog("schedule", [bar](HeadlessPlatform& q, HWND dlg) {
+            EXPECT_EQ(q.window(dlg)->owner, bar);
+            q.press(dlg, 108);
+        });
+        EXPECT_TRUE(p.press(bar, EB_RUN));
+        EXPECT_EQ(view_requests, std::vector<HWND>{bar});
+        p.press(bar, EB_OK);
+    });
+    ASSERT_TRUE(ws.choose_menu(main, CM_TOOLBAR));
+    EXPECT_EQ(opened("schedule"), 1);
+}
+
+// The file dialog template as the file dialogs present it: edit 16 for the name, OK 1.
+void choose_in_file_dialog(HeadlessPlatform& ws, const std::string& name) {
+    ws.on_dialog("openfile", [name](HeadlessPlatform& p, HWND dlg) {
+        p.type_text(dlg, 16, name);
+        p.press(dlg, 1);
+    });
+}
+
+TEST_F(MainWindow, OpenReadsTheChosenScenarioAndOpensTheEventBar) {
+    start();
+    put_example("plan.ret");
+    choose_in_file_dialog(ws, "plan.ret");
+    ws.on_dialog("events", [&](HeadlessPlatform& p, HWND dlg) {
+        EXPECT_EQ(scenario.current_event, 6);
+        for (int id : menu_ids()) EXPECT_FALSE(greyed(id)) << id;
+        p.press(dlg, EB_OK);
+    });
+    ASSERT_TRUE(ws.choose_menu(main, CM_OPEN));
+    EXPECT_EQ(opened("events"), 1);
+    const std::string path = planner.szFName;
+    ASSERT_GE(path.size(), 9u);
+    EXPECT_EQ(path.substr(path.size() - 9), "/plan.ret");
+    EXPECT_EQ(ws.title(main), "Quillmoor - " + path);
+    EXPECT_EQ(planner.sztFilePath + planner.sztFileName, path) << "the defaults for next time";
+    EXPECT_EQ(planner.sztFileSpec, "./*.ret");
+}
+
+TEST_F(MainWindow, AnOpenThatFailsChangesOnlyTheTitle) {
+    put_example("plan.ret");
+    put_text("finance.dat", "plan.ret\n");
+    start();
+    put_text("broken.ret", "no scenario");
+    choose_in_file_dialog(ws, "broken.ret");
+    ASSERT_TRUE(ws.choose_menu(main, CM_OPEN));
+    EXPECT_EQ(ws.title(main), "Quillmoor");
+    EXPECT_EQ(planner.szFName, "plan.ret") << "Exit still records the scenario in memory";
+    EXPECT_EQ(scenario.current_event, 6);
+    EXPECT_EQ(opened("events"), 0);
+    EXPECT_EQ(ws.messages.size(), 1u) << "the refusal of the damaged file";
+}
+
+TEST_F(MainWindow, SaveAsWritesTheScenarioUnderTheChosenName) {
+    put_example("plan.ret");
+    put_text("finance.dat", "plan.ret\n");
+    start();
+    choose_in_file_dialog(ws, "copy");
+    ASSERT_TRUE(ws.choose_menu(main, CM_SAVE_AS));
+    const std::string path = planner.szFName;
+    EXPECT_EQ(path.substr(path.size() - 9), "/copy.ret");
+    EXPECT_EQ(ws.title(main), "Quillmoor - " + path);
+    EXPECT_EQ(planner.current_file, path);
+    EXPECT_EQ(fs::file_size("copy.ret"), scenario_file_size(6));
+
+    // Refusing to overwrite an existing file keeps the old name everywhere.
+    put_text("other.ret", "keep me");
+    choose_in_file_dialog(ws, "other.ret");
+    ws.answers.push_back(IDNO);
+    ASSERT_TRUE(ws.choose_menu(main, CM_SAVE_AS));
+    EXPECT_EQ(planner.szFName, path);
+    EXPECT_EQ(ws.title(main), "Quillmoor - " + path);
+    EXPECT_EQ(test::read_file("other.ret"), "keep me");
+}
+
+TEST_F(MainWindow, AccountsFileCommandsReportWhatCannotBeDone) {
+    put_example("plan.ret");
+    put_text("finance.dat", "plan.ret\n");
+    start();
+    ASSERT_TRUE(ws.choose_menu(main, CM_READ_ACCOUNTS));
+    ASSERT_EQ(ws.messages.size(), 1u);
+    EXPECT_EQ(ws.messages[0].text, "Cannot read accounts.dat file!");
+    EXPECT_EQ(ws.messages[0].caption, "Read Error");
+    EXPECT_EQ(ws.messages[0].style, MB_ICONSTOP);
+    EXPECT_EQ(ws.messages[0].owner, main);
+
+    ASSERT_TRUE(ws.choose_menu(main, CM_SAVE_ACCOUNTS));
+    ASSERT_TRUE(ws.choose_menu(main, CM_READ_ACCOUNTS));
+    EXPECT_EQ(ws.messages.size(), 1u) << "written and read back";
+    EXPECT_EQ(fs::file_size("accounts.dat"), ACCOUNTS_SIZE);
+
+    // A damaged file is refused by the reader with its own message, not a second one.
+    put_text("accounts.dat", "short");
+    ASSERT_TRUE(ws.choose_menu(main, CM_READ_ACCOUNTS));
+    ASSERT_EQ(ws.messages.size(), 2u);
+    EXPECT_NE(ws.messages[1].text, "Cannot read accounts.dat file!");
+
+    fs::remove("accounts.dat");
+    fs::create_directory("accounts.dat");
+    ASSERT_TRUE(ws.choose_menu(main, CM_SAVE_ACCOUNTS));
+    ASSERT_EQ(ws.messages.size(), 3u);
+    EXPECT_EQ(ws.messages[2].text, "Cannot write accounts.dat file!");
+    EXPECT_EQ(ws.messages[2].caption, "Write Error");
+    EXPECT_EQ(ws.messages[2].style, MB_ICONSTOP);
+}
+
+TEST_F(MainWindow, HelpCommandsAskForTheContentsAndHelpOnHelp) {
+    start();
+    ASSERT_TRUE(ws.choose_menu(main, CM_HELP_CONTENTS));
+    ASSERT_TRUE(ws.choose_menu(main, CM_HELP_ON_HELP));
+    ASSERT_EQ(ws.help_requests.size(), 2u);
+    for (const HelpRequest& r : ws.help_requests) {
+        EXPECT_EQ(r.owner, main);
+        EXPECT_EQ(r.file, "./finance.hlp");
+        EXPECT_EQ(r.data, 0u);
+    }
+    EXPECT_EQ(ws.help_requests[0].command, HELP_INDEX);
+    EXPECT_EQ(ws.help_requests[1].command, HELP_HELPONHELP);
+}
+
+TEST_F(MainWindow, AboutBoxClosesOnEitherMouseButtonAKeyOrTheCloseBox) {
+    start();
+    using Act = bool (*)(HeadlessPlatform&, HWND);
+    const Act acts[] = {
+        [](HeadlessPlatform& p, HWND d) { return p.mouse(d, WM_LBUTTONDOWN, 3, 4); },
+        [](HeadlessPlatform& p, HWND d) { return p.mouse(d, WM_RBUTTONDOWN, 3, 4); },
+        [](HeadlessPlatform& p, HWND d) { return p.key(d, 'A'); },
+        [](HeadlessPlatform& p, HWND d) { return p.close_window(d); },
+        [](HeadlessPlatform& p, HWND d) { return p.cancel_key(d); },
+    };
+    for (Act act : acts) {
+        bool closed = false;
+        ws.on_dialog("WOW", [&](HeadlessPlatform& p, HWND dlg) {
+            std::vector<std::string> texts;
+            for (const Control& c : p.window(dlg)->controls) texts.push_back(c.text);
+            EXPECT_NE(std::find(texts.begin(), texts.end(), "Quillmoor"), texts.end());
+            EXPECT_NE(std::find(texts.begin(), texts.end(), "Version 1.0"), texts.end());
+            EXPECT_EQ(p.window(dlg)->controls.front().spec.kind, ControlKind::Icon);
+            ASSERT_TRUE(act(p, dlg));
+            closed = p.ended(dlg);
+        });
+        ASSERT_TRUE(ws.choose_menu(main, CM_ABOUT));
+        EXPECT_TRUE(closed);
+    }
+}
+
+TEST(MainMenu, HoldsEveryItemOnceWithItsText) {
+    const std::vector<int> ids = menu_ids();
+    EXPECT_EQ(std::set<int>(ids.begin(), ids.end()).size(), ids.size());
+    EXPECT_EQ(ids, (std::vector<int>{1,   2,   3,   4,   8,   9,   5,   6,   884, 7,   101, 106, 107, 108, 109, 110,
+                                     102, 881, 882, 177, 10,  103, 401, 402, 501, 502, 503, 504, 104, 105}));
+    const std::vector<MenuItemSpec>& m = vazaru_menu();
+    std::vector<std::string> tops;
+    for (const MenuItemSpec& p : m) tops.push_back(p.text);
+    EXPECT_EQ(tops, (std::vector<std::string>{"&File", "&Edit", "&Tools/Aids", "&Print", "&Graphs", "&Help"}));
+    std::vector<std::string> file;
+    for (const MenuItemSpec& i : m[0].items) file.push_back(i.flags & MF_SEPARATOR ? "-" : i.text);
+    EXPECT_EQ(file, (std::vector<std::string>{"&New", "&Open...", "-", "&Save", "S&ave as..", "-", "Save A&ccounts",
+                                              "&Read Accounts", "-", "E&xit", "-", "A&bout.."}));
+    std::vector<std::string> tools;
+    for (const MenuItemSpec& i : m[2].items) tools.push_back(i.flags & MF_SEPARATOR ? "-" : i.text);
+    EXPECT_EQ(tools, (std::vector<std::string>{"&Mortgage Calculator", "&Refinance Analysis", "&Inflation Calculator",
+                                               "-", "&Toolbar", "-", "Run &Plan   "}));
+}
+
+}  // namespace
+}  // namespace qm

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QWidget>
+
+#include "common/qt_platform.h"
+#include "gui_app.h"
+#include "image_colours.h"
+#include "plot_file.h"
+#include "plotter/plot.h"
+#include "plotter/plot_state.h"
+#include "plotter/plot_tables.h"
+#include "support/temp_working_dir.h"
+
+namespace qm::test {
+namespace {
+
+TEST(PlotWindowQt, PaintsTheGraphAndTheValueBoxLeavesNoTrace) {
+    ensure_gui_app();
+    ASSERT_NE(qobject_cast<QApplication*>(QCoreApplication::instance()), nullptr)
+        << "windows need the widget application of gui_app.h, made before any other";
+    reset_plot_state();
+    TempWorkingDir dir;
+    write_plot_file("plotinf.tmp", {1, 12, 2});
+    QtPlatform qt;
+    const HWND h = plotter_start("1");
+    ASSERT_NE(h, 0);
+    QApplication::processEvents();
+    QWidget* client = qt.client_widget(h);
+    ASSERT_NE(client, nullptr);
+    EXPECT_EQ(qt.window_widget(h)->windowTitle(), "Quillgraph");
+    const Rect known = qt.GetClientRect(h);
+    EXPECT_EQ(QSize(known.right, known.bottom), client->size());
+
+    const QImage shown = client->grab().toImage();
+    EXPECT_TRUE(has_colour(shown, lpColor[1]));  // series 0, the net worth
+
+    const int x = plot.xo + 20, y = plot.yo - 20;
+    ASSERT_TRUE(qt.mouse(h, WM_MOUSEMOVE, x, y));
+    ASSERT_TRUE(qt.mouse(h, WM_LBUTTONDOWN, x, y));
+    ASSERT_EQ(plot.am_on, 1);
+    EXPECT_NE(client->grab().toImage(), shown);
+    ASSERT_TRUE(qt.mouse(h, WM_LBUTTONUP, x, y));
+    EXPECT_EQ(client->grab().toImage(), shown);
+    EXPECT_EQ(qt.GetCapture(), 0);
+}
+
+}  // namespace
+}  // namespace qm::test
