@@ -8,6 +8,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 

@@ -6,7 +6,7 @@ namespace {
 
 class FakePrinterDC : public PrinterDC {
 public:
-    FakePrinterDC(FakePrintSystem& system) : system_(system), spec_(system.spec) {}
+    explicit FakePrinterDC(FakePrintSystem& system) : system_(system), spec_(system.spec) {}
     ~FakePrinterDC() override {
         if (open_) abort_doc();
     }
@@ -16,7 +16,8 @@ public:
         return spec_.set_abort_result;
     }
     int start_doc(const std::string& doc_name) override {
-        if (spec_.start_doc_result < 0 || open_) return spec_.start_doc_result < 0 ? spec_.start_doc_result : SP_ERROR;
+        if (spec_.start_doc_result < 0) return spec_.start_doc_result;
+        if (open_) return SP_ERROR;
         system_.docs.push_back({doc_name, {}, 0, false, false});
         doc_ = system_.docs.size() - 1;
         page_ = std::make_unique<RecordingCanvas>();
