@@ -11,7 +11,9 @@
 namespace qm {
 
 const char* const EXPORT_USAGE =
-    "usage: quillgrf --export OUT.png|OUT.svg|OUT.pdf [--type 1-5] [--accounts K] [--bar|--line] "
+    "usage: quillgrf [1-4] [DATAFILE]   open the graph window (type: 1 net worth, 2 incoming/outgoing,\n"
+    "                                   3 incoming, 4 outgoing; data from plotinf.tmp)\n"
+    "       quillgrf --export OUT.png|OUT.svg|OUT.pdf [--type 1-5] [--accounts K] [--bar|--line] "
     "[--pie INDEX] [--size WxH] [DATAFILE]\n"
     "       quillgrf --print [--type 1-5] [--accounts K] [--bar|--line] [--pie INDEX] [DATAFILE]\n";
 
@@ -49,6 +51,11 @@ bool format_of(const std::string& path, PictureFormat& format) {
 
 bool wants_export(const std::vector<std::string>& args) {
     return std::find(args.begin(), args.end(), "--export") != args.end();
+}
+
+bool wants_help(const std::vector<std::string>& args) {
+    return std::find(args.begin(), args.end(), "--help") != args.end() ||
+           std::find(args.begin(), args.end(), "-h") != args.end();
 }
 
 bool wants_print(const std::vector<std::string>& args) {

@@ -27,6 +27,7 @@ constexpr int EXPORT_MAX_SIDE = 8192;
 
 // True when the arguments (after the program name) ask for an export, or a print.
 bool wants_export(const std::vector<std::string>& args);
+bool wants_help(const std::vector<std::string>& args);
 bool wants_print(const std::vector<std::string>& args);
 
 // Fills opts from the arguments; on a bad argument returns false with a one-line reason.

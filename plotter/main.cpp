@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <clocale>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,10 @@
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
+    if (qm::wants_help(args)) {
+        std::fputs(qm::EXPORT_USAGE, stdout);
+        return 0;
+    }
     if (qm::wants_print(args)) return qm::run_print(argc, argv);
     if (qm::wants_export(args)) return qm::run_export(argc, argv);
     QApplication app(argc, argv);

@@ -78,6 +78,13 @@ TEST_F(Quillgrf, ExportsAnyFormSizeAndGraph) {
     EXPECT_NE(read_file("accounts.svg").find("Brokerage"), std::string::npos);
 }
 
+TEST_F(Quillgrf, HelpNamesTheWaysToStartItWithoutOpeningAWindow) {
+    const ProgramResult r = run_program(built_program("quillgrf"), {"--help"});
+    EXPECT_EQ(r.exit_status, 0);
+    for (const char* word : {"--export", "--print", "--type", "--accounts", "--pie", "--size", "DATAFILE"})
+        EXPECT_NE(r.out.find(word), std::string::npos) << word;
+}
+
 TEST_F(Quillgrf, DataFileDefaultsToPlotinf) {
     write_data("plotinf.tmp", 5);
     ASSERT_EQ(run({"--export", "graph.png"}), 0) << err_;
