@@ -245,10 +245,6 @@ void QtListBinding::apply_top() {
     applying_ = false;
 }
 
-namespace {
-
-// The system's fixed-pitch font where it really is one; otherwise DejaVu Sans Mono, which
-// the project installs, so that rows laid out in columns line up.
 QFont fixed_pitch_font() {
     QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     if (QFontInfo(f).fixedPitch()) return f;
@@ -257,8 +253,6 @@ QFont fixed_pitch_font() {
     dejavu.setFixedPitch(true);
     return dejavu;
 }
-
-}  // namespace
 
 void QtListBinding::apply_font(bool fixed) {
     QWidget* w = view_ ? static_cast<QWidget*>(view_) : static_cast<QWidget*>(combo_);

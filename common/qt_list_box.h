@@ -15,6 +15,10 @@ class QListView;
 
 namespace qm {
 
+// The system's fixed-pitch font where it really is one; otherwise DejaVu Sans Mono, which
+// the project installs, so that rows laid out in columns line up.
+QFont fixed_pitch_font();
+
 class QtListModel : public QAbstractListModel {
     Q_OBJECT
 public:

@@ -30,8 +30,8 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 QString spoken(const std::string& s) { return qs(without_access_key(s)); }
 
 // Dialog units: a quarter of the average character width, an eighth of the character height.
-QSize from_dialog_units(const QWidget* w, int width, int height) {
-    const QFontMetrics fm(w->font());
+QSize from_dialog_units(const QFont& font, int width, int height) {
+    const QFontMetrics fm(font);
     return QSize((width * fm.averageCharWidth() + 3) / 4, (height * fm.height() + 7) / 8);
 }
 
@@ -54,7 +54,8 @@ public:
         for (const auto& c : w_.controls) add(c);
         if (!has_list_) outer_->addStretch();
         add_buttons();
-        if (w_.width > 0 && w_.height > 0) dialog_->setMinimumSize(from_dialog_units(dialog_, w_.width, w_.height));
+        if (w_.width > 0 && w_.height > 0)
+            dialog_->setMinimumSize(from_dialog_units(dialog_->font(), w_.width, w_.height));
     }
 
 private:
@@ -68,7 +69,8 @@ private:
     void keep(const Control& c, QWidget* widget) {
         if (c.spec.id >= 0) parts_.controls[c.spec.id] = widget;
         if (c.spec.width > 0 || c.spec.height > 0)
-            widget->setMinimumSize(from_dialog_units(widget, c.spec.width, c.spec.height));
+            widget->setMinimumSize(from_dialog_units(
+                (c.spec.style & LBS_FIXEDFONT) ? fixed_pitch_font() : widget->font(), c.spec.width, c.spec.height));
     }
 
     void add_row(QWidget* widget) { grid_->addWidget(widget, row_++, 0, 1, 2); }

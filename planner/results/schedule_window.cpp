@@ -69,7 +69,9 @@ std::vector<std::string> column_header() {
 
 ControlSpec schedule_list() {
     ControlSpec c(SCHEDULE_LIST, ControlKind::ListBox, "", LBS_FIXEDFONT);
-    c.width = 366;
+    // Wide enough for a whole row (Age and seven money columns, 111 characters) in the
+    // fixed-pitch font with room for the scroll bar, so the net worth shows without scrolling.
+    c.width = 4 * 122;
     c.height = 150;
     c.header = column_header();
     return c;
