@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdio>
 #include <filesystem>
 
 #include "plotdata/plot_reader.h"
@@ -166,6 +167,13 @@ bool apply_export_options(const ExportOptions& opts, int16_t file_type, std::str
         open_pie(opts.pie);
     }
     return true;
+}
+
+bool prepare_plot_command(const std::vector<std::string>& args, ExportOptions& opts) {
+    std::string error;
+    if (parse_export_options(args, opts, error) && load_plot_for(opts, error)) return true;
+    std::fprintf(stderr, "quillgrf: %s\n", error.c_str());
+    return false;
 }
 
 bool load_plot_for(const ExportOptions& opts, std::string& error) {

@@ -41,6 +41,10 @@ bool apply_export_options(const ExportOptions& opts, int16_t file_type, std::str
 // reason when the file cannot be read or cannot show what opts ask for.
 bool load_plot_for(const ExportOptions& opts, std::string& error);
 
+// Both of the above for a windowless command; on failure says why on standard error
+// as one line and returns false.
+bool prepare_plot_command(const std::vector<std::string>& args, ExportOptions& opts);
+
 extern const char* const EXPORT_USAGE;
 
 }  // namespace qm

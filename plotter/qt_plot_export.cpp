@@ -72,18 +72,14 @@ bool write_plot_picture(const std::string& path, PictureFormat format, int width
 }
 
 int run_export(int argc, char** argv) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
     ExportOptions opts;
-    std::string error;
-    if (!parse_export_options(args, opts, error) || !load_plot_for(opts, error)) {
-        std::fprintf(stderr, "quillgrf: %s\n", error.c_str());
-        return 2;
-    }
+    if (!prepare_plot_command(std::vector<std::string>(argv + 1, argv + argc), opts)) return 2;
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     qInstallMessageHandler(quiet);
     QGuiApplication app(argc, argv);
     // Qt sets the C library's locale from the system's; the graph's number texts need ".".
     std::setlocale(LC_NUMERIC, "C");
+    std::string error;
     if (!write_plot_picture(opts.output, opts.format, opts.width, opts.height, error)) {
         std::fprintf(stderr, "quillgrf: %s\n", error.c_str());
         return 2;

@@ -13,13 +13,8 @@
 namespace qm {
 
 int run_print(int argc, char** argv) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
     ExportOptions opts;
-    std::string error;
-    if (!parse_export_options(args, opts, error) || !load_plot_for(opts, error)) {
-        std::fprintf(stderr, "quillgrf: %s\n", error.c_str());
-        return 2;
-    }
+    if (!prepare_plot_command(std::vector<std::string>(argv + 1, argv + argc), opts)) return 2;
     QtPrintSystem printing;
     // The "Abort" dialog exists as on the screen, but nobody is there to press it.
     HeadlessPlatform windowless;
