@@ -9,6 +9,7 @@
 
 #include "planner/engine/run_state.h"
 #include "planner/model/state.h"
+#include "support/scenario_builder.h"
 
 namespace qm::bench {
 
@@ -46,33 +47,20 @@ inline void build_largest_scenario() {
     planner.do_detailed = 1;
     planner.show_accounts = 1;
 
-    ACCOUNTS& t = scenario.AccountData;
     const int types[] = {ACC_INVESTMENT, ACC_RETIREMENT, ACC_TAX_FREE, ACC_ASSET, ACC_EQUITY};
     for (int k = 0; k < MAX_ACCOUNTS; ++k) {
-        account_info& a = t.accinfo[k];
-        std::snprintf(a.accountname, sizeof a.accountname, "Account number %d", k);
-        std::snprintf(a.order, sizeof a.order, "%d", k);
-        a.accounttype = static_cast<int16_t>(types[k % 5]);
-        a.accountamt = a.currentamt = a.accounttype >= ACC_INVESTMENT ? 400000.0f : 50000.0f;
-        a.accountrate = a.currentrate = a.accounttype == ACC_ASSET ? -3.0f : 4.0f + k % 3;
-        a.penalty_applies = static_cast<int16_t>(k % 2);
-        a.id = t.ID++;
-        float* sum = a.accounttype == ACC_INVESTMENT   ? &iv.current_i_savings
-                     : a.accounttype == ACC_RETIREMENT ? &iv.current_retirement
-                     : a.accounttype == ACC_TAX_FREE   ? &iv.current_tf_savings
-                     : a.accounttype == ACC_ASSET      ? &iv.current_assets
-                                                       : &iv.current_equity;
-        *sum += a.accountamt;
+        const int type = types[k % 5];
+        const float amount = type >= ACC_INVESTMENT ? 400000.0f : 50000.0f;
+        const float rate = type == ACC_ASSET ? -3.0f : 4.0f + k % 3;
+        const std::string name = "Account number " + std::to_string(k);
+        test::add_account(name.c_str(), type, amount, rate, std::to_string(k).c_str());
+        test::last_account().penalty_applies = static_cast<int16_t>(k % 2);
     }
-    t.no_of_accounts = MAX_ACCOUNTS;
 
     for (int i = 0; i < MAX_EVENTS; ++i) {
-        DATA& d = scenario.data[i];
-        d = DATA{};
-        d.type = static_cast<int16_t>(EVENT_RATE_CHANGE + i % 6);
-        std::snprintf(d.name, sizeof d.name, "Event number %d", i);
-        d.start_age = static_cast<float>(1 + (i * 7) % 60);
-        d.end_age = d.start_age + 30;
+        const float start = static_cast<float>(1 + (i * 7) % 60);
+        const std::string name = "Event number " + std::to_string(i);
+        DATA& d = test::add_event(EVENT_RATE_CHANGE + i % 6, name.c_str(), start, start + 30);
         switch (d.type) {
             case EVENT_RATE_CHANGE:
                 d.end_age = d.start_age;
@@ -112,7 +100,6 @@ inline void build_largest_scenario() {
                 break;
         }
     }
-    scenario.current_event = MAX_EVENTS;
 }
 
 }  // namespace qm::bench

@@ -1,7 +1,7 @@
 #pragma once
-// Small scenarios built in code, and a clean planner in a fresh working directory with
-// a fixed clock (on the default birthday, so ages stay whole) and a scripted window
-// system whose dialog has the schedule list 101.
+// A clean planner in a fresh working directory with a fixed clock (on the default
+// birthday, so ages stay whole) and a scripted window system whose dialog has the
+// schedule list 101; scenarios are built with support/scenario_builder.h.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -17,6 +17,7 @@
 #include "planner/engine/utils.h"
 #include "planner/model/state.h"
 #include "common/headless_platform.h"
+#include "support/scenario_builder.h"
 #include "support/state_fixture.h"
 #include "support/temp_working_dir.h"
 
@@ -52,45 +53,11 @@ protected:
         scenario.initial_values.end_age = end;
     }
 
-    // Adds an account and its share of the initial values, as the accounts editor does.
-    // Returns its id.
-    int add_account(const char* name, int type, float amount, float rate, const char* order = nullptr) {
-        ACCOUNTS& t = scenario.AccountData;
-        account_info& a = t.accinfo[t.no_of_accounts++];
-        a = account_info{};
-        std::snprintf(a.accountname, sizeof a.accountname, "%s", name);
-        std::snprintf(a.order, sizeof a.order, "%s", order ? order : std::to_string(t.no_of_accounts).c_str());
-        a.accountamt = a.currentamt = amount;
-        a.accountrate = a.currentrate = rate;
-        a.accounttype = static_cast<int16_t>(type);
-        a.id = t.ID++;
-        INITIAL_VALUES& iv = scenario.initial_values;
-        switch (type) {
-            case ACC_ASSET: iv.current_assets += amount; break;
-            case ACC_EQUITY: iv.current_equity += amount; break;
-            case ACC_INVESTMENT: iv.current_i_savings += amount; break;
-            case ACC_RETIREMENT: iv.current_retirement += amount; break;
-            case ACC_TAX_FREE: iv.current_tf_savings += amount; break;
-            default: break;
-        }
-        return a.id;
-    }
-
     account_info& account(int id) {
         for (int k = 0; k < scenario.AccountData.no_of_accounts; ++k)
             if (scenario.AccountData.accinfo[k].id == id) return scenario.AccountData.accinfo[k];
         ADD_FAILURE() << "no account " << id;
         return scenario.AccountData.accinfo[49];
-    }
-
-    DATA& add_event(int type, const char* name, float start, float end) {
-        DATA& d = scenario.data[static_cast<std::size_t>(scenario.current_event++)];
-        d = DATA{};
-        d.type = static_cast<int16_t>(type);
-        std::snprintf(d.name, sizeof d.name, "%s", name);
-        d.start_age = start;
-        d.end_age = end;
-        return d;
     }
 
     DATA& event_named(const char* name) {

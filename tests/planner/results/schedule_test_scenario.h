@@ -3,44 +3,21 @@
 // scenario file in the working directory and read back as the planner reads one.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include "planner/model/scenario_files.h"
 #include "planner/model/state.h"
+#include "support/scenario_builder.h"
 #include "support/state_fixture.h"
 
 namespace qm::test {
 
-inline void add_account(const char* name, int16_t type, float amount, float rate) {
-    ACCOUNTS& t = scenario.AccountData;
-    account_info& a = t.accinfo[t.no_of_accounts++];
-    a = account_info{};
-    std::snprintf(a.accountname, sizeof a.accountname, "%s", name);
-    std::snprintf(a.order, sizeof a.order, "%d", t.no_of_accounts % 100);
-    a.accountamt = a.currentamt = amount;
-    a.accountrate = a.currentrate = rate;
-    a.accounttype = type;
+// An account whose rate may vary 2 points either way in random runs.
+inline void add_varying_account(const char* name, int type, float amount, float rate) {
+    add_account(name, type, amount, rate);
+    account_info& a = last_account();
     a.random_min = rate - 2;
     a.random_max = rate + 2;
-    a.id = t.ID++;
-    INITIAL_VALUES& iv = scenario.initial_values;
-    float* sum = type == ACC_INVESTMENT   ? &iv.current_i_savings
-                 : type == ACC_RETIREMENT ? &iv.current_retirement
-                 : type == ACC_TAX_FREE   ? &iv.current_tf_savings
-                 : type == ACC_ASSET      ? &iv.current_assets
-                                          : &iv.current_equity;
-    *sum += amount;
-}
-
-inline DATA& add_event(int16_t type, const char* name, float start, float end) {
-    DATA& d = scenario.data[static_cast<std::size_t>(scenario.current_event++)];
-    d = DATA{};
-    d.type = type;
-    std::snprintf(d.name, sizeof d.name, "%s", name);
-    d.start_age = start;
-    d.end_age = end;
-    return d;
 }
 
 // Ages 60 to 70: savings, a retirement account, a house with its equity, a yearly
@@ -54,10 +31,10 @@ inline void write_small_scenario(const std::string& path) {
     iv.tax_rate = 20;
     iv.inflation_rate = 3;
     iv.appreciation_rate = 2;
-    add_account("Savings", ACC_INVESTMENT, 150000, 5);
-    add_account("IRA", ACC_RETIREMENT, 300000, 6);
-    add_account("House", ACC_ASSET, 250000, 2);
-    add_account("Home equity", ACC_EQUITY, 80000, 0);
+    add_varying_account("Savings", ACC_INVESTMENT, 150000, 5);
+    add_varying_account("IRA", ACC_RETIREMENT, 300000, 6);
+    add_varying_account("House", ACC_ASSET, 250000, 2);
+    add_varying_account("Home equity", ACC_EQUITY, 80000, 0);
     DATA& living = add_event(EVENT_WITHDRAWAL, "Living costs", 61, 69);
     living.amount = 30000;
     living.inflate_flag = 1;
