@@ -97,11 +97,11 @@ bool Menu::insert_before(int before_id, unsigned flags, int new_id, const std::s
     std::vector<MenuItem>* list = nullptr;
     std::size_t pos = 0;
     if (!locate(items_, before_id, list, pos)) return false;
-    MenuItemSpec spec;
-    spec.text = (flags & MF_SEPARATOR) ? std::string() : text;
-    spec.id = new_id;
-    spec.flags = flags & (MF_SEPARATOR | MF_GRAYED | MF_DISABLED | MF_CHECKED);
-    list->insert(list->begin() + static_cast<std::ptrdiff_t>(pos), make(spec));
+    MenuItemSpec added;
+    added.text = (flags & MF_SEPARATOR) ? std::string() : text;
+    added.id = new_id;
+    added.flags = flags & (MF_SEPARATOR | MF_GRAYED | MF_DISABLED | MF_CHECKED);
+    list->insert(list->begin() + static_cast<std::ptrdiff_t>(pos), make(added));
     return true;
 }
 

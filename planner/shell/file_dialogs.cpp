@@ -62,8 +62,8 @@ std::string returned_directory(const std::string& dir, const std::string& start)
 
 class FileNameDialog {
 public:
-    FileNameDialog(Variant v, const std::string& spec, const std::string& ext, int attrs)
-        : variant_(v), szFileSpec_(spec), szDefExt_(ext), wFileAttr_(attrs) {}
+    FileNameDialog(Variant v, const std::string& pattern, const std::string& ext, int attrs)
+        : variant_(v), szFileSpec_(pattern), szDefExt_(ext), wFileAttr_(attrs) {}
 
     int16_t run(HWND owner, std::string& path_out, std::string& name_out) {
         curpath_ = current_directory();
