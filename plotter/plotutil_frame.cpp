@@ -19,7 +19,7 @@ void write_title_line(PlotContext& ctx, Point at, const std::string& line) {
     if (line.size() > 1) ctx.dc.text_out(at, line.substr(0, line.size() - 1));
 }
 
-// Clears a legend line with blanks, then writes its label.
+// Clears each legend line, then writes its label.
 void legend_entries(PlotContext& ctx, const std::vector<std::string>& texts, const std::vector<int>& lengths,
                     int text_x) {
     const int c = find_length(lengths);
@@ -34,7 +34,11 @@ void legend_entries(PlotContext& ctx, const std::vector<std::string>& texts, con
                           (i + 2) * plot.font_height + plot.legendy});
         use_pen(ctx, lpColor[LP_BLACK], 1);
         const int y = (i + 1) * plot.texth + plot.legendy;
-        ctx.dc.text_out({plot.legendx + plot.textw, y}, std::string(static_cast<std::size_t>(c), ' '));
+        // Blanks of a proportional face are narrower than the label they should clear, so on
+        // the screen the line is cleared to the box's inner edge; paper needs no clearing.
+        if (!ctx.dev.printing)
+            ctx.dc.fill_rect({plot.legendx + plot.textw, y, plot.legendx - 6 + plot.textw * (c + 2), y + plot.texth},
+                             lpColor[LP_TEXT_BACK]);
         ctx.dc.text_out({text_x, y}, texts[i]);
     }
 }

@@ -91,7 +91,7 @@ TEST_F(ValueAxis, AllZeroGraphHasAxesAndOneLabel) {
         EXPECT_EQ(plot_y(1234), plot.yo);
         EXPECT_NE(text_call(c, "NET WORTH"), nullptr);
         EXPECT_NE(text_call(c, "0"), nullptr);
-        EXPECT_EQ(texts(c).size(), 1u + 3 + 6 * 2 + 1 + 5);  // title, file lines, legend, value label, ages
+        EXPECT_EQ(texts(c).size(), 1u + 3 + 6 + 1 + 5);  // title, file lines, legend labels, value label, ages
         for (const DrawCall& d : c.of(DrawOp::Rectangle)) {
             if (d.pen.colour != lpColor[LP_BLACK] || d.brush.style != BrushStyle::Solid) continue;
             EXPECT_EQ(d.logical[0].y, plot.yo);  // bars of no height
