@@ -1,5 +1,6 @@
 #include "planner/cli.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -57,6 +58,10 @@ struct ScheduleOutput {
         name.push_back('\0');
         int fd = mkstemp(name.data());
         if (fd < 0) return nullptr;
+        // mkstemp makes the file private; the schedule gets the modes of any new file.
+        const mode_t mask = umask(0);
+        umask(mask);
+        fchmod(fd, 0666 & ~mask);
         temp_path = name.data();
         return fdopen(fd, "w");
     }

@@ -131,6 +131,9 @@ TEST_F(PlannerProgram, OutputFileHoldsTheSameBytesAsStandardOutput) {
     ASSERT_EQ(to_file.exit_status, 0) << to_file.err;
     EXPECT_EQ(to_file.out, "");
     EXPECT_EQ(read_file("plan.sch"), to_stdout.out);
+    std::fclose(std::fopen("any.txt", "w"));
+    EXPECT_EQ(fs::status("plan.sch").permissions(), fs::status("any.txt").permissions())
+        << "a schedule gets the modes of any new file";
     for (const auto& entry : fs::directory_iterator("."))
         EXPECT_EQ(entry.path().filename().string().rfind(".quillmor-", 0), std::string::npos) << "temporary left behind";
 }
