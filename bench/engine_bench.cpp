@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "bench/largest_scenario.h"
-#include "common/money_text.h"
+#include "common/base/cfmt.h"
+#include "common/base/money_text.h"
+#include "common/winsys/platform.h"
 #include "planner/engine/run_state.h"
 #include "planner/engine/utils.h"
 #include "planner/model/state.h"

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "common/qt_painter_canvas.h"
+#include "common/draw/qt_painter_canvas.h"
 #include "plotter/plot_state.h"
 #include "plotter/plotutil.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "bench/largest_scenario.h"
-#include "common/qt_platform.h"
+#include "common/winsys/qt_platform.h"
 #include "planner/results/schedule_window.h"
 
 namespace qm {

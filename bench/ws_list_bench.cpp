@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "common/qt_platform.h"
+#include "common/winsys/qt_platform.h"
 
 namespace {
 

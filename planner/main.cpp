@@ -1,8 +1,8 @@
 #include <QApplication>
 #include <clocale>
 
-#include "common/qt_platform.h"
-#include "common/qt_printer.h"
+#include "common/winsys/qt_platform.h"
+#include "common/print/qt_printer.h"
 #include "planner/cli.h"
 #include "planner/shell/finance.h"
 #include "planner/shell/help_topics.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "common/platform.h"
+#include "common/winsys/platform.h"
 
 namespace qm {
 

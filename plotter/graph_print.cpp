@@ -3,8 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "common/money_text.h"
-#include "common/printer.h"
+#include "common/base/cfmt.h"
+#include "common/base/money_text.h"
+#include "common/print/printer.h"
 #include "plotter/plot_state.h"
 #include "plotter/plotutil.h"
 
@@ -12,20 +13,11 @@ namespace qm {
 
 namespace {
 
-void stop_message(HWND owner, const std::string& text, const char* caption) {
-    platform().MessageBox(owner, text, caption, MB_OK | MB_ICONSTOP);
-}
-
-void close_abort_dialog() {
-    if (print_job.hAbortDlg) platform().DestroyWindow(print_job.hAbortDlg);
-    print_job.hAbortDlg = 0;
-}
-
 // The end of a job: the window takes input again and the dialog goes.
 void end_job(HWND hWnd) {
     plot.printerisup = 0;
     platform().EnableWindow(hWnd, true);
-    close_abort_dialog();
+    close_abort_window();
 }
 
 }  // namespace
@@ -64,7 +56,7 @@ int PRINDLGPROC(HWND hDlg, unsigned message, std::intptr_t, std::intptr_t) {
 
 int16_t DoPrinDlg(HWND hWnd, PrinterDC* hdc) {
     Platform& p = platform();
-    hdc->set_abort_proc([hdc](int16_t status) { return ABORTPROC(hdc, status); });
+    install_abort_proc(hdc);
     print_job.bAbortPrn = 0;
     print_job.hAbortDlg = p.CreateDialog(abort_template(), hWnd, PRINDLGPROC);
     if (!print_job.hAbortDlg) {
@@ -84,7 +76,7 @@ Rect graph_page_rect(Size page, int16_t orientation, const Rect& client) {
 
 int16_t print_graph(HWND hWnd) {
     if (plot.printerisup) {
-        if (print_job.hAbortDlg) platform().BringWindowToTop(print_job.hAbortDlg);
+        bring_abort_window_to_top();
         return 0;
     }
     std::unique_ptr<PrinterDC> hdc = GetPrinterDC(hWnd);

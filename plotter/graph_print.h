@@ -3,9 +3,9 @@
 // doplot as the window, while the small "Abort" dialog lets the user cancel.
 #include <cstdint>
 
-#include "common/canvas.h"
-#include "common/platform.h"
-#include "common/printer_dc.h"
+#include "common/draw/canvas.h"
+#include "common/winsys/platform.h"
+#include "common/print/printer_dc.h"
 
 namespace qm {
 

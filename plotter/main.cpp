@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "common/qt_platform.h"
-#include "common/qt_printer.h"
+#include "common/winsys/qt_platform.h"
+#include "common/print/qt_printer.h"
 #include "plotter/export_options.h"
 #include "plotter/plot.h"
 #include "plotter/qt_plot_export.h"

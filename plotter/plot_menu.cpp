@@ -1,6 +1,7 @@
 #include "plotter/plot_menu.h"
 
-#include "common/money_text.h"
+#include "common/base/cfmt.h"
+#include "common/base/money_text.h"
 #include "plotter/plot_state.h"
 
 namespace qm {

@@ -3,7 +3,7 @@
 // data read, and the check marks of the graph and form commands.
 #include <vector>
 
-#include "common/platform.h"
+#include "common/winsys/platform.h"
 
 namespace qm {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "common/canvas.h"
-#include "common/platform.h"
+#include "common/draw/canvas.h"
+#include "common/winsys/platform.h"
 #include "plotdata/plot_reader.h"
 
 namespace qm {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "common/canvas.h"
+#include "common/draw/canvas.h"
 
 namespace qm {
 

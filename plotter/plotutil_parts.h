@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "common/canvas.h"
+#include "common/draw/canvas.h"
 #include "plotdata/plot_reader.h"
 #include "plotter/plotutil.h"
 

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "common/qt_painter_canvas.h"
+#include "common/draw/qt_painter_canvas.h"
 #include "plotter/plotutil.h"
 
 namespace qm {

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/money_text.h"
+#include "common/base/cfmt.h"
+#include "common/base/money_text.h"
 #include "plotter/plot_state.h"
 #include "plotter/plot_tables.h"
 #include "plotter/plotutil_parts.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "common/canvas.h"
+#include "common/draw/canvas.h"
 
 namespace qm {
 

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "common/money_text.h"
+#include "common/base/cfmt.h"
+#include "common/base/money_text.h"
 #include "planner/engine/loan.h"
 #include "planner/engine/principal_walk.h"
 #include "planner/engine/run_state.h"

@@ -2,7 +2,7 @@
 // One scenario event applied to one projected year.
 #include <cstdint>
 
-#include "common/platform.h"
+#include "common/winsys/handles.h"
 
 namespace qm {
 

@@ -1,6 +1,7 @@
 #include "planner/engine/rate_statistics.h"
 
-#include "common/money_text.h"
+#include "common/base/cfmt.h"
+#include "common/base/money_text.h"
 #include "planner/engine/run_state.h"
 #include "planner/engine/schedule_lines.h"
 #include "planner/model/records.h"

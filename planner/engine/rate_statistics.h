@@ -2,7 +2,7 @@
 // Statistics of the rates drawn in a random run, per account class.
 #include <cstdint>
 
-#include "common/platform.h"
+#include "common/winsys/handles.h"
 
 namespace qm {
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <functional>
 
-#include "common/platform.h"
+#include "common/winsys/handles.h"
 
 namespace qm {
 

@@ -3,9 +3,10 @@
 #include <cmath>
 #include <utility>
 
-#include "common/clock.h"
-#include "common/money_text.h"
-#include "common/rand15.h"
+#include "common/base/cfmt.h"
+#include "common/base/clock.h"
+#include "common/base/money_text.h"
+#include "common/base/rand15.h"
 #include "planner/engine/run_output.h"
 #include "planner/engine/run_state.h"
 #include "planner/engine/run_tables.h"

@@ -2,7 +2,7 @@
 // Everything a run does before its first year, and the services its year loop calls.
 #include <cstdint>
 
-#include "common/platform.h"
+#include "common/winsys/handles.h"
 
 namespace qm {
 

@@ -1,5 +1,6 @@
 #include "planner/engine/schedule_lines.h"
 
+#include "common/winsys/platform.h"
 #include "planner/engine/run_state.h"
 
 namespace qm {

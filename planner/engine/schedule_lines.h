@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "common/platform.h"
+#include "common/winsys/handles.h"
 
 namespace qm {
 

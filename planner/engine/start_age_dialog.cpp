@@ -1,6 +1,7 @@
 #include "planner/engine/start_age_dialog.h"
 
-#include "common/money_text.h"
+#include "common/base/cfmt.h"
+#include "common/base/money_text.h"
 #include "planner/engine/run_startup.h"
 #include "planner/engine/run_state.h"
 #include "planner/model/get_item.h"

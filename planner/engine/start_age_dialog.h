@@ -2,7 +2,7 @@
 // "Input Start Age": asks for a start age when the scenario's cannot be used.
 #include <cstdint>
 
-#include "common/platform.h"
+#include "common/winsys/platform.h"
 
 namespace qm {
 

@@ -1,7 +1,8 @@
 #include "planner/engine/text_helpers.h"
 
-#include "common/clock.h"
-#include "common/money_text.h"
+#include "common/base/cfmt.h"
+#include "common/base/clock.h"
+#include "common/base/money_text.h"
 
 namespace qm {
 

@@ -2,7 +2,9 @@
 
 #include <string>
 
-#include "common/money_text.h"
+#include "common/base/cfmt.h"
+#include "common/base/money_text.h"
+#include "common/winsys/platform.h"
 #include "planner/engine/event_application.h"
 #include "planner/engine/plot_points.h"
 #include "planner/engine/rate_statistics.h"

@@ -2,7 +2,7 @@
 // The projection run: one call projects the scenario in memory year by year.
 #include <cstdint>
 
-#include "common/platform.h"
+#include "common/winsys/handles.h"
 #include "planner/engine/run_output.h"
 
 namespace qm {

@@ -1,6 +1,7 @@
 #include "planner/engine/withdrawals.h"
 
-#include "common/money_text.h"
+#include "common/base/cfmt.h"
+#include "common/base/money_text.h"
 #include "planner/engine/run_state.h"
 #include "planner/engine/run_tables.h"
 #include "planner/engine/schedule_lines.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "common/platform.h"
+#include "common/winsys/handles.h"
 
 namespace qm {
 

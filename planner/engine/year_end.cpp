@@ -3,7 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "common/money_text.h"
+#include "common/base/cfmt.h"
+#include "common/base/money_text.h"
 #include "planner/engine/plot_points.h"
 #include "planner/engine/rate_statistics.h"
 #include "planner/engine/run_startup.h"

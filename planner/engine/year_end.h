@@ -2,7 +2,7 @@
 // The settlement that closes each projected year.
 #include <cstdint>
 
-#include "common/platform.h"
+#include "common/winsys/handles.h"
 
 namespace qm {
 

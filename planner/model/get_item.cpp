@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/winsys/platform.h"
 #include "planner/model/string_table.h"
 
 namespace qm {

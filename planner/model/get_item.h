@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "common/platform.h"
+#include "common/winsys/handles.h"
 
 namespace qm {
 

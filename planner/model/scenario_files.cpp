@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "common/atomic_file.h"
-#include "common/platform.h"
+#include "common/base/atomic_file.h"
+#include "common/winsys/platform.h"
 #include "planner/model/records_io.h"
 #include "planner/model/scenario_ops.h"
 #include "planner/model/state.h"

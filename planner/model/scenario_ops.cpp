@@ -4,7 +4,7 @@
 #include <cstring>
 #include <utility>
 
-#include "common/platform.h"
+#include "common/winsys/platform.h"
 #include "planner/model/state.h"
 
 namespace qm {
@@ -160,7 +160,7 @@ void cat_account(int to, std::string& s) {
     s += ".";
 }
 
-int16_t can_add_event(int hDlg) {
+int16_t can_add_event(HWND hDlg) {
     if (scenario.current_event < MAX_EVENTS) return 1;
     platform().MessageBox(hDlg, EVENT_TABLE_FULL_TEXT, "EVENT ERROR", MB_OK | MB_ICONHAND);
     return 0;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/winsys/handles.h"
 #include "planner/model/records.h"
 
 namespace qm {
@@ -28,7 +29,7 @@ std::string account_name_of(int id);
 // The one check for a full event table, used by every Add command and by the file
 // reader: returns 1 when another event fits, otherwise shows the refusal (owner
 // hDlg) and returns 0.
-int16_t can_add_event(int hDlg);
+int16_t can_add_event(HWND hDlg);
 extern const char* const EVENT_TABLE_FULL_TEXT;
 
 }  // namespace qm

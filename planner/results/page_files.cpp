@@ -3,7 +3,8 @@
 #include <fstream>
 #include <vector>
 
-#include "common/money_text.h"
+#include "common/base/cfmt.h"
+#include "common/base/money_text.h"
 #include "planner/model/state.h"
 #include "planner/shell/event_descriptions.h"
 

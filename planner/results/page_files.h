@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "common/platform.h"
+#include "common/winsys/platform.h"
 
 namespace qm {
 

@@ -3,8 +3,9 @@
 #include <fstream>
 #include <memory>
 
-#include "common/money_text.h"
-#include "common/printer.h"
+#include "common/base/cfmt.h"
+#include "common/base/money_text.h"
+#include "common/print/printer.h"
 #include "planner/engine/text_helpers.h"
 #include "planner/engine/utils.h"
 #include "planner/model/state.h"
@@ -51,22 +52,13 @@ std::string expand_tabs(const std::string& line) {
     return out;
 }
 
-void stop_message(HWND owner, const std::string& text, const char* caption) {
-    platform().MessageBox(owner, text, caption, MB_OK | MB_ICONSTOP);
-}
-
 void debug_message(const std::string& text) { stop_message(planner.hWndMain, text, "DEBUG"); }
-
-void close_abort_window() {
-    if (print_job.hAbortDlg) platform().DestroyWindow(print_job.hAbortDlg);
-    print_job.hAbortDlg = 0;
-}
 
 // A second print while one is in progress would rewrite the files the first is
 // printing: the first one's "Abort..." window comes to the front instead.
 bool refused_while_printing() {
     if (!print_job.printing) return false;
-    if (print_job.hAbortDlg) platform().BringWindowToTop(print_job.hAbortDlg);
+    bring_abort_window_to_top();
     return true;
 }
 
@@ -124,7 +116,7 @@ int PRINDLGPROC(HWND hDlg, unsigned message, std::intptr_t wParam, std::intptr_t
 }
 
 int16_t DoPrinDlg(HWND hWnd, PrinterDC* hdcPrn, const std::string& nFileName, int16_t pageno, int16_t nopages) {
-    const int set = hdcPrn->set_abort_proc([hdcPrn](int16_t status) { return ABORTPROC(hdcPrn, status); });
+    const int set = install_abort_proc(hdcPrn);
     if (set < 0) debug_message(cfmt("Error=%d SETABORTPROC", set));
     const int started = hdcPrn->start_doc(nFileName);
     if (started < 0) {

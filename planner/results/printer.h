@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "common/platform.h"
-#include "common/printer_dc.h"
+#include "common/winsys/platform.h"
+#include "common/print/printer_dc.h"
 
 namespace qm {
 

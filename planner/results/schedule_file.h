@@ -3,7 +3,7 @@
 // name dialog, it is opened for writing and receives the scenario description first.
 #include <cstdio>
 
-#include "common/platform.h"
+#include "common/winsys/platform.h"
 
 namespace qm {
 

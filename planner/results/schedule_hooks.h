@@ -4,7 +4,7 @@
 // accounts. Whoever provides them installs them here; an unset one does nothing.
 #include <functional>
 
-#include "common/platform.h"
+#include "common/winsys/platform.h"
 
 namespace qm {
 

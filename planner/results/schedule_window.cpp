@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "common/money_text.h"
+#include "common/base/cfmt.h"
+#include "common/base/money_text.h"
 #include "planner/engine/run_output.h"
 #include "planner/engine/run_state.h"
 #include "planner/engine/schedule_lines.h"

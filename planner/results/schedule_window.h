@@ -2,7 +2,7 @@
 // The schedule window " Financial Schedule": opening it runs the plan and shows it.
 #include <cstdint>
 
-#include "common/platform.h"
+#include "common/winsys/platform.h"
 
 namespace qm {
 

@@ -3,7 +3,7 @@
 // mouse button, any key or the close box closes it.
 #include <cstdint>
 
-#include "common/platform.h"
+#include "common/winsys/platform.h"
 
 namespace qm {
 

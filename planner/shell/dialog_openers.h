@@ -6,7 +6,7 @@
 // (planner/results/schedule_hooks.h), shared with it.
 #include <functional>
 
-#include "common/platform.h"
+#include "common/winsys/platform.h"
 
 namespace qm {
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "common/program_start.h"
+#include "common/winsys/program_start.h"
 
 namespace qm {
 

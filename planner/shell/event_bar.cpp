@@ -1,6 +1,7 @@
 #include "planner/shell/event_bar.h"
 
-#include "common/money_text.h"
+#include "common/base/cfmt.h"
+#include "common/base/money_text.h"
 #include "planner/engine/utils.h"
 #include "planner/model/state.h"
 #include "planner/results/schedule_hooks.h"

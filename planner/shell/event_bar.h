@@ -4,7 +4,7 @@
 // modal dialog without owner, so the main window and its menu stay usable beside it.
 #include <cstdint>
 
-#include "common/platform.h"
+#include "common/winsys/platform.h"
 
 namespace qm {
 

@@ -4,7 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "common/money_text.h"
+#include "common/base/cfmt.h"
+#include "common/base/money_text.h"
 #include "planner/engine/schedule_lines.h"
 #include "planner/engine/text_helpers.h"
 #include "planner/model/records.h"

@@ -2,7 +2,7 @@
 // The scenario in words: the initial rates, then the lines of every event by age.
 #include <cstdio>
 
-#include "common/platform.h"
+#include "common/winsys/platform.h"
 
 namespace qm {
 

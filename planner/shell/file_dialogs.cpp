@@ -3,8 +3,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "common/money_text.h"
-#include "common/program_start.h"
+#include "common/base/cfmt.h"
+#include "common/base/money_text.h"
+#include "common/winsys/program_start.h"
 #include "planner/model/state.h"
 
 namespace qm {

@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "common/money_text.h"
-#include "common/printer.h"
-#include "common/rand15.h"
+#include "common/base/cfmt.h"
+#include "common/base/money_text.h"
+#include "common/print/printer.h"
+#include "common/base/rand15.h"
 #include "planner/engine/utils.h"
 #include "planner/model/scenario_files.h"
 #include "planner/model/scenario_ops.h"

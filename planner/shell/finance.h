@@ -3,7 +3,7 @@
 // shows only its title and menu; every command opens a dialog or starts the plotter.
 #include <cstdint>
 
-#include "common/platform.h"
+#include "common/winsys/platform.h"
 
 namespace qm {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "common/ws_model.h"
+#include "common/winsys/ws_model.h"
 
 namespace qm {
 

@@ -3,7 +3,7 @@
 // depend on having a scenario.
 #include <vector>
 
-#include "common/platform.h"
+#include "common/winsys/platform.h"
 
 namespace qm {
 

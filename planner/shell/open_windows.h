@@ -2,7 +2,7 @@
 // The planner's windows that a second request brings to the front (event bar, accounts
 // editor, schedule window, scenario view): closing them, and opening and refreshing the
 // scenario view. Closing sets the open flag to 0 and destroys the window.
-#include "common/platform.h"
+#include "common/winsys/platform.h"
 #include "planner/shell/dialog_openers.h"
 
 namespace qm {

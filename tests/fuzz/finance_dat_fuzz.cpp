@@ -6,7 +6,7 @@
 #include "harnesses.h"
 #include "planner/model/scenario_files.h"
 #include "planner/model/state.h"
-#include "common/headless_platform.h"
+#include "common/winsys/headless_platform.h"
 
 namespace qm::fuzz {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/headless_platform.h"
+#include "common/winsys/headless_platform.h"
 #include "fuzz_support.h"
 #include "harnesses.h"
 #include "planner/results/page_files.h"

@@ -3,7 +3,7 @@
 // orientation, and a write that keeps the file readable with the new value.
 #include <string>
 
-#include "common/printer_settings.h"
+#include "common/print/printer_settings.h"
 #include "fuzz_support.h"
 #include "harnesses.h"
 

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "common/rand15.h"
+#include "common/base/rand15.h"
 #include "planner/cli_options.h"
 #include "planner/engine/run_state.h"
 #include "planner/engine/utils.h"
 #include "planner/model/scenario_files.h"
 #include "planner/model/state.h"
 #include "planner/shell/event_descriptions.h"
-#include "common/headless_platform.h"
+#include "common/winsys/headless_platform.h"
 #include "support/pdf_text.h"
 #include "support/printer_config.h"
 #include "support/run_program.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "plotdata/plot_reader.h"
-#include "common/headless_platform.h"
+#include "common/winsys/headless_platform.h"
 #include "support/temp_working_dir.h"
 
 namespace qm {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "common/headless_platform.h"
-#include "common/printer.h"
-#include "common/qt_printer.h"
+#include "common/winsys/headless_platform.h"
+#include "common/print/printer.h"
+#include "common/print/qt_printer.h"
 #include "gui_app.h"
 #include "plot_fixture.h"
 #include "plotter/graph_print.h"

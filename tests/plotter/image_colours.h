@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QImage>
 
-#include "common/canvas.h"
+#include "common/draw/canvas.h"
 
 namespace qm::test {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/recording_canvas.h"
+#include "common/draw/recording_canvas.h"
 #include "plotter/plot_state.h"
 #include "plotter/plot_tables.h"
 #include "plotter/plotutil.h"

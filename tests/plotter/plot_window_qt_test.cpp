@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QWidget>
 
-#include "common/qt_platform.h"
+#include "common/winsys/qt_platform.h"
 #include "gui_app.h"
 #include "image_colours.h"
 #include "plot_file.h"

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "common/headless_platform.h"
-#include "common/recording_canvas.h"
+#include "common/winsys/headless_platform.h"
+#include "common/draw/recording_canvas.h"
 #include "plot_file.h"
 #include "plotter/plot.h"
 #include "plotter/plot_menu.h"

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <cmath>
 
-#include "common/qt_painter_canvas.h"
+#include "common/draw/qt_painter_canvas.h"
 #include "gui_app.h"
 #include "plot_fixture.h"
 #include "plotter/qt_plot_export.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "common/printer_dc.h"
-#include "common/recording_canvas.h"
+#include "common/print/printer_dc.h"
+#include "common/draw/recording_canvas.h"
 
 namespace qm::test {
 

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/printer_settings.h"
+#include "common/print/printer_settings.h"
 
 namespace qm::test {
 

@@ -10,13 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "common/clock.h"
-#include "common/money_text.h"
+#include "common/base/cfmt.h"
+#include "common/base/clock.h"
+#include "common/base/money_text.h"
 #include "planner/engine/run_state.h"
 #include "planner/engine/schedule_lines.h"
 #include "planner/engine/utils.h"
 #include "planner/model/state.h"
-#include "common/headless_platform.h"
+#include "common/winsys/headless_platform.h"
 #include "support/scenario_builder.h"
 #include "support/state_fixture.h"
 #include "support/temp_working_dir.h"

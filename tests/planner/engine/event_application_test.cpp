@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/base/cfmt.h"
 #include "engine_fixture.h"
 #include "planner/engine/event_application.h"
 #include "planner/engine/loan.h"

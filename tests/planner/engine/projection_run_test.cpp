@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/base/cfmt.h"
 #include "engine_fixture.h"
 #include "plotdata/plot_reader.h"
 

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "common/rand15.h"
+#include "common/base/rand15.h"
 #include "engine_fixture.h"
 #include "planner/engine/run_startup.h"
 #include "planner/engine/start_age_dialog.h"

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <limits>
 
+#include "common/base/cfmt.h"
 #include "engine_fixture.h"
 #include "planner/engine/loan.h"
 

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "common/clock.h"
+#include "common/base/clock.h"
 #include "planner/engine/text_helpers.h"
 
 namespace qm {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "common/bytes.h"
+#include "common/base/bytes.h"
 #include "planner/model/records_io.h"
 #include "planner/model/state.h"
-#include "common/headless_platform.h"
+#include "common/winsys/headless_platform.h"
 #include "support/state_fixture.h"
 #include "support/temp_working_dir.h"
 

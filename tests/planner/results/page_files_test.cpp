@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "common/headless_platform.h"
+#include "common/winsys/headless_platform.h"
 #include "planner/model/state.h"
 #include "planner/results/page_files.h"
 #include "support/run_program.h"

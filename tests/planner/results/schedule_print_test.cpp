@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "common/headless_platform.h"
-#include "common/printer.h"
-#include "common/qt_printer.h"
+#include "common/winsys/headless_platform.h"
+#include "common/print/printer.h"
+#include "common/print/qt_printer.h"
 #include "planner/engine/run_output.h"
 #include "planner/model/scenario_files.h"
 #include "planner/model/state.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "common/headless_platform.h"
+#include "common/winsys/headless_platform.h"
 #include "planner/engine/run_output.h"
 #include "planner/engine/run_state.h"
 #include "planner/model/state.h"

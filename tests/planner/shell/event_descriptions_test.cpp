@@ -11,7 +11,7 @@
 #include "planner/model/records.h"
 #include "planner/model/state.h"
 #include "planner/shell/event_descriptions.h"
-#include "common/headless_platform.h"
+#include "common/winsys/headless_platform.h"
 #include "support/state_fixture.h"
 
 namespace qm {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/headless_platform.h"
+#include "common/winsys/headless_platform.h"
 #include "planner/shell/file_dialogs.h"
 #include "support/state_fixture.h"
 #include "support/temp_working_dir.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "common/headless_platform.h"
+#include "common/winsys/headless_platform.h"
 #include "planner/model/scenario_files.h"
 #include "planner/model/state.h"
 #include "planner/shell/about_box.h"

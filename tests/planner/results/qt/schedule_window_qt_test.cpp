@@ -9,7 +9,7 @@
 #include <QListView>
 #include <QTimer>
 
-#include "common/qt_platform.h"
+#include "common/winsys/qt_platform.h"
 #include "planner/model/state.h"
 #include "planner/results/schedule_window.h"
 #include "../schedule_test_scenario.h"

@@ -1,0 +1,34 @@
+#pragma once
+// The print system on Qt's print support: a context is a QPainter on a QPrinter, one
+// print job per document; the PDF printer writes each document as DOCUMENT.pdf into its
+// directory, any other printer is a queue of the system's printing (CUPS). Pages are
+// laid out at 300 dots per inch, the printer units of the programs' page layouts.
+// Installs itself as the print system while it lives. It needs a Qt application; a
+// program without one (a command-line print) gets an offscreen one on first use.
+#include <QGuiApplication>
+#include <memory>
+
+#include "common/print/printer_dc.h"
+
+namespace qm {
+
+constexpr int PRINTER_DPI = 300;
+
+class QtPrintSystem : public PrintSystem {
+public:
+    QtPrintSystem();
+    ~QtPrintSystem() override;
+    QtPrintSystem(const QtPrintSystem&) = delete;
+    QtPrintSystem& operator=(const QtPrintSystem&) = delete;
+
+    std::string default_printer() override;
+    std::unique_ptr<PrinterDC> create_dc(const PrinterDevice& printer, std::string& why) override;
+    // Qt's page set-up dialog; NoDialog in a program without widgets.
+    SetupResult setup_dialog(HWND owner, const PrinterDevice& printer) override;
+
+private:
+    void ensure_app();
+    std::unique_ptr<QGuiApplication> app_;
+};
+
+}  // namespace qm

@@ -1,0 +1,136 @@
+// The scripted window system for tests.
+#include "common/winsys/headless_platform.h"
+
+namespace qm {
+
+HeadlessPlatform::HeadlessPlatform() { set_platform(this); }
+HeadlessPlatform::~HeadlessPlatform() { set_platform(nullptr); }
+
+HWND HeadlessPlatform::make_dialog(const std::vector<int>& control_ids, const std::string& name) {
+    DialogTemplate t;
+    t.name = name;
+    for (int id : control_ids) {
+        ControlSpec c;
+        c.id = id;
+        c.kind = ControlKind::ListBox;  // a list box keeps a text and a mark as well
+        t.controls.push_back(c);
+    }
+    making_ = true;  // a stand-in for a dialog, not one the program opened
+    const HWND h = CreateDialog(t, 0, {});
+    making_ = false;
+    return h;
+}
+
+void HeadlessPlatform::window_created(HWND h) {
+    const Window* w = window(h);
+    if (w->kind == WindowKind::Dialog && !making_) dialogs_opened.push_back(w->template_name);
+}
+
+void HeadlessPlatform::window_destroying(HWND h) { gone_[h] = *window(h); }
+
+void HeadlessPlatform::run_script(HWND dlg) {
+    const Window* w = window(dlg);
+    auto s = scripts_.find(w->template_name);
+    if (s == scripts_.end() || s->second.empty()) return;
+    Script script = std::move(s->second.front());
+    s->second.pop_front();
+    script(*this, dlg);
+}
+
+void HeadlessPlatform::run_modal(HWND dlg) {
+    run_script(dlg);
+    // Posted messages arrive as in a modal loop. A dialog still open after that has nobody
+    // left to answer it, and DialogBox reports it cancelled.
+    if (window(dlg)) pump();
+}
+
+int HeadlessPlatform::show_message_box(HWND owner, const std::string& text, const std::string& caption,
+                                       unsigned style) {
+    messages.push_back({owner, text, caption, style});
+    if (!answers.empty()) {
+        const int a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    return (style & MB_YESNO) ? IDYES : IDOK;
+}
+
+int HeadlessPlatform::start_program(const ProgramRequest& request, int show) {
+    programs_started.push_back({request, show});
+    return start_result;
+}
+
+void HeadlessPlatform::resize(HWND h, int client_width, int client_height) {
+    const Window* w = window(h);
+    if (!w) return;
+    Rect frame = w->frame;
+    frame.right = frame.left + client_width;
+    frame.bottom = frame.top + client_height;
+    moved_to(h, frame, client_width, client_height);
+}
+
+void HeadlessPlatform::pump() {
+    dispatch_posted();
+    for (HWND h : windows()) UpdateWindow(h);
+}
+
+int HeadlessPlatform::MessageLoop() {
+    pump();
+    if (!quit_posted()) return -1;
+    take_quit();
+    return quit_code();
+}
+
+const Window* HeadlessPlatform::any_window(HWND h) const {
+    if (const Window* w = window(h)) return w;
+    auto it = gone_.find(h);
+    return it == gone_.end() ? nullptr : &it->second;
+}
+
+const Control* HeadlessPlatform::any_control(HWND dlg, int id) const {
+    const Window* w = any_window(dlg);
+    return w ? w->control(id) : nullptr;
+}
+
+std::string HeadlessPlatform::text(HWND dlg, int id) const {
+    const Control* c = any_control(dlg, id);
+    return c ? c->text : std::string();
+}
+
+const std::vector<std::string>& HeadlessPlatform::rows(HWND dlg, int id) const {
+    static const std::vector<std::string> none;
+    const Control* c = any_control(dlg, id);
+    return c ? c->list.rows : none;
+}
+
+int HeadlessPlatform::top_index(HWND dlg, int id) const {
+    const Control* c = any_control(dlg, id);
+    return c ? c->list.top : 0;
+}
+
+int HeadlessPlatform::selection(HWND dlg, int id) const {
+    const Control* c = any_control(dlg, id);
+    return c ? c->list.sel : -1;
+}
+
+int HeadlessPlatform::checked(HWND dlg, int id) const {
+    const Control* c = any_control(dlg, id);
+    return c ? c->checked : 0;
+}
+
+bool HeadlessPlatform::enabled(HWND dlg, int id) const {
+    const Control* c = any_control(dlg, id);
+    return c && c->enabled;
+}
+
+bool HeadlessPlatform::ended(HWND dlg) const {
+    const Window* w = any_window(dlg);
+    return w && w->ended;
+}
+
+std::string HeadlessPlatform::title(HWND h) const {
+    const Window* w = any_window(h);
+    return w ? w->title : std::string();
+}
+
+}  // namespace qm

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QRadioButton>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+
+#include "common/print/printer.h"
+#include "common/print/qt_printer.h"
+#include "common/winsys/qt/qt_test_app.h"
+#include "support/pdf_text.h"
+#include "support/printer_config.h"
+#include "support/temp_working_dir.h"
+
+namespace qm::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class QtPrinter : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qt_app();
+        fs::create_directory("out");
+    }
+    PrinterDevice pdf_printer() const { return {"PDF", "pdf", "out"}; }
+
+    TempWorkingDir dir;
+    PrinterConfig config{dir.path(), std::nullopt};
+    QtPrintSystem printing;
+};
+
+TEST_F(QtPrinter, PdfPrinterWritesEachDocumentAsAFileNamedAfterIt) {
+    std::string why;
+    auto dc = printing.create_dc(pdf_printer(), why);
+    ASSERT_NE(dc, nullptr) << why;
+    EXPECT_EQ(dc->output_directory(), (dir.path() / "out").string());
+    // Printer units are 300-dot ones: the printable part of an A4 or Letter sheet.
+    EXPECT_GT(dc->horz_res(), 2200);
+    EXPECT_LT(dc->horz_res(), dc->physical_page_size().cx);
+    EXPECT_GT(dc->vert_res(), 3000);
+    EXPECT_LT(dc->vert_res(), dc->physical_page_size().cy);
+    EXPECT_EQ(dc->orientation(), DMORIENT_PORTRAIT);
+    EXPECT_EQ(dc->canvas(), nullptr) << "no document is open";
+
+    for (const char* name : {"one", "two"}) {
+        ASSERT_EQ(dc->start_doc(name), 1);
+        ASSERT_NE(dc->canvas(), nullptr);
+        dc->canvas()->text_out({100, 100}, std::string("Hello from ") + name);
+        EXPECT_EQ(dc->new_frame(), 1);
+        EXPECT_EQ(dc->end_doc(), 1);
+    }
+    EXPECT_NE(pdf_text("out/one.pdf").find("Hello from one"), std::string::npos);
+    EXPECT_NE(pdf_text("out/two.pdf").find("Hello from two"), std::string::npos);
+    EXPECT_EQ(dc->end_doc(), SP_ERROR) << "no document is open";
+}
+
+TEST_F(QtPrinter, AbandonedDocumentLeavesNoFile) {
+    std::string why;
+    auto dc = printing.create_dc(pdf_printer(), why);
+    ASSERT_NE(dc, nullptr) << why;
+    ASSERT_EQ(dc->start_doc("gone"), 1);
+    dc->canvas()->text_out({0, 0}, "never");
+    EXPECT_EQ(dc->abort_doc(), 1);
+    EXPECT_FALSE(fs::exists("out/gone.pdf"));
+    ASSERT_EQ(dc->start_doc("dropped"), 1);
+    dc.reset();  // a context deleted with a document open abandons it
+    EXPECT_FALSE(fs::exists("out/dropped.pdf"));
+}
+
+TEST_F(QtPrinter, AbortProcedureRunsDuringOutputAndStopsIt) {
+    std::string why;
+    auto dc = printing.create_dc(pdf_printer(), why);
+    ASSERT_NE(dc, nullptr) << why;
+    int asked = 0;
+    dc->set_abort_proc([&](int16_t) -> int16_t { return ++asked < 2 ? 1 : 0; });
+    ASSERT_EQ(dc->start_doc("stopped"), 1);
+    dc->canvas()->text_out({100, 100}, "Kept");
+    dc->canvas()->text_out({100, 200}, "Stopper");
+    dc->canvas()->text_out({100, 300}, "Dropped");
+    EXPECT_EQ(asked, 2);
+    dc->new_frame();
+    dc->end_doc();
+    const std::string text = pdf_text("out/stopped.pdf");
+    EXPECT_NE(text.find("Kept"), std::string::npos);
+    EXPECT_EQ(text.find("Dropped"), std::string::npos);
+}
+
+TEST_F(QtPrinter, UnusablePrintersAreRefusedWithTheReason) {
+    std::string why;
+    EXPECT_EQ(printing.create_dc({"PDF", "pdf", "no/such/dir"}, why), nullptr);
+    EXPECT_NE(why.find("no/such/dir"), std::string::npos) << why;
+    std::ofstream("plain-file") << "x";
+    EXPECT_EQ(printing.create_dc({"PDF", "pdf", "plain-file"}, why), nullptr);
+    EXPECT_EQ(printing.create_dc({"No Such Queue 4711", "cups", "x"}, why), nullptr);
+    EXPECT_NE(why.find("No Such Queue 4711"), std::string::npos) << why;
+}
+
+TEST_F(QtPrinter, PageSetupChosenForThePrinterIsUsed) {
+    ASSERT_TRUE(write_page_setup(pdf_printer(), {"Letter", DMORIENT_LANDSCAPE}));
+    std::string why;
+    auto dc = printing.create_dc(pdf_printer(), why);
+    ASSERT_NE(dc, nullptr) << why;
+    EXPECT_EQ(dc->orientation(), DMORIENT_LANDSCAPE);
+    EXPECT_EQ(dc->physical_page_size().cx, 3300);  // 11 inches at 300 dots
+    EXPECT_EQ(dc->physical_page_size().cy, 2550);
+}
+
+TEST_F(QtPrinter, SetupDialogKeepsWhatTheUserConfirms) {
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* landscape = dialog->findChild<QRadioButton*>("landscape");
+        ASSERT_NE(landscape, nullptr);
+        landscape->click();
+        dialog->accept();
+    });
+    EXPECT_EQ(printing.setup_dialog(0, pdf_printer()), PrintSystem::SetupResult::Confirmed);
+    const PageSetup kept = read_page_setup(pdf_printer());
+    EXPECT_FALSE(kept.paper.empty());
+    EXPECT_EQ(kept.orientation, DMORIENT_LANDSCAPE);
+    std::string why;
+    auto dc = printing.create_dc(pdf_printer(), why);
+    ASSERT_NE(dc, nullptr) << why;
+    EXPECT_EQ(dc->orientation(), DMORIENT_LANDSCAPE);
+
+    QTimer::singleShot(0, [] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
+    });
+    EXPECT_EQ(printing.setup_dialog(0, pdf_printer()), PrintSystem::SetupResult::Cancelled);
+}
+
+}  // namespace
+}  // namespace qm::test

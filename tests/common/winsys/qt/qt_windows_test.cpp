@@ -1,0 +1,271 @@
+// The Qt back end's windows: menus, modal dialogs in a nested loop, owners, message boxes,
+// WinExec, the help viewer, painting and the mouse.
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTimer>
+
+#include <unistd.h>
+
+#include "common/winsys/qt_help_viewer.h"
+#include "common/winsys/qt/qt_test_app.h"
+
+namespace qm::test {
+namespace {
+
+constexpr int kOk = 101;
+
+WindowTemplate planner_window() {
+    WindowTemplate t;
+    t.class_name = "Vazaru";
+    t.title = "Quillmoor";
+    t.menu = {{"&File", {{"&New", 1}, {"", 0, MF_SEPARATOR}, {"&Save", 3, MF_GRAYED}, {"E&xit", 5}}},
+              {"&Type", {{"&Line Graph", 201}, {"&Bar Graph", 202, MF_CHECKED}}}};
+    return t;
+}
+
+DialogTemplate one_button(const std::string& name) {
+    return dialog(name, {ControlSpec(kOk, ControlKind::DefButton, "&OK")});
+}
+
+// Runs `step` once the event loop runs, i.e. inside a modal dialog's nested loop.
+void soon(std::function<void()> step) { QTimer::singleShot(0, qApp, std::move(step)); }
+
+QStringList action_texts(QMenu* menu) {
+    QStringList out;
+    for (QAction* a : menu->actions()) out << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    return out;
+}
+
+class QtWindowsTest : public QtWsTest {
+protected:
+    HWND main_window() {
+        const HWND h = ws.CreateWindow(planner_window(), log.proc("main"));
+        ws.ShowWindow(h, SW_SHOWNORMAL);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(ws.window_widget(h)));
+        return h;
+    }
+    QMenu* popup(HWND h, int index) {
+        auto* main = qobject_cast<QMainWindow*>(ws.window_widget(h));
+        return main->menuBar()->actions().at(index)->menu();
+    }
+};
+
+TEST_F(QtWindowsTest, MenuBarMirrorsTheMenuAndGreyedItemsSendNothing) {
+    const HWND h = main_window();
+    EXPECT_EQ(ws.window_widget(h)->windowTitle(), "Quillmoor");
+    EXPECT_EQ(action_texts(popup(h, 0)), (QStringList{"&New", "-", "&Save", "E&xit"}));
+    QAction* save = ws.menu_action(h, 3);
+    ASSERT_TRUE(save);
+    EXPECT_FALSE(save->isEnabled());
+    EXPECT_TRUE(ws.menu_action(h, 202)->isChecked());
+    ws.EnableMenuItem(ws.GetMenu(h), 3, MF_ENABLED);
+    EXPECT_TRUE(save->isEnabled());
+    ws.CheckMenuItem(ws.GetMenu(h), 201, MF_CHECKED);
+    ws.CheckMenuItem(ws.GetMenu(h), 202, MF_UNCHECKED);
+    EXPECT_TRUE(ws.menu_action(h, 201)->isChecked());
+    EXPECT_FALSE(ws.menu_action(h, 202)->isChecked());
+
+    log.lines.clear();
+    ws.menu_action(h, 3)->trigger();
+    ws.menu_action(h, 201)->trigger();  // the click does not take the mark away: the program decides
+    EXPECT_TRUE(ws.menu_action(h, 201)->isChecked());
+    ws.EnableMenuItem(ws.GetMenu(h), 1, MF_DISABLED);  // refuses, but is drawn normally
+    EXPECT_TRUE(ws.menu_action(h, 1)->isEnabled());
+    ws.menu_action(h, 1)->trigger();
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"main:COMMAND,3,0", "main:COMMAND,201,0"}));
+
+    ws.InsertMenu(ws.GetMenu(h), 5, MF_STRING, 999, "Reread Datafile");
+    ws.InsertMenu(ws.GetMenu(h), 5, MF_SEPARATOR, 998, "");
+    EXPECT_EQ(action_texts(popup(h, 0)), (QStringList{"&New", "-", "&Save", "Reread Datafile", "-", "E&xit"}));
+    ws.menu_action(h, 999)->trigger();
+    EXPECT_TRUE(log.has("main:COMMAND,999,0"));
+}
+
+TEST_F(QtWindowsTest, ModalDialogWaitsInANestedLoopWhileWindowsWithoutItsOwnershipStayUsable) {
+    const HWND main = main_window();
+    const HWND bar = ws.CreateDialog(one_button("events"), main, log.proc("bar"));
+    bool bar_enabled_inside = false;
+    soon([&] {
+        // The schedule window has no owner: the main window's menu and the bar still work.
+        ws.menu_action(main, 1)->trigger();
+        QTest::mouseClick(qobject_cast<QPushButton*>(ws.control_widget(bar, kOk)), Qt::LeftButton);
+        bar_enabled_inside = ws.window_widget(bar)->isEnabled();
+        soon([&] {
+            const HWND sched = ws.windows().front();
+            QTest::mouseClick(qobject_cast<QPushButton*>(ws.control_widget(sched, kOk)), Qt::LeftButton);
+        });
+    });
+    const int code = ws.DialogBox(one_button("schedule"), 0, log.proc("sched", [](HWND h, unsigned msg, std::intptr_t w, std::intptr_t) {
+        if (msg == WM_COMMAND && w == kOk) platform().EndDialog(h, 1);
+        return 0;
+    }));
+    EXPECT_EQ(code, 1);
+    EXPECT_TRUE(bar_enabled_inside);
+    EXPECT_TRUE(log.has("main:COMMAND,1,0"));
+    EXPECT_TRUE(log.has("bar:COMMAND,101,0"));
+    EXPECT_TRUE(log.has("sched:COMMAND,101,0"));
+}
+
+TEST_F(QtWindowsTest, ModalDialogWithAnOwnerDisablesItUntilItEnds) {
+    const HWND bar = ws.CreateDialog(one_button("events"), 0, log.proc("bar"));
+    shown(bar);
+    bool owner_enabled_inside = true;
+    soon([&] {
+        owner_enabled_inside = ws.window_widget(bar)->isEnabled();
+        ws.EndDialog(ws.windows().front(), 4);
+    });
+    EXPECT_EQ(ws.DialogBox(one_button("withdrawal"), bar, {}), 4);
+    EXPECT_FALSE(owner_enabled_inside);
+    EXPECT_TRUE(ws.window_widget(bar)->isEnabled());
+}
+
+TEST_F(QtWindowsTest, DestroyingTheOwnerEndsTheLoopAndTheWidgets) {
+    const HWND main = main_window();
+    const HWND view = ws.CreateDialog(one_button("event_list"), main, log.proc("view"));
+    QPointer<QWidget> view_widget = ws.window_widget(view);
+    soon([&] { ws.DestroyWindow(main); });
+    EXPECT_EQ(ws.DialogBox(one_button("fundamentals"), main, log.proc("fund")), DIALOG_CANCELLED);
+    EXPECT_TRUE(log.has("view:DESTROY"));
+    EXPECT_TRUE(log.has("fund:DESTROY"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(view_widget.isNull());
+}
+
+TEST_F(QtWindowsTest, MessageBoxAnswersAndIcons) {
+    struct Case {
+        unsigned style;
+        const char* press;  // the button text the person presses
+        int answer;
+        QMessageBox::Icon icon;
+    };
+    const Case cases[] = {
+        {MB_YESNO | MB_ICONEXCLAMATION, "&Yes", IDYES, QMessageBox::Warning},
+        {MB_YESNO | MB_ICONSTOP, "&No", IDNO, QMessageBox::Critical},
+        {MB_OK | MB_ICONSTOP, "OK", IDOK, QMessageBox::Critical},
+    };
+    for (const auto& c : cases) {
+        QMessageBox::Icon seen = QMessageBox::NoIcon;
+        QString text;
+        soon([&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(w);
+                if (!box || !box->isVisible()) continue;
+                seen = box->icon();
+                text = box->text();
+                for (QAbstractButton* b : box->buttons())
+                    if (b->text().remove('&') == QString(c.press).remove('&')) b->click();
+            }
+        });
+        EXPECT_EQ(ws.MessageBox(0, "Cannot print file!", "Print Schedule", c.style), c.answer) << c.press;
+        EXPECT_EQ(seen, c.icon);
+        EXPECT_EQ(text, "Cannot print file!");
+    }
+}
+
+TEST_F(QtWindowsTest, WinExecStartsTheProgramBesideUsWithoutAShell) {
+    const QString probe = QString::fromStdString(running_program_dir()) + "/qm_exec_probe";
+    {
+        QFile f(probe);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\npwd > probe.tmp\nfor a in \"$@\"; do echo \"[$a]\" >> probe.tmp; done\nmv probe.tmp probe.out\n");
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    QTemporaryDir work;
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(work.path()));
+    EXPECT_GT(ws.WinExec("qm_exec_probe.exe plotinf.tmp \"two words\" $(touch x);y 3 ", SW_SHOWNORMAL), 32);
+    EXPECT_EQ(ws.WinExec("no_such_program.exe 1", SW_SHOWNORMAL), 2);
+    QDir::setCurrent(before);
+    const QString out = work.filePath("probe.out");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(out); }, 5000));
+    QFile f(out);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(lines, (QStringList{QDir(work.path()).canonicalPath(), "[plotinf.tmp]", "[two words]", "[$(touch]",
+                                  "[x);y]", "[3]"}));
+    EXPECT_FALSE(QFile::exists(work.filePath("x")));
+    QFile::remove(probe);
+}
+
+TEST_F(QtWindowsTest, HelpViewerShowsTheTopicOfTheContext) {
+    ws.set_help_topics([](const HelpRequest& r) { return "Accounts editor help " + std::to_string(r.data); });
+    ws.WinHelp(0, "./finance.hlp", HELP_CONTEXT, 513);
+    QtHelpViewer* viewer = ws.help_viewer();
+    ASSERT_TRUE(viewer);
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_EQ(viewer->text(), "Accounts editor help 513");
+    EXPECT_TRUE(viewer->windowTitle().contains("finance.hlp"));
+    ws.WinHelp(0, "./finance.hlp", HELP_QUIT, 0);
+    EXPECT_FALSE(viewer->isVisible());
+}
+
+TEST_F(QtWindowsTest, PaintGivesACanvasAndTheMouseItsMessages) {
+    bool painted_with_canvas = false;
+    WindowTemplate t;
+    t.class_name = "Quillgraph";
+    t.title = "Quillgraph";
+    t.width = 600;
+    t.height = 450;
+    const HWND plot = ws.CreateWindow(t, log.proc("plot", [&](HWND h, unsigned msg, std::intptr_t, std::intptr_t) {
+        if (msg == WM_PAINT) painted_with_canvas = platform().PaintCanvas(h) != nullptr;
+        if (msg == WM_LBUTTONDOWN) {
+            platform().SetCapture(h);
+            platform().SetCursor(Cursor::Cross);
+        }
+        if (msg == WM_LBUTTONUP) platform().ReleaseCapture();
+        return 0;
+    }));
+    ws.ShowWindow(plot, SW_SHOWNORMAL);
+    QWidget* client = ws.client_widget(plot);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(ws.window_widget(plot)));
+    ws.InvalidateRect(plot);
+    ws.UpdateWindow(plot);
+    EXPECT_TRUE(painted_with_canvas);
+    EXPECT_EQ(ws.GetClientRect(plot).right, client->width());
+
+    QTest::mousePress(client, Qt::LeftButton, {}, QPoint(40, 30));
+    EXPECT_EQ(ws.GetCapture(), plot);
+    EXPECT_EQ(client->cursor().shape(), Qt::CrossCursor);
+    QTest::mouseRelease(client, Qt::LeftButton, {}, QPoint(40, 30));
+    QTest::mouseDClick(client, Qt::LeftButton, {}, QPoint(50, 60));
+    EXPECT_TRUE(log.has("plot:LBUTTONDOWN,40,30"));
+    EXPECT_TRUE(log.has("plot:LBUTTONDBLCLK"));
+    EXPECT_EQ(ws.GetCapture(), 0);
+}
+
+TEST_F(QtWindowsTest, PostedMessagesAndTheQuitEndTheLoop) {
+    const HWND main = main_window();
+    soon([&] {
+        ws.PostMessage(main, WM_COMMAND, 77, 0);
+        ws.PostQuitMessage(0);
+        ws.PostMessage(main, WM_COMMAND, 78, 0);  // before the loop sees the quit
+    });
+    EXPECT_EQ(ws.MessageLoop(), 0);
+    EXPECT_TRUE(log.has("main:COMMAND,77,0"));
+    EXPECT_TRUE(log.has("main:COMMAND,78,0"));
+}
+
+TEST_F(QtWindowsTest, CloseBoxAndEscapeReachTheProcedure) {
+    const HWND view = ws.CreateDialog(one_button("event_list"), 0, log.proc("view"));
+    shown(view);
+    ws.window_widget(view)->close();
+    QTest::keyClick(ws.window_widget(view), Qt::Key_Escape);
+    EXPECT_EQ(log.count("view:COMMAND,2,0"), 2);
+    EXPECT_TRUE(log.has("view:CLOSE"));
+    EXPECT_TRUE(ws.window_widget(view)->isVisible());  // the procedure ignores Cancel
+
+    const HWND main = main_window();
+    ws.window_widget(main)->close();
+    EXPECT_FALSE(ws.IsWindow(main));
+}
+
+}  // namespace
+}  // namespace qm::test

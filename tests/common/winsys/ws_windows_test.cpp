@@ -1,0 +1,271 @@
+// Windows and dialogs of the headless window system: owners, modal and modeless dialogs,
+// scripts, closing and focus.
+#include <gtest/gtest.h>
+
+#include "common/winsys/headless_platform.h"
+#include "common/winsys/ws_test_support.h"
+
+namespace qm::test {
+namespace {
+
+constexpr int kOk = 101;
+constexpr int kCancel = 102;
+
+DialogTemplate ok_cancel(const std::string& name) {
+    return dialog(name, {control(kOk, ControlKind::DefButton, "&OK"), control(kCancel, ControlKind::Button, "&CANCEL")});
+}
+
+WindowTemplate main_window() {
+    WindowTemplate t;
+    t.class_name = "Vazaru";
+    t.title = "Quillmoor";
+    t.menu = {{"&File", {{"&New", 1}, {"E&xit", 5}}}};
+    return t;
+}
+
+// A dialog procedure that ends its dialog with 1 on OK and 0 on Cancel.
+DlgProc ending_proc(MessageLog& log, const std::string& name) {
+    return log.proc(name, [](HWND h, unsigned msg, std::intptr_t w, std::intptr_t) {
+        if (msg == WM_COMMAND && w == kOk) platform().EndDialog(h, 1);
+        if (msg == WM_COMMAND && w == kCancel) platform().EndDialog(h, 0);
+        return msg == WM_INITDIALOG ? 1 : 0;
+    });
+}
+
+class WindowsTest : public ::testing::Test {
+protected:
+    HeadlessPlatform ws;
+    MessageLog log;
+};
+
+TEST_F(WindowsTest, DestroyingAnOwnerDestroysWhatItOwnsFirst) {
+    const HWND main = ws.CreateWindow(main_window(), log.proc("main"));
+    const HWND bar = ws.CreateDialog(ok_cancel("events"), main, log.proc("bar"));
+    const HWND view = ws.CreateDialog(ok_cancel("event_list"), bar, log.proc("view"));
+    const HWND other = ws.CreateDialog(ok_cancel("other"), 0, log.proc("other"));
+    ASSERT_TRUE(main && bar && view && other);
+
+    log.lines.clear();
+    ws.DestroyWindow(main);
+    const std::vector<std::string> destroys = {"view:DESTROY", "bar:DESTROY", "main:DESTROY"};
+    std::vector<std::string> seen;
+    for (const auto& l : log.lines)
+        if (l.find(":DESTROY") != std::string::npos) seen.push_back(l);
+    EXPECT_EQ(seen, destroys);
+    EXPECT_FALSE(ws.IsWindow(main) || ws.IsWindow(bar) || ws.IsWindow(view));
+    EXPECT_TRUE(ws.IsWindow(other));
+}
+
+TEST_F(WindowsTest, ModalDialogReturnsTheEndCodeAndRunsNestedScripts) {
+    ws.on_dialog("outer", [](HeadlessPlatform& p, HWND h) {
+        p.set_text(h, kOk, "typed");
+        EXPECT_EQ(p.DialogBox(ok_cancel("inner"), h, {}), DIALOG_CANCELLED);  // no script: cancelled, no hang
+        p.press(h, kCancel);
+    });
+    EXPECT_EQ(ws.DialogBox(ok_cancel("outer"), 0, ending_proc(log, "outer")), 0);
+
+    ws.on_dialog("outer", [](HeadlessPlatform& p, HWND h) { p.press(h, kOk); });
+    ws.on_dialog("outer", [](HeadlessPlatform& p, HWND h) { p.press(h, kCancel); });
+    EXPECT_EQ(ws.DialogBox(ok_cancel("outer"), 0, ending_proc(log, "outer")), 1);
+    EXPECT_EQ(ws.DialogBox(ok_cancel("outer"), 0, ending_proc(log, "outer")), 0);
+    EXPECT_EQ(ws.DialogBox(ok_cancel("outer"), 0, ending_proc(log, "outer")), DIALOG_CANCELLED);
+    EXPECT_EQ(ws.dialogs_opened, (std::vector<std::string>{"outer", "inner", "outer", "outer", "outer"}));
+    EXPECT_TRUE(ws.windows().empty());  // every modal dialog is gone when DialogBox returns
+}
+
+TEST_F(WindowsTest, ModalWithoutOwnerLeavesOtherWindowsUsable) {
+    const HWND main = ws.CreateWindow(main_window(), log.proc("main"));
+    ws.ShowWindow(main, SW_SHOWNORMAL);
+    const HWND bar = ws.CreateDialog(ok_cancel("events"), main, log.proc("bar"));
+    bool menu_ok = false, bar_ok = false;
+    ws.on_dialog("schedule", [&](HeadlessPlatform& p, HWND h) {
+        menu_ok = p.choose_menu(main, 1);
+        bar_ok = p.press(bar, kOk);
+        p.press(h, kOk);
+    });
+    EXPECT_EQ(ws.DialogBox(ok_cancel("schedule"), 0, ending_proc(log, "schedule")), 1);
+    EXPECT_TRUE(menu_ok);
+    EXPECT_TRUE(bar_ok);
+    EXPECT_TRUE(log.has("main:COMMAND,1,0"));
+    EXPECT_TRUE(log.has("bar:COMMAND,101,0"));
+}
+
+TEST_F(WindowsTest, ModalWithOwnerTakesTheOwnersInputUntilItEnds) {
+    const HWND bar = ws.CreateDialog(ok_cancel("events"), 0, log.proc("bar"));
+    const HWND disabled_before = ws.CreateDialog(ok_cancel("print"), 0, log.proc("print"));
+    ws.EnableWindow(disabled_before, false);
+    bool pressed_owner = true;
+    ws.on_dialog("withdrawal", [&](HeadlessPlatform& p, HWND h) {
+        EXPECT_FALSE(p.IsWindowEnabled(bar));
+        pressed_owner = p.press(bar, kOk);
+        p.press(h, kOk);
+    });
+    ws.on_dialog("inner", [](HeadlessPlatform& p, HWND h) { p.EndDialog(h, 7); });
+    EXPECT_EQ(ws.DialogBox(ok_cancel("withdrawal"), bar, ending_proc(log, "with")), 1);
+    EXPECT_FALSE(pressed_owner);
+    EXPECT_FALSE(log.has("bar:COMMAND,101,0"));
+    EXPECT_TRUE(ws.IsWindowEnabled(bar));
+    // An owner that was disabled before stays disabled afterwards.
+    EXPECT_EQ(ws.DialogBox(ok_cancel("inner"), disabled_before, {}), 7);
+    EXPECT_FALSE(ws.IsWindowEnabled(disabled_before));
+}
+
+TEST_F(WindowsTest, DestroyedModalDialogReturnsCancelledOrItsEndCode) {
+    const HWND main = ws.CreateWindow(main_window(), log.proc("main"));
+    // The main window's menu closes the open schedule window (no owner, so the menu works).
+    HWND schedule = 0;
+    ws.on_dialog("schedule", [&](HeadlessPlatform& p, HWND h) {
+        schedule = h;
+        p.DestroyWindow(h);
+    });
+    EXPECT_EQ(ws.DialogBox(ok_cancel("schedule"), 0, log.proc("schedule")), DIALOG_CANCELLED);
+    EXPECT_TRUE(log.has("schedule:DESTROY"));
+
+    ws.on_dialog("schedule", [](HeadlessPlatform& p, HWND h) {
+        p.EndDialog(h, 1);
+        p.DestroyWindow(h);
+    });
+    EXPECT_EQ(ws.DialogBox(ok_cancel("schedule"), 0, {}), 1);
+
+    // A modal dialog goes with its owner.
+    ws.on_dialog("with_owner", [&](HeadlessPlatform& p, HWND) { p.DestroyWindow(main); });
+    EXPECT_EQ(ws.DialogBox(ok_cancel("with_owner"), main, log.proc("owned")), DIALOG_CANCELLED);
+    EXPECT_TRUE(log.has("owned:DESTROY"));
+    EXPECT_FALSE(ws.IsWindow(main));
+}
+
+TEST_F(WindowsTest, EndDialogDuringInitialisationNeedsNoScript) {
+    const int code = ws.DialogBox(ok_cancel("quick"), 0, [](HWND h, unsigned msg, std::intptr_t, std::intptr_t) {
+        if (msg == WM_INITDIALOG) platform().EndDialog(h, 5);
+        return 0;
+    });
+    EXPECT_EQ(code, 5);
+}
+
+TEST_F(WindowsTest, ModelessDialogRunsItsScriptAndStaysOpen) {
+    ws.on_dialog("event_list", [](HeadlessPlatform& p, HWND h) { p.SetDlgItemText(h, kOk, "seen"); });
+    const HWND view = ws.CreateDialog(ok_cancel("event_list"), 0, log.proc("view"));
+    ASSERT_TRUE(ws.IsWindow(view));
+    EXPECT_EQ(ws.text(view, kOk), "seen");
+    EXPECT_EQ(ws.CreateDialog(ok_cancel("refused"), 0, [](HWND h, unsigned msg, std::intptr_t, std::intptr_t) {
+        if (msg == WM_INITDIALOG) platform().DestroyWindow(h);
+        return 0;
+    }),
+              0);
+    // EndDialog on a modeless dialog closes it.
+    ws.EndDialog(view, 1);
+    EXPECT_FALSE(ws.IsWindow(view));
+    EXPECT_TRUE(ws.ended(view));
+}
+
+TEST_F(WindowsTest, GoneWindowsStayReadable) {
+    HWND seen = 0;
+    ws.on_dialog("initial", [&](HeadlessPlatform& p, HWND h) {
+        seen = h;
+        p.SetDlgItemText(h, kOk, "30.000");
+        p.CheckDlgButton(h, kCancel, 1);
+        p.press(h, kOk);
+    });
+    ws.DialogBox(ok_cancel("initial"), 0, ending_proc(log, "init"));
+    EXPECT_FALSE(ws.IsWindow(seen));
+    EXPECT_EQ(ws.text(seen, kOk), "30.000");
+    EXPECT_EQ(ws.checked(seen, kCancel), 1);
+    EXPECT_TRUE(ws.ended(seen));
+}
+
+TEST_F(WindowsTest, CreateWindowSendsCreateAndMayBeRefused) {
+    const HWND main = ws.CreateWindow(main_window(), log.proc("main"));
+    EXPECT_TRUE(log.has("main:CREATE"));
+    EXPECT_FALSE(ws.window(main)->visible);  // until ShowWindow
+    EXPECT_EQ(ws.GetWindowText(main), "Quillmoor");
+    ws.SetWindowText(main, "Quillmoor - ./temp1.ret");
+    EXPECT_EQ(ws.GetWindowText(main), "Quillmoor - ./temp1.ret");
+    EXPECT_EQ(ws.CreateWindow(main_window(), [](HWND, unsigned msg, std::intptr_t, std::intptr_t) {
+        return msg == WM_CREATE ? -1 : 0;
+    }),
+              0);
+}
+
+TEST_F(WindowsTest, CloseBoxIsCancelForDialogsAndDestroysMainWindows) {
+    const HWND view = ws.CreateDialog(ok_cancel("v"), 0, log.proc("view"));
+    EXPECT_TRUE(ws.close_window(view));
+    EXPECT_TRUE(log.has("view:CLOSE"));
+    EXPECT_TRUE(log.has("view:COMMAND,2,0"));
+    EXPECT_TRUE(ws.IsWindow(view));  // the procedure ignores IDCANCEL
+    EXPECT_TRUE(ws.cancel_key(view));
+    EXPECT_EQ(log.count("view:COMMAND,2,0"), 2);
+
+    const HWND main = ws.CreateWindow(main_window(), log.proc("main"));
+    ws.ShowWindow(main, SW_SHOWNORMAL);
+    EXPECT_TRUE(ws.close_window(main));
+    EXPECT_FALSE(ws.IsWindow(main));
+
+    // A procedure that answers the close request keeps its window.
+    const HWND about = ws.CreateDialog(ok_cancel("WOW"), 0, [](HWND, unsigned msg, std::intptr_t, std::intptr_t) {
+        return msg == WM_CLOSE ? 1 : 0;
+    });
+    ws.close_window(about);
+    EXPECT_TRUE(ws.IsWindow(about));
+}
+
+TEST_F(WindowsTest, FocusMessagesAndDefaultFocus) {
+    DialogTemplate t = dialog("fields", {control(-1, ControlKind::Static, "Name"),
+                                         control(103, ControlKind::Edit, "", WS_DISABLED),
+                                         control(104, ControlKind::Edit), control(kOk, ControlKind::DefButton, "&OK")});
+    const HWND a = ws.CreateDialog(t, 0, log.proc("a", [](HWND, unsigned msg, std::intptr_t, std::intptr_t) {
+        return msg == WM_INITDIALOG ? 1 : 0;
+    }));
+    EXPECT_EQ(ws.window(a)->focus_control, 104);  // the first enabled field
+    EXPECT_EQ(ws.GetFocus(), a);
+    const HWND b = ws.CreateDialog(ok_cancel("b"), a, log.proc("b"));
+    EXPECT_EQ(ws.window(b)->focus_control, -1);  // answered 0: sets its own focus
+    EXPECT_TRUE(log.has("a:KILLFOCUS"));
+    EXPECT_TRUE(log.has("b:SETFOCUS"));
+    ws.SetDlgItemFocus(b, kCancel);
+    EXPECT_EQ(ws.window(b)->focus_control, kCancel);
+    ws.DestroyWindow(b);
+    EXPECT_EQ(ws.GetFocus(), a);  // back to the owner
+}
+
+TEST_F(WindowsTest, BringToTopAndMoving) {
+    const HWND main = ws.CreateWindow(main_window(), {});
+    const HWND bar = ws.CreateDialog(ok_cancel("events"), 0, {});
+    EXPECT_EQ(ws.windows().front(), bar);
+    ws.BringWindowToTop(main);
+    EXPECT_EQ(ws.windows().front(), main);
+
+    ws.resize(main, 600, 450);
+    EXPECT_EQ(ws.GetClientRect(main), (Rect{0, 0, 600, 450}));
+    ws.moved_to(main, {40, 30, 640, 480}, 600, 450);
+    const Rect r = ws.GetWindowRect(main);
+    const Rect before = ws.GetWindowRect(bar);
+    ws.SetWindowPos(bar, r.left, r.top);
+    const Rect after = ws.GetWindowRect(bar);
+    EXPECT_EQ(after.left, 40);
+    EXPECT_EQ(after.top, 30);
+    EXPECT_EQ(after.right - after.left, before.right - before.left);
+    EXPECT_EQ(after.bottom - after.top, before.bottom - before.top);
+}
+
+TEST_F(WindowsTest, HiddenDialogTakesNoInputUntilShown) {
+    DialogTemplate t = ok_cancel("print_sch");
+    t.hidden = true;
+    const HWND abort = ws.CreateDialog(t, 0, log.proc("abort"));
+    EXPECT_FALSE(ws.press(abort, kOk));
+    ws.ShowWindow(abort, SW_SHOW);
+    EXPECT_TRUE(ws.press(abort, kOk));
+    EXPECT_TRUE(log.has("abort:COMMAND,101,0"));
+}
+
+TEST_F(WindowsTest, EndSessionAsksEveryMainWindow) {
+    ws.CreateWindow(main_window(), log.proc("planner"));
+    ws.CreateWindow(main_window(), log.proc("plotter"));
+    ws.CreateDialog(ok_cancel("view"), 0, log.proc("view"));
+    ws.end_session();
+    for (const char* line : {"planner:QUERYENDSESSION", "plotter:QUERYENDSESSION", "planner:ENDSESSION", "plotter:ENDSESSION"})
+        EXPECT_TRUE(log.has(line)) << line;
+    EXPECT_FALSE(log.has("view:QUERYENDSESSION"));
+}
+
+}  // namespace
+}  // namespace qm::test
