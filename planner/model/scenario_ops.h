@@ -26,9 +26,8 @@ void cat_account(int to, std::string& s);
 // The account name of an id, or an empty name when no account has it.
 std::string account_name_of(int id);
 
-// The one check for a full event table, used by every Add command and by the file
-// reader: returns 1 when another event fits, otherwise shows the refusal (owner
-// hDlg) and returns 0.
+// The one check for a full event table, for the commands that add an event: returns 1
+// when another event fits, otherwise shows the refusal (owner hDlg) and returns 0.
 int16_t can_add_event(HWND hDlg);
 extern const char* const EVENT_TABLE_FULL_TEXT;
 

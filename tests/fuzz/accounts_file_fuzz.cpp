@@ -33,9 +33,3 @@ int fuzz_accounts_file(const uint8_t* data, size_t size) {
 }
 
 }  // namespace qm::fuzz
-
-#ifdef QM_LIBFUZZER
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    return qm::fuzz::fuzz_accounts_file(data, size);
-}
-#endif

@@ -26,9 +26,3 @@ int fuzz_finance_dat(const uint8_t* data, size_t size) {
 }
 
 }  // namespace qm::fuzz
-
-#ifdef QM_LIBFUZZER
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    return qm::fuzz::fuzz_finance_dat(data, size);
-}
-#endif

@@ -24,9 +24,3 @@ int fuzz_plot_reader(const uint8_t* data, size_t size) {
 }
 
 }  // namespace qm::fuzz
-
-#ifdef QM_LIBFUZZER
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    return qm::fuzz::fuzz_plot_reader(data, size);
-}
-#endif

@@ -28,9 +28,3 @@ int fuzz_printer_settings(const uint8_t* data, size_t size) {
 }
 
 }  // namespace qm::fuzz
-
-#ifdef QM_LIBFUZZER
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    return qm::fuzz::fuzz_printer_settings(data, size);
-}
-#endif

@@ -53,9 +53,3 @@ int fuzz_scenario_file(const uint8_t* data, size_t size) {
 }
 
 }  // namespace qm::fuzz
-
-#ifdef QM_LIBFUZZER
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    return qm::fuzz::fuzz_scenario_file(data, size);
-}
-#endif
