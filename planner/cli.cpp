@@ -19,7 +19,7 @@
 #include "planner/model/scenario_files.h"
 #include "planner/model/state.h"
 #include "planner/results/printer.h"
-#include "planner/shell/event_descriptions.h"
+#include "planner/services/event_descriptions.h"
 
 namespace qm {
 

@@ -4,8 +4,8 @@
 #include "common/winsys/qt_platform.h"
 #include "common/print/qt_printer.h"
 #include "planner/cli.h"
+#include "planner/services/help_topics.h"
 #include "planner/shell/finance.h"
-#include "planner/shell/help_topics.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "common/base/cfmt.h"
 #include "common/base/money_text.h"
 #include "planner/model/state.h"
-#include "planner/shell/event_descriptions.h"
+#include "planner/services/event_descriptions.h"
 
 namespace qm {
 

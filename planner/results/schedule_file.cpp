@@ -3,8 +3,8 @@
 #include <string>
 
 #include "planner/model/state.h"
-#include "planner/shell/event_descriptions.h"
-#include "planner/shell/file_dialogs.h"
+#include "planner/services/event_descriptions.h"
+#include "planner/services/file_dialogs.h"
 
 namespace qm {
 

@@ -14,7 +14,7 @@
 #include "planner/results/printer.h"
 #include "planner/results/schedule_file.h"
 #include "planner/results/schedule_hooks.h"
-#include "planner/shell/event_descriptions.h"
+#include "planner/services/event_descriptions.h"
 
 namespace qm {
 

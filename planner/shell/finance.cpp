@@ -19,11 +19,11 @@
 #include "planner/results/printer.h"
 #include "planner/results/schedule_hooks.h"
 #include "planner/results/schedule_window.h"
+#include "planner/services/file_dialogs.h"
+#include "planner/services/help_topics.h"
 #include "planner/shell/about_box.h"
 #include "planner/shell/dialog_openers.h"
 #include "planner/shell/event_bar.h"
-#include "planner/shell/file_dialogs.h"
-#include "planner/shell/help_topics.h"
 #include "planner/shell/main_menu.h"
 #include "planner/shell/open_windows.h"
 

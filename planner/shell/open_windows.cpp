@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "planner/model/state.h"
-#include "planner/shell/event_descriptions.h"
+#include "planner/services/event_descriptions.h"
 
 namespace qm {
 

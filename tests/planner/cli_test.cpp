@@ -12,7 +12,7 @@
 #include "planner/engine/utils.h"
 #include "planner/model/scenario_files.h"
 #include "planner/model/state.h"
-#include "planner/shell/event_descriptions.h"
+#include "planner/services/event_descriptions.h"
 #include "common/winsys/headless_platform.h"
 #include "support/pdf_text.h"
 #include "support/printer_config.h"

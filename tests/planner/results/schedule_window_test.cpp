@@ -13,7 +13,7 @@
 #include "planner/model/state.h"
 #include "planner/results/schedule_hooks.h"
 #include "planner/results/schedule_window.h"
-#include "planner/shell/event_descriptions.h"
+#include "planner/services/event_descriptions.h"
 #include "schedule_test_scenario.h"
 #include "support/run_program.h"
 #include "support/temp_working_dir.h"

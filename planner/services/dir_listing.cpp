@@ -1,4 +1,4 @@
-#include "planner/shell/dir_listing.h"
+#include "planner/services/dir_listing.h"
 
 #include <unistd.h>
 

@@ -1,4 +1,4 @@
-#include "planner/shell/file_dialogs.h"
+#include "planner/services/file_dialogs.h"
 
 #include <filesystem>
 #include <system_error>

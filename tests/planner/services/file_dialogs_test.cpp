@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/winsys/headless_platform.h"
-#include "planner/shell/file_dialogs.h"
+#include "planner/services/file_dialogs.h"
 #include "support/state_fixture.h"
 #include "support/temp_working_dir.h"
 

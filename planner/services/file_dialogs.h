@@ -6,7 +6,7 @@
 #include <string>
 
 #include "common/winsys/platform.h"
-#include "planner/shell/dir_listing.h"
+#include "planner/services/dir_listing.h"
 
 namespace qm {
 

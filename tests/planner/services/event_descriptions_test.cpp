@@ -10,7 +10,7 @@
 #include "planner/engine/schedule_lines.h"
 #include "planner/model/records.h"
 #include "planner/model/state.h"
-#include "planner/shell/event_descriptions.h"
+#include "planner/services/event_descriptions.h"
 #include "common/winsys/headless_platform.h"
 #include "support/state_fixture.h"
 

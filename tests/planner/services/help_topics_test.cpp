@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "planner/shell/help_topics.h"
+#include "planner/services/help_topics.h"
 
 namespace qm {
 namespace {

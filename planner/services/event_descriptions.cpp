@@ -1,4 +1,4 @@
-#include "planner/shell/event_descriptions.h"
+#include "planner/services/event_descriptions.h"
 
 #include <algorithm>
 #include <cstring>

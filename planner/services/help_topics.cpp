@@ -1,4 +1,4 @@
-#include "planner/shell/help_topics.h"
+#include "planner/services/help_topics.h"
 
 namespace qm {
 
