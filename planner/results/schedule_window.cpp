@@ -1,11 +1,12 @@
 #include "planner/results/schedule_window.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "common/base/cfmt.h"
 #include "common/base/money_text.h"
+#include "planner/dialogs/dialog_openers.h"
+#include "planner/dialogs/scenario_view.h"
 #include "planner/engine/run_output.h"
 #include "planner/engine/run_state.h"
 #include "planner/engine/schedule_lines.h"
@@ -13,8 +14,6 @@
 #include "planner/model/state.h"
 #include "planner/results/printer.h"
 #include "planner/results/schedule_file.h"
-#include "planner/results/schedule_hooks.h"
-#include "planner/services/event_descriptions.h"
 
 namespace qm {
 
@@ -99,14 +98,6 @@ void save_schedule(HWND hDlg) {
     set_run_output_setup(previous);
 }
 
-void call(const std::function<void(HWND)>& hook, HWND owner) {
-    if (hook) hook(owner);
-}
-
-void derive_initial_values() {
-    if (schedule_hooks().derive_initial_values) schedule_hooks().derive_initial_values();
-}
-
 void close_schedule(HWND hDlg) {
     planner.schedule_is_up = 0;
     platform().EndDialog(hDlg, 1);
@@ -116,10 +107,7 @@ void command(HWND hDlg, int id) {
     Platform& p = platform();
     switch (id) {
         case ID_OK:
-            if (planner.view_is_up) {
-                p.ListResetContent(planner.view_hDlg, SCHEDULE_LIST);
-                fill_list(planner.view_hDlg, nullptr);
-            }
+            refill_view();
             planner.run_again = 0;
             close_schedule(hDlg);
             break;
@@ -133,7 +121,7 @@ void command(HWND hDlg, int id) {
             p.WinHelp(hDlg, "./finance.hlp", HELP_CONTEXT, HELP_SCHEDULE);
             break;
         case ID_EDIT_INITIAL:
-            call(schedule_hooks().edit_initial_values, hDlg);
+            DoInitDlg(hDlg);
             run_again_into(hDlg);
             break;
         case ID_TOP:
@@ -149,16 +137,16 @@ void command(HWND hDlg, int id) {
             break;
         }
         case ID_EDIT_ACCOUNTS:
-            call(schedule_hooks().edit_accounts, hDlg);
+            DoEditAccountsDlg(hDlg);
             p.ListResetContent(hDlg, SCHEDULE_LIST);
-            derive_initial_values();
+            do_initial_values();
             do_vazaru(hDlg, RUN_LIST);
             break;
         case ID_EDIT_SCENARIO:
             planner.run_again = 1;
             run.nextr = 0.0f;
             run.nexttime = 0;
-            derive_initial_values();
+            do_initial_values();
             close_schedule(hDlg);
             break;
         case ID_RUN_AGAIN:
@@ -196,8 +184,10 @@ const DialogTemplate& schedule_template() {
                       ControlSpec(ID_ACCOUNTS, ControlKind::CheckBox, "S&how accounts"),
                       ControlSpec(ID_TOP, ControlKind::Button, "&TOP"),
                       ControlSpec(ID_BOTTOM, ControlKind::Button, "&BOTTOM"),
-                      ControlSpec(ID_EDIT_INITIAL, ControlKind::Button, "Edit &initial values and run again"),
-                      ControlSpec(ID_EDIT_ACCOUNTS, ControlKind::Button, "Edit &accounts and run again"),
+                      ControlSpec(ID_EDIT_INITIAL, ControlKind::Button, "Edit &initial values and run again",
+                                  opener_button_style(DoInitDlg)),
+                      ControlSpec(ID_EDIT_ACCOUNTS, ControlKind::Button, "Edit &accounts and run again",
+                                  opener_button_style(DoEditAccountsDlg)),
                       ControlSpec(ID_EDIT_SCENARIO, ControlKind::Button, "Edit &financial scenario and run again "),
                       ControlSpec(ID_RUN_AGAIN, ControlKind::Button, "Ru&n Again"),
                       ControlSpec(ID_OK, ControlKind::DefButton, "&OK"),

@@ -2,27 +2,29 @@
 
 #include "common/base/cfmt.h"
 #include "common/base/money_text.h"
+#include "planner/dialogs/dialog_openers.h"
+#include "planner/dialogs/scenario_view.h"
 #include "planner/engine/utils.h"
 #include "planner/model/state.h"
-#include "planner/results/schedule_hooks.h"
 #include "planner/results/schedule_window.h"
-#include "planner/shell/dialog_openers.h"
 #include "planner/shell/open_windows.h"
 
 namespace qm {
 
 namespace {
 
-ControlSpec button(int id, const char* text) { return ControlSpec(id, ControlKind::Button, text); }
+ControlSpec button(int id, const char* text, unsigned style = 0) {
+    return ControlSpec(id, ControlKind::Button, text, style);
+}
 
 void edit_initial_values(HWND bar) {
-    open_dialog(schedule_hooks().edit_initial_values, bar);
+    DoInitDlg(bar);
     refill_view();
 }
 
 void edit_accounts(HWND bar) {
-    open_dialog(schedule_hooks().edit_accounts, bar);
-    if (schedule_hooks().derive_initial_values) schedule_hooks().derive_initial_values();
+    DoEditAccountsDlg(bar);
+    do_initial_values();
 }
 
 // The plotter reads the plot data file of this run; a run stopped at its start-up wrote
@@ -35,7 +37,7 @@ void graph(HWND bar) {
 void run(HWND bar) {
     if (!planner.schedule_is_up) DoScheDlg(bar);
     refill_view();
-    if (planner.run_again == 1) open_scenario_view(bar);
+    if (planner.run_again == 1) DoViewDlg(bar);
 }
 
 void close_bar(HWND bar) {
@@ -50,12 +52,18 @@ const DialogTemplate& events_template() {
         DialogTemplate t;
         t.name = "events";
         t.caption = "Events";
-        t.controls = {button(EB_WITHDRAWAL, "&Withdrawal"),  button(EB_DEPOSIT, "&Deposit"),
-                      button(EB_LOAN, "&Loan"),              button(EB_MORTGAGE, "&Mortgage"),
-                      button(EB_TRANSFER, "&Transfer"),      button(EB_FUNDAMENTALS, "&Fundamentals"),
-                      button(EB_INITIAL_VALUES, "&Initial values"), button(EB_ACCOUNTS, "Edit &Accounts"),
-                      button(EB_VIEW, "View &Scenario"),     button(EB_GRAPH, "&Graph"),
-                      button(EB_RUN, "&Run"),                button(EB_OK, "&OK")};
+        t.controls = {button(EB_WITHDRAWAL, "&Withdrawal", opener_button_style(DoWithDlg)),
+                      button(EB_DEPOSIT, "&Deposit", opener_button_style(DoIncoDlg)),
+                      button(EB_LOAN, "&Loan", opener_button_style(DoLoanDlg)),
+                      button(EB_MORTGAGE, "&Mortgage", opener_button_style(DoMortDlg)),
+                      button(EB_TRANSFER, "&Transfer", opener_button_style(DoTranDlg)),
+                      button(EB_FUNDAMENTALS, "&Fundamentals", opener_button_style(DoFundDlg)),
+                      button(EB_INITIAL_VALUES, "&Initial values", opener_button_style(DoInitDlg)),
+                      button(EB_ACCOUNTS, "Edit &Accounts", opener_button_style(DoEditAccountsDlg)),
+                      button(EB_VIEW, "View &Scenario", opener_button_style(DoViewDlg)),
+                      button(EB_GRAPH, "&Graph"),
+                      button(EB_RUN, "&Run"),
+                      button(EB_OK, "&OK")};
         return t;
     }();
     return templ;
@@ -72,18 +80,17 @@ int16_t DoEventDlg(HWND) {
 }
 
 int16_t DO_THE_SWITCH(HWND hDlg, int id) {
-    const DialogOpeners& d = dialog_openers();
     switch (id) {
-        case EB_WITHDRAWAL: open_then_refresh_view(d.withdrawal, hDlg); break;
-        case EB_DEPOSIT: open_then_refresh_view(d.deposit, hDlg); break;
-        case EB_LOAN: open_then_refresh_view(d.loan, hDlg); break;
-        case EB_MORTGAGE: open_then_refresh_view(d.mortgage, hDlg); break;
-        case EB_TRANSFER: open_then_refresh_view(d.transfer, hDlg); break;
-        case EB_FUNDAMENTALS: open_then_refresh_view(d.fundamentals, hDlg); break;
+        case EB_WITHDRAWAL: open_then_refresh_view(DoWithDlg, hDlg); break;
+        case EB_DEPOSIT: open_then_refresh_view(DoIncoDlg, hDlg); break;
+        case EB_LOAN: open_then_refresh_view(DoLoanDlg, hDlg); break;
+        case EB_MORTGAGE: open_then_refresh_view(DoMortDlg, hDlg); break;
+        case EB_TRANSFER: open_then_refresh_view(DoTranDlg, hDlg); break;
+        case EB_FUNDAMENTALS: open_then_refresh_view(DoFundDlg, hDlg); break;
         case EB_INITIAL_VALUES: edit_initial_values(hDlg); break;
         case EB_ACCOUNTS: edit_accounts(hDlg); break;
         case EB_VIEW:
-            if (!planner.view_is_up) open_scenario_view(hDlg);
+            if (!planner.view_is_up) DoViewDlg(hDlg);
             break;
         case EB_GRAPH: graph(hDlg); break;
         case EB_RUN: run(hDlg); break;

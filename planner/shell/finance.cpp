@@ -1,5 +1,6 @@
 #include "planner/shell/finance.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,18 +12,17 @@
 #include "common/base/money_text.h"
 #include "common/print/printer.h"
 #include "common/base/rand15.h"
+#include "planner/dialogs/dialog_openers.h"
 #include "planner/engine/utils.h"
 #include "planner/model/scenario_files.h"
 #include "planner/model/scenario_ops.h"
 #include "planner/model/state.h"
 #include "planner/model/string_table.h"
 #include "planner/results/printer.h"
-#include "planner/results/schedule_hooks.h"
 #include "planner/results/schedule_window.h"
 #include "planner/services/file_dialogs.h"
 #include "planner/services/help_topics.h"
 #include "planner/shell/about_box.h"
-#include "planner/shell/dialog_openers.h"
 #include "planner/shell/event_bar.h"
 #include "planner/shell/main_menu.h"
 #include "planner/shell/open_windows.h"
@@ -48,9 +48,19 @@ void show_scenario_title(HWND hWnd) {
     platform().SetWindowText(hWnd, std::string(VAZARU_TITLE) + " - " + planner.szFName);
 }
 
-void set_items(HWND hWnd, const std::vector<int>& ids, unsigned state) {
+void grey_items(HWND hWnd, const std::vector<int>& ids) {
     const HMENU menu = platform().GetMenu(hWnd);
-    for (int id : ids) platform().EnableMenuItem(menu, id, MF_BYCOMMAND | state);
+    for (int id : ids) platform().EnableMenuItem(menu, id, MF_BYCOMMAND | MF_GRAYED);
+}
+
+// An item whose dialog is not built stays grey, with a scenario too.
+void enable_items(HWND hWnd, const std::vector<int>& ids) {
+    const HMENU menu = platform().GetMenu(hWnd);
+    const std::vector<int> waiting = items_without_dialog();
+    for (int id : ids) {
+        if (std::find(waiting.begin(), waiting.end(), id) == waiting.end())
+            platform().EnableMenuItem(menu, id, MF_BYCOMMAND | MF_ENABLED);
+    }
 }
 
 bool opens_for_update(const std::string& path) {
@@ -70,11 +80,12 @@ bool readable(const char* path) {
 // Window creation: the last scenario, or a menu with only New, Open, Exit, About and Help.
 void on_create(HWND hWnd) {
     planner.hWndMain = hWnd;
+    grey_items(hWnd, items_without_dialog());
     if (read_from_datfile() && get_vazaru()) {
         show_scenario_title(hWnd);
         planner.read_file = 1;
     } else {
-        set_items(hWnd, SCENARIO_ITEMS, MF_GRAYED);
+        grey_items(hWnd, SCENARIO_ITEMS);
     }
     planner.sztFilePath = "./";
     planner.sztFileName = "*";
@@ -87,7 +98,7 @@ void new_scenario(HWND hWnd) {
     if (!new_vazaru()) return;
     close_scenario_windows();
     show_scenario_title(hWnd);
-    set_items(hWnd, NEW_ENABLES, MF_ENABLED);
+    enable_items(hWnd, NEW_ENABLES);
     DoEventDlg(hWnd);
 }
 
@@ -119,8 +130,8 @@ void open_scenario(HWND hWnd) {
         return;
     }
     show_scenario_title(hWnd);
-    set_items(hWnd, NEW_ENABLES, MF_ENABLED);
-    set_items(hWnd, {CM_SAVE}, MF_ENABLED);
+    enable_items(hWnd, NEW_ENABLES);
+    enable_items(hWnd, {CM_SAVE});
     close_scenario_windows();
     DoEventDlg(hWnd);
 }
@@ -158,14 +169,14 @@ void exit_planner(HWND hWnd) {
 
 void view_scenario() {
     close_schedule_window();
-    open_scenario_view(0);
+    DoViewDlg(0);
 }
 
 void run_plan() {
     close_schedule_window();
     close_scenario_view();
     DoScheDlg(0);
-    if (planner.run_again == 1) open_scenario_view(0);
+    if (planner.run_again == 1) DoViewDlg(0);
 }
 
 void graph(int command) {
@@ -175,7 +186,6 @@ void graph(int command) {
 }
 
 void command(HWND hWnd, int id) {
-    const DialogOpeners& d = dialog_openers();
     switch (id) {
         case CM_NEW: new_scenario(hWnd); break;
         case CM_OPEN: open_scenario(hWnd); break;
@@ -185,18 +195,18 @@ void command(HWND hWnd, int id) {
         case CM_READ_ACCOUNTS: load_accounts(hWnd); break;
         case CM_EXIT: exit_planner(hWnd); break;
         case CM_ABOUT: DoAboutDlg(hWnd); break;
-        case CM_ACCOUNTS: open_dialog(schedule_hooks().edit_accounts, 0); break;
-        case CM_INITIAL_VALUES: open_dialog(schedule_hooks().edit_initial_values, 0); break;
-        case CM_WITHDRAWAL: open_then_refresh_view(d.withdrawal, 0); break;
-        case CM_DEPOSIT: open_then_refresh_view(d.deposit, 0); break;
-        case CM_LOAN: open_then_refresh_view(d.loan, 0); break;
-        case CM_MORTGAGE: open_then_refresh_view(d.mortgage, 0); break;
-        case CM_TRANSFER: open_then_refresh_view(d.transfer, 0); break;
-        case CM_FUNDAMENTALS: open_then_refresh_view(d.fundamentals, 0); break;
+        case CM_ACCOUNTS: DoEditAccountsDlg(0); break;
+        case CM_INITIAL_VALUES: DoInitDlg(0); break;
+        case CM_WITHDRAWAL: open_then_refresh_view(DoWithDlg, 0); break;
+        case CM_DEPOSIT: open_then_refresh_view(DoIncoDlg, 0); break;
+        case CM_LOAN: open_then_refresh_view(DoLoanDlg, 0); break;
+        case CM_MORTGAGE: open_then_refresh_view(DoMortDlg, 0); break;
+        case CM_TRANSFER: open_then_refresh_view(DoTranDlg, 0); break;
+        case CM_FUNDAMENTALS: open_then_refresh_view(DoFundDlg, 0); break;
         case CM_VIEW_SCENARIO: view_scenario(); break;
-        case CM_MORTGAGE_CALCULATOR: open_then_refresh_view(d.mortgage_calculator, 0); break;
-        case CM_REFINANCE: open_dialog(d.refinance, 0); break;
-        case CM_INFLATION: open_dialog(d.inflation, 0); break;
+        case CM_MORTGAGE_CALCULATOR: open_then_refresh_view(DoMcDlg, 0); break;
+        case CM_REFINANCE: DoRefDlg(0); break;
+        case CM_INFLATION: DoInfDlg(0); break;
         case CM_TOOLBAR: DoEventDlg(hWnd); break;
         case CM_RUN_PLAN: run_plan(); break;
         case CM_GRAPH_NET_WORTH:
@@ -252,7 +262,7 @@ HWND InitVazaru() {
     platform().UpdateWindow(hWnd);
     if (planner.read_file == 1) {
         do_vazaru(0, RUN_LIST);
-        if (scenario.initial_values.no_of_events > 0) open_scenario_view(0);
+        if (scenario.initial_values.no_of_events > 0) DoViewDlg(0);
     }
     return hWnd;
 }

@@ -1,5 +1,7 @@
 #include "planner/shell/main_menu.h"
 
+#include "planner/dialogs/dialog_openers.h"
+
 namespace qm {
 
 namespace {
@@ -57,5 +59,29 @@ const std::vector<int> SCENARIO_ITEMS = {108, 101, 106, 107, 109, 110, 3,   9,  
                                          401, 501, 502, 503, 504, 505, 884, 882, 177, 881, 402, 10};
 const std::vector<int> NEW_ENABLES = {108, 101, 106, 107, 109, 110, 1,   2,   9,   8,   4,   7,   102, 103,
                                       401, 501, 502, 503, 504, 505, 884, 882, 177, 881, 402, 10};
+
+std::vector<int> items_without_dialog() {
+    struct Item {
+        int id;
+        bool dialog_exists;
+    };
+    const Item items[] = {{CM_ACCOUNTS, dialog_exists(DoEditAccountsDlg)},
+                          {CM_INITIAL_VALUES, dialog_exists(DoInitDlg)},
+                          {CM_WITHDRAWAL, dialog_exists(DoWithDlg)},
+                          {CM_DEPOSIT, dialog_exists(DoIncoDlg)},
+                          {CM_LOAN, dialog_exists(DoLoanDlg)},
+                          {CM_MORTGAGE, dialog_exists(DoMortDlg)},
+                          {CM_TRANSFER, dialog_exists(DoTranDlg)},
+                          {CM_FUNDAMENTALS, dialog_exists(DoFundDlg)},
+                          {CM_VIEW_SCENARIO, dialog_exists(DoViewDlg)},
+                          {CM_MORTGAGE_CALCULATOR, dialog_exists(DoMcDlg)},
+                          {CM_REFINANCE, dialog_exists(DoRefDlg)},
+                          {CM_INFLATION, dialog_exists(DoInfDlg)}};
+    std::vector<int> ids;
+    for (const Item& item : items) {
+        if (!item.dialog_exists) ids.push_back(item.id);
+    }
+    return ids;
+}
 
 }  // namespace qm

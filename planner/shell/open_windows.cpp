@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "planner/model/state.h"
-#include "planner/services/event_descriptions.h"
 
 namespace qm {
 
@@ -29,23 +28,15 @@ void close_scenario_windows() {
     close_scenario_view();
 }
 
-void open_scenario_view(HWND owner) { open_dialog(dialog_openers().view, owner); }
-
 void refresh_view(HWND owner) {
     if (!planner.view_is_up) return;
     close_scenario_view();
-    open_scenario_view(owner);
+    DoViewDlg(owner);
 }
 
-void open_then_refresh_view(const DialogOpener& opener, HWND owner) {
-    open_dialog(opener, owner);
+void open_then_refresh_view(DialogOpener opener, HWND owner) {
+    opener(owner);
     refresh_view(owner);
-}
-
-void refill_view() {
-    if (!planner.view_is_up) return;
-    platform().ListResetContent(planner.view_hDlg, VIEW_LIST);
-    fill_list(planner.view_hDlg, nullptr);
 }
 
 }  // namespace qm

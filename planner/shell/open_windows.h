@@ -1,9 +1,9 @@
 #pragma once
 // The planner's windows that a second request brings to the front (event bar, accounts
-// editor, schedule window, scenario view): closing them, and opening and refreshing the
-// scenario view. Closing sets the open flag to 0 and destroys the window.
+// editor, schedule window, scenario view): closing them, and refreshing the scenario view.
+// Closing sets the open flag to 0 and destroys the window.
 #include "common/winsys/platform.h"
-#include "planner/shell/dialog_openers.h"
+#include "planner/dialogs/dialog_openers.h"
 
 namespace qm {
 
@@ -14,15 +14,9 @@ void close_scenario_view();
 // New and Open start from a clean desk: all four, where open.
 void close_scenario_windows();
 
-void open_scenario_view(HWND owner);
 // After an event dialog: an open view is opened again, so that it is sorted and filled anew.
 void refresh_view(HWND owner);
 // A dialog that may change the events, then the view refreshed to show the change.
-void open_then_refresh_view(const DialogOpener& opener, HWND owner);
-// After the initial values or a run: an open view's list is emptied and filled in place.
-void refill_view();
-
-// The scenario view's list of event lines.
-constexpr int VIEW_LIST = 101;
+void open_then_refresh_view(DialogOpener opener, HWND owner);
 
 }  // namespace qm

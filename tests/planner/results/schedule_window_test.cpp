@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "common/winsys/headless_platform.h"
+#include "planner/dialogs/dialog_openers.h"
 #include "planner/engine/run_output.h"
 #include "planner/engine/run_state.h"
 #include "planner/model/state.h"
-#include "planner/results/schedule_hooks.h"
 #include "planner/results/schedule_window.h"
 #include "planner/services/event_descriptions.h"
 #include "schedule_test_scenario.h"
@@ -40,10 +40,7 @@ protected:
         CleanState::SetUp();
         test::write_small_scenario("small.ret");
     }
-    void TearDown() override {
-        set_schedule_hooks({});
-        set_run_output_setup(nullptr);
-    }
+    void TearDown() override { set_run_output_setup(nullptr); }
 
     int16_t open(HeadlessPlatform::Script script) {
         ws.on_dialog("schedule", std::move(script));
@@ -307,47 +304,46 @@ TEST_F(ScheduleWindow, SaveCancelledOrUnopenableWritesNothing) {
     EXPECT_FALSE(fs::exists("missing"));
 }
 
+// Until a dialog is built its button is greyed and does nothing; once built, the button
+// opens it owned by the schedule window and runs again, whether the user confirmed or not.
 TEST_F(ScheduleWindow, EditButtonsOpenTheirDialogsThenRunAgain) {
-    std::vector<std::string> calls;
-    HWND schedule = 0;
-    ScheduleHooks hooks;
-    hooks.edit_initial_values = [&](HWND owner) {
-        calls.push_back("initial");
-        EXPECT_EQ(owner, schedule);
-        scenario.initial_values.end_age = 65;  // what the user changed
+    struct Case {
+        int id;
+        const char* templ;
+        bool built;
+        float end_age;  // what the user sets in the dialog
     };
-    hooks.edit_accounts = [&](HWND owner) {
-        calls.push_back("accounts");
-        EXPECT_EQ(owner, schedule);
-    };
-    hooks.derive_initial_values = [&] {
-        calls.push_back("derive");
-        EXPECT_TRUE(ws.rows(schedule, LIST).empty()) << "the list is emptied first";
-    };
-    open([&](HeadlessPlatform& p, HWND h) {
-        schedule = h;
-        const Rows before = p.rows(h, LIST);
-        p.press(h, EDIT_INITIAL);  // no hooks yet: the run is made anyway
-        p.press(h, EDIT_ACCOUNTS);
-        EXPECT_EQ(p.rows(h, LIST), before);
-        set_schedule_hooks(hooks);
-        p.press(h, EDIT_ACCOUNTS);
-        EXPECT_EQ(p.rows(h, LIST), before);
-        p.press(h, EDIT_INITIAL);
-        EXPECT_LT(p.rows(h, LIST).size(), before.size()) << "the run after the dialog sees its change";
-        p.press(h, OK);
-    });
-    EXPECT_EQ(calls, (std::vector<std::string>{"accounts", "derive", "initial"}));
+    const Case cases[] = {{EDIT_ACCOUNTS, "editaccounts", dialog_exists(DoEditAccountsDlg), 0.0f},
+                          {EDIT_INITIAL, "initial", dialog_exists(DoInitDlg), 65.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.templ);
+        std::vector<HWND> owners;
+        ws.on_dialog(c.templ, [&](HeadlessPlatform& p, HWND dlg) {
+            owners.push_back(p.window(dlg)->owner);
+            if (c.end_age > 0.0f) scenario.initial_values.end_age = c.end_age;
+        });
+        open([&](HeadlessPlatform& p, HWND h) {
+            const Rows before = p.rows(h, LIST);
+            std::remove("plotinf.tmp");
+            EXPECT_EQ(p.enabled(h, c.id), c.built);
+            EXPECT_EQ(p.press(h, c.id), c.built);
+            EXPECT_EQ(owners, c.built ? std::vector<HWND>{h} : std::vector<HWND>{});
+            EXPECT_EQ(fs::exists("plotinf.tmp"), c.built) << "every run writes the plot data file";
+            if (!c.built) {
+                EXPECT_EQ(p.rows(h, LIST), before);
+            } else if (c.end_age > 0.0f) {
+                EXPECT_LT(p.rows(h, LIST).size(), before.size()) << "the run after the dialog sees its change";
+            }
+            p.press(h, OK);
+        });
+    }
 }
 
 TEST_F(ScheduleWindow, EditScenarioLeavesForTheViewAndReopeningClearsTheRequest) {
-    int derived = 0;
-    ScheduleHooks hooks;
-    hooks.derive_initial_values = [&derived] { ++derived; };
-    set_schedule_hooks(hooks);
     EXPECT_EQ(open([](HeadlessPlatform& p, HWND h) {
                   run.nextr = 12.5f;
                   run.nexttime = 3;
+                  scenario.initial_values.current_savings = 123.0f;
                   p.press(h, EDIT_SCENARIO);
               }),
               1);
@@ -355,7 +351,9 @@ TEST_F(ScheduleWindow, EditScenarioLeavesForTheViewAndReopeningClearsTheRequest)
     EXPECT_EQ(run.nextr, 0.0f);
     EXPECT_EQ(run.nexttime, 0);
     EXPECT_EQ(planner.schedule_is_up, 0);
-    EXPECT_EQ(derived, 1);
+    // The initial values are derived from the accounts again, once that comes with the
+    // initial values dialog: it clears the savings that belong to no account type.
+    EXPECT_EQ(scenario.initial_values.current_savings, dialog_exists(DoInitDlg) ? 0.0f : 123.0f);
     open([](HeadlessPlatform& p, HWND h) {
         EXPECT_EQ(planner.run_again, 0);
         p.press(h, OK);

@@ -4,19 +4,21 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "common/winsys/headless_platform.h"
+#include "planner/dialogs/dialog_openers.h"
 #include "planner/model/scenario_files.h"
 #include "planner/model/state.h"
 #include "planner/services/help_topics.h"
 #include "planner/shell/about_box.h"
-#include "planner/shell/dialog_openers.h"
 #include "planner/shell/event_bar.h"
 #include "planner/shell/finance.h"
 #include "planner/shell/main_menu.h"
+#include "planner/shell/open_windows.h"
 #include "support/run_program.h"
 #include "support/state_fixture.h"
 #include "support/temp_working_dir.h"
@@ -45,21 +47,71 @@ std::vector<int> menu_ids() {
 
 void put_text(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
-// The main window on the headless window system, in a fresh working directory. The
-// scenario view is not built yet: its opener records who asked for it.
+// The commands that open a dialog of planner/dialogs: the menu item, the event bar's
+// button (0: none), the dialog's template, whether it is built, and whether an open
+// scenario view is refreshed after it.
+struct DialogCommand {
+    int item;
+    int button;
+    const char* templ;
+    bool built;
+    bool refreshes_view;
+};
+
+std::vector<DialogCommand> dialog_commands() {
+    return {{CM_ACCOUNTS, EB_ACCOUNTS, "editaccounts", dialog_exists(DoEditAccountsDlg), false},
+            {CM_INITIAL_VALUES, EB_INITIAL_VALUES, "initial", dialog_exists(DoInitDlg), false},
+            {CM_WITHDRAWAL, EB_WITHDRAWAL, "withdrawal", dialog_exists(DoWithDlg), true},
+            {CM_DEPOSIT, EB_DEPOSIT, "income", dialog_exists(DoIncoDlg), true},
+            {CM_LOAN, EB_LOAN, "loan", dialog_exists(DoLoanDlg), true},
+            {CM_MORTGAGE, EB_MORTGAGE, "mortgage", dialog_exists(DoMortDlg), true},
+            {CM_TRANSFER, EB_TRANSFER, "transfer", dialog_exists(DoTranDlg), true},
+            {CM_FUNDAMENTALS, EB_FUNDAMENTALS, "fundamentals", dialog_exists(DoFundDlg), true},
+            {CM_VIEW_SCENARIO, EB_VIEW, "event_list", dialog_exists(DoViewDlg), false},
+            {CM_MORTGAGE_CALCULATOR, 0, "mortgagec", dialog_exists(DoMcDlg), true},
+            {CM_REFINANCE, 0, "refinance", dialog_exists(DoRefDlg), false},
+            {CM_INFLATION, 0, "inflate", dialog_exists(DoInfDlg), false}};
+}
+
+// Whether the item opens a dialog that is not built yet.
+bool waits_for_its_dialog(int item) {
+    for (const DialogCommand& c : dialog_commands()) {
+        if (c.item == item) return !c.built;
+    }
+    return false;
+}
+
+// A stand-in for a view opened before, under a template name of its own: the back end
+// runs a template's scripts for stand-ins too, and the views opened are watched.
+const char* const OLD_VIEW = "old_view";
+
+// The scenario views opened, by their owners: none until the view is built.
+std::vector<HWND> once_view_built(std::vector<HWND> owners) {
+    return dialog_exists(DoViewDlg) ? owners : std::vector<HWND>{};
+}
+
+// The main window on the headless window system, in a fresh working directory. Every
+// scenario view opened is recorded with its owner.
 class MainWindow : public test::CleanState {
 protected:
     test::TempWorkingDir dir;
     HeadlessPlatform ws;
-    std::vector<HWND> view_requests;
+    std::map<std::string, std::vector<HWND>> owners;  // of the watched dialogs opened, by template
     HWND main = 0;
 
     void SetUp() override {
         CleanState::SetUp();
-        dialog_openers() = {};
-        dialog_openers().view = [this](HWND owner) { view_requests.push_back(owner); };
+        watch("event_list");
     }
-    void TearDown() override { dialog_openers() = {}; }
+
+    // Records the owner of every dialog of this template that opens.
+    void watch(const std::string& templ) {
+        ws.on_dialog(templ, [this, templ](HeadlessPlatform& p, HWND dlg) {
+            owners[templ].push_back(p.window(dlg)->owner);
+            watch(templ);
+        });
+    }
+    std::vector<HWND>& view_owners() { return owners["event_list"]; }
 
     // The bundled example scenario (six events) under the given name.
     static void put_example(const std::string& name) {
@@ -98,7 +150,7 @@ TEST_F(MainWindow, FirstStartWithoutALastScenarioOffersOnlyNewOpenExitAboutAndHe
         EXPECT_FALSE(ws.choose_menu(main, CM_RUN_PLAN));
         EXPECT_EQ(planner.read_file, 0);
         EXPECT_FALSE(fs::exists("plotinf.tmp")) << "no run without a scenario";
-        EXPECT_TRUE(view_requests.empty());
+        EXPECT_TRUE(view_owners().empty());
         EXPECT_TRUE(ws.messages.empty());
         EXPECT_EQ(planner.sztFilePath, "./");
         EXPECT_EQ(planner.sztFileName, "*");
@@ -115,7 +167,7 @@ TEST_F(MainWindow, StartWithTheLastScenarioRunsItUnseenAndOpensTheViewWhenItHasE
     for (const Case c : {Case{"plan.ret", true}, Case{"empty.ret", false}}) {
         SCOPED_TRACE(c.file);
         test::reset_all_state();
-        view_requests.clear();
+        view_owners().clear();
         if (c.with_events) put_example(c.file);
         else put_empty_scenario(c.file);
         put_text("finance.dat", std::string(c.file) + "\n" + DEFAULT_BOUNDS);
@@ -123,11 +175,11 @@ TEST_F(MainWindow, StartWithTheLastScenarioRunsItUnseenAndOpensTheViewWhenItHasE
         start();
         EXPECT_EQ(ws.title(main), std::string("Quillmoor - ") + c.file);
         EXPECT_EQ(planner.read_file, 1);
-        for (int id : menu_ids()) EXPECT_FALSE(greyed(id)) << id;
+        for (int id : menu_ids()) EXPECT_EQ(greyed(id), waits_for_its_dialog(id)) << id;
         const std::string plot = test::read_file("plotinf.tmp");
         EXPECT_NE(plot.find(std::string("File: ") + c.file), std::string::npos) << plot.substr(0, 80);
         EXPECT_NE(plot.find("Done\n"), std::string::npos) << "a whole run";
-        EXPECT_EQ(view_requests, c.with_events ? std::vector<HWND>{0} : std::vector<HWND>{});
+        EXPECT_EQ(view_owners(), once_view_built(c.with_events ? std::vector<HWND>{0} : std::vector<HWND>{}));
         EXPECT_TRUE(ws.messages.empty());
         ws.DestroyWindow(main);
     }
@@ -140,7 +192,7 @@ TEST_F(MainWindow, NewAfterAFirstStartNamesTheTemporaryFileAndOpensTheEventBar) 
     planner.schedule_is_up = 1;
     planner.schedule_hDlg = ws.make_dialog({101}, "schedule");
     planner.view_is_up = 1;
-    planner.view_hDlg = ws.make_dialog({101}, "event_list");
+    planner.view_hDlg = ws.make_dialog({101}, OLD_VIEW);
     const HWND old_schedule = planner.schedule_hDlg;
     const HWND old_view = planner.view_hDlg;
 
@@ -154,7 +206,7 @@ TEST_F(MainWindow, NewAfterAFirstStartNamesTheTemporaryFileAndOpensTheEventBar) 
         EXPECT_EQ(p.GetWindowRect(dlg).left, 120);
         EXPECT_EQ(p.GetWindowRect(dlg).top, 80);
         EXPECT_TRUE(greyed(CM_SAVE));
-        for (int id : menu_ids()) EXPECT_EQ(greyed(id), id == CM_SAVE) << id;
+        for (int id : menu_ids()) EXPECT_EQ(greyed(id), id == CM_SAVE || waits_for_its_dialog(id)) << id;
 
         // A second request brings the open bar to the front instead of opening another.
         p.BringWindowToTop(main);
@@ -250,32 +302,75 @@ TEST_F(MainWindow, TheBarsGraphButtonRunsThePlanThenStartsThePlotterOnItsData) {
         EXPECT_EQ(p.programs_started.back().request.command_line, "quillgrf.exe plotinf.tmp 3 ");
         // The bar goes with its OK button only; other ids are ignored.
         EXPECT_EQ(DO_THE_SWITCH(dlg, 999), 1);
+        close_scenario_view();  // the one of the start-up
         EXPECT_EQ(DO_THE_SWITCH(dlg, EB_VIEW), 0);
-        EXPECT_EQ(view_requests, (std::vector<HWND>{0, dlg})) << "the bar owns the view it opens";
+        EXPECT_EQ(view_owners(), once_view_built({0, dlg})) << "the bar owns the view it opens";
         p.press(dlg, EB_OK);
     });
     ASSERT_TRUE(ws.choose_menu(main, CM_TOOLBAR));
     EXPECT_EQ(planner.event_is_up, 0);
 }
 
-TEST_F(MainWindow, AnEventCommandOpensItsDialogWithoutOwnerThenRefreshesAnOpenView) {
+TEST_F(MainWindow, ADialogItemOpensItsDialogWithoutOwnerThenRefreshesAnOpenView) {
     put_example("plan.ret");
     put_text("finance.dat", "plan.ret\n");
     start();
-    std::vector<HWND> withdrawals;
-    dialog_openers().withdrawal = [&](HWND owner) { withdrawals.push_back(owner); };
-    const HWND old_view = ws.make_dialog({101}, "event_list");
-    planner.view_is_up = 1;
-    planner.view_hDlg = old_view;
-    view_requests.clear();
-    ASSERT_TRUE(ws.choose_menu(main, CM_WITHDRAWAL));
-    EXPECT_EQ(withdrawals, std::vector<HWND>{0});
-    EXPECT_FALSE(ws.IsWindow(old_view)) << "the view is opened again, sorted and filled anew";
-    EXPECT_EQ(view_requests, std::vector<HWND>{0});
-    // Without an open view nothing is reopened.
-    planner.view_is_up = 0;
-    ASSERT_TRUE(ws.choose_menu(main, CM_WITHDRAWAL));
-    EXPECT_EQ(view_requests.size(), 1u);
+    for (const DialogCommand& c : dialog_commands()) {
+        SCOPED_TRACE(c.templ);
+        close_scenario_view();
+        HWND old_view = 0;
+        if (c.refreshes_view) {
+            old_view = ws.make_dialog({101}, OLD_VIEW);
+            planner.view_is_up = 1;
+            planner.view_hDlg = old_view;
+        }
+        view_owners().clear();
+        const std::size_t opened_before = ws.dialogs_opened.size();
+        EXPECT_EQ(greyed(c.item), !c.built);
+        if (!c.built) {
+            EXPECT_FALSE(ws.choose_menu(main, c.item)) << "a grey item sends no command";
+            EXPECT_EQ(ws.dialogs_opened.size(), opened_before);
+            EXPECT_TRUE(!old_view || ws.IsWindow(old_view)) << "nothing refreshed";
+            continue;
+        }
+        if (c.item != CM_VIEW_SCENARIO) watch(c.templ);
+        ASSERT_TRUE(ws.choose_menu(main, c.item));
+        EXPECT_EQ(owners[c.templ], std::vector<HWND>{0}) << "the main window stays usable";
+        if (!c.refreshes_view) continue;
+        EXPECT_FALSE(ws.IsWindow(old_view)) << "the view is opened again, sorted and filled anew";
+        EXPECT_EQ(view_owners(), once_view_built({0}));
+        // Without an open view nothing is reopened.
+        close_scenario_view();
+        ASSERT_TRUE(ws.choose_menu(main, c.item));
+        EXPECT_EQ(view_owners(), once_view_built({0}));
+    }
+}
+
+TEST_F(MainWindow, TheBarsDialogButtonsOpenTheirDialogsOwnedByTheBarAndAreGreyUntilBuilt) {
+    put_example("plan.ret");
+    put_text("finance.dat", "plan.ret\n");
+    start();
+    close_scenario_view();  // the one of the start-up
+    view_owners().clear();
+    ws.on_dialog("events", [&](HeadlessPlatform& p, HWND bar) {
+        for (const DialogCommand& c : dialog_commands()) {
+            if (!c.button) continue;
+            SCOPED_TRACE(c.templ);
+            const std::size_t opened_before = p.dialogs_opened.size();
+            EXPECT_EQ(p.enabled(bar, c.button), c.built);
+            if (!c.built) {
+                EXPECT_FALSE(p.press(bar, c.button)) << "a disabled button sends no command";
+                EXPECT_EQ(p.dialogs_opened.size(), opened_before);
+                continue;
+            }
+            if (c.button != EB_VIEW) watch(c.templ);
+            EXPECT_TRUE(p.press(bar, c.button));
+            EXPECT_EQ(owners[c.templ], std::vector<HWND>{bar});
+        }
+        p.press(bar, EB_OK);
+    });
+    ASSERT_TRUE(ws.choose_menu(main, CM_TOOLBAR));
+    EXPECT_EQ(planner.event_is_up, 0);
 }
 
 TEST_F(MainWindow, RunPlanShowsTheScheduleAndOpensTheViewWhenTheUserAsksToEditTheScenario) {
@@ -288,10 +383,10 @@ TEST_F(MainWindow, RunPlanShowsTheScheduleAndOpensTheViewWhenTheUserAsksToEditTh
     };
     for (const Case c : {Case{102, false}, Case{108, true}}) {
         SCOPED_TRACE(c.leave_by);
-        const HWND old_view = ws.make_dialog({101}, "event_list");
+        const HWND old_view = ws.make_dialog({101}, OLD_VIEW);
         planner.view_is_up = 1;
         planner.view_hDlg = old_view;
-        view_requests.clear();
+        view_owners().clear();
         ws.on_dialog("schedule", [&](HeadlessPlatform& p, HWND dlg) {
             EXPECT_FALSE(p.IsWindow(old_view)) << "the view closes before the run";
             EXPECT_EQ(planner.view_is_up, 0);
@@ -301,7 +396,7 @@ TEST_F(MainWindow, RunPlanShowsTheScheduleAndOpensTheViewWhenTheUserAsksToEditTh
         });
         ASSERT_TRUE(ws.choose_menu(main, CM_RUN_PLAN));
         EXPECT_EQ(opened("schedule"), c.leave_by == 102 ? 1 : 2);
-        EXPECT_EQ(view_requests, c.view_after ? std::vector<HWND>{0} : std::vector<HWND>{});
+        EXPECT_EQ(view_owners(), once_view_built(c.view_after ? std::vector<HWND>{0} : std::vector<HWND>{}));
     }
 }
 
@@ -309,14 +404,15 @@ TEST_F(MainWindow, TheBarsRunButtonOpensTheScheduleOwnedByTheBar) {
     put_example("plan.ret");
     put_text("finance.dat", "plan.ret\n");
     start();
-    view_requests.clear();
+    close_scenario_view();  // the one of the start-up
+    view_owners().clear();
     ws.on_dialog("events", [&](HeadlessPlatform& p, HWND bar) {
         ws.on_dialog("schedule", [bar](HeadlessPlatform& q, HWND dlg) {
             EXPECT_EQ(q.window(dlg)->owner, bar);
             q.press(dlg, 108);
         });
         EXPECT_TRUE(p.press(bar, EB_RUN));
-        EXPECT_EQ(view_requests, std::vector<HWND>{bar});
+        EXPECT_EQ(view_owners(), once_view_built({bar}));
         p.press(bar, EB_OK);
     });
     ASSERT_TRUE(ws.choose_menu(main, CM_TOOLBAR));
@@ -337,7 +433,7 @@ TEST_F(MainWindow, OpenReadsTheChosenScenarioAndOpensTheEventBar) {
     choose_in_file_dialog(ws, "plan.ret");
     ws.on_dialog("events", [&](HeadlessPlatform& p, HWND dlg) {
         EXPECT_EQ(scenario.current_event, 6);
-        for (int id : menu_ids()) EXPECT_FALSE(greyed(id)) << id;
+        for (int id : menu_ids()) EXPECT_EQ(greyed(id), waits_for_its_dialog(id)) << id;
         p.press(dlg, EB_OK);
     });
     ASSERT_TRUE(ws.choose_menu(main, CM_OPEN));

@@ -1,0 +1,46 @@
+#pragma once
+// The openers of the dialogs that the main window, the event bar, the schedule window and
+// the start-up open. Each takes its owner window (0: none). Until a dialog is built its
+// opener is a stub that opens nothing (dialog_stubs.cpp), and the menu items and buttons
+// that lead to it are greyed; taking the stub away is all it takes to bring them in.
+#include <cstdint>
+
+#include "common/winsys/platform.h"
+
+namespace qm {
+
+// A modal dialog: returns its end code (1 for OK and Cancel alike), or 0 when it opened
+// none because it was open already.
+using DialogOpener = int16_t (*)(HWND owner);
+
+int16_t DoEditAccountsDlg(HWND hWnd);  // the accounts editor
+int16_t DoInitDlg(HWND hWnd);          // the initial values
+int16_t DoWithDlg(HWND hWnd);          // a withdrawal
+int16_t DoIncoDlg(HWND hWnd);          // a deposit
+int16_t DoLoanDlg(HWND hWnd);          // a loan
+int16_t DoMortDlg(HWND hWnd);          // a mortgage
+int16_t DoTranDlg(HWND hWnd);          // a transfer
+int16_t DoFundDlg(HWND hWnd);          // the fundamentals: new tax, inflation or account rates
+int16_t DoMcDlg(HWND hWnd);            // the mortgage calculator
+int16_t DoRefDlg(HWND hWnd);           // the refinance analysis
+int16_t DoInfDlg(HWND hWnd);           // the inflation calculator
+
+// The scenario view, modeless: returns its window, or 0 when it was open already.
+using ViewOpener = HWND (*)(HWND owner);
+HWND DoViewDlg(HWND hWnd);
+
+// The class balances and rates of the initial values, derived from the account table;
+// it comes with the initial values dialog.
+void do_initial_values();
+
+// Whether the opener's dialog is built.
+bool dialog_exists(DialogOpener opener);
+bool dialog_exists(ViewOpener opener);
+
+// The style of a button that opens the dialog: disabled while the dialog is not built.
+template <class Opener>
+unsigned opener_button_style(Opener opener) {
+    return dialog_exists(opener) ? 0u : WS_DISABLED;
+}
+
+}  // namespace qm

@@ -1,0 +1,45 @@
+// The openers of the dialogs not built yet: each opens nothing. A dialog that lands brings
+// its own opener, and its stub goes from here together with its line in the lists below.
+#include "planner/dialogs/dialog_openers.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace qm {
+
+int16_t DoEditAccountsDlg(HWND) { return 0; }
+int16_t DoInitDlg(HWND) { return 0; }
+void do_initial_values() {}
+int16_t DoWithDlg(HWND) { return 0; }
+int16_t DoIncoDlg(HWND) { return 0; }
+int16_t DoLoanDlg(HWND) { return 0; }
+int16_t DoMortDlg(HWND) { return 0; }
+int16_t DoTranDlg(HWND) { return 0; }
+int16_t DoFundDlg(HWND) { return 0; }
+int16_t DoMcDlg(HWND) { return 0; }
+int16_t DoRefDlg(HWND) { return 0; }
+int16_t DoInfDlg(HWND) { return 0; }
+HWND DoViewDlg(HWND) { return 0; }
+
+namespace {
+
+template <class Opener>
+bool is_stub(const std::vector<Opener>& stubs, Opener opener) {
+    return std::find(stubs.begin(), stubs.end(), opener) != stubs.end();
+}
+
+}  // namespace
+
+bool dialog_exists(DialogOpener opener) {
+    static const std::vector<DialogOpener> stubs = {DoEditAccountsDlg, DoInitDlg, DoWithDlg, DoIncoDlg,
+                                                    DoLoanDlg,         DoMortDlg, DoTranDlg, DoFundDlg,
+                                                    DoMcDlg,           DoRefDlg,  DoInfDlg};
+    return !is_stub(stubs, opener);
+}
+
+bool dialog_exists(ViewOpener opener) {
+    static const std::vector<ViewOpener> stubs = {DoViewDlg};
+    return !is_stub(stubs, opener);
+}
+
+}  // namespace qm
