@@ -14,25 +14,11 @@
 #include "planner/model/state.h"
 #include "planner/results/printer.h"
 #include "planner/results/schedule_file.h"
+#include "planner/services/help_topics.h"
 
 namespace qm {
 
 namespace {
-
-constexpr int ID_OK = 102;
-constexpr int ID_SAVE = 103;
-constexpr int ID_PRINT = 104;
-constexpr int ID_HELP = 105;
-constexpr int ID_EDIT_INITIAL = 106;
-constexpr int ID_TOP = 107;
-constexpr int ID_EDIT_SCENARIO = 108;
-constexpr int ID_GRAPH = 109;
-constexpr int ID_RANDOM = 110;
-constexpr int ID_RUN_AGAIN = 111;
-constexpr int ID_BOTTOM = 112;
-constexpr int ID_EDIT_ACCOUNTS = 113;
-constexpr int ID_DETAILED = 114;
-constexpr int ID_ACCOUNTS = 118;
 
 constexpr int HELP_SCHEDULE = 515;
 constexpr int LIST_EXTENT = 800;
@@ -106,69 +92,69 @@ void close_schedule(HWND hDlg) {
 void command(HWND hDlg, int id) {
     Platform& p = platform();
     switch (id) {
-        case ID_OK:
+        case SCHEDULE_OK:
             refill_view();
             planner.run_again = 0;
             close_schedule(hDlg);
             break;
-        case ID_SAVE:
+        case SCHEDULE_SAVE:
             save_schedule(hDlg);
             break;
-        case ID_PRINT:
+        case SCHEDULE_PRINT:
             print_schedule_run(hDlg);
             break;
-        case ID_HELP:
-            p.WinHelp(hDlg, "./finance.hlp", HELP_CONTEXT, HELP_SCHEDULE);
+        case SCHEDULE_HELP:
+            p.WinHelp(hDlg, HELP_FILE, HELP_CONTEXT, HELP_SCHEDULE);
             break;
-        case ID_EDIT_INITIAL:
+        case SCHEDULE_EDIT_INITIAL:
             DoInitDlg(hDlg);
             run_again_into(hDlg);
             break;
-        case ID_TOP:
+        case SCHEDULE_TOP:
             planner.updown = 1;
             p.ListSetTopIndex(hDlg, SCHEDULE_LIST, 0);
             p.ListSetCurSel(hDlg, SCHEDULE_LIST, 0);
             break;
-        case ID_BOTTOM: {
+        case SCHEDULE_BOTTOM: {
             planner.updown = 0;
             const int n = p.ListGetCount(hDlg, SCHEDULE_LIST);
             p.ListSetTopIndex(hDlg, SCHEDULE_LIST, n - 1);
             p.ListSetCurSel(hDlg, SCHEDULE_LIST, n - 1);
             break;
         }
-        case ID_EDIT_ACCOUNTS:
+        case SCHEDULE_EDIT_ACCOUNTS:
             DoEditAccountsDlg(hDlg);
             p.ListResetContent(hDlg, SCHEDULE_LIST);
             do_initial_values();
             do_vazaru(hDlg, RUN_LIST);
             break;
-        case ID_EDIT_SCENARIO:
+        case SCHEDULE_EDIT_SCENARIO:
             planner.run_again = 1;
             run.nextr = 0.0f;
             run.nexttime = 0;
             do_initial_values();
             close_schedule(hDlg);
             break;
-        case ID_RUN_AGAIN:
+        case SCHEDULE_RUN_AGAIN:
             planner.plot_type = 1;
             run_again_into(hDlg);
             break;
-        case ID_GRAPH:
+        case SCHEDULE_GRAPH:
             p.WinExec(cfmt("quillgrf.exe %d ", planner.plot_type), SW_SHOW);
             break;
-        case ID_RANDOM:
+        case SCHEDULE_RANDOM:
             planner.t_do_random = 1;
             run_again_into(hDlg);
             planner.t_do_random = 0;
             break;
-        case ID_DETAILED:
-            toggle(hDlg, ID_DETAILED, planner.do_detailed);
+        case SCHEDULE_DETAILED:
+            toggle(hDlg, SCHEDULE_DETAILED, planner.do_detailed);
             break;
-        case ID_ACCOUNTS:
-            toggle(hDlg, ID_ACCOUNTS, planner.show_accounts);
+        case SCHEDULE_ACCOUNTS:
+            toggle(hDlg, SCHEDULE_ACCOUNTS, planner.show_accounts);
             break;
         default:
-            break;  // the close box among them: the window is left through OK or 108 only
+            break;  // the close box among them: the window is left through OK or Edit financial scenario only
     }
 }
 
@@ -180,22 +166,22 @@ const DialogTemplate& schedule_template() {
         t.name = "schedule";
         t.caption = " Financial Schedule";
         t.controls = {schedule_list(),
-                      ControlSpec(ID_DETAILED, ControlKind::CheckBox, "Show &detailed results"),
-                      ControlSpec(ID_ACCOUNTS, ControlKind::CheckBox, "S&how accounts"),
-                      ControlSpec(ID_TOP, ControlKind::Button, "&TOP"),
-                      ControlSpec(ID_BOTTOM, ControlKind::Button, "&BOTTOM"),
-                      ControlSpec(ID_EDIT_INITIAL, ControlKind::Button, "Edit &initial values and run again",
+                      ControlSpec(SCHEDULE_DETAILED, ControlKind::CheckBox, "Show &detailed results"),
+                      ControlSpec(SCHEDULE_ACCOUNTS, ControlKind::CheckBox, "S&how accounts"),
+                      ControlSpec(SCHEDULE_TOP, ControlKind::Button, "&TOP"),
+                      ControlSpec(SCHEDULE_BOTTOM, ControlKind::Button, "&BOTTOM"),
+                      ControlSpec(SCHEDULE_EDIT_INITIAL, ControlKind::Button, "Edit &initial values and run again",
                                   opener_button_style(DoInitDlg)),
-                      ControlSpec(ID_EDIT_ACCOUNTS, ControlKind::Button, "Edit &accounts and run again",
+                      ControlSpec(SCHEDULE_EDIT_ACCOUNTS, ControlKind::Button, "Edit &accounts and run again",
                                   opener_button_style(DoEditAccountsDlg)),
-                      ControlSpec(ID_EDIT_SCENARIO, ControlKind::Button, "Edit &financial scenario and run again "),
-                      ControlSpec(ID_RUN_AGAIN, ControlKind::Button, "Ru&n Again"),
-                      ControlSpec(ID_OK, ControlKind::DefButton, "&OK"),
-                      ControlSpec(ID_SAVE, ControlKind::Button, "&SAVE"),
-                      ControlSpec(ID_PRINT, ControlKind::Button, "&PRINT"),
-                      ControlSpec(ID_GRAPH, ControlKind::Button, "&GRAPH"),
-                      ControlSpec(ID_RANDOM, ControlKind::Button, "&Run with random rates"),
-                      ControlSpec(ID_HELP, ControlKind::Button, "&HELP")};
+                      ControlSpec(SCHEDULE_EDIT_SCENARIO, ControlKind::Button, "Edit &financial scenario and run again "),
+                      ControlSpec(SCHEDULE_RUN_AGAIN, ControlKind::Button, "Ru&n Again"),
+                      ControlSpec(SCHEDULE_OK, ControlKind::DefButton, "&OK"),
+                      ControlSpec(SCHEDULE_SAVE, ControlKind::Button, "&SAVE"),
+                      ControlSpec(SCHEDULE_PRINT, ControlKind::Button, "&PRINT"),
+                      ControlSpec(SCHEDULE_GRAPH, ControlKind::Button, "&GRAPH"),
+                      ControlSpec(SCHEDULE_RANDOM, ControlKind::Button, "&Run with random rates"),
+                      ControlSpec(SCHEDULE_HELP, ControlKind::Button, "&HELP")};
         return t;
     }();
     return templ;
@@ -208,8 +194,8 @@ int SCHEDLGPROC(HWND hDlg, unsigned message, std::intptr_t wParam, std::intptr_t
             planner.schedule_hDlg = hDlg;
             planner.run_again = 0;
             p.ListSetHorizontalExtent(hDlg, SCHEDULE_LIST, LIST_EXTENT);
-            p.CheckDlgButton(hDlg, ID_DETAILED, planner.do_detailed);
-            p.CheckDlgButton(hDlg, ID_ACCOUNTS, planner.show_accounts);
+            p.CheckDlgButton(hDlg, SCHEDULE_DETAILED, planner.do_detailed);
+            p.CheckDlgButton(hDlg, SCHEDULE_ACCOUNTS, planner.show_accounts);
             do_vazaru(hDlg, RUN_LIST);
             return 1;
         case WM_COMMAND:

@@ -8,6 +8,21 @@ namespace {
 
 MenuItemSpec separator() { return MenuItemSpec("", 0, MF_SEPARATOR); }
 
+// Every item that needs a scenario except Save.
+const std::vector<int> SCENARIO_COMMANDS = {CM_MORTGAGE,        CM_WITHDRAWAL,      CM_DEPOSIT,
+                                            CM_LOAN,            CM_TRANSFER,        CM_FUNDAMENTALS,
+                                            CM_READ_ACCOUNTS,   CM_SAVE_ACCOUNTS,   CM_SAVE_AS,
+                                            CM_INITIAL_VALUES,  CM_VIEW_SCENARIO,   CM_RUN_PLAN,
+                                            CM_PRINT_SCHEDULE,  CM_GRAPH_NET_WORTH, CM_GRAPH_IN_OUT,
+                                            CM_GRAPH_INCOMING,  CM_GRAPH_OUTGOING,  CM_GRAPH_UNUSED,
+                                            CM_ACCOUNTS,        CM_REFINANCE,       CM_INFLATION,
+                                            CM_MORTGAGE_CALCULATOR, CM_PRINTER_SETUP, CM_TOOLBAR};
+
+std::vector<int> joined(std::vector<int> ids, const std::vector<int>& more) {
+    ids.insert(ids.end(), more.begin(), more.end());
+    return ids;
+}
+
 }  // namespace
 
 const std::vector<MenuItemSpec>& vazaru_menu() {
@@ -55,10 +70,8 @@ const std::vector<MenuItemSpec>& vazaru_menu() {
     return menu;
 }
 
-const std::vector<int> SCENARIO_ITEMS = {108, 101, 106, 107, 109, 110, 3,   9,   8,   4,   7,   102, 103,
-                                         401, 501, 502, 503, 504, 505, 884, 882, 177, 881, 402, 10};
-const std::vector<int> NEW_ENABLES = {108, 101, 106, 107, 109, 110, 1,   2,   9,   8,   4,   7,   102, 103,
-                                      401, 501, 502, 503, 504, 505, 884, 882, 177, 881, 402, 10};
+const std::vector<int> SCENARIO_ITEMS = joined({CM_SAVE}, SCENARIO_COMMANDS);
+const std::vector<int> NEW_ENABLES = joined({CM_NEW, CM_OPEN}, SCENARIO_COMMANDS);
 
 std::vector<int> items_without_dialog() {
     struct Item {

@@ -41,13 +41,14 @@ constexpr int CM_GRAPH_NET_WORTH = 501;
 constexpr int CM_GRAPH_IN_OUT = 502;
 constexpr int CM_GRAPH_INCOMING = 503;
 constexpr int CM_GRAPH_OUTGOING = 504;
+constexpr int CM_GRAPH_UNUSED = 505;  // in the graphs' range without an item: greying it does nothing
 // Help
 constexpr int CM_HELP_CONTENTS = 104;
 constexpr int CM_HELP_ON_HELP = 105;
 
 const std::vector<MenuItemSpec>& vazaru_menu();
 
-// Greyed when the planner starts without a scenario (505 has no item; greying it is harmless).
+// Greyed when the planner starts without a scenario.
 extern const std::vector<int> SCENARIO_ITEMS;
 // Enabled by New: the same without Save, which keeps its state, and with New and Open.
 extern const std::vector<int> NEW_ENABLES;

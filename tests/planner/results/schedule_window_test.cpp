@@ -9,8 +9,10 @@
 
 #include "common/winsys/headless_platform.h"
 #include "planner/dialogs/dialog_openers.h"
+#include "planner/dialogs/scenario_view.h"
 #include "planner/engine/run_output.h"
 #include "planner/engine/run_state.h"
+#include "planner/engine/schedule_lines.h"
 #include "planner/model/state.h"
 #include "planner/results/schedule_window.h"
 #include "planner/services/event_descriptions.h"
@@ -24,10 +26,11 @@ namespace {
 namespace fs = std::filesystem;
 using Rows = std::vector<std::string>;
 
-constexpr int LIST = 101;
-constexpr int OK = 102, SAVE = 103, PRINT = 104, HELP = 105, EDIT_INITIAL = 106, TOP = 107, EDIT_SCENARIO = 108,
-              GRAPH = 109, RANDOM = 110, RUN_AGAIN = 111, BOTTOM = 112, EDIT_ACCOUNTS = 113, DETAILED = 114,
-              ACCOUNTS = 118;
+constexpr int LIST = SCHEDULE_LIST;
+constexpr int OK = SCHEDULE_OK, SAVE = SCHEDULE_SAVE, PRINT = SCHEDULE_PRINT, HELP = SCHEDULE_HELP,
+              EDIT_INITIAL = SCHEDULE_EDIT_INITIAL, TOP = SCHEDULE_TOP, EDIT_SCENARIO = SCHEDULE_EDIT_SCENARIO,
+              GRAPH = SCHEDULE_GRAPH, RANDOM = SCHEDULE_RANDOM, RUN_AGAIN = SCHEDULE_RUN_AGAIN, BOTTOM = SCHEDULE_BOTTOM,
+              EDIT_ACCOUNTS = SCHEDULE_EDIT_ACCOUNTS, DETAILED = SCHEDULE_DETAILED, ACCOUNTS = SCHEDULE_ACCOUNTS;
 
 bool has_row(const Rows& rows, const std::string& row) { return std::find(rows.begin(), rows.end(), row) != rows.end(); }
 
@@ -84,6 +87,12 @@ TEST_F(ScheduleWindow, OpeningRunsThePlanAndOkCloses) {
     EXPECT_EQ(code, 1);
     EXPECT_EQ(planner.schedule_is_up, 0);
     EXPECT_EQ(planner.run_again, 0);
+}
+
+TEST_F(ScheduleWindow, TheControlsCarryTheirIds) {
+    std::vector<int> ids;
+    for (const ControlSpec& c : schedule_template().controls) ids.push_back(c.id);
+    EXPECT_EQ(ids, (std::vector<int>{101, 114, 118, 107, 112, 106, 113, 108, 111, 102, 103, 104, 109, 110, 105}));
 }
 
 TEST_F(ScheduleWindow, HeaderTitlesEndWhereTheRowsAmountsEnd) {
@@ -361,15 +370,15 @@ TEST_F(ScheduleWindow, EditScenarioLeavesForTheViewAndReopeningClearsTheRequest)
 }
 
 TEST_F(ScheduleWindow, OkRefillsAnOpenScenarioView) {
-    const HWND view = ws.make_dialog({LIST}, "event_list");
-    ws.ListAddString(view, LIST, "an old line");
+    const HWND view = ws.make_dialog({VIEW_LIST}, "event_list");
+    ws.ListAddString(view, VIEW_LIST, "an old line");
     planner.view_is_up = 1;
     planner.view_hDlg = view;
     open([](HeadlessPlatform& p, HWND h) { p.press(h, OK); });
-    const HWND expected = ws.make_dialog({LIST});
+    const HWND expected = ws.make_dialog({VIEW_LIST});
     fill_list(expected, nullptr);
-    ASSERT_FALSE(ws.rows(expected, LIST).empty());
-    EXPECT_EQ(ws.rows(view, LIST), ws.rows(expected, LIST));
+    ASSERT_FALSE(ws.rows(expected, VIEW_LIST).empty());
+    EXPECT_EQ(ws.rows(view, VIEW_LIST), ws.rows(expected, VIEW_LIST));
 }
 
 TEST_F(ScheduleWindow, PrintMakesAPrintingRunAndTheWindowStays) {

@@ -11,8 +11,11 @@
 
 #include "common/winsys/headless_platform.h"
 #include "planner/dialogs/dialog_openers.h"
+#include "planner/dialogs/scenario_view.h"
+#include "planner/engine/schedule_lines.h"
 #include "planner/model/scenario_files.h"
 #include "planner/model/state.h"
+#include "planner/results/schedule_window.h"
 #include "planner/services/help_topics.h"
 #include "planner/shell/about_box.h"
 #include "planner/shell/event_bar.h"
@@ -190,9 +193,9 @@ TEST_F(MainWindow, NewAfterAFirstStartNamesTheTemporaryFileAndOpensTheEventBar) 
     ws.moved_to(main, {120, 80, 760, 560}, 640, 480);
     // Windows of the scenario before: New closes them.
     planner.schedule_is_up = 1;
-    planner.schedule_hDlg = ws.make_dialog({101}, "schedule");
+    planner.schedule_hDlg = ws.make_dialog({SCHEDULE_LIST}, "schedule");
     planner.view_is_up = 1;
-    planner.view_hDlg = ws.make_dialog({101}, OLD_VIEW);
+    planner.view_hDlg = ws.make_dialog({VIEW_LIST}, OLD_VIEW);
     const HWND old_schedule = planner.schedule_hDlg;
     const HWND old_view = planner.view_hDlg;
 
@@ -320,7 +323,7 @@ TEST_F(MainWindow, ADialogItemOpensItsDialogWithoutOwnerThenRefreshesAnOpenView)
         close_scenario_view();
         HWND old_view = 0;
         if (c.refreshes_view) {
-            old_view = ws.make_dialog({101}, OLD_VIEW);
+            old_view = ws.make_dialog({VIEW_LIST}, OLD_VIEW);
             planner.view_is_up = 1;
             planner.view_hDlg = old_view;
         }
@@ -381,9 +384,9 @@ TEST_F(MainWindow, RunPlanShowsTheScheduleAndOpensTheViewWhenTheUserAsksToEditTh
         int leave_by;  // schedule window button: OK, or "Edit financial scenario and run again"
         bool view_after;
     };
-    for (const Case c : {Case{102, false}, Case{108, true}}) {
+    for (const Case c : {Case{SCHEDULE_OK, false}, Case{SCHEDULE_EDIT_SCENARIO, true}}) {
         SCOPED_TRACE(c.leave_by);
-        const HWND old_view = ws.make_dialog({101}, OLD_VIEW);
+        const HWND old_view = ws.make_dialog({VIEW_LIST}, OLD_VIEW);
         planner.view_is_up = 1;
         planner.view_hDlg = old_view;
         view_owners().clear();
@@ -391,11 +394,11 @@ TEST_F(MainWindow, RunPlanShowsTheScheduleAndOpensTheViewWhenTheUserAsksToEditTh
             EXPECT_FALSE(p.IsWindow(old_view)) << "the view closes before the run";
             EXPECT_EQ(planner.view_is_up, 0);
             EXPECT_EQ(p.window(dlg)->owner, 0);
-            EXPECT_GT(p.rows(dlg, 101).size(), 10u) << "the plan was run";
+            EXPECT_GT(p.rows(dlg, SCHEDULE_LIST).size(), 10u) << "the plan was run";
             p.press(dlg, c.leave_by);
         });
         ASSERT_TRUE(ws.choose_menu(main, CM_RUN_PLAN));
-        EXPECT_EQ(opened("schedule"), c.leave_by == 102 ? 1 : 2);
+        EXPECT_EQ(opened("schedule"), c.leave_by == SCHEDULE_OK ? 1 : 2);
         EXPECT_EQ(view_owners(), once_view_built(c.view_after ? std::vector<HWND>{0} : std::vector<HWND>{}));
     }
 }
@@ -409,7 +412,7 @@ TEST_F(MainWindow, TheBarsRunButtonOpensTheScheduleOwnedByTheBar) {
     ws.on_dialog("events", [&](HeadlessPlatform& p, HWND bar) {
         ws.on_dialog("schedule", [bar](HeadlessPlatform& q, HWND dlg) {
             EXPECT_EQ(q.window(dlg)->owner, bar);
-            q.press(dlg, 108);
+            q.press(dlg, SCHEDULE_EDIT_SCENARIO);
         });
         EXPECT_TRUE(p.press(bar, EB_RUN));
         EXPECT_EQ(view_owners(), once_view_built({bar}));
