@@ -1,5 +1,6 @@
 #include "plotter/plot.h"
 
+#include "common/winsys/about_box.h"
 #include "plotdata/plot_reader.h"
 #include "plotter/graph_print.h"
 #include "plotter/plot_menu.h"
@@ -140,36 +141,13 @@ void reread_datafile(HWND h) {
     redraw(h);
 }
 
-int ABOUTDLGPROC(HWND dlg, unsigned msg, std::intptr_t, std::intptr_t) {
-    switch (msg) {
-    case WM_INITDIALOG:
-        return 1;
-    case WM_KEYDOWN:
-    case WM_LBUTTONDOWN:
-    case WM_RBUTTONDOWN:
-    case WM_CLOSE:
-    case WM_COMMAND:
-        platform().EndDialog(dlg, 1);
-        return 1;
-    default:
-        return 0;
-    }
-}
-
 void about_box(HWND h) {
-    DialogTemplate t;
-    t.name = "about";
-    t.caption = " About the Quillgraph";
+    DialogTemplate t = about_box_template("about", " About the Quillgraph", "vazaru",
+                                          {"Quillgraph", "Version 1.0", "Graphs of a Quillmoor plan",
+                                           "Hold the left button to read a value;",
+                                           "double-click a year for its pie chart."});
     t.width = 141;
     t.height = 114;
-    t.controls = {
-        {-1, ControlKind::Icon, "vazaru"},
-        {-1, ControlKind::Static, "Quillgraph", ES_CENTER},
-        {-1, ControlKind::Static, "Version 1.0", ES_CENTER},
-        {-1, ControlKind::Static, "Graphs of a Quillmoor plan", ES_CENTER},
-        {-1, ControlKind::Static, "Hold the left button to read a value;", ES_CENTER},
-        {-1, ControlKind::Static, "double-click a year for its pie chart.", ES_CENTER},
-    };
     platform().DialogBox(t, h, ABOUTDLGPROC);
 }
 
