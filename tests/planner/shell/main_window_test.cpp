@@ -133,6 +133,15 @@ protected:
         main = InitVazaru();
         ASSERT_NE(main, 0);
     }
+    // The example as the last scenario, with the view of its start-up closed again, so
+    // that what follows opens views of its own.
+    void start_with_example_without_view() {
+        put_example("plan.ret");
+        put_text("finance.dat", "plan.ret\n");
+        start();
+        close_scenario_view();
+        view_owners().clear();
+    }
     bool greyed(int id) { return (ws.GetMenuState(ws.GetMenu(main), id) & MF_GRAYED) != 0; }
     int opened(const std::string& templ) const {
         return static_cast<int>(std::count(ws.dialogs_opened.begin(), ws.dialogs_opened.end(), templ));
@@ -350,11 +359,7 @@ TEST_F(MainWindow, ADialogItemOpensItsDialogWithoutOwnerThenRefreshesAnOpenView)
 }
 
 TEST_F(MainWindow, TheBarsDialogButtonsOpenTheirDialogsOwnedByTheBarAndAreGreyUntilBuilt) {
-    put_example("plan.ret");
-    put_text("finance.dat", "plan.ret\n");
-    start();
-    close_scenario_view();  // the one of the start-up
-    view_owners().clear();
+    start_with_example_without_view();
     ws.on_dialog("events", [&](HeadlessPlatform& p, HWND bar) {
         for (const DialogCommand& c : dialog_commands()) {
             if (!c.button) continue;
@@ -404,11 +409,7 @@ TEST_F(MainWindow, RunPlanShowsTheScheduleAndOpensTheViewWhenTheUserAsksToEditTh
 }
 
 TEST_F(MainWindow, TheBarsRunButtonOpensTheScheduleOwnedByTheBar) {
-    put_example("plan.ret");
-    put_text("finance.dat", "plan.ret\n");
-    start();
-    close_scenario_view();  // the one of the start-up
-    view_owners().clear();
+    start_with_example_without_view();
     ws.on_dialog("events", [&](HeadlessPlatform& p, HWND bar) {
         ws.on_dialog("schedule", [bar](HeadlessPlatform& q, HWND dlg) {
             EXPECT_EQ(q.window(dlg)->owner, bar);
