@@ -64,14 +64,14 @@ inline void build_largest_scenario() {
         switch (d.type) {
             case EVENT_RATE_CHANGE:
                 d.end_age = d.start_age;
-                d.amount = 15.0f + i % 5;
-                d.down_payment = 3.0f + i % 3;
-                d.to = static_cast<int16_t>(i % MAX_ACCOUNTS);
-                d.rate = 5.0f + i % 4;
+                new_tax_rate(d) = 15.0f + i % 5;
+                new_inflation_rate(d) = 3.0f + i % 3;
+                rate_account(d) = static_cast<int16_t>(i % MAX_ACCOUNTS);
+                new_account_rate(d) = 5.0f + i % 4;
                 break;
             case EVENT_DEPOSIT:
                 d.amount = 3000;
-                d.sell_age = 2;
+                growth_rate(d) = 2;
                 d.inflate_flag = 1;
                 d.to = static_cast<int16_t>(i % MAX_ACCOUNTS);
                 break;
@@ -95,8 +95,8 @@ inline void build_largest_scenario() {
                 break;
             default:
                 d.amount = 4000;
-                d.from = static_cast<int16_t>(i % 2);
-                d.taxes = 2000;
+                smart_flag(d) = static_cast<int16_t>(i % 2);
+                minimum_smart_withdrawal(d) = 2000;
                 break;
         }
     }

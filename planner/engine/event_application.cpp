@@ -41,18 +41,17 @@ bool has_type(const account_info* a, int accounttype) { return a && a->accountty
 void start_rate_change(const EventYear& e) {
     DATA& d = e.d;
     e.send(cfmt("  %s - Rate Changes: ", e.name.c_str()));
-    // -1 is the reference to no account.
-    account_info* a = d.to == -1 ? nullptr : e.account_to();
-    if (a && a->currentrate != d.rate) {
-        a->currentrate = d.rate;
+    account_info* a = rate_account(d) == NO_ACCOUNT ? nullptr : account_by_id(rate_account(d));
+    if (a && a->currentrate != new_account_rate(d)) {
+        a->currentrate = new_account_rate(d);
         e.send(make_rate(cfmt("     %s = ", account_name(*a).c_str()), a->currentrate));
     }
-    if (d.amount != run.tax_rate) {
-        run.tax_rate = d.amount;
+    if (new_tax_rate(d) != run.tax_rate) {
+        run.tax_rate = new_tax_rate(d);
         e.send(make_rate("     Tax Rate = ", run.tax_rate));
     }
-    if (d.down_payment != run.inflation_rate) {
-        run.inflation_rate = d.down_payment;
+    if (new_inflation_rate(d) != run.inflation_rate) {
+        run.inflation_rate = new_inflation_rate(d);
         e.send(make_rate("     Inflation Rate = ", run.inflation_rate));
     }
     d.done = 2;
@@ -66,7 +65,7 @@ void start_loan(const EventYear& e) {
     run.t_income = run.t_income + d.amount;
     run.t_loan = run.t_loan + d.amount;
     run.t_lib = run.t_lib + d.amount;
-    if (a && is_savings_type(a->accounttype)) d.taxed_rate = 0;
+    if (a && is_savings_type(a->accounttype)) loan_account_rate(d) = 0;
     const bool goods = has_type(a, ACC_ASSET) || has_type(a, ACC_EQUITY);
     e.send(cfmt(goods ? "  %s - Transfer %s to %s from loan" : "  %s - Deposit %s to %s from loan", e.name.c_str(),
                 money11(d.amount).c_str(), account_name_or_empty(a).c_str()));
@@ -83,7 +82,7 @@ void start_mortgage(const EventYear& e) {
     run.t_lib = run.t_lib + e.financed();
     run.assets = run.assets + e.financed();
     if (d.down_payment > 0) {
-        if (d.to == 0) {
+        if (refinance_flag(d) == 0) {
             e.send(cfmt("  %s - Withdraw %s for down payment", e.name.c_str(), money11(d.down_payment).c_str()));
             run.equity = run.equity + d.down_payment;
             e.withdraw(d.down_payment);
@@ -124,7 +123,7 @@ float smart_amount(const DATA& d, float planned) {
         if (run.countr >= 2) amount = amount - amount * 2.66 * 15.0 * 0.01;
         else amount = amount - amount * 2.66 * run.nextr * 0.01;
     }
-    if (d.taxes > amount) amount = d.taxes;
+    if (minimum_smart_withdrawal(d) > amount) amount = minimum_smart_withdrawal(d);
     if (amount > planned) amount = planned;
     return amount;
 }
@@ -143,10 +142,10 @@ void money_event_year(const EventYear& e, bool started_now) {
     }
     if (!acts) return;
 
-    float amount = (d.sell_age != 0 || d.inflate_flag) ? d.inflated_amount : d.amount;
+    float amount = (growth_rate(d) != 0 || d.inflate_flag) ? d.inflated_amount : d.amount;
 
     float g = 0;
-    if (d.sell_age != 0) g = d.sell_age * 0.01;
+    if (growth_rate(d) != 0) g = growth_rate(d) * 0.01;
     if (d.inflate_flag) g = g + run.inflation_rate * 0.01;
     if (g != 0) d.inflated_amount = d.inflated_amount * (1 + g);
 
@@ -162,7 +161,7 @@ void money_event_year(const EventYear& e, bool started_now) {
         }
         case EVENT_TRANSFER: do_transfer(e.hDlg, run.age, e.mode, run.ofile, e.i, amount); break;
         case EVENT_WITHDRAWAL:
-            if (d.from != 0 && run.nexttime == 1) amount = smart_amount(d, amount);
+            if (smart_flag(d) != 0 && run.nexttime == 1) amount = smart_amount(d, amount);
             run.t_with = run.t_with + amount;
             e.send(cfmt("  %s - Withdraw %s", e.name.c_str(), money11(amount).c_str()));
             e.withdraw(amount);
@@ -196,7 +195,7 @@ void pay_year(const EventYear& e) {
 
 void pay_off(const EventYear& e) {
     DATA& d = e.d;
-    d.once = 1;
+    debt_repaid(d) = 1;
     const float R = e.financed() - d.principal;
     std::string line;
     if (d.type == EVENT_MORTGAGE) {
@@ -262,8 +261,8 @@ void sell(const EventYear& e) {
         a->currentamt = a->currentamt - V;
     }
     // A loan into a savings account bought nothing that could be sold.
-    if (d.once == 0) {
-        d.once = 1;
+    if (debt_repaid(d) == 0) {
+        debt_repaid(d) = 1;
         if (!mortgage && !asset_loan && !equity_loan) run.t_lib = run.t_lib - R;
         e.send(cfmt(mortgage ? "   Paid off mortgage with %s" : "   Paid off loan with %s", money11(R).c_str()));
         e.withdraw(R);
@@ -275,16 +274,16 @@ void sell(const EventYear& e) {
 // Loans and mortgages: yearly payments, property taxes, payoff and sale.
 void debt_year(const EventYear& e) {
     DATA& d = e.d;
-    if (d.start_age + d.no_years <= run.age) d.once = 1;
+    if (d.start_age + d.no_years <= run.age) debt_repaid(d) = 1;
     if (d.sell_age != run.age) {
-        if (d.end_age > run.age && d.once == 0) pay_year(e);
-        if (d.type == EVENT_MORTGAGE && d.taxes >= 1) {
-            e.send(cfmt("  Withdraw %s for property taxes", money11(d.taxes).c_str()));
-            run.p_tax = run.p_tax + d.taxes;
-            e.withdraw(d.taxes);
+        if (d.end_age > run.age && debt_repaid(d) == 0) pay_year(e);
+        if (d.type == EVENT_MORTGAGE && property_taxes(d) >= 1) {
+            e.send(cfmt("  Withdraw %s for property taxes", money11(property_taxes(d)).c_str()));
+            run.p_tax = run.p_tax + property_taxes(d);
+            e.withdraw(property_taxes(d));
         }
     }
-    if (d.end_age <= run.age && d.once == 0) pay_off(e);
+    if (d.end_age <= run.age && debt_repaid(d) == 0) pay_off(e);
     if (d.sell_age > 0 && d.sell_age <= run.age && d.sell_age > d.start_age) sell(e);
 }
 

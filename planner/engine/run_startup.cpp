@@ -137,7 +137,7 @@ int16_t do_init_vazaru(HWND hDlg, int16_t mode) {
 
     for (int i = 0; i < events_in_use(); ++i) {
         DATA& d = event_at(i);
-        if (d.type == EVENT_LOAN || d.type == EVENT_MORTGAGE) d.once = 0;
+        if (d.type == EVENT_LOAN || d.type == EVENT_MORTGAGE) debt_repaid(d) = 0;
     }
 
     if (start_age_unusable(run.age_now)) {

@@ -107,9 +107,10 @@ void revalue_events(float age1) {
         DATA& d = event_at(i);
         if (!(d.start_age <= age1)) continue;
         if (d.type == EVENT_MORTGAGE) {
-            run.equity = run.equity + d.taxed_rate * 0.01 * d.inflated_amount;
-            d.inflated_amount = d.inflated_amount + d.taxed_rate * 0.01 * d.inflated_amount;
-            d.equity = d.once == 0 ? d.inflated_amount - d.amount + d.down_payment + d.principal : d.inflated_amount;
+            run.equity = run.equity + appreciation_rate(d) * 0.01 * d.inflated_amount;
+            d.inflated_amount = d.inflated_amount + appreciation_rate(d) * 0.01 * d.inflated_amount;
+            d.equity = debt_repaid(d) == 0 ? d.inflated_amount - d.amount + d.down_payment + d.principal
+                                           : d.inflated_amount;
         } else if (d.type == EVENT_LOAN) {
             // A loan into an account that no longer exists has no rate to follow.
             const account_info* a = account_by_id(d.to);

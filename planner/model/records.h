@@ -27,6 +27,7 @@ constexpr int MAX_EVENTS = 90;      // usable event records
 constexpr int DATA_RECORDS = 91;    // the table has one spare record
 constexpr int MAX_ACCOUNTS = 49;    // usable account entries
 constexpr int ACCOUNT_SLOTS = 50;   // entries in the record
+constexpr int16_t NO_ACCOUNT = -1;  // an event's reference to no account
 
 struct INITIAL_VALUES {
     int16_t no_of_events = 0;
@@ -87,6 +88,47 @@ struct DATA {
     int16_t future5 = 0;
     int16_t future6 = 0;
 };
+
+// Fields of DATA whose meaning depends on the event kind, named by what they hold for
+// that kind. The const form reads; the other reaches the field itself, for writing.
+
+// Deposits, transfers and withdrawals: the yearly growth of the amount, percent.
+inline float growth_rate(const DATA& d) { return d.sell_age; }
+inline float& growth_rate(DATA& d) { return d.sell_age; }
+
+// Withdrawals: 1 = a smart withdrawal, 0 = a plain one; and the least a smart one shrinks to.
+inline int16_t smart_flag(const DATA& d) { return d.from; }
+inline int16_t& smart_flag(DATA& d) { return d.from; }
+inline float minimum_smart_withdrawal(const DATA& d) { return d.taxes; }
+inline float& minimum_smart_withdrawal(DATA& d) { return d.taxes; }
+
+// Loans and mortgages in a run: 0 while payments run, 1 once the debt is repaid or paid off.
+inline int16_t debt_repaid(const DATA& d) { return d.once; }
+inline int16_t& debt_repaid(DATA& d) { return d.once; }
+
+// Loans: the rate of the account that receives the loan.
+inline float loan_account_rate(const DATA& d) { return d.taxed_rate; }
+inline float& loan_account_rate(DATA& d) { return d.taxed_rate; }
+
+// Mortgages: 1 = a refinance, 0 = a purchase; the property's yearly appreciation,
+// percent; its yearly taxes.
+inline int16_t refinance_flag(const DATA& d) { return d.to; }
+inline int16_t& refinance_flag(DATA& d) { return d.to; }
+inline float appreciation_rate(const DATA& d) { return d.taxed_rate; }
+inline float& appreciation_rate(DATA& d) { return d.taxed_rate; }
+inline float property_taxes(const DATA& d) { return d.taxes; }
+inline float& property_taxes(DATA& d) { return d.taxes; }
+
+// Rate changes: the new tax and inflation rates, the account whose rate changes (-1
+// for none) and that account's new rate.
+inline float new_tax_rate(const DATA& d) { return d.amount; }
+inline float& new_tax_rate(DATA& d) { return d.amount; }
+inline float new_inflation_rate(const DATA& d) { return d.down_payment; }
+inline float& new_inflation_rate(DATA& d) { return d.down_payment; }
+inline int16_t rate_account(const DATA& d) { return d.to; }
+inline int16_t& rate_account(DATA& d) { return d.to; }
+inline float new_account_rate(const DATA& d) { return d.rate; }
+inline float& new_account_rate(DATA& d) { return d.rate; }
 
 struct account_info {
     char accountname[30] = {};

@@ -138,9 +138,8 @@ void sortaccs() { sort_accounts_by(&account_info::accountname); }
 void sortaccsorder() { sort_accounts_by(&account_info::order); }
 
 int16_t get_acc_index(int ival) {
-    // −1 is the reference to no account. Ids are 16-bit, so an id above 32767 held in
-    // an int16 event field still finds its account.
-    if (ival == -1) return -1;
+    // Ids are 16-bit, so an id above 32767 held in an int16 event field still finds its account.
+    if (ival == NO_ACCOUNT) return -1;
     const auto id = static_cast<uint16_t>(ival);
     const int n = accounts_in_use();
     for (int i = 0; i < n; ++i)

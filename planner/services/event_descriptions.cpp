@@ -68,12 +68,12 @@ void initial_rates_line(Lines& out, float start_age) {
 void adjustment_lines(Lines& out, const DATA& e, const char* what) {
     if (e.once != 0) return;
     const std::string lead = std::string(INDENT) + "This " + what + " will be adjusted each year by ";
-    if (e.sell_age != 0) out.emit(make_rate(lead, e.sell_age));
+    if (growth_rate(e) != 0) out.emit(make_rate(lead, growth_rate(e)));
     if (e.inflate_flag != 0) out.emit(lead + "the current inflation rate.");
 }
 
 void withdrawal_lines(Lines& out, const DATA& e) {
-    const std::string amt = dollars(e.amount) + (e.from != 0 ? "(Smart value in effect)" : "");
+    const std::string amt = dollars(e.amount) + (smart_flag(e) != 0 ? "(Smart value in effect)" : "");
     const char* per = e.once != 0 ? "" : "/yr.";
     const std::string until = e.once != 0 ? "." : " until age " + number(e.end_age) + ".";
     out.emit(cfmt("%5.1f %s - Withdraw %s%s%s", e.start_age, name_of(e).c_str(), amt.c_str(), per, until.c_str()));
@@ -120,7 +120,7 @@ void mortgage_lines(Lines& out, const DATA& e) {
     std::string years = cfmt("%2d", e.no_years);
     pack_string(years);
     const std::string rate = number(e.rate) + "%";
-    if (e.to == 0) {
+    if (refinance_flag(e) == 0) {
         out.emit(cfmt("%5.1f %s - %s %s down at %s for %s yrs. %s/Mon.", e.start_age, name_of(e).c_str(),
                       dollars(e.amount).c_str(), dollars(e.down_payment).c_str(), rate.c_str(), years.c_str(),
                       dollars4(e.monthly_payment).c_str()));
@@ -130,8 +130,8 @@ void mortgage_lines(Lines& out, const DATA& e) {
                       dollars(financed).c_str(), rate.c_str(), years.c_str(), dollars4(e.monthly_payment).c_str()));
         out.emit(cfmt("%sRefinance - %s to equity.", INDENT, dollars(e.down_payment).c_str()));
     }
-    out.emit(make_rate(std::string(INDENT) + "Appreciation rate = ", e.taxed_rate) + ".");
-    if (e.taxes > 0) out.emit(cfmt("%sProperty Taxes = %-11.2f", INDENT, e.taxes));
+    out.emit(make_rate(std::string(INDENT) + "Appreciation rate = ", appreciation_rate(e)) + ".");
+    if (property_taxes(e) > 0) out.emit(cfmt("%sProperty Taxes = %-11.2f", INDENT, property_taxes(e)));
     if (e.closing > 0) out.emit(cfmt("%sClosing Costs = %-11.2f", INDENT, e.closing));
     const float term_end = e.start_age + e.no_years;
     if (e.end_age > e.start_age && term_end >= e.end_age && e.end_age <= e.sell_age)
@@ -147,14 +147,15 @@ void rate_change_line(Lines& out, int i) {
     float ref_inf = scenario.initial_values.inflation_rate;
     for (int j = i - 1; j >= 0; --j) {
         if (scenario.data[j].type == EVENT_RATE_CHANGE) {
-            ref_tax = scenario.data[j].amount;
-            ref_inf = scenario.data[j].down_payment;
+            ref_tax = new_tax_rate(scenario.data[j]);
+            ref_inf = new_inflation_rate(scenario.data[j]);
             break;
         }
     }
-    const std::string tax = e.amount != ref_tax ? " Tax=" + number(e.amount) + "%" : "";
-    const std::string inf = e.down_payment != ref_inf ? " Inf.=" + number(e.down_payment) + "% " : "";
-    const std::string acc = e.to != -1 ? account_name_of(e.to) + "=" + number(e.rate) + "%" : "";
+    const std::string tax = new_tax_rate(e) != ref_tax ? " Tax=" + number(new_tax_rate(e)) + "%" : "";
+    const std::string inf = new_inflation_rate(e) != ref_inf ? " Inf.=" + number(new_inflation_rate(e)) + "% " : "";
+    const std::string acc =
+        rate_account(e) != NO_ACCOUNT ? account_name_of(rate_account(e)) + "=" + number(new_account_rate(e)) + "%" : "";
     out.emit(cfmt("%5.1f %s - Rate Change: %s %s %s", e.start_age, name_of(e).c_str(), tax.c_str(), inf.c_str(),
                   acc.c_str()));
 }

@@ -17,7 +17,7 @@ TEST_F(EventApplication, DepositGrowsByItsApplyRateAndFinishesAfterItsEndAge) {
     add_account("Bank", ACC_INVESTMENT, 0, 0);
     DATA& d = add_event(EVENT_DEPOSIT, "Dep", 40, 42);
     d.amount = 1000;
-    d.sell_age = 3;
+    growth_rate(d) = 3;
     d.to = 0;
     const auto rows = run_list();
     EXPECT_TRUE(contains(year(rows, 40), "  Dep - Deposit $1,000.00 to Bank"));
@@ -33,9 +33,9 @@ TEST_F(EventApplication, PlainDepositIgnoresInflation) {
     add_account("Bank", ACC_INVESTMENT, 0, 0);
     add_event(EVENT_DEPOSIT, "Dep", 40, 50).amount = 500;
     DATA& r = add_event(EVENT_RATE_CHANGE, "Rates", 41, 41);
-    r.amount = 15;
-    r.down_payment = 9;
-    r.to = -1;
+    new_tax_rate(r) = 15;
+    new_inflation_rate(r) = 9;
+    rate_account(r) = NO_ACCOUNT;
     const auto rows = run_list();
     EXPECT_TRUE(contains(year(rows, 42), "  Dep - Deposit $500.00 to Bank"));
 }
@@ -57,10 +57,10 @@ TEST_F(EventApplication, RateChangeShowsOnlyTheRatesThatChange) {
     ages(59, 62);
     const int bank = add_account("Bank", ACC_INVESTMENT, 1000, 5);
     DATA& r = add_event(EVENT_RATE_CHANGE, "Retire", 60, 60);
-    r.amount = 15;
-    r.down_payment = 3;
-    r.to = static_cast<int16_t>(bank);
-    r.rate = 2;
+    new_tax_rate(r) = 15;
+    new_inflation_rate(r) = 3;
+    rate_account(r) = static_cast<int16_t>(bank);
+    new_account_rate(r) = 2;
     const auto rows = run_list();
     const auto y = year(rows, 60);
     ASSERT_GE(y.size(), 6u);
@@ -74,15 +74,15 @@ TEST_F(EventApplication, RateChangeOfNoAccountChangesNoAccountRate) {
     ages(59, 62);
     const int bank = add_account("Bank", ACC_INVESTMENT, 1000, 5);
     DATA& none = add_event(EVENT_RATE_CHANGE, "None", 60, 60);
-    none.to = -1;
-    none.rate = 1;
-    none.amount = 20;
-    none.down_payment = 4;
+    rate_account(none) = NO_ACCOUNT;
+    new_account_rate(none) = 1;
+    new_tax_rate(none) = 20;
+    new_inflation_rate(none) = 4;
     DATA& gone = add_event(EVENT_RATE_CHANGE, "Gone", 61, 61);
-    gone.to = 99;
-    gone.rate = 1;
-    gone.amount = 20;
-    gone.down_payment = 4;
+    rate_account(gone) = 99;
+    new_account_rate(gone) = 1;
+    new_tax_rate(gone) = 20;
+    new_inflation_rate(gone) = 4;
     const auto rows = run_list();
     EXPECT_EQ(account(bank).currentrate, 5);
     const auto y = year(rows, 60);
@@ -107,7 +107,7 @@ protected:
         run.countr = 1;
         DATA& w = add_event(EVENT_WITHDRAWAL, "Smart", 50, 60);
         w.amount = 50000;
-        w.from = 1;
+        smart_flag(w) = 1;
     }
     std::string withdrawn() {
         init_stuff(0, 0, dlg);
@@ -125,9 +125,9 @@ TEST_F(SmartWithdrawal, ShrinksByTheShortfallAndMoreAfterTwoShortYears) {
 }
 
 TEST_F(SmartWithdrawal, KeepsItsMinimumAndNeverGrows) {
-    scenario.data[0].taxes = 48000;
+    minimum_smart_withdrawal(scenario.data[0]) = 48000;
     EXPECT_EQ(withdrawn(), "  Smart - Withdraw $48,000.00");
-    scenario.data[0].taxes = 90000;
+    minimum_smart_withdrawal(scenario.data[0]) = 90000;
     EXPECT_EQ(withdrawn(), "  Smart - Withdraw $50,000.00");
 }
 
@@ -153,8 +153,8 @@ protected:
         m.rate = 8;
         m.no_years = 30;
         m.sell_age = 55;
-        m.taxed_rate = 3;
-        m.taxes = 1500;
+        appreciation_rate(m) = 3;
+        property_taxes(m) = 1500;
         m.closing = 2000;
     }
     const float rate = static_cast<float>(8 * 0.01 / 12);
@@ -202,7 +202,7 @@ TEST_F(MortgageRun, PurchasePaymentsPayoffAndSale) {
 
 TEST_F(MortgageRun, RefinanceCountsTheOwnedEquityWithoutWithdrawing) {
     DATA& m = event_named("House");
-    m.to = 1;
+    refinance_flag(m) = 1;
     m.closing = 0;
     const auto y = year(run_list(), 35);
     ASSERT_GE(y.size(), 5u);

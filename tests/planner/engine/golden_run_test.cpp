@@ -49,10 +49,10 @@ protected:
         add_account("Land", ACC_EQUITY, 30000, 2);
 
         DATA& rates = add_event(EVENT_RATE_CHANGE, "New rates", 60, 60);
-        rates.amount = 20;
-        rates.down_payment = 3;
-        rates.to = static_cast<int16_t>(brokerage);
-        rates.rate = 4;
+        new_tax_rate(rates) = 20;
+        new_inflation_rate(rates) = 3;
+        rate_account(rates) = static_cast<int16_t>(brokerage);
+        new_account_rate(rates) = 4;
 
         DATA& salary = add_event(EVENT_DEPOSIT, "Salary", 58, 59);
         salary.amount = 5000;
@@ -72,8 +72,8 @@ protected:
         condo.down_payment = 20000;
         condo.rate = 6;
         condo.no_years = 15;
-        condo.taxed_rate = 2;
-        condo.taxes = 1200;
+        appreciation_rate(condo) = 2;
+        property_taxes(condo) = 1200;
         condo.closing = 1500;
 
         DATA& rollover = add_event(EVENT_TRANSFER, "Rollover", 61, 62);

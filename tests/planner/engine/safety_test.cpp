@@ -42,14 +42,14 @@ TEST_F(Safety, LoanIntoAnAccountThatIsGoneIsOwedButReachesNoAccount) {
     l.rate = 6;
     l.no_years = 5;
     l.to = 42;
-    l.taxed_rate = 7;
+    loan_account_rate(l) = 7;
     const auto rows = run_list();
     EXPECT_EQ(year(rows, 40).at(3), "  Car - Deposit $1,000.00 to  from loan");
     const float first_year = calc_principal(1000, static_cast<float>(6 * 0.01 / 12), 60, 0, 11);
     EXPECT_EQ(year(rows, 41).at(0).substr(6 + 5 * 15, 15), cfmt("%15s", money(1000 - first_year, "%-13.2f").c_str()));
     EXPECT_LT(account(bank).currentamt, 100000);
     EXPECT_EQ(l.inflated_amount, 1000);
-    EXPECT_EQ(l.taxed_rate, 7);
+    EXPECT_EQ(loan_account_rate(l), 7);
 }
 
 TEST_F(Safety, UnknownKindsAndTypesDoNothing) {

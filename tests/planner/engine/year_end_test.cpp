@@ -164,7 +164,7 @@ TEST_F(YearEnd, PropertiesChangeInValueAlsoBeforeTheStartAge) {
     m.down_payment = 20000;
     m.inflated_amount = 100000;
     m.principal = 5000;
-    m.taxed_rate = 3;
+    appreciation_rate(m) = 3;
     const int boat = add_account("Boat", ACC_ASSET, 0, -10);
     DATA& l = add_event(EVENT_LOAN, "BoatLoan", 20, 30);
     l.to = static_cast<int16_t>(boat);

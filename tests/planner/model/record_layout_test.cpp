@@ -177,5 +177,53 @@ TEST(RecordLayout, AShortImageReadsAsFarAsItGoes) {
     EXPECT_EQ(d.type, 7);
 }
 
+// The accessors by kind are names for fields of the record, not fields of their own.
+TEST(EventFieldsByKind, NameTheFieldsTheyStandFor) {
+    DATA d;
+    struct Case {
+        const char* name;
+        float& by_kind;
+        float& field;
+    };
+    const Case floats[] = {
+        {"growth_rate", growth_rate(d), d.sell_age},
+        {"minimum_smart_withdrawal", minimum_smart_withdrawal(d), d.taxes},
+        {"loan_account_rate", loan_account_rate(d), d.taxed_rate},
+        {"appreciation_rate", appreciation_rate(d), d.taxed_rate},
+        {"property_taxes", property_taxes(d), d.taxes},
+        {"new_tax_rate", new_tax_rate(d), d.amount},
+        {"new_inflation_rate", new_inflation_rate(d), d.down_payment},
+        {"new_account_rate", new_account_rate(d), d.rate},
+    };
+    for (const Case& c : floats) {
+        EXPECT_EQ(&c.by_kind, &c.field) << c.name;
+        c.field = 12.5f;
+        EXPECT_EQ(c.by_kind, 12.5f) << c.name;
+    }
+    const DATA& read = d;
+    EXPECT_EQ(&smart_flag(d), &d.from);
+    EXPECT_EQ(&debt_repaid(d), &d.once);
+    EXPECT_EQ(&refinance_flag(d), &d.to);
+    EXPECT_EQ(&rate_account(d), &d.to);
+    d.from = 1;
+    d.once = 1;
+    d.to = NO_ACCOUNT;
+    d.sell_age = 2.5f;
+    d.taxed_rate = 3.5f;
+    d.taxes = 4.5f;
+    EXPECT_EQ(smart_flag(read), 1);
+    EXPECT_EQ(debt_repaid(read), 1);
+    EXPECT_EQ(refinance_flag(read), NO_ACCOUNT);
+    EXPECT_EQ(rate_account(read), NO_ACCOUNT);
+    EXPECT_EQ(growth_rate(read), 2.5f);
+    EXPECT_EQ(appreciation_rate(read), 3.5f);
+    EXPECT_EQ(loan_account_rate(read), 3.5f);
+    EXPECT_EQ(property_taxes(read), 4.5f);
+    EXPECT_EQ(minimum_smart_withdrawal(read), 4.5f);
+    EXPECT_EQ(new_tax_rate(read), 12.5f);
+    EXPECT_EQ(new_inflation_rate(read), 12.5f);
+    EXPECT_EQ(new_account_rate(read), 12.5f);
+}
+
 }  // namespace
 }  // namespace qm

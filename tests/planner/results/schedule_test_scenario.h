@@ -43,9 +43,9 @@ inline void write_small_scenario(const std::string& path) {
     gift.once = 1;
     gift.to = 0;
     DATA& change = add_event(EVENT_RATE_CHANGE, "Lower taxes", 65, 65);
-    change.amount = 15;
-    change.down_payment = 3;
-    change.to = -1;
+    new_tax_rate(change) = 15;
+    new_inflation_rate(change) = 3;
+    rate_account(change) = NO_ACCOUNT;
     planner.szFName = path;
     ASSERT_EQ(saveas_vazaru(), 1);
     reset_all_state();

@@ -80,7 +80,7 @@ TEST_F(EventDescriptions, DescribesTheEventsByAgeAfterTheInitialRates) {
     DATA& living = add_event(EVENT_WITHDRAWAL, 62.0f, "Living costs");
     living.end_age = 85.0f;
     living.amount = 1200.0f;
-    living.sell_age = 3.0f;
+    growth_rate(living) = 3.0f;
     living.inflate_flag = 1;
 
     fill_list(view, nullptr);
@@ -113,7 +113,7 @@ TEST_F(EventDescriptions, WordsEveryKindOfEvent) {
              e.end_age = 65.0f;
              e.amount = 6000.0f;
              e.to = SAVINGS;
-             e.sell_age = 2.5f;
+             growth_rate(e) = 2.5f;
              e.inflate_flag = 1;
          },
          {" 30.0 Salary - Deposit $6,000.00/yr. to Savings. until age 65.00.",
@@ -130,9 +130,9 @@ TEST_F(EventDescriptions, WordsEveryKindOfEvent) {
          [] {
              DATA& e = add_event(EVENT_WITHDRAWAL, 30.0f, "Smart");
              e.amount = 2500.0f;
-             e.from = 1;
+             smart_flag(e) = 1;
              e.once = 1;
-             e.sell_age = 2.0f;
+             growth_rate(e) = 2.0f;
              e.inflate_flag = 1;
          },
          {" 30.0 Smart - Withdraw $2,500.00(Smart value in effect)."}},
@@ -143,7 +143,7 @@ TEST_F(EventDescriptions, WordsEveryKindOfEvent) {
              e.amount = 10000.0f;
              e.from = IRA;
              e.to = SAVINGS;
-             e.sell_age = 1.0f;
+             growth_rate(e) = 1.0f;
          },
          {"  5.0 Roll - Transfer $10,000.00/yr. from IRA to Savings until age 9.50 .",
           "        This transfer will be adjusted each year by 1.00%"},
@@ -206,8 +206,8 @@ TEST_F(EventDescriptions, WordsEveryKindOfEvent) {
              e.rate = 6.25f;
              e.no_years = 30;
              e.monthly_payment = 1231.625f;
-             e.taxed_rate = 3.0f;
-             e.taxes = 2400.0f;
+             appreciation_rate(e) = 3.0f;
+             property_taxes(e) = 2400.0f;
              e.closing = 3500.5f;
              e.sell_age = 70.0f;
          },
@@ -219,13 +219,13 @@ TEST_F(EventDescriptions, WordsEveryKindOfEvent) {
          [] {
              DATA& e = add_event(EVENT_MORTGAGE, 30.0f, "Refi");
              e.end_age = 35.0f;
-             e.to = 1;
+             refinance_flag(e) = 1;
              e.amount = 150000.0f;
              e.down_payment = 30000.0f;
              e.rate = 5.0f;
              e.no_years = 5;
              e.monthly_payment = 948.5f;
-             e.taxed_rate = 2.5f;
+             appreciation_rate(e) = 2.5f;
          },
          {" 30.0 Refi - $120,000.00 at 5.00% for 5 yrs. $948.5000/Mon.", "        Refinance - $30,000.00 to equity.",
           "        Appreciation rate = 2.50%."}},
@@ -244,10 +244,10 @@ TEST_F(EventDescriptions, WordsEveryKindOfEvent) {
         {"rate change of the tax, the inflation and an account",
          [] {
              DATA& e = add_event(EVENT_RATE_CHANGE, 30.0f, "New rates");
-             e.amount = 20.0f;
-             e.down_payment = 3.5f;
-             e.to = SAVINGS;
-             e.rate = 7.25f;
+             new_tax_rate(e) = 20.0f;
+             new_inflation_rate(e) = 3.5f;
+             rate_account(e) = SAVINGS;
+             new_account_rate(e) = 7.25f;
          },
          {" 30.0 New rates - Rate Change:  Tax=20.00%  Inf.=3.50%  Savings=7.25%"}},
         {"values beyond every buffer, a name without its end",
@@ -298,23 +298,23 @@ TEST_F(EventDescriptions, WordsEveryKindOfEvent) {
 // Tax and inflation show only where they differ from the nearest earlier rate change.
 TEST_F(EventDescriptions, RateChangesShowWhatChanged) {
     DATA& same = add_event(EVENT_RATE_CHANGE, 30.0f, "Same");
-    same.amount = 15.0f;
-    same.down_payment = 4.0f;
-    same.to = -1;
+    new_tax_rate(same) = 15.0f;
+    new_inflation_rate(same) = 4.0f;
+    rate_account(same) = NO_ACCOUNT;
     DATA& up = add_event(EVENT_RATE_CHANGE, 40.0f, "Up");
-    up.amount = 20.0f;
-    up.down_payment = 5.0f;
-    up.to = -1;
+    new_tax_rate(up) = 20.0f;
+    new_inflation_rate(up) = 5.0f;
+    rate_account(up) = NO_ACCOUNT;
     DATA& pay = add_event(EVENT_DEPOSIT, 45.0f, "Pay");
     pay.once = 1;
     pay.amount = 20.0f;  // the rates of a deposit are no reference
     pay.down_payment = 6.0f;
     pay.to = SAVINGS;
     DATA& more = add_event(EVENT_RATE_CHANGE, 50.0f, "More");
-    more.amount = 20.0f;
-    more.down_payment = 6.0f;
-    more.to = SAVINGS;
-    more.rate = 7.5f;
+    new_tax_rate(more) = 20.0f;
+    new_inflation_rate(more) = 6.0f;
+    rate_account(more) = SAVINGS;
+    new_account_rate(more) = 7.5f;
 
     fill_list(view, nullptr);
 
