@@ -35,7 +35,7 @@ void fill_largest_graph() {
     pd.no_of_accounts = qm::PLOT_MAX_ACCOUNTS;
     for (int a = 0; a < qm::PLOT_MAX_ACCOUNTS; ++a) pd.accountname[a] = "Account number " + std::to_string(a + 1) + "\n";
     for (int p = 0; p < qm::PLOT_MAX_POINTS; ++p) {
-        pd.data[p][0] = static_cast<float>(20 + p);
+        pd.data[p][qm::COL_AGE] = static_cast<float>(20 + p);
         for (int a = 0; a < qm::PLOT_MAX_ACCOUNTS; ++a)
             pd.accountamt[p][a] = 10000.0f * (a + 1) + 731.0f * static_cast<float>((p * (a + 3)) % 97) - 5000.0f;
     }

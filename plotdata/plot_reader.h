@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/winsys/platform.h"
+#include "plotdata/plot_columns.h"
 
 namespace qm {
 
@@ -14,7 +15,6 @@ constexpr const char* PLOT_FILE_NAME = "plotinf.tmp";
 // What the reader holds. Longer lines are cut when stored, never split.
 constexpr int PLOT_MAX_POINTS = 100;
 constexpr int PLOT_MAX_ACCOUNTS = 20;
-constexpr int PLOT_COLUMNS = 20;
 constexpr std::size_t PLOT_TITLE_CHARS = 59;  // newline included
 constexpr std::size_t PLOT_NAME_CHARS = 29;   // newline included
 constexpr std::size_t PLOT_LINE_CHARS = 253;  // newline excluded: the part of a number line parsed

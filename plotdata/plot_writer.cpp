@@ -43,16 +43,16 @@ void write_plot_account_name(std::FILE* f, const std::string& name) {
 
 void write_plot_account_amount(std::FILE* f, float amount) { std::fprintf(f, "%.2f\n", amount); }
 
-void write_plot_balances(std::FILE* f, const PlotBalances& b) {
-    std::fprintf(f, "%.2f %.2f %.2f %.2f %.2f %.2f %.2f ", b.age, b.i_savings, b.tf_savings, b.retirement,
-                 b.u_assets, b.equity, b.net_worth);
+void write_plot_balances(std::FILE* f, const PlotPoint& p) {
+    std::fprintf(f, "%.2f %.2f %.2f %.2f %.2f %.2f %.2f ", p[COL_AGE], p[COL_I_SAVINGS], p[COL_TF_SAVINGS],
+                 p[COL_RETIREMENT], p[COL_ASSET_ACCOUNTS], p[COL_EQUITY], p[COL_NET_WORTH]);
 }
 
-void write_plot_flows(std::FILE* f, const PlotFlows& fl) {
-    std::fprintf(f, "%.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f\n", fl.total_incoming,
-                 fl.deposits, fl.taxable_income, fl.non_taxable_income, fl.total_outgoing, fl.withdrawals,
-                 fl.taxes_paid, fl.interest_paid, fl.penalties_paid, fl.loans, fl.equity_sold, fl.assets_sold,
-                 fl.other_loan_mortgage);
+void write_plot_flows(std::FILE* f, const PlotPoint& p) {
+    std::fprintf(f, "%.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f\n", p[COL_TOTAL_INCOMING],
+                 p[COL_DEPOSITS], p[COL_TAXABLE_INCOME], p[COL_NON_TAXABLE_INCOME], p[COL_TOTAL_OUTGOING],
+                 p[COL_WITHDRAWALS], p[COL_TAXES_PAID], p[COL_INTEREST_PAID], p[COL_PENALTIES_PAID], p[COL_LOANS],
+                 p[COL_EQUITY_SOLD], p[COL_ASSETS_SOLD], p[COL_OTHER_LOAN_MORTGAGE]);
 }
 
 void close_plot_file(std::FILE* f) {

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <string>
 
+#include "plotdata/plot_columns.h"
+
 namespace qm {
 
 // Opens the plot data file for writing in text mode, truncating it; nullptr on failure.
@@ -24,35 +26,13 @@ void write_plot_account_name(std::FILE* f, const std::string& name);
 // One account balance line of a point.
 void write_plot_account_amount(std::FILE* f, float amount);
 
-// Columns 0 to 6 of a point: balances at the beginning of the year.
-struct PlotBalances {
-    float age = 0;
-    float i_savings = 0;
-    float tf_savings = 0;
-    float retirement = 0;
-    float u_assets = 0;
-    float equity = 0;
-    float net_worth = 0;
-};
-void write_plot_balances(std::FILE* f, const PlotBalances& b);
+// The balance columns of a point (up to COL_NET_WORTH), written at the beginning of the
+// year; the other columns of `p` are not looked at.
+void write_plot_balances(std::FILE* f, const PlotPoint& p);
 
-// Columns 7 to 19 of a point: the year's flows; ends the point's line.
-struct PlotFlows {
-    float total_incoming = 0;
-    float deposits = 0;
-    float taxable_income = 0;
-    float non_taxable_income = 0;
-    float total_outgoing = 0;
-    float withdrawals = 0;
-    float taxes_paid = 0;
-    float interest_paid = 0;
-    float penalties_paid = 0;
-    float loans = 0;
-    float equity_sold = 0;
-    float assets_sold = 0;
-    float other_loan_mortgage = 0;
-};
-void write_plot_flows(std::FILE* f, const PlotFlows& fl);
+// The flow columns of a point (from FIRST_FLOW_COLUMN), the year's totals; ends the
+// point's line. The other columns of `p` are not looked at.
+void write_plot_flows(std::FILE* f, const PlotPoint& p);
 
 // "Done" and "899", then the file is closed.
 void close_plot_file(std::FILE* f);

@@ -14,20 +14,33 @@ Rgb series_colour(int k) { return lpColor[1 + ((k % 10) + 10) % 10]; }
 
 const GraphKind* graph_kind(int plot_type) {
     static const GraphKind kinds[] = {
-        {"NET WORTH", {6, 1, 2, 3, 4, 5}, &AccTypes, true},
-        {"INCOMING / OUTGOING", {7, 11}, &depwith, false},
-        {"INCOMING", {7, 8, 9, 10}, &incoming, false},
-        {"OUTGOING", {11, 12, 14, 19, 13, 15}, &outgoing, false},
+        {"NET WORTH",
+         {COL_NET_WORTH, COL_I_SAVINGS, COL_TF_SAVINGS, COL_RETIREMENT, COL_ASSET_ACCOUNTS, COL_EQUITY},
+         &AccTypes,
+         true},
+        {"INCOMING / OUTGOING", {COL_TOTAL_INCOMING, COL_TOTAL_OUTGOING}, &depwith, false},
+        {"INCOMING", {COL_TOTAL_INCOMING, COL_DEPOSITS, COL_TAXABLE_INCOME, COL_NON_TAXABLE_INCOME}, &incoming, false},
+        {"OUTGOING",
+         {COL_TOTAL_OUTGOING, COL_WITHDRAWALS, COL_INTEREST_PAID, COL_OTHER_LOAN_MORTGAGE, COL_TAXES_PAID,
+          COL_PENALTIES_PAID},
+         &outgoing,
+         false},
     };
     return plot_type >= 1 && plot_type <= 4 ? &kinds[plot_type - 1] : nullptr;
 }
 
 const PieKind* pie_kind(int plot_type) {
     static const PieKind kinds[] = {
-        {{1, 2, 3, 4, 5}, {AccTypes.begin() + 1, AccTypes.end()}, 2},
-        {{7, 11}, depwith, 1},
-        {{8, 9, 10, 16, 18, 17}, {incoming.begin() + 1, incoming.end()}, 2},
-        {{12, 14, 19, 13, 15}, {outgoing.begin() + 1, outgoing.end()}, 2},
+        {{COL_I_SAVINGS, COL_TF_SAVINGS, COL_RETIREMENT, COL_ASSET_ACCOUNTS, COL_EQUITY},
+         {AccTypes.begin() + 1, AccTypes.end()},
+         2},
+        {{COL_TOTAL_INCOMING, COL_TOTAL_OUTGOING}, depwith, 1},
+        {{COL_DEPOSITS, COL_TAXABLE_INCOME, COL_NON_TAXABLE_INCOME, COL_LOANS, COL_ASSETS_SOLD, COL_EQUITY_SOLD},
+         {incoming.begin() + 1, incoming.end()},
+         2},
+        {{COL_WITHDRAWALS, COL_INTEREST_PAID, COL_OTHER_LOAN_MORTGAGE, COL_TAXES_PAID, COL_PENALTIES_PAID},
+         {outgoing.begin() + 1, outgoing.end()},
+         2},
     };
     return plot_type >= 1 && plot_type <= 4 ? &kinds[plot_type - 1] : nullptr;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/draw/canvas.h"
+#include "plotdata/plot_columns.h"
 
 namespace qm {
 
@@ -34,14 +35,14 @@ extern const std::vector<std::string> outgoing;
 // A graph of types 1 to 4: its title and its series as data columns with their labels.
 struct GraphKind {
     const char* title;
-    std::vector<int> columns;
+    std::vector<PlotColumn> columns;
     const std::vector<std::string>* labels;  // the first columns.size() entries
     bool closing_point;                      // drawn (balances) or left out (flows)
 };
 
 // A pie of types 1 to 4: its slices as data columns, their labels, the colour of slice 0.
 struct PieKind {
-    std::vector<int> columns;
+    std::vector<PlotColumn> columns;
     std::vector<std::string> labels;
     int first_colour;
 };

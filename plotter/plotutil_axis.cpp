@@ -102,7 +102,7 @@ void age_labels(PlotContext& ctx) {
     for (int a = n; a > 0 && plot.xaxisl < a * plot.textw * 3; a = a / 2) vinc += 2;
     plot.vinc = vinc;
     for (int p = 0; p < n; p += vinc) {
-        const int age = to_coord(std::trunc(plot.pd.data[p][0]));
+        const int age = to_coord(std::trunc(plot.pd.data[p][COL_AGE]));
         ctx.dc.text_out({plot.xo + p * plot.xtinc - plot.textw, plot.yo + plot.yticl / 2 + 1}, cfmt("%d", age));
     }
 }

@@ -104,7 +104,7 @@ int16_t do_pie(PlotContext& ctx) {
     plot.zoomno = static_cast<int16_t>(n);
     plot.zoomptr = s.labels;
     if (points == 0) return 1;
-    ctx.dc.text_out({-3 * textw, H / 2 - 3 * texth}, cfmt("Age %d", to_coord(std::trunc(plot.pd.data[p][0]))));
+    ctx.dc.text_out({-3 * textw, H / 2 - 3 * texth}, cfmt("Age %d", to_coord(std::trunc(plot.pd.data[p][COL_AGE]))));
 
     int filled = 0;
     for (int i = 0; i < n; ++i) {

@@ -3,9 +3,9 @@
 
 namespace qm {
 
-// The account balance lines and columns 0 to 6 of the point of the current age.
+// The account balance lines and the balance columns of the point of the current age.
 void plot_point_start();
-// Columns 7 to 19: the year's flows.
+// The flow columns: the year's totals.
 void plot_point();
 
 }  // namespace qm

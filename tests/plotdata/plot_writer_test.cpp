@@ -28,8 +28,30 @@ TEST_F(PlotWriter, WritesHeaderPointsAndEndMarker) {
     write_plot_counts(f, 55, 1);
     write_plot_account_name(f, "Checking");
     write_plot_account_amount(f, 1234.5f);
-    write_plot_balances(f, {30, 1, 2, 3, 4, 5, -6.25f});
-    write_plot_flows(f, {7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19});
+    // Each column holds its own position in the line, so the names must stand for those.
+    PlotPoint p{};
+    p[COL_AGE] = 30;
+    p[COL_I_SAVINGS] = 1;
+    p[COL_TF_SAVINGS] = 2;
+    p[COL_RETIREMENT] = 3;
+    p[COL_ASSET_ACCOUNTS] = 4;
+    p[COL_EQUITY] = 5;
+    p[COL_NET_WORTH] = -6.25f;
+    write_plot_balances(f, p);
+    p[COL_TOTAL_INCOMING] = 7;
+    p[COL_DEPOSITS] = 8;
+    p[COL_TAXABLE_INCOME] = 9;
+    p[COL_NON_TAXABLE_INCOME] = 10;
+    p[COL_TOTAL_OUTGOING] = 11;
+    p[COL_WITHDRAWALS] = 12;
+    p[COL_TAXES_PAID] = 13;
+    p[COL_INTEREST_PAID] = 14;
+    p[COL_PENALTIES_PAID] = 15;
+    p[COL_LOANS] = 16;
+    p[COL_EQUITY_SOLD] = 17;
+    p[COL_ASSETS_SOLD] = 18;
+    p[COL_OTHER_LOAN_MORTGAGE] = 19;
+    write_plot_flows(f, p);
     close_plot_file(f);
     EXPECT_EQ(written(),
               "3\nFile: retire.ret\nDate: 3/5/1\nTime: 1:00:00 PM \n55.00\n1\nChecking\n1234.50\n"

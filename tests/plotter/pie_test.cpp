@@ -150,7 +150,7 @@ TEST_F(Pie, IncomingPieHasSixParts) {
 
 TEST_F(Pie, AgeIsWrittenWithAllItsDigits) {
     points(3);
-    plot.pd.data[2][0] = 100.0f;
+    plot.pd.data[2][COL_AGE] = 100.0f;
     RecordingCanvas c = pie_of(PLOT_NET_WORTH, 2);
     const DrawCall* age = text_call(c, "Age 100");
     ASSERT_NE(age, nullptr);

@@ -25,7 +25,7 @@ protected:
     // n points at ages 30, 31, ... with every column and balance 0.
     static void points(int n) {
         plot.pd.no_of_points = static_cast<float>(n);
-        for (int p = 0; p < n; ++p) plot.pd.data[p][0] = static_cast<float>(30 + p);
+        for (int p = 0; p < n; ++p) plot.pd.data[p][COL_AGE] = static_cast<float>(30 + p);
     }
     static void column(int c, const std::vector<float>& values) {
         for (std::size_t p = 0; p < values.size(); ++p) plot.pd.data[p][c] = values[p];

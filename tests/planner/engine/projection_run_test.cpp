@@ -60,7 +60,7 @@ TEST_F(ProjectionRun, PlotFileHoldsOnePointPerAgeAndTheEndMarker) {
     PlotSelection sel;
     ASSERT_EQ(read_datafile(pd, sel, ""), 1);
     EXPECT_EQ(pd.no_of_points, 55);
-    EXPECT_EQ(pd.data[54][0], 84);
+    EXPECT_EQ(pd.data[54][COL_AGE], 84);
 }
 
 TEST_F(ProjectionRun, EventBeforeTheStartAgeIsProjectedSilently) {
