@@ -2,28 +2,16 @@
 // form) into a full-HD image: the window redraws it from scratch on every paint.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <cstdlib>
 #include <string>
 
 #include "common/draw/qt_painter_canvas.h"
+#include "common/winsys/qt_app.h"
 #include "plotter/plot_state.h"
 #include "plotter/plotutil.h"
 
 namespace {
-
-void ensure_gui_app() {
-    static int argc = 1;
-    static char name[] = "plot_bench";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = [] {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        return new QGuiApplication(argc, argv);
-    }();
-    (void)app;
-}
 
 void fill_largest_graph() {
     qm::reset_plot_state();
@@ -44,7 +32,7 @@ void fill_largest_graph() {
 }
 
 void BM_LargestBarGraphFullHd(benchmark::State& state) {
-    ensure_gui_app();
+    qm::ensure_lasting_qt_app(qm::QtAppKind::Drawing);
     fill_largest_graph();
     QImage image(1920, 1080, QImage::Format_RGB32);
     for (auto _ : state) {

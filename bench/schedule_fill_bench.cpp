@@ -4,12 +4,12 @@
 // without the engine, which is the list's own share.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <string>
 #include <vector>
 
 #include "bench/largest_scenario.h"
+#include "common/winsys/qt_app.h"
 #include "common/winsys/qt_platform.h"
 #include "planner/results/schedule_window.h"
 
@@ -18,15 +18,6 @@ namespace {
 
 constexpr int LIST = 101;
 constexpr int RUN_AGAIN = 111;
-
-QApplication& app() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "schedule_fill_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication* a = new QApplication(argc, argv);
-    return *a;
-}
 
 // The schedule window open on the largest scenario; its opening made the first run.
 HWND open_schedule(QtPlatform& ws) {
@@ -38,7 +29,7 @@ HWND open_schedule(QtPlatform& ws) {
 }
 
 void BM_ScheduleRunAgain(benchmark::State& state) {
-    app();
+    ensure_lasting_qt_app();
     QtPlatform ws;
     const HWND h = open_schedule(ws);
     for (auto _ : state) {
@@ -51,7 +42,7 @@ void BM_ScheduleRunAgain(benchmark::State& state) {
 BENCHMARK(BM_ScheduleRunAgain)->Unit(benchmark::kMillisecond);
 
 void BM_ScheduleRowsIntoTheList(benchmark::State& state) {
-    app();
+    ensure_lasting_qt_app();
     QtPlatform ws;
     const HWND h = open_schedule(ws);
     std::vector<std::string> rows;

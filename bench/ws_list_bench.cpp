@@ -2,24 +2,15 @@
 // of 126 characters, then the list scrolled to its end and laid out (goal: under 0.2 s).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "common/winsys/qt_app.h"
 #include "common/winsys/qt_platform.h"
 
 namespace {
-
-QApplication& app() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "ws_list_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication* a = new QApplication(argc, argv);
-    return *a;
-}
 
 std::vector<std::string> schedule_rows(int n) {
     std::vector<std::string> rows;
@@ -37,7 +28,7 @@ std::vector<std::string> schedule_rows(int n) {
 }
 
 void BM_FillScheduleList(benchmark::State& state) {
-    app();
+    qm::ensure_lasting_qt_app();
     qm::QtPlatform ws;
     qm::DialogTemplate t;
     t.name = "schedule";

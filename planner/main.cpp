@@ -1,6 +1,4 @@
-#include <QApplication>
-#include <clocale>
-
+#include "common/winsys/qt_app.h"
 #include "common/winsys/qt_platform.h"
 #include "common/print/qt_printer.h"
 #include "planner/cli.h"
@@ -10,10 +8,7 @@
 namespace {
 
 int start_window(int argc, char** argv) {
-    QApplication app(argc, argv);
-    // QApplication takes the C locale from the environment; the planner's texts and files
-    // are written with printf formats that need the decimal point ".".
-    std::setlocale(LC_NUMERIC, "C");
+    const auto app = qm::ensure_qt_app(argc, argv);
     qm::QtPlatform windows;
     windows.set_help_topics(qm::help_topic_text);
     return qm::WINMAIN();

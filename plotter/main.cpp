@@ -1,9 +1,8 @@
-#include <QApplication>
-#include <clocale>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "common/winsys/qt_app.h"
 #include "common/winsys/qt_platform.h"
 #include "common/print/qt_printer.h"
 #include "plotter/export_options.h"
@@ -19,9 +18,7 @@ int main(int argc, char** argv) {
     }
     if (qm::wants_print(args)) return qm::run_print(argc, argv);
     if (qm::wants_export(args)) return qm::run_export(argc, argv);
-    QApplication app(argc, argv);
-    // Qt sets the C library's locale from the environment; numbers are read and written with ".".
-    std::setlocale(LC_NUMERIC, "C");
+    const auto app = qm::ensure_qt_app(argc, argv);
     qm::QtPlatform window_system;
     qm::QtPrintSystem printing;
     // The arguments Qt took for itself are gone from argv by now.

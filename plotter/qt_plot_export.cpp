@@ -1,14 +1,12 @@
 #include "plotter/qt_plot_export.h"
 
-#include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgGenerator>
-#include <clocale>
 #include <cstdio>
-#include <cstdlib>
 
 #include "common/draw/qt_painter_canvas.h"
+#include "common/winsys/qt_app.h"
 #include "plotter/plotutil.h"
 
 namespace qm {
@@ -23,9 +21,6 @@ bool paint_on(QPaintDevice& device, int width, int height) {
     paint_plot_window(canvas, Rect{0, 0, width, height});
     return painter.end();
 }
-
-// Qt's own notes (a missing runtime directory, say) would break the one-line rule.
-void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
 
 bool fail(std::string& error, const std::string& reason) {
     error = reason;
@@ -74,11 +69,7 @@ bool write_plot_picture(const std::string& path, PictureFormat format, int width
 int run_export(int argc, char** argv) {
     ExportOptions opts;
     if (!prepare_plot_command(std::vector<std::string>(argv + 1, argv + argc), opts)) return 2;
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    qInstallMessageHandler(quiet);
-    QGuiApplication app(argc, argv);
-    // Qt sets the C library's locale from the system's; the graph's number texts need ".".
-    std::setlocale(LC_NUMERIC, "C");
+    const auto app = ensure_offscreen_qt_app(argc, argv);
     std::string error;
     if (!write_plot_picture(opts.output, opts.format, opts.width, opts.height, error)) {
         std::fprintf(stderr, "quillgrf: %s\n", error.c_str());

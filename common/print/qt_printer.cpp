@@ -7,14 +7,12 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <clocale>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 
 #include "common/base/cfmt.h"
 #include "common/base/money_text.h"
 #include "common/draw/qt_painter_canvas.h"
+#include "common/winsys/qt_app.h"
 #include "common/winsys/qt_platform.h"
 
 namespace qm {
@@ -164,9 +162,6 @@ private:
     bool page_done_ = false;
 };
 
-// Qt's own notes (a missing runtime directory, say) are no messages of ours.
-void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
-
 }  // namespace
 
 QtPrintSystem::QtPrintSystem() { set_print_system(this); }
@@ -180,11 +175,7 @@ void QtPrintSystem::ensure_app() {
     static int argc = 1;
     static char name[] = "quillmoor";
     static char* argv[] = {name, nullptr};
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    qInstallMessageHandler(quiet);
-    app_ = std::make_unique<QGuiApplication>(argc, argv);
-    // Qt sets the C library's locale from the system's; our number formats need ".".
-    std::setlocale(LC_NUMERIC, "C");
+    app_ = ensure_offscreen_qt_app(argc, argv);
 }
 
 std::string QtPrintSystem::default_printer() {

@@ -5,7 +5,7 @@
 // laid out at 300 dots per inch, the printer units of the programs' page layouts.
 // Installs itself as the print system while it lives. It needs a Qt application; a
 // program without one (a command-line print) gets an offscreen one on first use.
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <memory>
 
 #include "common/print/printer_dc.h"
@@ -28,7 +28,7 @@ public:
 
 private:
     void ensure_app();
-    std::unique_ptr<QGuiApplication> app_;
+    std::unique_ptr<QCoreApplication> app_;
 };
 
 }  // namespace qm

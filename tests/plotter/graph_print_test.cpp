@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "common/winsys/headless_platform.h"
+#include "common/winsys/qt_app.h"
 #include "common/print/printer.h"
 #include "common/print/qt_printer.h"
-#include "gui_app.h"
 #include "plot_fixture.h"
 #include "plotter/graph_print.h"
 #include "support/fake_printer.h"
@@ -65,7 +65,7 @@ protected:
 class PdfGraphPrint : public GraphPrint {
 protected:
     void SetUp() override {
-        ensure_gui_app();
+        ensure_lasting_qt_app();
         GraphPrint::SetUp();
         use_entry("PDF,pdf,out");
     }

@@ -4,8 +4,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include "common/winsys/qt_app.h"
 #include "common/winsys/qt_platform.h"
-#include "gui_app.h"
 #include "image_colours.h"
 #include "plot_file.h"
 #include "plotter/plot.h"
@@ -17,9 +17,9 @@ namespace qm::test {
 namespace {
 
 TEST(PlotWindowQt, PaintsTheGraphAndTheValueBoxLeavesNoTrace) {
-    ensure_gui_app();
+    ensure_lasting_qt_app();
     ASSERT_NE(qobject_cast<QApplication*>(QCoreApplication::instance()), nullptr)
-        << "windows need the widget application of gui_app.h, made before any other";
+        << "windows need a widget application, made before any other";
     reset_plot_state();
     TempWorkingDir dir;
     write_plot_file("plotinf.tmp", {1, 12, 2});

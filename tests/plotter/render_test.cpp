@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "common/draw/qt_painter_canvas.h"
-#include "gui_app.h"
+#include "common/winsys/qt_app.h"
 #include "plot_fixture.h"
 #include "plotter/qt_plot_export.h"
 #include "support/temp_working_dir.h"
@@ -17,7 +17,7 @@ namespace {
 class Render : public PlotFixture {
 protected:
     void SetUp() override {
-        ensure_gui_app();
+        ensure_lasting_qt_app();
         PlotFixture::SetUp();
     }
     static Rgb at(const QImage& image, int x, int y) {

@@ -10,6 +10,7 @@
 #include "common/winsys/headless_platform.h"
 #include "common/print/printer.h"
 #include "common/print/qt_printer.h"
+#include "common/winsys/qt_app.h"
 #include "planner/engine/run_output.h"
 #include "planner/model/scenario_files.h"
 #include "planner/model/state.h"
@@ -18,7 +19,6 @@
 #include "support/fake_printer.h"
 #include "support/pdf_text.h"
 #include "support/printer_config.h"
-#include "support/qt_gui_app.h"
 #include "support/state_fixture.h"
 #include "support/temp_working_dir.h"
 
@@ -70,7 +70,7 @@ protected:
 class PdfSchedulePrint : public SchedulePrint {
 protected:
     void SetUp() override {
-        ensure_print_app();
+        ensure_lasting_qt_app(QtAppKind::Drawing);
         SchedulePrint::SetUp();
         use_entry("PDF,pdf,out");
     }
@@ -318,7 +318,7 @@ TEST_F(SchedulePrint, AbortWindowFocusesAbortAndOtherCommandsDoNotStop) {
 }
 
 TEST_F(SchedulePrint, WithNoPrinterSetUpThePagesGoToPdfFilesHere) {
-    ensure_print_app();
+    ensure_lasting_qt_app(QtAppKind::Drawing);
     QtPrintSystem printing;
     if (!printing.default_printer().empty()) GTEST_SKIP() << "this system has a printer of its own";
     use_entry(std::nullopt);

@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 class QtPrinter : public ::testing::Test {
 protected:
     void SetUp() override {
-        qt_app();
+        ensure_lasting_qt_app();
         fs::create_directory("out");
     }
     PrinterDevice pdf_printer() const { return {"PDF", "pdf", "out"}; }

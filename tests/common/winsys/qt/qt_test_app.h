@@ -1,27 +1,19 @@
 #pragma once
-// The Qt back end tests share one QApplication (offscreen, set by CTest) and a fixture
-// with a fresh Qt window system per test.
+// The Qt back end tests share one offscreen QApplication and a fixture with a fresh Qt
+// window system per test.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QTest>
 
+#include "common/winsys/qt_app.h"
 #include "common/winsys/qt_platform.h"
 #include "common/winsys/ws_test_support.h"
 
 namespace qm::test {
 
-inline QApplication& qt_app() {
-    static int argc = 1;
-    static char name[] = "common_qt_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);  // lives to the end of the program
-    return *app;
-}
-
 struct QtAppFirst {
-    QtAppFirst() { qt_app(); }
+    QtAppFirst() { ensure_lasting_qt_app(); }
 };
 
 class QtWsTest : public ::testing::Test, private QtAppFirst {

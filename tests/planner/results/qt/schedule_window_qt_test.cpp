@@ -9,6 +9,7 @@
 #include <QListView>
 #include <QTimer>
 
+#include "common/winsys/qt_app.h"
 #include "common/winsys/qt_platform.h"
 #include "planner/model/state.h"
 #include "planner/results/schedule_window.h"
@@ -18,16 +19,8 @@
 namespace qm {
 namespace {
 
-QApplication& qt_app() {
-    static int argc = 1;
-    static char name[] = "results_qt_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);  // lives to the end of the program
-    return *app;
-}
-
 TEST(ScheduleWindowQt, ShowsTheRunUnderItsHeaderAndAnswersClicks) {
-    qt_app();
+    ensure_lasting_qt_app();
     test::TempWorkingDir dir;
     test::write_small_scenario("small.ret");
     QtPlatform ws;
