@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "common/draw/qt_painter_canvas.h"
+#include "common/draw/qt_string.h"
 #include "common/winsys/qt_app.h"
 #include "plotter/plotutil.h"
 
@@ -37,7 +38,7 @@ QImage render_plot_image(int width, int height) {
 }
 
 bool write_plot_picture(const std::string& path, PictureFormat format, int width, int height, std::string& error) {
-    const QString file = QString::fromStdString(path);
+    const QString file = qs(path);
     bool written = false;
     switch (format) {
     case PictureFormat::Png:

@@ -1,5 +1,7 @@
 #include "common/draw/qt_painter_canvas.h"
 
+#include "common/draw/qt_string.h"
+
 #include <QFontMetricsF>
 #include <QPen>
 #include <algorithm>
@@ -12,8 +14,6 @@ namespace {
 constexpr int DEFAULT_FONT_HEIGHT = 16;
 
 QColor qcolour(Rgb c) { return QColor(c.r, c.g, c.b); }
-
-QString qtext(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
 
 // The box whose outline passes through the corners' pixels: right and bottom are
 // outside a window-system rectangle, inside a painter's.
@@ -41,7 +41,7 @@ double average_width(const QFont& font, QPaintDevice* device) {
 // A font description made real: the height asked for is the character height
 // (ascent + descent), the width the average character width.
 QFont realise(const Font& f, QPaintDevice* device) {
-    QFont q(QString::fromStdString(stand_in_face(f.face)));
+    QFont q(qs(stand_in_face(f.face)));
     q.setWeight(static_cast<QFont::Weight>(std::clamp(f.weight > 0 ? f.weight : 400, 1, 1000)));
     const int height = f.height > 0 ? f.height : DEFAULT_FONT_HEIGHT;
     q.setPixelSize(height);
@@ -187,7 +187,7 @@ void QtPainterCanvas::write_text(const QRectF& cell, double ascent, const QStrin
 }
 
 void QtPainterCanvas::text_out(Point top_left, const std::string& text) {
-    const QString q = qtext(text);
+    const QString q = qs(text);
     const QFontMetricsF fm(font_, painter_.device());
     write_text(QRectF(top_left.x, top_left.y, fm.horizontalAdvance(q), fm.ascent() + fm.descent()), fm.ascent(), q);
 }
@@ -196,7 +196,7 @@ void QtPainterCanvas::draw_text(const Rect& r, const std::string& text, unsigned
     int qt_flags = Qt::TextSingleLine;
     qt_flags |= (flags & DT_CENTER) ? Qt::AlignHCenter : (flags & DT_RIGHT) ? Qt::AlignRight : Qt::AlignLeft;
     qt_flags |= (flags & DT_VCENTER) ? Qt::AlignVCenter : (flags & DT_BOTTOM) ? Qt::AlignBottom : Qt::AlignTop;
-    const QString q = qtext(text);
+    const QString q = qs(text);
     const QFontMetricsF fm(font_, painter_.device());
     const QRectF area(r.left, r.top, r.right - r.left, r.bottom - r.top);
     write_text(fm.boundingRect(area, qt_flags, q), fm.ascent(), q);

@@ -12,14 +12,13 @@
 #include "common/base/cfmt.h"
 #include "common/base/money_text.h"
 #include "common/draw/qt_painter_canvas.h"
+#include "common/draw/qt_string.h"
 #include "common/winsys/qt_app.h"
 #include "common/winsys/qt_platform.h"
 
 namespace qm {
 
 namespace {
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 QPageSize page_size_named(const std::string& key) {
     for (int id = 0; id <= QPageSize::LastPageSize; ++id) {

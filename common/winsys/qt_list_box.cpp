@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+#include "common/draw/qt_string.h"
+
 namespace qm {
 
 // --- model ---
@@ -29,7 +31,7 @@ int QtListModel::rowCount(const QModelIndex& parent) const { return parent.isVal
 QString QtListModel::row_text(int row) const {
     const ListData* l = list();
     if (!l || row < 0 || row >= static_cast<int>(l->rows.size())) return QString();
-    return QString::fromStdString(l->rows[static_cast<std::size_t>(row)]);
+    return qs(l->rows[static_cast<std::size_t>(row)]);
 }
 
 QVariant QtListModel::data(const QModelIndex& index, int role) const {
@@ -95,7 +97,7 @@ QtListHeader::QtListHeader(const std::vector<std::string>& lines, QListView* lis
     : QWidget(parent), list_(list) {
     QStringList spoken;
     for (const auto& l : lines) {
-        lines_ << QString::fromStdString(l);
+        lines_ << qs(l);
         if (!lines_.back().simplified().isEmpty()) spoken << lines_.back().simplified();
     }
     setAccessibleName(spoken.join("; "));

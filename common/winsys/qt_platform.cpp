@@ -12,13 +12,12 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "common/draw/qt_string.h"
 #include "common/winsys/qt_help_viewer.h"
 
 namespace qm {
 
 namespace {
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 // Keeps a window above the window that owns it.
 void stay_above(QWidget* window, QWidget* owner) {

@@ -21,12 +21,12 @@
 #include <QVBoxLayout>
 
 #include "common/draw/qt_painter_canvas.h"
+#include "common/draw/qt_string.h"
 
 namespace qm {
 
 namespace {
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 QString spoken(const std::string& s) { return qs(without_access_key(s)); }
 
 // Dialog units: a quarter of the average character width, an eighth of the character height.
