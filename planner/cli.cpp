@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/base/file_checks.h"
 #include "common/winsys/console_platform.h"
 #include "common/winsys/headless_platform.h"
 #include "common/winsys/message_line.h"
@@ -28,13 +29,6 @@ namespace {
 int fail(const std::string& why) {
     std::fprintf(stderr, "quillmor: %s\n", why.c_str());
     return 2;
-}
-
-bool readable(const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    std::fclose(f);
-    return true;
 }
 
 // The schedule is written to a temporary file beside its target, so that a failed run

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/base/cfmt.h"
+#include "common/base/file_checks.h"
 #include "common/base/money_text.h"
 #include "common/print/printer.h"
 #include "common/base/rand15.h"
@@ -61,20 +62,6 @@ void enable_items(HWND hWnd, const std::vector<int>& ids) {
         if (std::find(waiting.begin(), waiting.end(), id) == waiting.end())
             platform().EnableMenuItem(menu, id, MF_BYCOMMAND | MF_ENABLED);
     }
-}
-
-bool opens_for_update(const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "r+b");
-    if (!f) return false;
-    std::fclose(f);
-    return true;
-}
-
-bool readable(const char* path) {
-    std::FILE* f = std::fopen(path, "rb");
-    if (!f) return false;
-    std::fclose(f);
-    return true;
 }
 
 // Window creation: the last scenario, or a menu with only New, Open, Exit, About and Help.
