@@ -1,7 +1,6 @@
 #include "planner/engine/run_tables.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "planner/engine/run_state.h"
 #include "planner/model/scenario_ops.h"
@@ -32,12 +31,6 @@ float* class_balance(int accounttype) {
 
 bool is_savings_type(int accounttype) {
     return accounttype == ACC_INVESTMENT || accounttype == ACC_RETIREMENT || accounttype == ACC_TAX_FREE;
-}
-
-std::string event_name(const DATA& d) { return std::string(d.name, strnlen(d.name, sizeof d.name)); }
-
-std::string account_name(const account_info& a) {
-    return std::string(a.accountname, strnlen(a.accountname, sizeof a.accountname));
 }
 
 std::string account_name_or_empty(const account_info* a) { return a ? account_name(*a) : std::string(); }

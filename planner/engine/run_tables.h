@@ -1,6 +1,6 @@
 #pragma once
 // The engine's access to the scenario tables: counts kept within the tables, accounts
-// found by id without ever reaching outside the table, texts of fixed-size fields.
+// found by id without ever reaching outside the table, names of accounts that may be missing.
 #include <string>
 
 #include "planner/model/records.h"
@@ -18,8 +18,6 @@ account_info* account_by_id(int id);
 float* class_balance(int accounttype);
 bool is_savings_type(int accounttype);  // Investment, Vazarument or Tax Free Savings
 
-std::string event_name(const DATA& d);
-std::string account_name(const account_info& a);
 // The account's name, or an empty name for no account.
 std::string account_name_or_empty(const account_info* a);
 

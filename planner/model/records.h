@@ -2,6 +2,9 @@
 // The scenario records. Their byte images (records_io.h) are the file formats.
 #include <cstddef>
 #include <cstdint>
+#include <string>
+
+#include "common/base/text.h"
 
 namespace qm {
 
@@ -166,6 +169,10 @@ constexpr std::size_t INITIAL_VALUES_SIZE = 80;
 constexpr std::size_t DATA_SIZE = 160;
 constexpr std::size_t ACCOUNT_INFO_SIZE = 82;
 constexpr std::size_t ACCOUNTS_SIZE = 4122;
+
+// The names of an event and of an account, as texts.
+inline std::string event_name(const DATA& d) { return field_text(d.name); }
+inline std::string account_name(const account_info& a) { return field_text(a.accountname); }
 
 // Account type names, padded to one column width. A type read from a file may
 // lie outside 0 to 4; such a type has an empty name and belongs to no class.

@@ -1,7 +1,6 @@
 #include "planner/model/scenario_ops.h"
 
 #include <algorithm>
-#include <cstring>
 #include <utility>
 
 #include "common/winsys/platform.h"
@@ -150,8 +149,7 @@ int16_t get_acc_index(int ival) {
 std::string account_name_of(int id) {
     const int16_t i = get_acc_index(id);
     if (i < 0) return "";
-    const char* name = scenario.AccountData.accinfo[i].accountname;
-    return std::string(name, strnlen(name, sizeof scenario.AccountData.accinfo[i].accountname));
+    return account_name(scenario.AccountData.accinfo[i]);
 }
 
 void cat_account(int to, std::string& s) {

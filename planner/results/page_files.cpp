@@ -5,6 +5,7 @@
 
 #include "common/base/cfmt.h"
 #include "common/base/money_text.h"
+#include "common/base/text.h"
 #include "planner/model/state.h"
 #include "planner/services/event_descriptions.h"
 
@@ -15,8 +16,6 @@ const char* const PRINT_FILE = "./ptmpsch.dat";
 namespace {
 
 const std::string header_rule(153, '-');
-
-bool begins_with(const std::string& line, const char* prefix) { return line.rfind(prefix, 0) == 0; }
 
 void file_message(const std::string& text, const char* caption) {
     platform().MessageBox(planner.hWndMain, text, caption, MB_OK | MB_ICONSTOP);

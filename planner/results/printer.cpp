@@ -5,6 +5,7 @@
 
 #include "common/base/cfmt.h"
 #include "common/base/money_text.h"
+#include "common/base/text.h"
 #include "common/print/printer.h"
 #include "planner/engine/text_helpers.h"
 #include "planner/engine/utils.h"
@@ -36,8 +37,6 @@ Font printer_font(const char* face, int weight) {
 const Font hroman = printer_font("Courier", 400);
 const Font hromanbold = printer_font("Courier", 800);
 const Font title_font = printer_font("Tms Rmn", 800);
-
-bool begins_with(const std::string& line, const char* prefix) { return line.rfind(prefix, 0) == 0; }
 
 std::string expand_tabs(const std::string& line) {
     std::string out;

@@ -1,7 +1,6 @@
 #include "planner/services/event_descriptions.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 #include "common/base/cfmt.h"
@@ -29,9 +28,6 @@ std::string number(float x) {
     pack_string(s);
     return s;
 }
-
-// The name field read from a file need not hold its NUL.
-std::string name_of(const DATA& e) { return std::string(e.name, strnlen(e.name, sizeof e.name)); }
 
 // The lines of one description go out one by one; the position of the first is kept.
 class Lines {
@@ -76,14 +72,14 @@ void withdrawal_lines(Lines& out, const DATA& e) {
     const std::string amt = dollars(e.amount) + (smart_flag(e) != 0 ? "(Smart value in effect)" : "");
     const char* per = e.once != 0 ? "" : "/yr.";
     const std::string until = e.once != 0 ? "." : " until age " + number(e.end_age) + ".";
-    out.emit(cfmt("%5.1f %s - Withdraw %s%s%s", e.start_age, name_of(e).c_str(), amt.c_str(), per, until.c_str()));
+    out.emit(cfmt("%5.1f %s - Withdraw %s%s%s", e.start_age, event_name(e).c_str(), amt.c_str(), per, until.c_str()));
     adjustment_lines(out, e, "withdrawal");
 }
 
 void deposit_lines(Lines& out, const DATA& e) {
     const std::string mid = (e.once != 0 ? " to " : "/yr. to ") + account_name_of(e.to) + ".";
     const std::string until = e.once != 0 ? "" : " until age " + number(e.end_age) + ".";
-    out.emit(cfmt("%5.1f %s - Deposit %s%s%s", e.start_age, name_of(e).c_str(), dollars(e.amount).c_str(), mid.c_str(),
+    out.emit(cfmt("%5.1f %s - Deposit %s%s%s", e.start_age, event_name(e).c_str(), dollars(e.amount).c_str(), mid.c_str(),
                   until.c_str()));
     adjustment_lines(out, e, "deposit");
 }
@@ -91,7 +87,7 @@ void deposit_lines(Lines& out, const DATA& e) {
 void transfer_lines(Lines& out, const DATA& e) {
     const std::string amt = dollars(e.amount) + (e.once == 0 ? "/yr." : "");
     const std::string until = e.once != 0 ? "." : " until age " + number_unpacked(e.end_age) + ".";
-    out.emit(cfmt("%5.1f %s - Transfer %s from %s to %s%s", e.start_age, name_of(e).c_str(), amt.c_str(),
+    out.emit(cfmt("%5.1f %s - Transfer %s from %s to %s%s", e.start_age, event_name(e).c_str(), amt.c_str(),
                   account_name_of(e.from).c_str(), account_name_of(e.to).c_str(), until.c_str()));
     adjustment_lines(out, e, "transfer");
 }
@@ -107,7 +103,7 @@ bool is_asset_account(int id) {
 }
 
 void loan_lines(Lines& out, const DATA& e) {
-    out.emit(cfmt("%5.1f %s - %s %s down at %s for %s yrs. %s/Mon.", e.start_age, name_of(e).c_str(),
+    out.emit(cfmt("%5.1f %s - %s %s down at %s for %s yrs. %s/Mon.", e.start_age, event_name(e).c_str(),
                   dollars(e.amount).c_str(), dollars4(e.down_payment).c_str(), (number(e.rate) + "%").c_str(),
                   cfmt("%2d", e.no_years).c_str(), dollars(e.monthly_payment).c_str()));
     out.emit(cfmt("%s%s", INDENT, ("Loan amount deposited to " + account_name_of(e.to) + ".").c_str()));
@@ -121,12 +117,12 @@ void mortgage_lines(Lines& out, const DATA& e) {
     pack_string(years);
     const std::string rate = number(e.rate) + "%";
     if (refinance_flag(e) == 0) {
-        out.emit(cfmt("%5.1f %s - %s %s down at %s for %s yrs. %s/Mon.", e.start_age, name_of(e).c_str(),
+        out.emit(cfmt("%5.1f %s - %s %s down at %s for %s yrs. %s/Mon.", e.start_age, event_name(e).c_str(),
                       dollars(e.amount).c_str(), dollars(e.down_payment).c_str(), rate.c_str(), years.c_str(),
                       dollars4(e.monthly_payment).c_str()));
     } else {
         const float financed = e.amount - e.down_payment;
-        out.emit(cfmt("%5.1f %s - %s at %s for %s yrs. %s/Mon.", e.start_age, name_of(e).c_str(),
+        out.emit(cfmt("%5.1f %s - %s at %s for %s yrs. %s/Mon.", e.start_age, event_name(e).c_str(),
                       dollars(financed).c_str(), rate.c_str(), years.c_str(), dollars4(e.monthly_payment).c_str()));
         out.emit(cfmt("%sRefinance - %s to equity.", INDENT, dollars(e.down_payment).c_str()));
     }
@@ -156,7 +152,7 @@ void rate_change_line(Lines& out, int i) {
     const std::string inf = new_inflation_rate(e) != ref_inf ? " Inf.=" + number(new_inflation_rate(e)) + "% " : "";
     const std::string acc =
         rate_account(e) != NO_ACCOUNT ? account_name_of(rate_account(e)) + "=" + number(new_account_rate(e)) + "%" : "";
-    out.emit(cfmt("%5.1f %s - Rate Change: %s %s %s", e.start_age, name_of(e).c_str(), tax.c_str(), inf.c_str(),
+    out.emit(cfmt("%5.1f %s - Rate Change: %s %s %s", e.start_age, event_name(e).c_str(), tax.c_str(), inf.c_str(),
                   acc.c_str()));
 }
 
