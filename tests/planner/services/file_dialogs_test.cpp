@@ -193,20 +193,25 @@ TEST_F(FileDialogs, SaveAddsTheDefaultExtensionOnlyToNewNamesWithoutOne) {
 
 TEST_F(FileDialogs, DirectoriesOutsideTheStartAreAbsoluteAndEndWithOneSlash) {
     const std::string parent = fs::path(start).parent_path().string();
-    Outcome o = open(true, "./*.ret", [](HeadlessPlatform& p, HWND h) {
+    // A name typed in a directory is entered when such a directory exists there: the
+    // test's name must be a file name in both places it is typed.
+    const std::string typed = "quillmoor-no-such-name";
+    ASSERT_FALSE(fs::exists(fs::path(parent) / typed));
+    ASSERT_FALSE(fs::exists(fs::path("/") / typed));
+    Outcome o = open(true, "./*.ret", [&typed](HeadlessPlatform& p, HWND h) {
         enter(p, h, "..");
-        enter(p, h, "x");
+        enter(p, h, typed);
     });
     EXPECT_EQ(o.code, 1);
     EXPECT_EQ(o.path, parent + "/");
-    EXPECT_EQ(o.name, "x.ret");
+    EXPECT_EQ(o.name, typed + ".ret");
 
-    o = open(true, "./*.ret", [](HeadlessPlatform& p, HWND h) {
+    o = open(true, "./*.ret", [&typed](HeadlessPlatform& p, HWND h) {
         enter(p, h, "/");
         EXPECT_EQ(p.text(h, PATH), "/");
         EXPECT_EQ(p.text(h, NAME), "*.ret");
         for (const auto& row : p.rows(h, FILES)) EXPECT_NE(row, "[..]");
-        enter(p, h, "x");
+        enter(p, h, typed);
     });
     EXPECT_EQ(o.code, 1);
     EXPECT_EQ(o.path, "/");
