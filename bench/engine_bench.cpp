@@ -47,14 +47,13 @@ void BM_EngineRun(benchmark::State& state) {
     enter_scratch_directory();
     build_largest_scenario();
     ListPlatform list;
-    set_platform(&list);
+    const PlatformInstall install(&list);
     for (auto _ : state) {
         list.rows.clear();
         if (do_vazaru(1, 0) != 1) state.SkipWithError("the run did not complete");
         benchmark::DoNotOptimize(list.rows.data());
     }
     state.counters["lines"] = static_cast<double>(list.rows.size());
-    set_platform(nullptr);
 }
 BENCHMARK(BM_EngineRun)->Unit(benchmark::kMillisecond);
 
@@ -78,7 +77,7 @@ void BM_FormatAndStoreTheSameLines(benchmark::State& state) {
     enter_scratch_directory();
     build_largest_scenario();
     ListPlatform list;
-    set_platform(&list);
+    const PlatformInstall install(&list);
     do_vazaru(1, 0);
     const std::vector<std::string> lines = list.rows;
     std::vector<std::vector<float>> amounts;
@@ -97,7 +96,6 @@ void BM_FormatAndStoreTheSameLines(benchmark::State& state) {
     }
     state.counters["lines"] = static_cast<double>(lines.size());
     state.counters["money_texts"] = static_cast<double>(money_texts);
-    set_platform(nullptr);
 }
 BENCHMARK(BM_FormatAndStoreTheSameLines)->Unit(benchmark::kMillisecond);
 

@@ -118,10 +118,7 @@ int prepare_run(const CliOptions& opts, const RunWindows& windows) {
 
 int run_schedule(const CliOptions& opts) {
     ConsolePlatform console;
-    set_platform(&console);
-    struct Restore {
-        ~Restore() { set_platform(nullptr); }
-    } restore;
+    const PlatformInstall install(&console);
 
     const RunWindows windows{[&console] { return console.messages_shown(); },
                              [&console](const std::string& age) {

@@ -10,6 +10,8 @@ std::optional<LocalTime> fixed;
 
 void set_fixed_clock(std::optional<LocalTime> t) { fixed = t; }
 
+std::optional<LocalTime> fixed_clock() { return fixed; }
+
 LocalTime local_now() {
     if (fixed) return *fixed;
     std::time_t now = std::time(nullptr);

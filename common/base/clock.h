@@ -2,6 +2,8 @@
 // The wall clock, which tests can fix.
 #include <optional>
 
+#include "common/base/scoped_install.h"
+
 namespace qm {
 
 struct LocalTime {
@@ -15,5 +17,9 @@ struct LocalTime {
 
 LocalTime local_now();
 void set_fixed_clock(std::optional<LocalTime> t);  // nullopt: the real clock again
+std::optional<LocalTime> fixed_clock();            // nullopt while the real clock runs
+
+// A fixed time (or, given nullopt, the real clock) while the guard lives.
+using FixedClockInstall = ScopedInstall<fixed_clock, set_fixed_clock>;
 
 }  // namespace qm

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "common/base/scoped_install.h"
 #include "common/draw/canvas.h"
 #include "common/winsys/platform.h"
 #include "common/print/printer_settings.h"
@@ -69,9 +70,12 @@ public:
     virtual SetupResult setup_dialog(HWND owner, const PrinterDevice& printer) = 0;
 };
 
-// The print system in use; none until a back end installs itself.
+// The print system in use; none until a back end installs itself (a PrintSystemInstall
+// for its lifetime).
 PrintSystem* print_system();
 void set_print_system(PrintSystem* system);
+
+using PrintSystemInstall = ScopedInstall<print_system, set_print_system>;
 
 // A canvas that hands every call to the page's own canvas and calls the abort
 // procedure after each drawing call; once it has answered 0, drawing is dropped.

@@ -98,6 +98,8 @@ std::string settings_path() {
 
 void set_settings_path(const std::string& path) { chosen_path = path; }
 
+std::string chosen_settings_path() { return chosen_path; }
+
 std::string GetProfileString(const std::string& section, const std::string& entry, const std::string& def) {
     const std::vector<std::string> lines = read_lines(settings_path());
     const Place p = find_entry(lines, section, entry);

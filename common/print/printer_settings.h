@@ -7,12 +7,17 @@
 #include <cstdint>
 #include <string>
 
+#include "common/base/scoped_install.h"
+
 namespace qm {
 
 // The settings file in use. A path set here (tests) wins over the default place;
-// an empty one returns to it.
+// an empty one returns to it. A SettingsPathInstall sets one for its lifetime.
 std::string settings_path();
 void set_settings_path(const std::string& path);
+std::string chosen_settings_path();  // the path set here; empty for the default place
+
+using SettingsPathInstall = ScopedInstall<chosen_settings_path, set_settings_path>;
 
 // The entry's value with the blanks around it removed, or def when the file, the
 // section or the entry is missing. Section and entry names match in any case.

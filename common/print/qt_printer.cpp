@@ -163,12 +163,6 @@ private:
 
 }  // namespace
 
-QtPrintSystem::QtPrintSystem() { set_print_system(this); }
-
-QtPrintSystem::~QtPrintSystem() {
-    if (print_system() == this) set_print_system(nullptr);
-}
-
 void QtPrintSystem::ensure_app() {
     if (QCoreApplication::instance()) return;
     static int argc = 1;
@@ -195,7 +189,7 @@ PrintSystem::SetupResult QtPrintSystem::setup_dialog(HWND owner, const PrinterDe
     std::string directory, why;
     std::unique_ptr<QPrinter> qprinter = make_printer(printer, directory, why);
     if (!qprinter) return SetupResult::NoDialog;
-    auto* qt = dynamic_cast<QtPlatform*>(&platform());
+    auto* qt = dynamic_cast<QtPlatform*>(installed_platform());
     QPageSetupDialog dialog(qprinter.get(), qt ? qt->window_widget(owner) : nullptr);
     dialog.setWindowTitle(qs(printer.device));
     if (dialog.exec() != QDialog::Accepted) return SetupResult::Cancelled;

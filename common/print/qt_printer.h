@@ -16,11 +16,6 @@ constexpr int PRINTER_DPI = 300;
 
 class QtPrintSystem : public PrintSystem {
 public:
-    QtPrintSystem();
-    ~QtPrintSystem() override;
-    QtPrintSystem(const QtPrintSystem&) = delete;
-    QtPrintSystem& operator=(const QtPrintSystem&) = delete;
-
     std::string default_printer() override;
     std::unique_ptr<PrinterDC> create_dc(const PrinterDevice& printer, std::string& why) override;
     // Qt's page set-up dialog; NoDialog in a program without widgets.
@@ -29,6 +24,7 @@ public:
 private:
     void ensure_app();
     std::unique_ptr<QCoreApplication> app_;
+    PrintSystemInstall installed_{this};  // last: gone before the application
 };
 
 }  // namespace qm

@@ -3,9 +3,6 @@
 
 namespace qm {
 
-HeadlessPlatform::HeadlessPlatform() { set_platform(this); }
-HeadlessPlatform::~HeadlessPlatform() { set_platform(nullptr); }
-
 HWND HeadlessPlatform::make_dialog(const std::vector<int>& control_ids, const std::string& name) {
     DialogTemplate t;
     t.name = name;

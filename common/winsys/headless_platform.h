@@ -30,9 +30,6 @@ struct StartedProgram {
 
 class HeadlessPlatform : public WindowSystem {
 public:
-    HeadlessPlatform();
-    ~HeadlessPlatform() override;
-
     // When a dialog with this template opens (modal or modeless), the next script queued
     // for it runs after WM_INITDIALOG. Each script runs once.
     using Script = std::function<void(HeadlessPlatform&, HWND)>;
@@ -97,6 +94,7 @@ private:
     Canvas* paint_canvas_ = nullptr;
     bool making_ = false;
     PumpScript on_pump_;
+    PlatformInstall installed_{this};  // last: installed once the rest is made, gone first
 };
 
 }  // namespace qm

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/base/geometry.h"
+#include "common/base/scoped_install.h"
 #include "common/winsys/handles.h"
 
 namespace qm {
@@ -260,8 +261,17 @@ public:
 // A message box with the stop icon and only OK, the form of every failure report.
 void stop_message(HWND owner, const std::string& text, const std::string& caption);
 
-// The back end in use. Until one is installed, the console back end serves.
+// The back end in use. set_platform(nullptr) leaves none installed; a PlatformInstall
+// installs one for its lifetime.
 Platform& platform();
 void set_platform(Platform* p);
+Platform* installed_platform();  // null while none is installed
+
+using PlatformInstall = ScopedInstall<installed_platform, set_platform>;
+
+// What platform() serves while none is installed: in the programs the console back end
+// (common/winsys/uninstalled_platform.cpp). Test programs link a definition of their own
+// that fails, so that a test which forgot to install a back end is caught.
+Platform& uninstalled_platform();
 
 }  // namespace qm

@@ -42,11 +42,11 @@ QtPlatform::QtPlatform() {
     QObject::connect(qApp, &QApplication::focusChanged, &context_,
                      [this](QWidget*, QWidget* now) { user_focus(now); });
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, &context_, [this](QSessionManager&) { end_session(); });
-    set_platform(this);
+    installed_.emplace(this);
 }
 
 QtPlatform::~QtPlatform() {
-    set_platform(nullptr);
+    installed_.reset();
     for (auto& [h, p] : parts_) delete p.top.data();
     delete help_.data();
 }

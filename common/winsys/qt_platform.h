@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <map>
+#include <optional>
 
 #include "common/winsys/qt_help_viewer.h"
 #include "common/winsys/qt_window.h"
@@ -72,6 +73,7 @@ private:
     bool syncing_focus_ = false;
     QPointer<QWidget> grabbed_;
     QPointer<QtHelpViewer> help_;
+    std::optional<PlatformInstall> installed_;  // from the end of construction to the start of destruction
 };
 
 }  // namespace qm

@@ -12,7 +12,7 @@ namespace qm::fuzz {
 int fuzz_printer_settings(const uint8_t* data, size_t size) {
     const char* path = "fuzz-settings.ini";
     put_input(path, data, size);
-    set_settings_path(path);
+    const SettingsPathInstall settings(path);
 
     const std::string entry = GetProfileString("windows", "device", ",,,");
     require(entry.empty() || (entry.front() != ' ' && entry.back() != ' '));
@@ -23,7 +23,6 @@ int fuzz_printer_settings(const uint8_t* data, size_t size) {
 
     require(WriteProfileString("windows", "device", "PDF,pdf,."));
     require(GetProfileString("windows", "device", "") == "PDF,pdf,.");
-    set_settings_path("");
     return 0;
 }
 

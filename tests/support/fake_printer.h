@@ -1,7 +1,7 @@
 #pragma once
 // A scripted print system for tests: its contexts record each document's drawing (on a
 // recording canvas, with the abort procedure called after each drawing call as a real
-// printer's is) and answer the escapes as told.
+// printer's is) and answer the escapes as told. It is the print system while it lives.
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,9 +34,6 @@ struct FakePrinterSpec {
 
 class FakePrintSystem : public PrintSystem {
 public:
-    FakePrintSystem() { set_print_system(this); }
-    ~FakePrintSystem() override { set_print_system(nullptr); }
-
     std::string default_printer() override { return system_printer; }
     std::unique_ptr<PrinterDC> create_dc(const PrinterDevice& printer, std::string& why) override;
     SetupResult setup_dialog(HWND owner, const PrinterDevice& printer) override;
@@ -52,6 +49,9 @@ public:
     std::vector<PrinterDevice> set_up;   // every set-up dialog shown
     std::vector<PrintedDoc> docs;        // every document started, of every context
     const RecordingCanvas* page = nullptr;  // the open document's drawing so far
+
+private:
+    PrintSystemInstall installed_{this};  // the print system while it lives
 };
 
 }  // namespace qm::test

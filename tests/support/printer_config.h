@@ -16,14 +16,14 @@ namespace qm::test {
 
 class PrinterConfig {
 public:
-    PrinterConfig(const std::filesystem::path& dir, const std::optional<std::string>& device) {
+    PrinterConfig(const std::filesystem::path& dir, const std::optional<std::string>& device)
+        : config_(std::filesystem::absolute(dir) / "config"),
+          path_((config_ / "quillmoor" / "quillmoor.ini").string()),
+          settings_(path_) {
         const char* old = std::getenv("XDG_CONFIG_HOME");
         if (old) old_xdg_ = old;
-        const std::filesystem::path config = std::filesystem::absolute(dir) / "config";
-        std::filesystem::create_directories(config / "quillmoor");
-        path_ = (config / "quillmoor" / "quillmoor.ini").string();
-        setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-        set_settings_path(path_);
+        std::filesystem::create_directories(config_ / "quillmoor");
+        setenv("XDG_CONFIG_HOME", config_.c_str(), 1);
         if (device) {
             std::ofstream ini(path_);
             ini << "[windows]\ndevice=" << *device << "\n";
@@ -32,7 +32,6 @@ public:
         }
     }
     ~PrinterConfig() {
-        set_settings_path("");
         if (old_xdg_) setenv("XDG_CONFIG_HOME", old_xdg_->c_str(), 1);
         else unsetenv("XDG_CONFIG_HOME");
     }
@@ -43,7 +42,9 @@ public:
 
 private:
     std::optional<std::string> old_xdg_;
+    std::filesystem::path config_;
     std::string path_;
+    SettingsPathInstall settings_;
 };
 
 }  // namespace qm::test

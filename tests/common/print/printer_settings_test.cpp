@@ -112,9 +112,11 @@ TEST(SettingsPath, FollowsTheConfigurationDirectory) {
     EXPECT_EQ(settings_path(), "/home/me/.config/quillmoor/quillmoor.ini");
     unsetenv("XDG_CONFIG_HOME");
     EXPECT_EQ(settings_path(), "/home/me/.config/quillmoor/quillmoor.ini");
-    set_settings_path("/tmp/test.ini");
-    EXPECT_EQ(settings_path(), "/tmp/test.ini");
-    set_settings_path("");
+    {
+        const SettingsPathInstall chosen("/tmp/test.ini");
+        EXPECT_EQ(settings_path(), "/tmp/test.ini");
+    }
+    EXPECT_EQ(settings_path(), "/home/me/.config/quillmoor/quillmoor.ini") << "the default place again";
 
     if (old_xdg) setenv("XDG_CONFIG_HOME", old_xdg->c_str(), 1);
     if (old_home) setenv("HOME", old_home->c_str(), 1);

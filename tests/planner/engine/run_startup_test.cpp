@@ -26,7 +26,7 @@ TEST_F(RunStartup, BirthdayFractionCountsDaysSinceTheLastBirthday) {
     for (const Case& c : cases) {
         planner.b_mon = static_cast<int16_t>(c.b_mon);
         planner.b_day = static_cast<int16_t>(c.b_day);
-        set_fixed_clock(LocalTime{2001, c.month, c.day, 9, 0, 0});
+        const FixedClockInstall today(LocalTime{2001, c.month, c.day, 9, 0, 0});
         EXPECT_EQ(getdateper(), static_cast<float>(c.days / 365.0))
             << "birthday " << c.b_mon << "/" << c.b_day << " on " << c.month << "/" << c.day;
     }
@@ -34,7 +34,7 @@ TEST_F(RunStartup, BirthdayFractionCountsDaysSinceTheLastBirthday) {
 
 TEST_F(RunStartup, FractionJoinsTheCurrentAgeUnlessItIsKeptWhole) {
     ages(45.9f, 50);
-    set_fixed_clock(LocalTime{2001, 11, 20, 9, 0, 0});
+    const FixedClockInstall two_days_after_the_birthday(LocalTime{2001, 11, 20, 9, 0, 0});
     run_list();
     EXPECT_EQ(scenario.initial_values.age_now, 45 + static_cast<float>(2 / 365.0));
     EXPECT_EQ(run.age_start, 45);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 
 #include "common/base/clock.h"
 #include "planner/engine/text_helpers.h"
@@ -10,10 +11,12 @@ namespace {
 
 class FixedClock : public ::testing::Test {
 protected:
-    void TearDown() override { set_fixed_clock(std::nullopt); }
-    static void at(int year, int month, int day, int hour, int minute, int second) {
-        set_fixed_clock(LocalTime{year, month, day, hour, minute, second});
+    void at(int year, int month, int day, int hour, int minute, int second) {
+        clock_.emplace(LocalTime{year, month, day, hour, minute, second});
     }
+
+private:
+    std::optional<FixedClockInstall> clock_;
 };
 
 TEST_F(FixedClock, TimeUsesTheTwelveHourClockAndEndsWithABlank) {
