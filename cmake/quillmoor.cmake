@@ -30,7 +30,8 @@ function(qm_folder_library name)
   endif()
 endfunction()
 
-# One test program per test folder, from every *_test.cpp in it.
+# One test program per test folder, from every *_test.cpp in it. The objects of
+# qm_test_program come first: in a test program platform() with no back end installed fails.
 function(qm_test_folder name)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
@@ -38,7 +39,7 @@ function(qm_test_folder name)
     return()
   endif()
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} qm_test_support GTest::gtest GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE qm_test_program ${ARG_LIBS} qm_test_support GTest::gtest GTest::gtest_main)
   gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     TEST_LIST ${name}_TESTS DISCOVERY_TIMEOUT 60)
   # gtest_discover_tests splits a list-valued property into separate arguments, so the
