@@ -9,6 +9,7 @@
 
 #include "planner/engine/run_state.h"
 #include "planner/model/state.h"
+#include "planner/program_state.h"
 #include "support/scenario_builder.h"
 
 namespace qm::bench {
@@ -37,9 +38,7 @@ inline void enter_scratch_directory() {
 // 49 accounts of all five types, 90 events (15 of every kind; the loans and mortgages
 // run 100 years), ages 1 to 100, detailed results and accounts shown.
 inline void build_largest_scenario() {
-    reset_scenario_state();
-    reset_planner_state();
-    reset_run_state();
+    reset_program_state();
     INITIAL_VALUES& iv = scenario.initial_values;
     iv.age_now = 1;
     iv.end_age = 100;

@@ -19,6 +19,7 @@
 #include "planner/engine/utils.h"
 #include "planner/model/scenario_files.h"
 #include "planner/model/state.h"
+#include "planner/program_state.h"
 #include "planner/results/printer.h"
 #include "planner/services/event_descriptions.h"
 
@@ -89,10 +90,8 @@ struct RunWindows {
 // Reads the scenario and sets the run's options; 0 when the run can start, else the
 // exit status (after a message).
 int prepare_run(const CliOptions& opts, const RunWindows& windows) {
+    reset_program_state();
     srand15(opts.seed ? *opts.seed : static_cast<uint32_t>(std::time(nullptr)));
-    reset_scenario_state();
-    reset_planner_state();
-    reset_run_state();
 
     if (!readable(opts.scenario)) return fail("cannot read " + opts.scenario);
     if (opts.random && readable("finance.dat")) {

@@ -2,11 +2,18 @@
 
 #include <algorithm>
 
+#include "common/print/printer.h"
+
 namespace qm {
 
 PlotState plot;
 
 void reset_plot_state() { plot = PlotState{}; }
+
+void reset_plotter_state() {
+    reset_plot_state();
+    reset_print_job();
+}
 
 int point_count() {
     const float n = plot.pd.no_of_points;

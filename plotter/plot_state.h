@@ -84,6 +84,9 @@ extern PlotState plot;
 
 void reset_plot_state();
 
+// The plotter at program start: the plot state and the print job.
+void reset_plotter_state();
+
 // The points read (0 to 100) and the accounts read (0 to 20).
 int point_count();
 int account_count();

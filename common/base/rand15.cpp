@@ -3,10 +3,13 @@
 namespace qm {
 
 namespace {
-uint32_t state = 1;
-}
+constexpr uint32_t START_STATE = 1;
+uint32_t state = START_STATE;
+}  // namespace
 
 void srand15(uint32_t seed) { state = seed; }
+
+void reset_rand15() { state = START_STATE; }
 
 // Linear congruential generator; the high bits of the state are the best mixed.
 int rand15() {

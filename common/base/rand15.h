@@ -7,4 +7,7 @@ namespace qm {
 void srand15(uint32_t seed);
 int rand15();
 
+// The state at program start, before any seeding.
+void reset_rand15();
+
 }  // namespace qm

@@ -1,7 +1,9 @@
 #pragma once
 // The planner's state, in three places: the scenario (saved in scenario files),
 // the planner's own state (files, options, open windows), and the run state of a
-// projection (planner/engine/run_state.h). Each has one reset to program-start values.
+// projection (planner/engine/run_state.h). Each has one reset to program-start values;
+// reset_program_state (planner/program_state.h) resets them all with the planner's other
+// globals.
 #include <array>
 #include <cstdint>
 #include <string>

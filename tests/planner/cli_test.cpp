@@ -76,7 +76,6 @@ protected:
     const std::string program = built_program("quillmor");
 
     void SetUp() override {
-        CleanState::SetUp();
         const char* src = std::getenv("QM_SOURCE_DIR");
         ASSERT_NE(src, nullptr) << "QM_SOURCE_DIR is set by CTest";
         fs::copy_file(fs::path(src) / "examples/retirement.ret", "plan.ret");
@@ -86,7 +85,7 @@ protected:
     // What a saving run of the engine writes for the same scenario and options.
     std::string engine_schedule(bool detailed, bool accounts) {
         HeadlessPlatform fake;
-        reset_all_state();
+        reset_program_state();
         planner.szFName = "plan.ret";
         EXPECT_EQ(get_vazaru(), 1);
         planner.do_detailed = detailed;

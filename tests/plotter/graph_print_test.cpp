@@ -34,14 +34,12 @@ class GraphPrint : public PlotFixture {
 protected:
     void SetUp() override {
         PlotFixture::SetUp();
-        reset_print_job();
         points(6);
         for (int c = 1; c <= 6; ++c) column(c, {1000.0f * c, 2000.0f * c, 3000.0f * c, 4000.0f * c, 5000.0f * c, 6000.0f * c});
         choose_graph(PLOT_NET_WORTH);
         plot.line_on = 1;
         fs::create_directory("out");
     }
-    void TearDown() override { reset_print_job(); }
 
     void use_entry(const std::string& device) { config.emplace(dir.path(), device); }
     std::vector<std::string> message_texts() const {

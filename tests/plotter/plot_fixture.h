@@ -16,7 +16,7 @@ namespace qm::test {
 class PlotFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        reset_plot_state();
+        reset_plotter_state();
         plot.pd.title1 = "File: plan.ret\n";
         plot.pd.title2 = "Date: 3/5/26\n";
         plot.pd.title3 = "Time: 1:00:00 PM \n";

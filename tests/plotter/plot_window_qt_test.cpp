@@ -20,7 +20,7 @@ TEST(PlotWindowQt, PaintsTheGraphAndTheValueBoxLeavesNoTrace) {
     ensure_lasting_qt_app();
     ASSERT_NE(qobject_cast<QApplication*>(QCoreApplication::instance()), nullptr)
         << "windows need a widget application, made before any other";
-    reset_plot_state();
+    reset_plotter_state();
     TempWorkingDir dir;
     write_plot_file("plotinf.tmp", {1, 12, 2});
     QtPlatform qt;

@@ -31,7 +31,7 @@ std::string trimmed(const std::string& s) {
 class PlotWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        reset_plot_state();
+        reset_plotter_state();
         ws_.set_paint_canvas(&canvas_);
     }
 
@@ -114,7 +114,7 @@ TEST_F(PlotWindow, MenuHoldsOneItemPerGroupOfTenAccounts) {
         {25, {{998, "-"}, {666, "Accounts 1-10"}, {667, "Accounts 11-20"}}},  // the reader keeps 20
     };
     for (const auto& c : cases) {
-        reset_plot_state();
+        reset_plotter_state();
         ASSERT_NE(start("1", {1, 5, c.accounts}), 0);
         Items expected = head;
         expected.insert(expected.end(), c.account_items.begin(), c.account_items.end());
@@ -160,7 +160,7 @@ TEST_F(PlotWindow, CommandLineChoosesTheGraphOnlyByADigitFromOneToFour) {
         {"", 3, "INCOMING"},
     };
     for (const auto& c : cases) {
-        reset_plot_state();
+        reset_plotter_state();
         ASSERT_NE(start(c.command_line, {3, 6, 2}), 0) << c.command_line;
         EXPECT_EQ(plot.plot_type, c.type) << c.command_line;
         EXPECT_EQ(plot.zoomtmp, c.type) << c.command_line;

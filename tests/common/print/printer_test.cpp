@@ -15,7 +15,6 @@ namespace {
 class Printer : public ::testing::Test {
 protected:
     void SetUp() override { reset_print_job(); }
-    void TearDown() override { reset_print_job(); }
 
     void use_entry(const std::optional<std::string>& device) { config.emplace(dir.path(), device); }
 
@@ -24,6 +23,23 @@ protected:
     HeadlessPlatform ws;
     FakePrintSystem printers;
 };
+
+TEST_F(Printer, PrintSystemsNestAndPutBackTheOneTheyFound) {
+    use_entry("HP LaserJet, HPPCL5A, LPT1:");
+    EXPECT_EQ(print_system(), &printers);
+    {
+        FakePrintSystem other;
+        EXPECT_EQ(print_system(), &other);
+        {
+            const PrintSystemInstall none(nullptr);
+            std::string why;
+            EXPECT_EQ(GetPrinterDC(0, &why), nullptr);
+            EXPECT_EQ(why, "This program cannot print.");
+        }
+        EXPECT_EQ(print_system(), &other);
+    }
+    EXPECT_EQ(print_system(), &printers);
+}
 
 TEST_F(Printer, ContextIsMadeForTheDeviceEntry) {
     use_entry("HP LaserJet, HPPCL5A, LPT1:");

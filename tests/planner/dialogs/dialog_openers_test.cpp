@@ -44,7 +44,7 @@ protected:
 TEST_F(DialogOpeners, AnOpenerOpensItsDialogOnceBuiltAndNothingBefore) {
     for (const Opener& o : openers()) {
         SCOPED_TRACE(o.templ);
-        test::reset_all_state();
+        reset_program_state();
         ws.dialogs_opened.clear();
         const bool reported = o.open(0);
         if (o.built) {

@@ -37,17 +37,11 @@ class EngineTest : public CleanState {
 protected:
     HeadlessPlatform fake;
     TempWorkingDir dir;
+    FixedClockInstall clock{LocalTime{2001, 11, 18, 13, 0, 0}};
     HWND dlg = 0;
 
-    void SetUp() override {
-        CleanState::SetUp();
-        set_fixed_clock(LocalTime{2001, 11, 18, 13, 0, 0});
-        dlg = fake.make_dialog({SCHEDULE_LIST});
-    }
-    void TearDown() override {
-        set_fixed_clock(std::nullopt);
-        set_run_output_setup(nullptr);
-    }
+    void SetUp() override { dlg = fake.make_dialog({SCHEDULE_LIST}); }
+    void TearDown() override { set_run_output_setup(nullptr); }
 
     void ages(float now, float end) {
         scenario.initial_values.age_now = now;

@@ -43,13 +43,10 @@ void write_print_file(int pages) {
 class SchedulePrint : public CleanState {
 protected:
     void SetUp() override {
-        CleanState::SetUp();
-        reset_print_job();
         planner.szFName = "./plan.ret";
         planner.hWndMain = main_window;
         fs::create_directory("out");
     }
-    void TearDown() override { reset_print_job(); }
 
     void use_entry(const std::optional<std::string>& device) { config.emplace(dir.path(), device); }
     bool pdf(int page) const { return fs::exists("out/page" + std::to_string(page) + ".pdf"); }

@@ -23,7 +23,7 @@ inline void add_varying_account(const char* name, int type, float amount, float 
 // Ages 60 to 70: savings, a retirement account, a house with its equity, a yearly
 // withdrawal, a one-time deposit and a change of rates.
 inline void write_small_scenario(const std::string& path) {
-    reset_all_state();
+    reset_program_state();
     INITIAL_VALUES& iv = scenario.initial_values;
     iv.age_now = 60;
     iv.end_age = 70;
@@ -48,7 +48,7 @@ inline void write_small_scenario(const std::string& path) {
     rate_account(change) = NO_ACCOUNT;
     planner.szFName = path;
     ASSERT_EQ(saveas_vazaru(), 1);
-    reset_all_state();
+    reset_program_state();
     planner.szFName = path;
     ASSERT_EQ(get_vazaru(), 1);
 }

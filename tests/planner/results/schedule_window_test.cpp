@@ -39,10 +39,7 @@ protected:
     test::TempWorkingDir dir;
     HeadlessPlatform ws;
 
-    void SetUp() override {
-        CleanState::SetUp();
-        test::write_small_scenario("small.ret");
-    }
+    void SetUp() override { test::write_small_scenario("small.ret"); }
     void TearDown() override { set_run_output_setup(nullptr); }
 
     int16_t open(HeadlessPlatform::Script script) {

@@ -27,7 +27,6 @@ constexpr int16_t NO_SUCH_ACCOUNT = 99;
 class EventDescriptions : public test::CleanState {
 protected:
     void SetUp() override {
-        CleanState::SetUp();
         scenario.initial_values.tax_rate = 15.0f;
         scenario.initial_values.inflation_rate = 4.0f;
         scenario.initial_values.end_age = 84.0f;

@@ -44,7 +44,6 @@ protected:
     std::string start;  // the working directory as the system reports it
 
     void SetUp() override {
-        CleanState::SetUp();
         start = fs::current_path().string();
         touch("plan.ret");
         touch("b.txt");

@@ -103,7 +103,6 @@ protected:
     HWND main = 0;
 
     void SetUp() override {
-        CleanState::SetUp();
         watch("event_list");
     }
 
@@ -126,7 +125,7 @@ protected:
     static void put_empty_scenario(const std::string& name) {
         planner.szFName = name;
         ASSERT_EQ(saveas_vazaru(), 1);
-        test::reset_all_state();
+        reset_program_state();
     }
 
     void start() {
@@ -151,7 +150,7 @@ protected:
 TEST_F(MainWindow, FirstStartWithoutALastScenarioOffersOnlyNewOpenExitAboutAndHelp) {
     for (const char* settings : {"", "gone.ret\n", "\n"}) {
         SCOPED_TRACE(settings);
-        test::reset_all_state();
+        reset_program_state();
         fs::remove("finance.dat");
         if (*settings) put_text("finance.dat", settings);
         start();
@@ -178,7 +177,7 @@ TEST_F(MainWindow, StartWithTheLastScenarioRunsItUnseenAndOpensTheViewWhenItHasE
     };
     for (const Case c : {Case{"plan.ret", true}, Case{"empty.ret", false}}) {
         SCOPED_TRACE(c.file);
-        test::reset_all_state();
+        reset_program_state();
         view_owners().clear();
         if (c.with_events) put_example(c.file);
         else put_empty_scenario(c.file);
@@ -244,7 +243,7 @@ TEST_F(MainWindow, EveryWayOutWritesFinanceDatWithTheCurrentScenario) {
     enum class Way { Exit, CloseBox, SessionEnds };
     for (Way way : {Way::Exit, Way::CloseBox, Way::SessionEnds}) {
         SCOPED_TRACE(static_cast<int>(way));
-        test::reset_all_state();
+        reset_program_state();
         put_example("plan.ret");
         put_text("finance.dat", "plan.ret\n  1.00   2.00   3.00   4.00   5.00   6.00   7.00   8.00");
         start();
@@ -273,7 +272,7 @@ TEST_F(MainWindow, EveryWayOutWritesFinanceDatWithTheCurrentScenario) {
         if (ws.IsWindow(main)) ws.DestroyWindow(main);
     }
     // The next start reopens the scenario that was current.
-    test::reset_all_state();
+    reset_program_state();
     start();
     EXPECT_EQ(ws.title(main), "Quillmoor - ./temp1.ret");
     EXPECT_EQ(planner.read_file, 1);

@@ -1,0 +1,64 @@
+// The planner's one reset: every value it keeps between commands back at program start.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "common/base/clock.h"
+#include "common/base/rand15.h"
+#include "common/print/printer.h"
+#include "planner/engine/run_output.h"
+#include "planner/engine/run_state.h"
+#include "planner/model/state.h"
+#include "planner/program_state.h"
+#include "support/scenario_builder.h"
+
+namespace qm::test {
+namespace {
+
+int first_draws(int n) {
+    int sum = 0;
+    for (int k = 0; k < n; ++k) sum = sum * 7 + rand15();
+    return sum;
+}
+
+TEST(ProgramState, OneResetClearsEveryValueThePlannerKeeps) {
+    reset_program_state();
+    const int16_t start_accounts = scenario.AccountData.no_of_accounts;
+    const float start_age = scenario.initial_values.age_now;
+    const int fresh_draws = first_draws(5);
+
+    add_account("Savings", ACC_INVESTMENT, 1000, 5);
+    add_event(EVENT_DEPOSIT, "Bonus", 40, 41);
+    scenario.initial_values.age_now = 55;
+    planner.szFName = "plan.ret";
+    planner.view_is_up = 1;
+    planner.updown = 1;
+    run.age = 70;
+    run.t_lib = 12;
+    run.countr = 3;
+    print_job.bAbortPrn = 1;
+    print_job.printing = true;
+    srand15(99);
+    set_fixed_clock(LocalTime{2001, 11, 18, 13, 0, 0});
+    set_run_output_setup([](HWND, int16_t) { return static_cast<std::FILE*>(nullptr); });
+
+    reset_program_state();
+
+    EXPECT_EQ(scenario.current_event, 0);
+    EXPECT_EQ(scenario.AccountData.no_of_accounts, start_accounts);
+    EXPECT_EQ(scenario.initial_values.age_now, start_age);
+    EXPECT_EQ(planner.szFName, "");
+    EXPECT_EQ(planner.view_is_up, 0);
+    EXPECT_EQ(planner.updown, 0);
+    EXPECT_EQ(run.age, 0);
+    EXPECT_EQ(run.t_lib, 0);
+    EXPECT_EQ(run.countr, 0);
+    EXPECT_EQ(print_job.bAbortPrn, 0);
+    EXPECT_FALSE(print_job.printing);
+    EXPECT_EQ(first_draws(5), fresh_draws) << "the generator as at program start";
+    EXPECT_FALSE(fixed_clock()) << "the real clock";
+    EXPECT_FALSE(run_output_setup());
+}
+
+}  // namespace
+}  // namespace qm::test
