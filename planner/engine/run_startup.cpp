@@ -90,13 +90,8 @@ int16_t do_init_vazaru(HWND hDlg, int16_t mode) {
     run.tf_savings = 0;
     run.equity = 0;
     run.assets = 0;
-    run.i_savings_rate = iv.i_savings_rate;
-    run.tf_savings_rate = iv.tf_savings_rate;
-    run.retirement_rate = iv.retirement_rate;
     run.tax_rate = iv.tax_rate;
     run.inflation_rate = iv.inflation_rate;
-    run.appreciation_rate = iv.appreciation_rate;
-    run.depreciation_rate = iv.depreciation_rate;
     run.penalty_rate = iv.penalty_rate;
     run.penalty_age = iv.penalty_age;
     run.walks = {};

@@ -39,13 +39,8 @@ struct RunState {
     float l_net = 0;     // net worth of the latest row
 
     // Rates, loaded from the initial values.
-    float i_savings_rate = 0;
-    float tf_savings_rate = 0;
-    float retirement_rate = 0;
     float tax_rate = 0;
     float inflation_rate = 0;
-    float appreciation_rate = 0;
-    float depreciation_rate = 0;
     float penalty_rate = 0;
     float penalty_age = 0;
 
