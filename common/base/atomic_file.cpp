@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 
 namespace qm {
 
@@ -14,6 +13,22 @@ namespace {
 std::string directory_of(const std::string& path) {
     const auto slash = path.rfind('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// The file a name stands for: a symbolic link is followed to the file it names, as an
+// open for writing follows it, so that the link stays and its file is the one replaced.
+std::string followed(const std::string& path) {
+    std::string p = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return p;
+        std::vector<char> target(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 4096) + 1);
+        const ssize_t n = readlink(p.c_str(), target.data(), target.size());
+        if (n <= 0) return p;
+        const std::string to(target.data(), static_cast<std::size_t>(n));
+        p = to[0] == '/' ? to : directory_of(p) + to;
+    }
+    return p;
 }
 
 // A new file of our own next to the target; -1 when none can be made.
@@ -26,19 +41,6 @@ int create_temporary(const std::string& path, std::string& temp) {
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     return -1;
-}
-
-bool write_all(int fd, const uint8_t* p, std::size_t n) {
-    while (n > 0) {
-        const ssize_t k = write(fd, p, n);
-        if (k < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        p += k;
-        n -= static_cast<std::size_t>(k);
-    }
-    return true;
 }
 
 // Makes the rename itself durable; a directory that cannot be synced changes nothing.
@@ -57,30 +59,68 @@ bool fail(WriteFailure* failure, WriteFailure why) {
 
 }  // namespace
 
-bool write_file_atomically(const std::string& path, const std::vector<uint8_t>& bytes, WriteFailure* failure) {
+AtomicFileWriter::~AtomicFileWriter() { discard(); }
+
+bool AtomicFileWriter::open(const std::string& name, WriteFailure* failure) {
+    discard();
     if (failure) *failure = WriteFailure::none;
-    if (path.empty()) return fail(failure, WriteFailure::cannot_create);
+    if (name.empty()) return fail(failure, WriteFailure::cannot_create);
+    const std::string path = followed(name);
 
     struct stat old {};
     const bool exists = stat(path.c_str(), &old) == 0;
     // A file that may not be written in place is not replaced either.
     if (exists && access(path.c_str(), W_OK) != 0) return fail(failure, WriteFailure::cannot_create);
+    // No file can take the name of a directory: said now rather than after all the writing.
+    if (exists && S_ISDIR(old.st_mode)) return fail(failure, WriteFailure::cannot_write);
 
     std::string temp;
     const int fd = create_temporary(path, temp);
     if (fd < 0) return fail(failure, WriteFailure::cannot_create);
-
-    bool ok = write_all(fd, bytes.data(), bytes.size());
-    if (ok && exists && S_ISREG(old.st_mode)) ok = fchmod(fd, old.st_mode & 07777) == 0;
-    if (ok) ok = fsync(fd) == 0;
-    if (close(fd) != 0) ok = false;
-    if (ok) ok = std::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok) {
+    if (exists && S_ISREG(old.st_mode) && fchmod(fd, old.st_mode & 07777) != 0) {
+        close(fd);
         unlink(temp.c_str());
         return fail(failure, WriteFailure::cannot_write);
     }
-    sync_directory(path);
+    file_ = fdopen(fd, "w");
+    if (!file_) {
+        close(fd);
+        unlink(temp.c_str());
+        return fail(failure, WriteFailure::cannot_create);
+    }
+    path_ = path;
+    temp_ = temp;
     return true;
+}
+
+bool AtomicFileWriter::commit(WriteFailure* failure) {
+    if (failure) *failure = WriteFailure::none;
+    if (!file_) return fail(failure, WriteFailure::cannot_write);
+    bool ok = std::fflush(file_) == 0 && !std::ferror(file_);
+    if (ok) ok = fsync(fileno(file_)) == 0;
+    if (std::fclose(file_) != 0) ok = false;
+    file_ = nullptr;
+    if (ok) ok = std::rename(temp_.c_str(), path_.c_str()) == 0;
+    if (!ok) {
+        unlink(temp_.c_str());
+        return fail(failure, WriteFailure::cannot_write);
+    }
+    sync_directory(path_);
+    return true;
+}
+
+void AtomicFileWriter::discard() {
+    if (!file_) return;
+    std::fclose(file_);
+    file_ = nullptr;
+    unlink(temp_.c_str());
+}
+
+bool write_file_atomically(const std::string& path, const std::vector<uint8_t>& bytes, WriteFailure* failure) {
+    AtomicFileWriter writer;
+    if (!writer.open(path, failure)) return false;
+    if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), writer.stream());
+    return writer.commit(failure);
 }
 
 bool write_file_atomically(const std::string& path, const std::string& text, WriteFailure* failure) {
