@@ -3,7 +3,6 @@
 #include "common/base/clock.h"
 #include "common/base/rand15.h"
 #include "common/print/printer.h"
-#include "planner/engine/run_output.h"
 #include "planner/engine/run_state.h"
 #include "planner/model/state.h"
 
@@ -16,7 +15,6 @@ void reset_program_state() {
     reset_print_job();
     reset_rand15();
     set_fixed_clock(std::nullopt);
-    set_run_output_setup(nullptr);
 }
 
 }  // namespace qm

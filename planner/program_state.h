@@ -4,11 +4,11 @@
 namespace qm {
 
 // Clears the scenario, the planner's own state and the run state (planner/model/state.h,
-// planner/engine/run_state.h), the print job, the random generator's state, the fixed
-// clock (the real clock runs again: a test fixes its time after the reset) and the run's
-// output set-up.
-// The back ends (window system, print system, settings file) are no program state: each
-// is installed by a guard that removes it again.
+// planner/engine/run_state.h), the print job, the random generator's state and the fixed
+// clock (the real clock runs again: a test fixes its time after the reset).
+// The back ends (window system, print system, settings file) and the output of a saving
+// or printing run (UseRunOutput) are no program state: each is installed by a guard that
+// removes it again.
 void reset_program_state();
 
 }  // namespace qm

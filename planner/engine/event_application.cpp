@@ -1,14 +1,14 @@
 #include "planner/engine/event_application.h"
 
 #include <string>
+#include <utility>
 
 #include "common/base/cfmt.h"
-#include "common/base/money_text.h"
 #include "planner/engine/loan.h"
 #include "planner/engine/principal_walk.h"
 #include "planner/engine/run_state.h"
 #include "planner/engine/run_tables.h"
-#include "planner/engine/schedule_lines.h"
+#include "planner/engine/run_sink.h"
 #include "planner/engine/text_helpers.h"
 #include "planner/engine/withdrawals.h"
 
@@ -19,14 +19,17 @@ namespace {
 // The context of one event in one year: where its lines go and how it draws money.
 struct EventYear {
     int i;
-    int16_t mode;
-    HWND hDlg;
+    LineSink& out;
     DATA& d;
-    std::string name;
 
-    void send(const std::string& line) const { send_item(mode, run.ofile, hDlg, SCHEDULE_LIST, line); }
+    std::string name() const { return event_name(d); }
+    // The line that make() builds, made only when it is read.
+    template <class Make>
+    void send(Make&& make) const {
+        out.send(std::forward<Make>(make));
+    }
     void withdraw(float amount, float principal = 0) const {
-        subtract_out(principal, run.age, run.ofile, i, amount, hDlg, PAY_ORDINARY, mode);
+        subtract_out(principal, run.age, out, i, amount, PAY_ORDINARY);
     }
     float monthly_rate() const { return static_cast<float>(d.rate * 0.01 / 12); }
     int16_t periods() const { return static_cast<int16_t>(d.no_years * 12); }
@@ -34,25 +37,28 @@ struct EventYear {
     account_info* account_to() const { return account_by_id(d.to); }
 };
 
-std::string money11(float v) { return money(v, "%-11.2f"); }
-
 bool has_type(const account_info* a, int accounttype) { return a && a->accounttype == accounttype; }
+
+// The line of money an event takes for a purpose: its down payment, its closing costs.
+void send_withdrawal_for(const EventYear& e, float amount, const char* purpose) {
+    e.send([&] { return cfmt("  %s - Withdraw %s for %s", e.name().c_str(), money11(amount).c_str(), purpose); });
+}
 
 void start_rate_change(const EventYear& e) {
     DATA& d = e.d;
-    e.send(cfmt("  %s - Rate Changes: ", e.name.c_str()));
+    e.send([&] { return cfmt("  %s - Rate Changes: ", e.name().c_str()); });
     account_info* a = rate_account(d) == NO_ACCOUNT ? nullptr : account_by_id(rate_account(d));
     if (a && a->currentrate != new_account_rate(d)) {
         a->currentrate = new_account_rate(d);
-        e.send(make_rate(cfmt("     %s = ", account_name(*a).c_str()), a->currentrate));
+        e.send([&] { return make_rate(cfmt("     %s = ", account_name(*a).c_str()), a->currentrate); });
     }
     if (new_tax_rate(d) != run.tax_rate) {
         run.tax_rate = new_tax_rate(d);
-        e.send(make_rate("     Tax Rate = ", run.tax_rate));
+        e.send([] { return make_rate("     Tax Rate = ", run.tax_rate); });
     }
     if (new_inflation_rate(d) != run.inflation_rate) {
         run.inflation_rate = new_inflation_rate(d);
-        e.send(make_rate("     Inflation Rate = ", run.inflation_rate));
+        e.send([] { return make_rate("     Inflation Rate = ", run.inflation_rate); });
     }
     d.done = 2;
 }
@@ -67,10 +73,12 @@ void start_loan(const EventYear& e) {
     run.t_lib = run.t_lib + d.amount;
     if (a && is_savings_type(a->accounttype)) loan_account_rate(d) = 0;
     const bool goods = has_type(a, ACC_ASSET) || has_type(a, ACC_EQUITY);
-    e.send(cfmt(goods ? "  %s - Transfer %s to %s from loan" : "  %s - Deposit %s to %s from loan", e.name.c_str(),
-                money11(d.amount).c_str(), account_name_or_empty(a).c_str()));
+    e.send([&] {
+        return cfmt(goods ? "  %s - Transfer %s to %s from loan" : "  %s - Deposit %s to %s from loan",
+                    e.name().c_str(), money11(d.amount).c_str(), account_name_or_empty(a).c_str());
+    });
     if (d.down_payment > 0) {
-        e.send(cfmt("  %s - Withdraw %s for down payment", e.name.c_str(), money11(d.down_payment).c_str()));
+        send_withdrawal_for(e, d.down_payment, "down payment");
         run.t_lib = run.t_lib - d.down_payment;
         e.withdraw(d.down_payment);
     }
@@ -83,17 +91,17 @@ void start_mortgage(const EventYear& e) {
     run.assets = run.assets + e.financed();
     if (d.down_payment > 0) {
         if (refinance_flag(d) == 0) {
-            e.send(cfmt("  %s - Withdraw %s for down payment", e.name.c_str(), money11(d.down_payment).c_str()));
+            send_withdrawal_for(e, d.down_payment, "down payment");
             run.equity = run.equity + d.down_payment;
             e.withdraw(d.down_payment);
         } else {
             // A refinance: the down payment is the equity already owned.
-            e.send(cfmt("  %s - %s to equity.", e.name.c_str(), money11(d.down_payment).c_str()));
+            e.send([&] { return cfmt("  %s - %s to equity.", e.name().c_str(), money11(d.down_payment).c_str()); });
             run.equity = run.equity + d.down_payment;
         }
     }
     if (d.closing > 0) {
-        e.send(cfmt("  %s - Withdraw %s for closing costs", e.name.c_str(), money11(d.closing).c_str()));
+        send_withdrawal_for(e, d.closing, "closing costs");
         run.t_closing = run.t_closing + d.closing;
         e.withdraw(d.closing);
     }
@@ -155,15 +163,17 @@ void money_event_year(const EventYear& e, bool started_now) {
             run.t_deposits = run.t_deposits + amount;
             account_info* a = e.account_to();
             if (a && run.age >= run.age_start) add_to_account(*a, amount);
-            e.send(cfmt("  %s - Deposit %s to %s", e.name.c_str(), money11(amount).c_str(),
-                        account_name_or_empty(a).c_str()));
+            e.send([&] {
+                return cfmt("  %s - Deposit %s to %s", e.name().c_str(), money11(amount).c_str(),
+                            account_name_or_empty(a).c_str());
+            });
             break;
         }
-        case EVENT_TRANSFER: do_transfer(e.hDlg, run.age, e.mode, run.ofile, e.i, amount); break;
+        case EVENT_TRANSFER: do_transfer(e.out, run.age, e.i, amount); break;
         case EVENT_WITHDRAWAL:
             if (smart_flag(d) != 0 && run.nexttime == 1) amount = smart_amount(d, amount);
             run.t_with = run.t_with + amount;
-            e.send(cfmt("  %s - Withdraw %s", e.name.c_str(), money11(amount).c_str()));
+            e.send([&] { return cfmt("  %s - Withdraw %s", e.name().c_str(), money11(amount).c_str()); });
             e.withdraw(amount);
             break;
         default: break;
@@ -171,8 +181,10 @@ void money_event_year(const EventYear& e, bool started_now) {
 }
 
 void send_totals(const EventYear& e) {
-    e.send(cfmt("    Total Principal=%s Total Interest=%s", money11(e.d.principal).c_str(),
-                money11(e.d.interest).c_str()));
+    e.send([&] {
+        return cfmt("    Total Principal=%s Total Interest=%s", money11(e.d.principal).c_str(),
+                    money11(e.d.interest).c_str());
+    });
 }
 
 void pay_year(const EventYear& e) {
@@ -197,19 +209,20 @@ void pay_off(const EventYear& e) {
     DATA& d = e.d;
     debt_repaid(d) = 1;
     const float R = e.financed() - d.principal;
-    std::string line;
-    if (d.type == EVENT_MORTGAGE) {
-        line = cfmt("   %s - Paid off mortgage with %s", e.name.c_str(), money11(R).c_str());
+    const bool mortgage = d.type == EVENT_MORTGAGE;
+    if (mortgage) {
         d.equity = d.inflated_amount;
         run.t_lib = run.t_lib - R;
         run.assets = run.assets - R;
         run.equity = run.equity + R;
     } else {
-        line = cfmt("   %s - Paid off loan with %s", e.name.c_str(), money11(R).c_str());
         if (has_type(e.account_to(), ACC_ASSET)) d.equity = d.inflated_amount;
         run.t_lib = run.t_lib - R;
     }
-    e.send(line);
+    e.send([&] {
+        return cfmt(mortgage ? "   %s - Paid off mortgage with %s" : "   %s - Paid off loan with %s", e.name().c_str(),
+                    money11(R).c_str());
+    });
     e.withdraw(R);
     send_totals(e);
     // Paid off: nothing is owed any more, so a later sale removes nothing more.
@@ -223,10 +236,10 @@ void deposit_sale(const EventYear& e, float V) {
         if (account_at(k).accounttype == ACC_INVESTMENT) target = &account_at(k);
     if (target) {
         add_to_account(*target, V);
-        e.send(cfmt("      Deposited %s to %s", money11(V).c_str(), account_name(*target).c_str()));
+        e.send([&] { return cfmt("      Deposited %s to %s", money11(V).c_str(), account_name(*target).c_str()); });
     } else {
         run.i_savings = run.i_savings + V;
-        e.send(cfmt("      Deposited %s to Investment Savings", money11(V).c_str()));
+        e.send([&] { return cfmt("      Deposited %s to Investment Savings", money11(V).c_str()); });
     }
     e.d.inflated_amount = 0;
 }
@@ -245,15 +258,17 @@ void sell(const EventYear& e) {
         run.t_lib = run.t_lib - R;
         run.assets = run.assets - R;
         run.equity = run.equity - (d.principal + d.down_payment + (V - d.amount));
-        e.send(cfmt("  %s - Sold property for %s", e.name.c_str(), money11(V).c_str()));
+        e.send([&] { return cfmt("  %s - Sold property for %s", e.name().c_str(), money11(V).c_str()); });
         if (V > d.amount) {
             run.t_income = run.t_income + (V - R);
             run.p_equity = run.p_equity + (V - R);
         }
         deposit_sale(e, V);
     } else if (asset_loan || equity_loan) {
-        e.send(cfmt(asset_loan ? "  %s - Sold asset for %s" : "  %s - Sold equity for %s", e.name.c_str(),
-                    money11(V).c_str()));
+        e.send([&] {
+            return cfmt(asset_loan ? "  %s - Sold asset for %s" : "  %s - Sold equity for %s", e.name().c_str(),
+                        money11(V).c_str());
+        });
         float& sold_class = asset_loan ? run.assets : run.equity;
         sold_class = sold_class - V;
         run.t_lib = run.t_lib - R;
@@ -264,7 +279,9 @@ void sell(const EventYear& e) {
     if (debt_repaid(d) == 0) {
         debt_repaid(d) = 1;
         if (!mortgage && !asset_loan && !equity_loan) run.t_lib = run.t_lib - R;
-        e.send(cfmt(mortgage ? "   Paid off mortgage with %s" : "   Paid off loan with %s", money11(R).c_str()));
+        e.send([&] {
+            return cfmt(mortgage ? "   Paid off mortgage with %s" : "   Paid off loan with %s", money11(R).c_str());
+        });
         e.withdraw(R);
     }
     if (e.financed() > d.principal) send_totals(e);
@@ -278,7 +295,7 @@ void debt_year(const EventYear& e) {
     if (d.sell_age != run.age) {
         if (d.end_age > run.age && debt_repaid(d) == 0) pay_year(e);
         if (d.type == EVENT_MORTGAGE && property_taxes(d) >= 1) {
-            e.send(cfmt("  Withdraw %s for property taxes", money11(property_taxes(d)).c_str()));
+            e.send([&] { return cfmt("  Withdraw %s for property taxes", money11(property_taxes(d)).c_str()); });
             run.p_tax = run.p_tax + property_taxes(d);
             e.withdraw(property_taxes(d));
         }
@@ -291,11 +308,11 @@ bool known_event_type(int type) { return type >= EVENT_RATE_CHANGE && type <= EV
 
 }  // namespace
 
-void init_stuff(int i, int16_t mode, HWND hDlg) {
+void init_stuff(int i, LineSink& out) {
     DATA& d = event_at(i);
     // A kind that no part of the planner knows (a damaged file) does nothing.
     if (!known_event_type(d.type)) return;
-    const EventYear e{i, mode, hDlg, d, event_name(d)};
+    const EventYear e{i, out, d};
 
     bool started_now = false;
     if (d.done == 0 && d.start_age <= run.age) {

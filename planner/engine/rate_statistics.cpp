@@ -3,7 +3,6 @@
 #include "common/base/cfmt.h"
 #include "common/base/money_text.h"
 #include "planner/engine/run_state.h"
-#include "planner/engine/schedule_lines.h"
 #include "planner/model/records.h"
 #include "planner/model/state.h"
 
@@ -69,13 +68,14 @@ void count_drawn_rate(int accounttype, float rate) {
     if (rate > s.highest) s.highest = rate;
 }
 
-void send_rate_statistics(int16_t mode, HWND hDlg) {
+void send_rate_statistics(LineSink& out) {
     for (int type : classes_in_order) {
         const ClassStatistics s = statistics_of(type);
         if (s.count <= 0) continue;
-        const float average = s.sum / s.count;
-        send_item(mode, run.ofile, hDlg, SCHEDULE_LIST,
-                  cfmt(line_format(type), average, static_cast<int>(s.count), s.lowest, s.highest));
+        out.send([&] {
+            const float average = s.sum / s.count;
+            return cfmt(line_format(type), average, static_cast<int>(s.count), s.lowest, s.highest);
+        });
     }
 }
 

@@ -1,8 +1,6 @@
 #pragma once
 // Statistics of the rates drawn in a random run, per account class.
-#include <cstdint>
-
-#include "common/winsys/handles.h"
+#include "planner/engine/run_sink.h"
 
 namespace qm {
 
@@ -14,6 +12,6 @@ void reset_rate_statistics();
 void count_drawn_rate(int accounttype, float rate);
 
 // The average line of every class with at least one drawn rate.
-void send_rate_statistics(int16_t mode, HWND hDlg);
+void send_rate_statistics(LineSink& out);
 
 }  // namespace qm

@@ -1,17 +1,15 @@
 #include "planner/engine/run_output.h"
 
-#include <utility>
-
 namespace qm {
 
 namespace {
-RunOutputSetup installed;
+LineSink* provided = nullptr;
 }
 
-void set_run_output_setup(RunOutputSetup setup) { installed = std::move(setup); }
+UseRunOutput::UseRunOutput(LineSink& output) : previous_(provided) { provided = &output; }
 
-RunOutputSetup run_output_setup() { return installed; }
+UseRunOutput::~UseRunOutput() { provided = previous_; }
 
-std::FILE* open_run_output(HWND hDlg, int16_t mode) { return installed ? installed(hDlg, mode) : nullptr; }
+LineSink* run_output() { return provided; }
 
 }  // namespace qm

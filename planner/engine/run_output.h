@@ -1,26 +1,24 @@
 #pragma once
-// The output file of a saving run (mode 1) or a printing run (mode 2) is set up by the
-// caller of the run: it chooses and opens the file and writes the scenario description
-// first. The run then writes its lines into it and closes it at its end.
-#include <cstdint>
-#include <cstdio>
-#include <functional>
-
-#include "common/winsys/handles.h"
+// The output file of a saving run (mode 1) or a printing run (mode 2) is set up above the
+// engine: the file dialog, the scenario description written first. Whoever makes such a
+// run through do_vazaru provides its output while a UseRunOutput lives; the run opens
+// it at its start-up and closes it at its end.
+#include "planner/engine/run_sink.h"
 
 namespace qm {
 
-// Returns the opened file, or nullptr when the set-up failed or was cancelled (the
-// set-up shows its own messages).
-using RunOutputSetup = std::function<std::FILE*(HWND hDlg, int16_t mode)>;
+class UseRunOutput {
+public:
+    explicit UseRunOutput(LineSink& output);
+    ~UseRunOutput();
+    UseRunOutput(const UseRunOutput&) = delete;
+    UseRunOutput& operator=(const UseRunOutput&) = delete;
 
-void set_run_output_setup(RunOutputSetup setup);
+private:
+    LineSink* previous_;
+};
 
-// The set-up installed now (empty when none), for a caller that puts it back after a
-// run of its own.
-RunOutputSetup run_output_setup();
-
-// The installed set-up's file; nullptr when none is installed or it gave none.
-std::FILE* open_run_output(HWND hDlg, int16_t mode);
+// The output provided now; nullptr when none is.
+LineSink* run_output();
 
 }  // namespace qm

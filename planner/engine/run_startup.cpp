@@ -7,11 +7,10 @@
 #include "common/base/clock.h"
 #include "common/base/money_text.h"
 #include "common/base/rand15.h"
-#include "planner/engine/run_output.h"
+#include "common/winsys/platform.h"
 #include "planner/engine/run_state.h"
 #include "planner/engine/run_tables.h"
-#include "planner/engine/schedule_lines.h"
-#include "planner/engine/start_age_dialog.h"
+#include "planner/engine/schedule_marks.h"
 #include "planner/engine/text_helpers.h"
 #include "planner/model/scenario_ops.h"
 #include "planner/model/state.h"
@@ -45,25 +44,23 @@ bool event_after(const DATA& a, const DATA& b) {
     return a.type > b.type || (a.type == b.type && a.start_age > b.start_age);
 }
 
-void close_run_files() {
-    if (run.ofile) std::fclose(run.ofile);
+void close_run_files(LineSink& out) {
+    out.close(false);
     if (run.pfile) std::fclose(run.pfile);
-    run.ofile = nullptr;
     run.pfile = nullptr;
 }
 
-void send_initial_rates(HWND hDlg, int16_t mode) {
+void send_initial_rates(LineSink& out) {
     const INITIAL_VALUES& iv = scenario.initial_values;
-    auto send = [&](const std::string& line) { send_item(mode, run.ofile, hDlg, SCHEDULE_LIST, line); };
-    send("Initial Rates:");
+    out.send("Initial Rates:");
     for (int k = 0; k < accounts_in_use(); ++k) {
         const account_info& a = account_at(k);
-        send(make_rate(cfmt(" %s = ", account_name(a).c_str()), a.accountrate));
+        out.send([&] { return make_rate(cfmt(" %s = ", account_name(a).c_str()), a.accountrate); });
     }
-    send(make_rate(" Tax = ", iv.tax_rate));
-    send(make_rate(" Inflation = ", iv.inflation_rate));
-    send(make_rate(" Appreciation = ", iv.appreciation_rate));
-    send("??");
+    out.send([&] { return make_rate(" Tax = ", iv.tax_rate); });
+    out.send([&] { return make_rate(" Inflation = ", iv.inflation_rate); });
+    out.send([&] { return make_rate(" Appreciation = ", iv.appreciation_rate); });
+    out.send(HEADER_PLACE);
 }
 
 }  // namespace
@@ -82,7 +79,7 @@ float first_age_visited() {
 
 bool start_age_unusable(float age_now) { return age_now == 0 || age_now > scenario.initial_values.end_age; }
 
-int16_t do_init_vazaru(HWND hDlg, int16_t mode) {
+int16_t do_init_vazaru(HWND hDlg, LineSink& out, StartAgeAnswerer& start_age) {
     INITIAL_VALUES& iv = scenario.initial_values;
 
     run.retirement = 0;
@@ -98,17 +95,13 @@ int16_t do_init_vazaru(HWND hDlg, int16_t mode) {
 
     init_items();
 
-    run.ofile = nullptr;
     run.pfile = nullptr;
-    if (mode == 1 || mode == 2) {
-        run.ofile = open_run_output(hDlg, mode);
-        if (!run.ofile) return 0;
-    }
+    if (!out.open(hDlg)) return 0;
 
     run.pfile = open_plot_file(PLOT_FILE_NAME);
     if (!run.pfile) {
         platform().MessageBox(hDlg, "Cannot open plot file", "FILE ERROR", MB_OK | MB_ICONHAND);
-        close_run_files();
+        close_run_files(out);
         return 0;
     }
 
@@ -119,7 +112,7 @@ int16_t do_init_vazaru(HWND hDlg, int16_t mode) {
 
     for (int i = 0; i < events_in_use(); ++i) event_at(i).done = 0;
 
-    send_initial_rates(hDlg, mode);
+    send_initial_rates(out);
 
     sort_by_type();
 
@@ -136,8 +129,8 @@ int16_t do_init_vazaru(HWND hDlg, int16_t mode) {
     }
 
     if (start_age_unusable(run.age_now)) {
-        if (!DoStarDlg(hDlg)) {
-            close_run_files();
+        if (!start_age.answer(hDlg)) {
+            close_run_files(out);
             return 0;
         }
         iv.age_now = run.age_now;

@@ -3,13 +3,15 @@
 #include <cstdint>
 
 #include "common/winsys/handles.h"
+#include "planner/engine/run_sink.h"
 
 namespace qm {
 
-// Resets the run from the scenario, opens the output files, writes the plot data file's
-// header and the "Initial Rates:" block, orders the events and settles the first age.
-// Returns 1, or 0 when the run must not go on (files it opened are closed again).
-int16_t do_init_vazaru(HWND hDlg, int16_t mode);
+// Resets the run from the scenario, opens the sink and the plot data file, writes the
+// plot data file's header and the "Initial Rates:" block into out, orders the events
+// and settles the first age, asking start_age when the scenario's cannot be used.
+// Returns 1, or 0 when the run must not go on (what it opened is closed again).
+int16_t do_init_vazaru(HWND hDlg, LineSink& out, StartAgeAnswerer& start_age);
 
 // The starting balances, loaded when the run reaches the start age.
 void init_initials();

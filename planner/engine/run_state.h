@@ -79,7 +79,6 @@ struct RunState {
     float nextr = 0;
     int16_t countr = 0;
 
-    std::FILE* ofile = nullptr;  // schedule or print file (modes 1 and 2)
     std::FILE* pfile = nullptr;  // plot data file
 
     // True from the first year of the year loop to the end of the closing block:

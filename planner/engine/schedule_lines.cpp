@@ -1,28 +1,55 @@
 #include "planner/engine/schedule_lines.h"
 
 #include "common/winsys/platform.h"
-#include "planner/engine/run_state.h"
+#include "planner/engine/schedule_marks.h"
+#include "planner/engine/utils.h"
+#include "planner/model/state.h"
 
 namespace qm {
 
 namespace {
 
-bool is_header_request(const std::string& item) { return item.compare(0, 2, "??") == 0; }
+bool is_header_request(const std::string& item) { return item.rfind(HEADER_PLACE, 0) == 0; }
 
 }  // namespace
 
-int16_t send_item(int16_t mode, std::FILE* ofile, HWND hDlg, int value, const std::string& item) {
-    // Years projected only to bring loans and properties up to the start age stay silent.
-    if (run.projecting && run.age < run.age_start) return 0;
-    if (mode == 0) {
-        if (is_header_request(item)) return 0;
-        return static_cast<int16_t>(platform().ListAddString(hDlg, value, item));
+ListSink::ListSink(HWND hDlg, int list) : hDlg_(hDlg), list_(list), reads_(platform().HasDlgItem(hDlg, list)) {}
+
+void ListSink::close(bool completed) {
+    if (!completed || !reads_) return;
+    Platform& p = platform();
+    if (planner.updown == 1) {
+        p.ListSetCurSel(hDlg_, list_, 0);
+        return;
     }
-    if (!ofile) return 0;
-    if (is_header_request(item)) std::fputs("\n\n", ofile);
-    std::fputs(item.c_str(), ofile);
-    std::fputc('\n', ofile);
+    const int n = p.ListGetCount(hDlg_, list_);
+    p.ListSetTopIndex(hDlg_, list_, n - 1);
+    p.ListSetCurSel(hDlg_, list_, n - 1);
+}
+
+int16_t ListSink::line(const std::string& text) {
+    if (is_header_request(text)) return 0;
+    return static_cast<int16_t>(platform().ListAddString(hDlg_, list_, text));
+}
+
+bool FileSink::open(HWND) { return file_ != nullptr; }
+
+int16_t FileSink::line(const std::string& text) {
+    if (is_header_request(text)) std::fputs("\n\n", file_);
+    std::fputs(text.c_str(), file_);
+    std::fputc('\n', file_);
     return 0;
+}
+
+void FileSink::mark(const char* mark) {
+    if (!file_) return;
+    std::fputs(mark, file_);
+    std::fputc('\n', file_);
+}
+
+int16_t send_item(int16_t mode, std::FILE* ofile, HWND hDlg, int value, const std::string& item) {
+    if (mode == RUN_LIST) return ListSink(hDlg, value).send(item);
+    return FileSink(ofile).send(item);
 }
 
 void send_mo_item(HWND hDlg, int value, const std::string& item) { platform().ListAddString(hDlg, value, item); }

@@ -1,15 +1,49 @@
 #pragma once
 // Where the lines of a run and of the scenario description go: list 101 of a dialog
-// (mode 0) or the run's output file (modes 1 and 2).
+// (mode 0) or an output file (modes 1 and 2).
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
 #include "common/winsys/handles.h"
+#include "planner/engine/run_sink.h"
 
 namespace qm {
 
 constexpr int SCHEDULE_LIST = 101;
+
+// A list of a dialog. The header request "??" is dropped; a dialog without the list
+// reads nothing. After a completed run the list is left where `updown` says.
+class ListSink : public LineSink {
+public:
+    explicit ListSink(HWND hDlg, int list = SCHEDULE_LIST);
+    void close(bool completed) override;
+    bool reads() const override { return reads_; }
+    int16_t line(const std::string& text) override;
+
+private:
+    HWND hDlg_;
+    int list_;
+    bool reads_;
+};
+
+// An open text file: two empty lines go before the header request, and the marks are
+// kept. Without a file it reads nothing, and a run into it ends at start-up. A sink that
+// makes its own file opens it in open() and sets written_ in close().
+class FileSink : public LineSink {
+public:
+    explicit FileSink(std::FILE* file = nullptr) : file_(file) {}
+    bool open(HWND owner) override;
+    bool reads() const override { return file_ != nullptr; }
+    int16_t line(const std::string& text) override;
+    void mark(const char* mark) override;
+    // Whether the last run into the sink completed its file.
+    bool written() const { return written_; }
+
+protected:
+    std::FILE* file_;
+    bool written_ = false;
+};
 
 int16_t send_item(int16_t mode, std::FILE* ofile, HWND hDlg, int value, const std::string& item);
 void send_mo_item(HWND hDlg, int value, const std::string& item);

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "common/winsys/platform.h"
+#include "planner/engine/run_sink.h"
 
 namespace qm {
 
@@ -13,5 +14,11 @@ const DialogTemplate& start_age_template();
 int16_t DoStarDlg(HWND owner);
 
 int STARDLGPROC(HWND hDlg, unsigned message, std::intptr_t wParam, std::intptr_t lParam);
+
+// The answerer of a run in the window: the dialog asks the user.
+class StartAgeDialog : public StartAgeAnswerer {
+public:
+    int16_t answer(HWND owner) override { return DoStarDlg(owner); }
+};
 
 }  // namespace qm

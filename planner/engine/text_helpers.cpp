@@ -18,6 +18,10 @@ std::string make_rate(const std::string& s, float rate) {
     return rs;
 }
 
+std::string money13(float v) { return money(v, "%-13.2f"); }
+
+std::string money11(float v) { return money(v, "%-11.2f"); }
+
 void get_date(std::string& buf) {
     const LocalTime now = local_now();
     buf = cfmt("%d/%d/%d", now.month, now.day, now.year % 100);

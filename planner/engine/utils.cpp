@@ -3,7 +3,6 @@
 #include <string>
 
 #include "common/base/cfmt.h"
-#include "common/base/money_text.h"
 #include "common/winsys/platform.h"
 #include "planner/engine/event_application.h"
 #include "planner/engine/plot_points.h"
@@ -12,6 +11,9 @@
 #include "planner/engine/run_state.h"
 #include "planner/engine/run_tables.h"
 #include "planner/engine/schedule_lines.h"
+#include "planner/engine/schedule_marks.h"
+#include "planner/engine/start_age_dialog.h"
+#include "planner/engine/text_helpers.h"
 #include "planner/engine/year_end.h"
 #include "planner/model/scenario_ops.h"
 #include "planner/model/state.h"
@@ -22,17 +24,6 @@ namespace qm {
 namespace {
 
 const std::string dash_line(156, '-');
-
-struct RunOutput {
-    HWND hDlg;
-    int16_t mode;
-
-    void send(const std::string& line) const { send_item(mode, run.ofile, hDlg, SCHEDULE_LIST, line); }
-    // Bold on and off are marks of the output file only, written also for silent years.
-    void marker(const char* mark) const {
-        if (mode != RUN_LIST && run.ofile) std::fputs(mark, run.ofile);
-    }
-};
 
 bool projectable_age(float age) { return age >= 0 && age <= 120; }
 
@@ -63,58 +54,43 @@ void clamp_small_balances() {
 }
 
 // The row of the current age; returns the net worth it shows.
-float send_row(const RunOutput& out) {
+float send_row(LineSink& out) {
     clamp_small_balances();
-    const std::string i_savings = money(run.i_savings, "%-13.2f");
-    const std::string tf_savings = money(run.tf_savings, "%-13.2f");
-    const std::string retirement = money(run.retirement, "%-13.2f");
-    const std::string assets = money(run.assets, "%-13.2f");
-    const std::string equity = money(run.equity, "%-13.2f");
-    const std::string t_lib = money(run.t_lib, "%-13.2f");
     const float net = run.i_savings + run.tf_savings + run.retirement + run.equity + run.assets - run.t_lib;
-    out.marker("?BO\n");
-    out.send(cfmt("%-6.1f%15s%15s%15s%15s%15s%15s%15s", run.age, i_savings.c_str(), tf_savings.c_str(),
-                  retirement.c_str(), assets.c_str(), equity.c_str(), t_lib.c_str(), money(net, "%-13.2f").c_str()));
-    out.marker("?Bo\n");
+    out.mark(BOLD_ON);
+    out.send([net] {
+        return cfmt("%-6.1f%15s%15s%15s%15s%15s%15s%15s", run.age, money13(run.i_savings).c_str(),
+                    money13(run.tf_savings).c_str(), money13(run.retirement).c_str(), money13(run.assets).c_str(),
+                    money13(run.equity).c_str(), money13(run.t_lib).c_str(), money13(net).c_str());
+    });
+    out.mark(BOLD_OFF);
     return net;
 }
 
-void send_row_block(const RunOutput& out) {
-    out.marker("?BO\n");
+void send_row_block(LineSink& out) {
+    out.mark(BOLD_ON);
     out.send(dash_line);
-    out.marker("?Bo\n");
+    out.mark(BOLD_OFF);
     run.l_net = send_row(out);
     out.send(dash_line);
 }
 
-void project_year(const RunOutput& out) {
+void project_year(LineSink& out) {
     zero_out();
     if (run.age == run.age_start) init_initials();
     if (run.age >= run.age_start) plot_point_start();
     send_row_block(out);
     out.send("Financial Events:");
     for (int i = 0; i < events_in_use(); ++i) {
-        init_stuff(i, out.mode, out.hDlg);
+        init_stuff(i, out);
         DATA& d = event_at(i);
         if (d.done == 1 && d.end_age < run.age && d.type != EVENT_LOAN && d.type != EVENT_MORTGAGE) d.done = 2;
     }
-    do_year_end(out.hDlg, out.mode, run.age, run.age_start);
+    do_year_end(out, run.age, run.age_start);
     if (run.t_lib < 1) run.t_lib = 0;
 }
 
-void position_list(HWND hDlg) {
-    Platform& p = platform();
-    if (!p.HasDlgItem(hDlg, SCHEDULE_LIST)) return;
-    if (planner.updown == 1) {
-        p.ListSetCurSel(hDlg, SCHEDULE_LIST, 0);
-        return;
-    }
-    const int n = p.ListGetCount(hDlg, SCHEDULE_LIST);
-    p.ListSetTopIndex(hDlg, SCHEDULE_LIST, n - 1);
-    p.ListSetCurSel(hDlg, SCHEDULE_LIST, n - 1);
-}
-
-void send_closing_block(const RunOutput& out) {
+void send_closing_block(LineSink& out) {
     if (run.age >= run.age_start) {
         plot_point_start();
         plot_point();
@@ -122,16 +98,14 @@ void send_closing_block(const RunOutput& out) {
     zero_out();
     out.send(dash_line);
     send_row(out);
-    out.marker("?BO\n");
+    out.mark(BOLD_ON);
     out.send(dash_line);
     if (planner.t_do_random == 1) {
         out.send("Rate Statistics:");
-        send_rate_statistics(out.mode, out.hDlg);
+        send_rate_statistics(out);
     }
-    out.marker("?Bo\n");
-    if (out.mode == RUN_LIST) position_list(out.hDlg);
-    if (out.mode != RUN_LIST && run.ofile) std::fclose(run.ofile);
-    run.ofile = nullptr;
+    out.mark(BOLD_OFF);
+    out.close(true);
     close_plot_file(run.pfile);
     run.pfile = nullptr;
 }
@@ -141,13 +115,25 @@ void send_closing_block(const RunOutput& out) {
 bool start_age_prompt_needed() { return start_age_unusable(first_age_visited()); }
 
 int16_t do_vazaru(HWND hDlg, int16_t mode) {
-    if (!ages_can_be_projected(hDlg)) return 0;
+    StartAgeDialog dialog;
+    if (mode == RUN_LIST) {
+        ListSink list(hDlg);
+        return run_projection(hDlg, list, dialog);
+    }
+    // Without a provided output the run ends at start-up, as a cancelled choice does.
+    FileSink none;
+    LineSink* output = run_output();
+    return run_projection(hDlg, output ? *output : none, dialog);
+}
+
+int16_t run_projection(HWND owner, LineSink& lines, StartAgeAnswerer& start_age) {
+    if (!ages_can_be_projected(owner)) return 0;
 
     run.nexttime = 0;
     run.nextr = 0;
     reset_rate_statistics();
 
-    if (!do_init_vazaru(hDlg, mode)) return 0;
+    if (!do_init_vazaru(owner, lines, start_age)) return 0;
     sortaccsorder();
     const float pers = getdateper();
 
@@ -158,15 +144,14 @@ int16_t do_vazaru(HWND hDlg, int16_t mode) {
     run.age_start = whole_years(iv.age_now);
     run.age = run.age_now;
 
-    const RunOutput out{hDlg, mode};
     run.projecting = true;
     while (run.age < run.age_end) {
-        project_year(out);
+        project_year(lines);
         const bool stop = run.i_savings + run.tf_savings + run.retirement - run.t_lib <= -run.allowable_debt;
         run.age = run.age + 1;
         if (stop) break;
     }
-    send_closing_block(out);
+    send_closing_block(lines);
     run.projecting = false;
     return 1;
 }

@@ -1,10 +1,9 @@
 #include "planner/engine/withdrawals.h"
 
 #include "common/base/cfmt.h"
-#include "common/base/money_text.h"
 #include "planner/engine/run_state.h"
 #include "planner/engine/run_tables.h"
-#include "planner/engine/schedule_lines.h"
+#include "planner/engine/text_helpers.h"
 
 namespace qm {
 
@@ -20,33 +19,32 @@ void charge(const account_info& a, float amount, float age) {
 
 }  // namespace
 
-void subtract_out(float principal, float age, std::FILE* ofile, int i, float out_amount, HWND hDlg, int16_t mode,
-                  int16_t print_mode) {
+void subtract_out(float principal, float age, LineSink& out, int i, float out_amount, int16_t mode) {
     if (age < run.age_start) return;
     const bool ordinary = mode < PAY_PENALTIES;
-    auto send = [&](const std::string& line) { send_item(print_mode, ofile, hDlg, SCHEDULE_LIST, line); };
 
     if (ordinary && principal > 0 && i >= 0 && i < events_in_use()) {
         const DATA& d = event_at(i);
-        const float payments = 12 * d.monthly_payment;
-        send(cfmt("  %s - Withdraw %s for monthly payments - principal=%s interest=%s", event_name(d).c_str(),
-                  money(payments, "%-11.2f").c_str(), money(principal, "%-11.2f").c_str(),
-                  money(12 * d.monthly_payment - principal, "%-11.2f").c_str()));
+        out.send([&] {
+            const float payments = 12 * d.monthly_payment;
+            return cfmt("  %s - Withdraw %s for monthly payments - principal=%s interest=%s", event_name(d).c_str(),
+                        money11(payments).c_str(), money11(principal).c_str(),
+                        money11(12 * d.monthly_payment - principal).c_str());
+        });
     }
 
     float r = out_amount;
     for (int k = 0; k < accounts_in_use(); ++k) {
         account_info& a = account_at(k);
         if (!is_savings_type(a.accounttype) || !(a.currentamt > 0)) continue;
-        const std::string name = account_name(a);
         if (a.currentamt - r > 0) {
             add_to_account(a, -r);
-            send(cfmt("      %s from %s", money(r, "%-11.2f").c_str(), name.c_str()));
+            out.send([&] { return cfmt("      %s from %s", money11(r).c_str(), account_name(a).c_str()); });
             if (ordinary) charge(a, r, age);
             return;
         }
         const float drawn = a.currentamt;
-        send(cfmt("      %s from %s", money(drawn, "%-11.2f").c_str(), name.c_str()));
+        out.send([&] { return cfmt("      %s from %s", money11(drawn).c_str(), account_name(a).c_str()); });
         if (ordinary) charge(a, drawn, age);
         r = r - drawn;
         add_to_class(a.accounttype, -drawn);
@@ -54,27 +52,31 @@ void subtract_out(float principal, float age, std::FILE* ofile, int i, float out
     }
     if (r > 0) {
         run.i_savings = run.i_savings - r;
-        send(cfmt("      Savings depleted -- %s withdrawn from Investment Savings.", money(r, "%-11.2f").c_str()));
+        out.send([&] {
+            return cfmt("      Savings depleted -- %s withdrawn from Investment Savings.", money11(r).c_str());
+        });
     }
 }
 
-void do_transfer(HWND hDlg, float age, int16_t mode, std::FILE* ofile, int i, float t_amount) {
+void do_transfer(LineSink& out, float age, int i, float t_amount) {
     if (age < run.age_start) return;
     const DATA& d = event_at(i);
     account_info* from = account_by_id(d.from);
     account_info* to = account_by_id(d.to);
-    std::string line;
     // An id that no account has can neither give nor receive: the transfer is refused.
     if (from && to && from->currentamt - t_amount > 0) {
         add_to_account(*from, -t_amount);
         add_to_account(*to, t_amount);
-        line = cfmt("  %s %s %s from %s to %s ", event_name(d).c_str(), " Transfer", money(t_amount, "%-11.2f").c_str(),
-                    account_name(*from).c_str(), account_name(*to).c_str());
+        out.send([&] {
+            return cfmt("  %s %s %s from %s to %s ", event_name(d).c_str(), " Transfer", money11(t_amount).c_str(),
+                        account_name(*from).c_str(), account_name(*to).c_str());
+        });
     } else {
-        line = cfmt("  %s - %s depleted %s not transferred!", event_name(d).c_str(),
-                    account_name_or_empty(from).c_str(), money(t_amount, "%-11.2f").c_str());
+        out.send([&] {
+            return cfmt("  %s - %s depleted %s not transferred!", event_name(d).c_str(),
+                        account_name_or_empty(from).c_str(), money11(t_amount).c_str());
+        });
     }
-    send_item(mode, ofile, hDlg, SCHEDULE_LIST, line);
 }
 
 }  // namespace qm

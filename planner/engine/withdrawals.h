@@ -1,9 +1,8 @@
 #pragma once
 // Money out of and between accounts during a run.
 #include <cstdint>
-#include <cstdio>
 
-#include "common/winsys/handles.h"
+#include "planner/engine/run_sink.h"
 
 namespace qm {
 
@@ -14,11 +13,10 @@ constexpr int16_t PAY_WITHDRAWAL_TAXES = 99;
 
 // Takes out_amount out of the savings accounts in table order; what they cannot cover
 // comes out of the investment class as an overdraft. principal > 0 (with event i) first
-// writes the loan payment line. print_mode is the run mode the lines are routed by.
-void subtract_out(float principal, float age, std::FILE* ofile, int i, float out_amount, HWND hDlg, int16_t mode,
-                  int16_t print_mode);
+// writes the loan payment line. mode is the payment kind; the lines go to out.
+void subtract_out(float principal, float age, LineSink& out, int i, float out_amount, int16_t mode);
 
 // Moves t_amount from transfer event i's source account to its destination, or refuses.
-void do_transfer(HWND hDlg, float age, int16_t mode, std::FILE* ofile, int i, float t_amount);
+void do_transfer(LineSink& out, float age, int i, float t_amount);
 
 }  // namespace qm

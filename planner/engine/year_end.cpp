@@ -1,16 +1,13 @@
 #include "planner/engine/year_end.h"
 
-#include <functional>
 #include <string>
 
 #include "common/base/cfmt.h"
-#include "common/base/money_text.h"
 #include "planner/engine/plot_points.h"
 #include "planner/engine/rate_statistics.h"
 #include "planner/engine/run_startup.h"
 #include "planner/engine/run_state.h"
 #include "planner/engine/run_tables.h"
-#include "planner/engine/schedule_lines.h"
 #include "planner/engine/text_helpers.h"
 #include "planner/engine/withdrawals.h"
 #include "planner/model/state.h"
@@ -18,8 +15,6 @@
 namespace qm {
 
 namespace {
-
-std::string money13(float v) { return money(v, "%-13.2f"); }
 
 // Sums of the drawn and the normal rates of the savings accounts settled at drawn rates.
 struct Shortfall {
@@ -59,9 +54,9 @@ void settle_account(account_info& a, float rate) {
     }
 }
 
-void settle_accounts(const std::function<void(const std::string&)>& send) {
+void settle_accounts(LineSink& out) {
     const bool random_run = planner.t_do_random == 1;
-    if (random_run) send("  Random interest rates in effect.");
+    if (random_run) out.send("  Random interest rates in effect.");
     Shortfall s;
     for (int k = 0; k < accounts_in_use(); ++k) {
         account_info& a = account_at(k);
@@ -76,7 +71,7 @@ void settle_accounts(const std::function<void(const std::string&)>& send) {
         if (!(a.currentamt > 0)) continue;
         if (drawn) {
             count_drawn_rate(a.accounttype, rate);
-            send(make_rate(cfmt("      %s%s", account_name(a).c_str(), " rate="), rate));
+            out.send([&] { return make_rate(cfmt("      %s%s", account_name(a).c_str(), " rate="), rate); });
             if (is_savings_type(a.accounttype)) {
                 ++s.n;
                 s.drawn = s.drawn + rate;
@@ -120,11 +115,11 @@ void revalue_events(float age1) {
     }
 }
 
-void send_summary(const std::function<void(const std::string&)>& send) {
+void send_summary(LineSink& out) {
     auto line_if = [&](bool condition, const char* format, float v) {
-        if (condition) send(cfmt(format, money13(v).c_str()));
+        if (condition) out.send([&] { return cfmt(format, money13(v).c_str()); });
     };
-    send("Summary:");
+    out.send("Summary:");
     // Appreciation counts as income, depreciation as outgoing.
     if (run.t_appdep > 0) run.t_income = run.t_income + run.t_appdep;
     line_if(true, "    Total Incoming=%s", run.t_income);
@@ -156,39 +151,36 @@ void send_summary(const std::function<void(const std::string&)>& send) {
 
 }  // namespace
 
-void do_year_end(HWND hDlg, int16_t mode, float age1, float age2) {
-    auto send = [&](const std::string& line) { send_item(mode, run.ofile, hDlg, SCHEDULE_LIST, line); };
-    auto pay = [&](float amount, int16_t kind) {
-        subtract_out(0, age1, run.ofile, -1, amount, hDlg, kind, mode);
-    };
+void do_year_end(LineSink& out, float age1, float age2) {
+    auto pay = [&](float amount, int16_t kind) { subtract_out(0, age1, out, -1, amount, kind); };
 
     run.t_appdep = 0;
     run.t_equity = 0;
     run.savings_tax = 0;
 
-    if (age1 >= age2) settle_accounts(send);
+    if (age1 >= age2) settle_accounts(out);
     revalue_events(age1);
 
     if (run.savings_tax > 0) {
-        send(cfmt("  Pay %s Tax On Savings Interest", money13(run.savings_tax).c_str()));
+        out.send([] { return cfmt("  Pay %s Tax On Savings Interest", money13(run.savings_tax).c_str()); });
         pay(run.savings_tax, PAY_ORDINARY);
     }
     if (run.with_tax > 0) {
-        send(cfmt("  Withdrawal Taxes = %s", money13(run.with_tax).c_str()));
+        out.send([] { return cfmt("  Withdrawal Taxes = %s", money13(run.with_tax).c_str()); });
         pay(run.with_tax, PAY_WITHDRAWAL_TAXES);
     }
     if (run.t_penalty > 0) {
-        send(cfmt("  Penalties Paid = %s", money13(run.t_penalty).c_str()));
+        out.send([] { return cfmt("  Penalties Paid = %s", money13(run.t_penalty).c_str()); });
         pay(run.t_penalty, PAY_PENALTIES);
     }
 
-    if (planner.do_detailed == 1) send_summary(send);
+    if (planner.do_detailed == 1) send_summary(out);
 
     if (planner.show_accounts == 1) {
-        send("End Of Year Account Summary:");
+        out.send("End Of Year Account Summary:");
         for (int k = 0; k < accounts_in_use(); ++k) {
             const account_info& a = account_at(k);
-            send(cfmt("  %s=%-20s", account_name(a).c_str(), money13(a.currentamt).c_str()));
+            out.send([&] { return cfmt("  %s=%-20s", account_name(a).c_str(), money13(a.currentamt).c_str()); });
         }
     }
 

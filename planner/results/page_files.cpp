@@ -6,6 +6,7 @@
 #include "common/base/cfmt.h"
 #include "common/base/money_text.h"
 #include "common/base/text.h"
+#include "planner/engine/schedule_marks.h"
 #include "planner/model/state.h"
 #include "planner/services/event_descriptions.h"
 
@@ -40,25 +41,31 @@ std::FILE* open_page(int pageno) {
 
 std::string page_file_name(int pageno) { return cfmt("page%d", pageno); }
 
-std::FILE* open_print_file(HWND hDlg) {
-    std::FILE* ofile = std::fopen(PRINT_FILE, "w");
-    if (!ofile) {
-        platform().MessageBox(hDlg, "Cannot open temporary print file", "FILE ERROR", MB_OK | MB_ICONSTOP);
-        return nullptr;
+bool PrintFileSink::open(HWND owner) {
+    file_ = std::fopen(PRINT_FILE, "w");
+    if (!file_) {
+        platform().MessageBox(owner, "Cannot open temporary print file", "FILE ERROR", MB_OK | MB_ICONSTOP);
+        return false;
     }
-    fill_list(0, ofile);
-    return ofile;
+    fill_list(0, file_);
+    return true;
+}
+
+void PrintFileSink::close(bool completed) {
+    const bool closed = file_ && std::fclose(file_) == 0;
+    written_ = completed && closed;
+    file_ = nullptr;
 }
 
 int16_t print_header(std::FILE* filep) {
-    std::fputs("?BO\n", filep);
+    std::fprintf(filep, "%s\n", BOLD_ON);
     std::fprintf(filep, "%s\n", header_rule.c_str());
     std::fputs("Age     Investment        Tax-Free      Vazarument        Assets            Equity       Liabilities"
                "      Net Worth\n",
                filep);
     std::fputs("         Accounts          Accounts      Accounts        Accounts          Accounts\n", filep);
     std::fprintf(filep, "%s\n", header_rule.c_str());
-    std::fputs("?Bo\n", filep);
+    std::fprintf(filep, "%s\n", BOLD_OFF);
     return 4;
 }
 
@@ -80,7 +87,7 @@ int16_t make_pages() {
     bool below_header = false;
     std::vector<std::string> held_marks;
     for (std::string line; std::getline(file, line);) {
-        const bool marker = begins_with(line, "?") && !begins_with(line, "??");
+        const bool marker = begins_with(line, SPECIAL_LEAD) && !begins_with(line, HEADER_PLACE);
         if (lines >= PAGE_LINES && marker) {
             held_marks.push_back(line);
             continue;
@@ -96,7 +103,7 @@ int16_t make_pages() {
         }
         for (const std::string& mark : held_marks) std::fprintf(filep, "%s\n", mark.c_str());
         held_marks.clear();
-        if (begins_with(line, "??")) {
+        if (begins_with(line, HEADER_PLACE)) {
             if (!below_header) lines += print_header(filep);
             below_header = true;
             continue;

@@ -1,13 +1,14 @@
 #pragma once
 // The print file of a printing run and the page files cut from it: ./ptmpsch.dat holds
-// the scenario description and the schedule with its marker lines ("?BO" bold on, "?Bo"
-// bold off, "??" the column header's place); page1, page2, ... hold at most 95 counted
+// the scenario description and the schedule with its marker lines (schedule_marks.h:
+// bold on, bold off, the column header's place); page1, page2, ... hold at most 95 counted
 // lines each, every page after the first beginning with the column header block.
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
 #include "common/winsys/platform.h"
+#include "planner/engine/schedule_lines.h"
 
 namespace qm {
 
@@ -17,9 +18,14 @@ constexpr int PAGE_LINES = 95;
 // "page%d"
 std::string page_file_name(int pageno);
 
-// The output set-up of a printing run: opens the print file, replacing it, and writes
-// the scenario description into it. Null (after the message) when it cannot be opened.
-std::FILE* open_print_file(HWND hDlg);
+// The output of a printing run: the print file, replaced, with the scenario description
+// first. It is a working file of the printing, not one the user keeps.
+class PrintFileSink : public FileSink {
+public:
+    // False (after "Cannot open temporary print file") when it cannot be opened.
+    bool open(HWND owner) override;
+    void close(bool completed) override;
+};
 
 // Writes the column header block (six lines, four of them printed); returns 4.
 int16_t print_header(std::FILE* filep);

@@ -7,6 +7,7 @@
 #include "common/base/money_text.h"
 #include "common/base/text.h"
 #include "common/print/printer.h"
+#include "planner/engine/schedule_marks.h"
 #include "planner/engine/text_helpers.h"
 #include "planner/engine/utils.h"
 #include "planner/model/state.h"
@@ -77,6 +78,17 @@ void tell_pdf_files(HWND owner, const std::string& directory, int pages) {
                    : cfmt("The schedule was printed into %s as the PDF files page1.pdf to page%d.pdf.",
                           directory.c_str(), pages);
     platform().MessageBox(owner, text, "Print Schedule", MB_OK);
+}
+
+// The pages of a printing run's print file, printed; ran is the run's result.
+int16_t print_run_pages(HWND owner, int16_t ran) {
+    // After a failed run the print file is an old one, or none: nothing is printed.
+    const int16_t pages = ran ? make_pages() : 0;
+    if (pages < 1) {
+        stop_message(owner, "Cannot print file!", "Print Schedule");
+        return 0;
+    }
+    return print_pages(owner, pages);
 }
 
 }  // namespace
@@ -173,11 +185,11 @@ int16_t PrintFile(HWND hWnd, PrinterDC* hdcPrn, const std::string& lpszFileName,
 
     dc->select_font(hroman);
     for (std::string line; std::getline(file, line);) {
-        if (begins_with(line, "?BO")) {
+        if (begins_with(line, BOLD_ON)) {
             dc->select_font(hromanbold);
             continue;
         }
-        if (begins_with(line, "?Bo")) {
+        if (begins_with(line, BOLD_OFF)) {
             dc->select_font(hroman);
             continue;
         }
@@ -236,17 +248,15 @@ int16_t print_pages(HWND hWnd, int16_t no_of_pages) {
 
 int16_t print_schedule_run(HWND owner) {
     if (refused_while_printing()) return 0;
-    const RunOutputSetup previous = run_output_setup();
-    set_run_output_setup([](HWND hDlg, int16_t mode) { return mode == RUN_PRINT ? open_print_file(hDlg) : nullptr; });
-    const int16_t ran = do_vazaru(owner, RUN_PRINT);
-    set_run_output_setup(previous);
-    // After a failed run the print file is an old one, or none: nothing is printed.
-    const int16_t pages = ran ? make_pages() : 0;
-    if (pages < 1) {
-        stop_message(owner, "Cannot print file!", "Print Schedule");
-        return 0;
-    }
-    return print_pages(owner, pages);
+    PrintFileSink print_file;
+    const UseRunOutput output(print_file);
+    return print_run_pages(owner, do_vazaru(owner, RUN_PRINT));
+}
+
+int16_t print_schedule_run(HWND owner, StartAgeAnswerer& start_age) {
+    if (refused_while_printing()) return 0;
+    PrintFileSink print_file;
+    return print_run_pages(owner, run_projection(owner, print_file, start_age));
 }
 
 }  // namespace qm

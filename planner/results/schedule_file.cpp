@@ -1,14 +1,26 @@
 #include "planner/results/schedule_file.h"
 
-#include <string>
-
 #include "planner/model/state.h"
 #include "planner/services/event_descriptions.h"
 #include "planner/services/file_dialogs.h"
 
 namespace qm {
 
-std::FILE* open_schedule_file(HWND hDlg) {
+bool ScheduleFileSink::open(HWND) {
+    written_ = false;
+    if (!writer_.open(path_, &failure_)) return false;
+    file_ = writer_.stream();
+    fill_list(0, file_);
+    return true;
+}
+
+void ScheduleFileSink::close(bool completed) {
+    file_ = nullptr;
+    if (completed) written_ = writer_.commit(&failure_);
+    else writer_.discard();
+}
+
+bool SavedScheduleSink::open(HWND owner) {
     PlannerState& p = planner;
     if (!p.schedule_dialog_set) {
         p.sch_dir = "./";
@@ -17,18 +29,14 @@ std::FILE* open_schedule_file(HWND hDlg) {
         p.sch_spec = p.sch_dir + p.sch_name + p.sch_ext;
         p.schedule_dialog_set = true;
     }
-    if (!DoSaveOpenDlg(hDlg, p.sch_spec, p.sch_ext, DDL_ALL, p.sch_dir, p.sch_name)) return nullptr;
+    if (!DoSaveOpenDlg(owner, p.sch_spec, p.sch_ext, DDL_ALL, p.sch_dir, p.sch_name)) return false;
     // The next saving run starts in the directory chosen now.
     p.sch_spec = p.sch_dir + "*" + p.sch_ext;
 
-    const std::string path = p.sch_dir + p.sch_name;
-    std::FILE* f = std::fopen(path.c_str(), "w");
-    if (!f) {
-        platform().MessageBox(hDlg, "Cannot open " + path, "FILE ERROR", MB_OK | MB_ICONSTOP);
-        return nullptr;
-    }
-    fill_list(0, f);
-    return f;
+    path_ = p.sch_dir + p.sch_name;
+    if (ScheduleFileSink::open(owner)) return true;
+    platform().MessageBox(owner, "Cannot open " + path_, "FILE ERROR", MB_OK | MB_ICONSTOP);
+    return false;
 }
 
 }  // namespace qm

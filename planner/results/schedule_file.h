@@ -1,14 +1,43 @@
 #pragma once
-// The schedule file of a saving run: the user names it with the save form of the file
-// name dialog, it is opened for writing and receives the scenario description first.
-#include <cstdio>
+// The schedule file a user keeps: the scenario description first, then the lines of a
+// saving run. It is written through a temporary beside it and takes its name only when
+// the run is complete, so a run that fails leaves the old file as it was.
+#include <string>
+#include <utility>
 
+#include "common/base/atomic_file.h"
 #include "common/winsys/platform.h"
+#include "planner/engine/schedule_lines.h"
 
 namespace qm {
 
-// Returns the opened file, or nullptr when the user cancelled (no message) or the file
-// cannot be opened ("Cannot open <name>" under "FILE ERROR").
-std::FILE* open_schedule_file(HWND hDlg);
+class ScheduleFileSink : public FileSink {
+public:
+    explicit ScheduleFileSink(std::string path = "") : path_(std::move(path)) {}
+
+    // Opens the file at the path and writes the description; false when no file can be
+    // made there (nothing is shown).
+    bool open(HWND owner) override;
+    // A completed run puts the file in place (written() tells whether it could); any
+    // other end discards it.
+    void close(bool completed) override;
+    // Why the last open or close failed.
+    WriteFailure failure() const { return failure_; }
+
+protected:
+    std::string path_;
+
+private:
+    AtomicFileWriter writer_;
+    WriteFailure failure_ = WriteFailure::none;
+};
+
+// The schedule file of a saving run in the window: the user names it with the save form
+// of the file name dialog. Cancelling ends the run without a message; a file that cannot
+// be made shows "Cannot open <name>" under "FILE ERROR".
+class SavedScheduleSink : public ScheduleFileSink {
+public:
+    bool open(HWND owner) override;
+};
 
 }  // namespace qm

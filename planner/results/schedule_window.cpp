@@ -7,7 +7,6 @@
 #include "common/base/money_text.h"
 #include "planner/dialogs/dialog_openers.h"
 #include "planner/dialogs/scenario_view.h"
-#include "planner/engine/run_output.h"
 #include "planner/engine/run_state.h"
 #include "planner/engine/schedule_lines.h"
 #include "planner/engine/utils.h"
@@ -75,13 +74,11 @@ void toggle(HWND hDlg, int id, int16_t& flag) {
     run_again_into(hDlg);
 }
 
-// A saving run asks for its file through the schedule file set-up, for this run only.
+// A saving run asks for its file at its start-up.
 void save_schedule(HWND hDlg) {
-    const RunOutputSetup previous = run_output_setup();
-    set_run_output_setup(
-        [](HWND owner, int16_t mode) { return mode == RUN_SCHEDULE ? open_schedule_file(owner) : nullptr; });
+    SavedScheduleSink file;
+    const UseRunOutput output(file);
     do_vazaru(hDlg, RUN_SCHEDULE);
-    set_run_output_setup(previous);
 }
 
 void close_schedule(HWND hDlg) {

@@ -6,7 +6,9 @@
 #include "common/base/cfmt.h"
 #include "common/base/money_text.h"
 #include "planner/engine/schedule_lines.h"
+#include "planner/engine/schedule_marks.h"
 #include "planner/engine/text_helpers.h"
+#include "planner/engine/utils.h"
 #include "planner/model/records.h"
 #include "planner/model/scenario_ops.h"
 #include "planner/model/state.h"
@@ -32,7 +34,7 @@ std::string number(float x) {
 // The lines of one description go out one by one; the position of the first is kept.
 class Lines {
 public:
-    Lines(HWND hDlg, std::FILE* ofile) : hDlg_(hDlg), ofile_(ofile), mode_(ofile ? 1 : 0) {}
+    Lines(HWND hDlg, std::FILE* ofile) : hDlg_(hDlg), ofile_(ofile), mode_(ofile ? RUN_SCHEDULE : RUN_LIST) {}
 
     void emit(const std::string& line) {
         const int16_t pos = send_item(mode_, ofile_, hDlg_, SCHEDULE_LIST, line);
@@ -172,11 +174,7 @@ void event_lines(Lines& out, int i) {
 }  // namespace
 
 void fill_list(HWND hDlg, std::FILE* ofile) {
-    if (ofile) {
-        std::fputs("?BO\n", ofile);
-        std::fputs("List Of Events\n\n", ofile);
-        std::fputs("?Bo\n", ofile);
-    }
+    if (ofile) std::fprintf(ofile, "%s\nList Of Events\n\n%s\n", BOLD_ON, BOLD_OFF);
     sort_data();
     for (int i = 0; i < MAX_EVENTS; ++i) scenario.data[i].index = NO_LINE;
 
@@ -189,11 +187,7 @@ void fill_list(HWND hDlg, std::FILE* ofile) {
         scenario.data[i].index = out.first();
     }
 
-    if (ofile) {
-        std::fputs("?BO\n", ofile);
-        std::fputs("\n\nSchedule\n\n", ofile);
-        std::fputs("?Bo\n", ofile);
-    }
+    if (ofile) std::fprintf(ofile, "%s\n\n\nSchedule\n\n%s\n", BOLD_ON, BOLD_OFF);
 }
 
 }  // namespace qm

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "harnesses.h"
+#include "planner/engine/schedule_marks.h"
 #include "planner/model/records_io.h"
 #include "support/state_fixture.h"
 #include "support/temp_working_dir.h"
@@ -85,8 +86,9 @@ std::vector<Bytes> printer_settings_seeds() {
 }
 
 std::vector<Bytes> print_file_seeds() {
-    std::string file = "?BO\nList Of Events\n?Bo\n\n\n??\n";
-    for (int i = 0; i < 200; ++i) file += i % 5 == 0 ? "?BO\n" + std::string(156, '-') + "\n?Bo\n" : "row\tof money\n";
+    const std::string on = std::string(BOLD_ON) + "\n", off = std::string(BOLD_OFF) + "\n";
+    std::string file = on + "List Of Events\n" + off + "\n\n" + HEADER_PLACE + "\n";
+    for (int i = 0; i < 200; ++i) file += i % 5 == 0 ? on + std::string(156, '-') + "\n" + off : "row\tof money\n";
     return {Bytes(file.begin(), file.end())};
 }
 

@@ -8,6 +8,7 @@
 #include "common/winsys/headless_platform.h"
 #include "fuzz_support.h"
 #include "harnesses.h"
+#include "planner/engine/schedule_marks.h"
 #include "planner/results/page_files.h"
 
 namespace qm::fuzz {
@@ -21,7 +22,7 @@ std::vector<std::string> lines_of(const std::string& path) {
     return lines;
 }
 
-bool counted(const std::string& l) { return l.empty() || l[0] != '?'; }
+bool counted(const std::string& l) { return l.rfind(SPECIAL_LEAD, 0) != 0; }
 
 }  // namespace
 
@@ -37,14 +38,14 @@ int fuzz_print_file(const uint8_t* data, size_t size) {
         for (const std::string& l : page) n += counted(l);
         int headers = 0;
         for (std::size_t i = 0; i + 1 < page.size(); ++i)
-            headers += page[i] == "?BO" && page[i + 1] == std::string(153, '-') && i + 2 < page.size() &&
+            headers += page[i] == BOLD_ON && page[i + 1] == std::string(153, '-') && i + 2 < page.size() &&
                        page[i + 2].rfind("Age     Investment", 0) == 0;
         require(n - 4 * (headers > 0 ? 1 : 0) <= PAGE_LINES);
-        if (p > 1) require(!page.empty() && page[0] == "?BO");
+        if (p > 1) require(!page.empty() && page[0] == BOLD_ON);
         printed += n - 4 * headers;
     }
     int expected = 0;
-    for (const std::string& l : lines_of(PRINT_FILE)) expected += counted(l) && l.rfind("??", 0) != 0;
+    for (const std::string& l : lines_of(PRINT_FILE)) expected += counted(l) && l.rfind(HEADER_PLACE, 0) != 0;
     require(printed == expected);
     return 0;
 }

@@ -12,7 +12,7 @@
 #include "planner/engine/utils.h"
 #include "planner/model/scenario_files.h"
 #include "planner/model/state.h"
-#include "planner/services/event_descriptions.h"
+#include "planner/results/schedule_file.h"
 #include "common/winsys/headless_platform.h"
 #include "support/pdf_text.h"
 #include "support/printer_config.h"
@@ -80,8 +80,6 @@ protected:
         ASSERT_NE(src, nullptr) << "QM_SOURCE_DIR is set by CTest";
         fs::copy_file(fs::path(src) / "examples/retirement.ret", "plan.ret");
     }
-    void TearDown() override { set_run_output_setup(nullptr); }
-
     // What a saving run of the engine writes for the same scenario and options.
     std::string engine_schedule(bool detailed, bool accounts) {
         HeadlessPlatform fake;
@@ -90,12 +88,10 @@ protected:
         EXPECT_EQ(get_vazaru(), 1);
         planner.do_detailed = detailed;
         planner.show_accounts = accounts;
-        set_run_output_setup([](HWND, int16_t) {
-            std::FILE* f = std::fopen("engine.sch", "w");
-            if (f) fill_list(0, f);
-            return f;
-        });
+        ScheduleFileSink file("engine.sch");
+        const UseRunOutput output(file);
         EXPECT_EQ(do_vazaru(0, RUN_SCHEDULE), 1);
+        EXPECT_TRUE(file.written());
         std::string bytes = read_file("engine.sch");
         std::remove("engine.sch");
         return bytes;
@@ -134,7 +130,7 @@ TEST_F(PlannerProgram, OutputFileHoldsTheSameBytesAsStandardOutput) {
     EXPECT_EQ(fs::status("plan.sch").permissions(), fs::status("any.txt").permissions())
         << "a schedule gets the modes of any new file";
     for (const auto& entry : fs::directory_iterator("."))
-        EXPECT_EQ(entry.path().filename().string().rfind(".quillmor-", 0), std::string::npos) << "temporary left behind";
+        EXPECT_EQ(entry.path().filename().string().rfind(".quill", 0), std::string::npos) << "temporary left behind";
 }
 
 TEST_F(PlannerProgram, RandomRunsRepeatWithASeed) {
@@ -163,7 +159,10 @@ TEST_F(PlannerProgram, BadInputGivesOneLineExitTwoAndWritesNothing) {
         {{"--schedule", "junk.ret", "--output", "out.sch"}, "junk.ret"},
         {{"--schedule", "plan.ret", "--bogus", "--output", "out.sch"}, "--bogus"},
         {{"--schedule", "plan.ret", "--seed", "3", "--output", "out.sch"}, "--seed"},
+        {{"--schedule", "plan.ret", "--output", "nowhere/out.sch"}, "plan.ret: the run did not complete"},
+        {{"--schedule", "plan.ret", "--output", "taken"}, "cannot write taken"},
     };
+    fs::create_directory("taken");
     for (const auto& c : cases) {
         ProgramResult r = run_program(program, c.args);
         EXPECT_EQ(r.exit_status, 2) << c.named;

@@ -40,7 +40,6 @@ TEST(ProgramState, OneResetClearsEveryValueThePlannerKeeps) {
     print_job.printing = true;
     srand15(99);
     set_fixed_clock(LocalTime{2001, 11, 18, 13, 0, 0});
-    set_run_output_setup([](HWND, int16_t) { return static_cast<std::FILE*>(nullptr); });
 
     reset_program_state();
 
@@ -57,7 +56,7 @@ TEST(ProgramState, OneResetClearsEveryValueThePlannerKeeps) {
     EXPECT_FALSE(print_job.printing);
     EXPECT_EQ(first_draws(5), fresh_draws) << "the generator as at program start";
     EXPECT_FALSE(fixed_clock()) << "the real clock";
-    EXPECT_FALSE(run_output_setup());
+    EXPECT_EQ(run_output(), nullptr) << "an output is provided only by a guard around its run";
 }
 
 }  // namespace

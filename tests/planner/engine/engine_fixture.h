@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/base/cfmt.h"
@@ -15,6 +17,7 @@
 #include "common/base/money_text.h"
 #include "planner/engine/run_state.h"
 #include "planner/engine/schedule_lines.h"
+#include "planner/engine/schedule_marks.h"
 #include "planner/engine/utils.h"
 #include "planner/model/state.h"
 #include "common/winsys/headless_platform.h"
@@ -33,15 +36,45 @@ inline std::vector<std::string> read_lines(const std::string& path) {
 
 inline std::string dashes() { return std::string(156, '-'); }
 
+// The output file of a saving or printing run in the tests: opened at the run's start-up
+// with a first line of its own in place of the scenario description, closed at its end.
+class TestOutputFile : public FileSink {
+public:
+    explicit TestOutputFile(std::string path, std::string first_line = "")
+        : path_(std::move(path)), first_line_(std::move(first_line)) {}
+    bool open(HWND) override {
+        ++opened;
+        file_ = std::fopen(path_.c_str(), "w");
+        if (file_ && !first_line_.empty()) std::fprintf(file_, "%s\n", first_line_.c_str());
+        return file_ != nullptr;
+    }
+    void close(bool completed) override {
+        if (file_) std::fclose(file_);
+        file_ = nullptr;
+        written_ = completed;
+    }
+    int opened = 0;
+
+private:
+    std::string path_;
+    std::string first_line_;
+};
+
 class EngineTest : public CleanState {
 protected:
     HeadlessPlatform fake;
     TempWorkingDir dir;
     FixedClockInstall clock{LocalTime{2001, 11, 18, 13, 0, 0}};
     HWND dlg = 0;
+    std::optional<ListSink> list_;
 
     void SetUp() override { dlg = fake.make_dialog({SCHEDULE_LIST}); }
-    void TearDown() override { set_run_output_setup(nullptr); }
+
+    // The dialog's list, as the sink of the engine's parts.
+    LineSink& list() {
+        if (!list_) list_.emplace(dlg);
+        return *list_;
+    }
 
     void ages(float now, float end) {
         scenario.initial_values.age_now = now;
@@ -64,7 +97,7 @@ protected:
 
     // A mode 0 run into the dialog's list; returns its rows.
     std::vector<std::string> run_list() {
-        EXPECT_EQ(do_vazaru(dlg, 0), 1);
+        EXPECT_EQ(do_vazaru(dlg, RUN_LIST), 1);
         return fake.rows(dlg, SCHEDULE_LIST);
     }
 

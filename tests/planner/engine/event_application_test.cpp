@@ -110,7 +110,7 @@ protected:
         smart_flag(w) = 1;
     }
     std::string withdrawn() {
-        init_stuff(0, 0, dlg);
+        init_stuff(0, list());
         const auto& rows = fake.rows(dlg, 101);
         return rows.size() >= 2 ? rows[rows.size() - 2] : std::string();
     }

@@ -3,13 +3,46 @@
 #include <cmath>
 
 #include "common/base/cfmt.h"
+#include "common/base/rand15.h"
 #include "engine_fixture.h"
+#include "planner/model/records_io.h"
 #include "plotdata/plot_reader.h"
 
 namespace qm::test {
 namespace {
 
 using ProjectionRun = EngineTest;
+
+// A sink nobody reads that counts the lines it would be given.
+class UnreadSink : public LineSink {
+public:
+    bool reads() const override { return false; }
+    int16_t line(const std::string&) override { return static_cast<int16_t>(++lines); }
+    int lines = 0;
+};
+
+// What a run leaves behind: the plot data file, the scenario's records and the run's
+// own numbers.
+struct RunResult {
+    std::string plot;
+    std::vector<uint8_t> records;
+    std::vector<float> numbers;
+
+    static RunResult now() {
+        RunResult r;
+        std::ifstream in("plotinf.tmp", std::ios::binary);
+        r.plot.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        auto add = [&r](const std::vector<uint8_t>& b) { r.records.insert(r.records.end(), b.begin(), b.end()); };
+        add(record_bytes(scenario.initial_values));
+        for (const DATA& d : scenario.data) add(record_bytes(d));
+        add(record_bytes(scenario.AccountData));
+        r.numbers = {run.age,    run.age_now,  run.age_start, run.i_savings, run.tf_savings, run.retirement,
+                     run.equity, run.assets,   run.t_lib,     run.l_net,     run.nextr,      run.tax_rate,
+                     run.trani,  run.rimin,    run.rimax,     static_cast<float>(run.rcounti),
+                     static_cast<float>(run.countr), static_cast<float>(run.nexttime)};
+        return r;
+    }
+};
 
 TEST_F(ProjectionRun, ThirtyToEightyFourGivesRowsThirtyToEightyThreeAndAClosingRow) {
     add_account("Savings", ACC_INVESTMENT, 12500, 0);
@@ -160,7 +193,7 @@ TEST_F(ProjectionRun, DialogWithoutTheListGetsOnlyThePlotFile) {
     ages(30, 40);
     add_account("Savings", ACC_INVESTMENT, 1000, 5);
     const HWND bare = fake.make_dialog({});
-    EXPECT_EQ(do_vazaru(bare, 0), 1);
+    EXPECT_EQ(do_vazaru(bare, RUN_LIST), 1);
     EXPECT_TRUE(fake.rows(bare, 101).empty());
     const auto plot = read_lines("plotinf.tmp");
     ASSERT_FALSE(plot.empty());
@@ -171,45 +204,127 @@ TEST_F(ProjectionRun, ScheduleFileHasBoldMarkersAndTheHeaderPlace) {
     ages(30, 32);
     add_account("Savings", ACC_INVESTMENT, 1000, 0);
     add_event(EVENT_DEPOSIT, "Early", 29, 29).amount = 5;
-    set_run_output_setup([](HWND, int16_t mode) {
-        std::FILE* f = std::fopen("schedule.sch", "w");
-        if (f) std::fprintf(f, "Description of mode %d\n", mode);
-        return f;
-    });
-    ASSERT_EQ(do_vazaru(dlg, 1), 1);
+    TestOutputFile file("schedule.sch", "Description");
+    const UseRunOutput output(file);
+    ASSERT_EQ(do_vazaru(dlg, RUN_SCHEDULE), 1);
+    EXPECT_TRUE(file.written());
     EXPECT_TRUE(fake.rows(dlg, 101).empty());
 
     const std::string r30 = row(30, {"$1,000.00", "$0.00", "$0.00", "$0.00", "$0.00", "$0.00", "$1,000.00"});
     const std::string r31 = row(31, {"$1,000.00", "$0.00", "$0.00", "$0.00", "$0.00", "$0.00", "$1,000.00"});
     const std::string r32 = row(32, {"$1,000.00", "$0.00", "$0.00", "$0.00", "$0.00", "$0.00", "$1,000.00"});
     // The year of 29 is silent but keeps its markers.
+    const std::string on = BOLD_ON, off = BOLD_OFF;
     const std::vector<std::string> expected = {
-        "Description of mode 1", "Initial Rates:", " Savings = 0.00%", " Tax = 15.00%", " Inflation = 4.00%",
-        " Appreciation = 0.00%", "", "", "??",
-        "?BO", "?Bo", "?BO", "?Bo",
-        "?BO", dashes(), "?Bo", "?BO", r30, "?Bo", dashes(), "Financial Events:",
-        "?BO", dashes(), "?Bo", "?BO", r31, "?Bo", dashes(), "Financial Events:",
-        dashes(), "?BO", r32, "?Bo", "?BO", dashes(), "?Bo"};
+        "Description", "Initial Rates:", " Savings = 0.00%", " Tax = 15.00%", " Inflation = 4.00%",
+        " Appreciation = 0.00%", "", "", HEADER_PLACE,
+        on, off, on, off,
+        on, dashes(), off, on, r30, off, dashes(), "Financial Events:",
+        on, dashes(), off, on, r31, off, dashes(), "Financial Events:",
+        dashes(), on, r32, off, on, dashes(), off};
     EXPECT_EQ(read_lines("schedule.sch"), expected);
 }
 
 TEST_F(ProjectionRun, CancelledOutputSetUpEndsTheRunBeforeAnything) {
-    set_run_output_setup([](HWND, int16_t) { return static_cast<std::FILE*>(nullptr); });
-    EXPECT_EQ(do_vazaru(dlg, 2), 0);
+    {
+        TestOutputFile cancelled("missing/schedule.sch");
+        const UseRunOutput output(cancelled);
+        EXPECT_EQ(do_vazaru(dlg, RUN_PRINT), 0);
+        EXPECT_EQ(cancelled.opened, 1);
+        EXPECT_FALSE(cancelled.written());
+    }
     EXPECT_FALSE(std::filesystem::exists("plotinf.tmp"));
-    set_run_output_setup(nullptr);
-    EXPECT_EQ(do_vazaru(dlg, 1), 0);
+    EXPECT_EQ(run_output(), nullptr) << "the output was provided for that run only";
+    EXPECT_EQ(do_vazaru(dlg, RUN_SCHEDULE), 0);
     EXPECT_TRUE(fake.messages.empty());
 }
 
 TEST_F(ProjectionRun, PlotFileThatCannotBeCreatedIsReported) {
     std::filesystem::create_directory("plotinf.tmp");
-    EXPECT_EQ(do_vazaru(dlg, 0), 0);
+    EXPECT_EQ(do_vazaru(dlg, RUN_LIST), 0);
     ASSERT_EQ(fake.messages.size(), 1u);
     EXPECT_EQ(fake.messages[0].text, "Cannot open plot file");
     EXPECT_EQ(fake.messages[0].caption, "FILE ERROR");
     EXPECT_EQ(fake.messages[0].style, MB_OK | MB_ICONHAND);
     EXPECT_TRUE(fake.rows(dlg, 101).empty());
+}
+
+TEST_F(ProjectionRun, RunThatNobodyReadsMakesNoLineAndLeavesEverythingElseTheSame) {
+    ages(40, 70);
+    const int bank = add_account("Bank", ACC_INVESTMENT, 50000, 5);
+    account(bank).random_min = 2;
+    account(bank).random_max = 9;
+    const int ira = add_account("IRA", ACC_RETIREMENT, 80000, 6);
+    account(ira).penalty_applies = 1;
+    const int car = add_account("Car", ACC_ASSET, 8000, -10);
+    DATA& rates = add_event(EVENT_RATE_CHANGE, "Rates", 50, 50);
+    rates.amount = 25;
+    rates.down_payment = 3;
+    rates.to = -1;
+    add_event(EVENT_DEPOSIT, "Pay", 40, 60).amount = 6000;
+    event_named("Pay").to = static_cast<int16_t>(bank);
+    DATA& loan = add_event(EVENT_LOAN, "Car loan", 35, 45);
+    loan.amount = 9000;
+    loan.rate = 7;
+    loan.no_years = 5;
+    loan.sell_age = 48;
+    loan.to = static_cast<int16_t>(car);
+    DATA& house = add_event(EVENT_MORTGAGE, "House", 38, 68);
+    house.amount = 200000;
+    house.down_payment = 30000;
+    house.rate = 6;
+    house.no_years = 30;
+    house.taxed_rate = 3;
+    house.taxes = 2000;
+    house.sell_age = 66;
+    DATA& move = add_event(EVENT_TRANSFER, "Rollover", 55, 58);
+    move.amount = 4000;
+    move.from = static_cast<int16_t>(ira);
+    move.to = static_cast<int16_t>(bank);
+    DATA& living = add_event(EVENT_WITHDRAWAL, "Living", 45, 70);
+    living.amount = 30000;
+    living.inflate_flag = 1;
+    living.from = 1;
+    planner.do_detailed = 1;
+    planner.show_accounts = 1;
+    const ScenarioState start = scenario;
+
+    for (int16_t random : {0, 1}) {
+        planner.t_do_random = random;
+        scenario = start;
+        reset_run_state();
+        srand15(7);
+        fake.ListResetContent(dlg, SCHEDULE_LIST);
+        const auto rows = run_list();
+        ASSERT_GT(rows.size(), 100u);
+        const RunResult listed = RunResult::now();
+
+        scenario = start;
+        reset_run_state();
+        srand15(7);
+        UnreadSink unread;
+        GivenStartAge no_age(std::nullopt);
+        ASSERT_EQ(run_projection(dlg, unread, no_age), 1);
+        EXPECT_EQ(unread.lines, 0) << "random " << random;
+        const RunResult silent = RunResult::now();
+        EXPECT_EQ(silent.plot, listed.plot) << "random " << random;
+        EXPECT_EQ(silent.records, listed.records) << "random " << random;
+        EXPECT_EQ(silent.numbers, listed.numbers) << "random " << random;
+    }
+}
+
+TEST_F(ProjectionRun, OutputOfARunThatEndsAtStartUpIsClosedUnfinished) {
+    ages(30, 40);
+    add_account("Savings", ACC_INVESTMENT, 1000, 5);
+    std::filesystem::create_directory("plotinf.tmp");
+    TestOutputFile file("schedule.sch", "Description");
+    GivenStartAge no_age(std::nullopt);
+    EXPECT_EQ(run_projection(dlg, file, no_age), 0);
+    EXPECT_EQ(file.opened, 1);
+    EXPECT_FALSE(file.written());
+    EXPECT_EQ(read_lines("schedule.sch"), std::vector<std::string>{"Description"});
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(fake.messages[0].text, "Cannot open plot file");
 }
 
 }  // namespace

@@ -143,10 +143,27 @@ TEST_F(StartAgePrompt, AcceptsBothBounds) {
 }
 
 TEST_F(StartAgePrompt, UnansweredPromptStopsTheRun) {
-    EXPECT_EQ(do_vazaru(dlg, 0), 0);
+    EXPECT_EQ(do_vazaru(dlg, RUN_LIST), 0);
     EXPECT_EQ(fake.dialogs_opened, std::vector<std::string>{"start_age"});
     EXPECT_EQ(scenario.initial_values.age_now, 30);
     // The plot file was closed again, with its header so far.
+    EXPECT_EQ(read_lines("plotinf.tmp").size(), 4u);
+}
+
+// The command line knows its start age before the run: no dialog opens.
+TEST_F(StartAgePrompt, AGivenStartAgeAnswersWithoutTheDialog) {
+    GivenStartAge given(45.7f);
+    ListSink rows(dlg);
+    EXPECT_EQ(run_projection(dlg, rows, given), 1);
+    EXPECT_TRUE(fake.dialogs_opened.empty());
+    EXPECT_EQ(scenario.initial_values.age_now, 45);
+    EXPECT_EQ(row_ages(fake.rows(dlg, SCHEDULE_LIST)).front(), "45.0  ");
+
+    scenario.initial_values.age_now = 30;
+    GivenStartAge none(std::nullopt);
+    EXPECT_EQ(run_projection(dlg, rows, none), 0);
+    EXPECT_TRUE(fake.dialogs_opened.empty());
+    EXPECT_EQ(scenario.initial_values.age_now, 30);
     EXPECT_EQ(read_lines("plotinf.tmp").size(), 4u);
 }
 

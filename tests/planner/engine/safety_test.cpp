@@ -172,12 +172,13 @@ TEST_F(Safety, AgesThatCannotBeProjectedAreRefusedBeforeAnyFile) {
         {30, 84, inf, "The start age inf of the event \"Gift\" must be between 0 and 120."},
     };
     add_event(EVENT_DEPOSIT, "Gift", 40, 40);
-    set_run_output_setup([](HWND, int16_t) { return std::fopen("schedule.sch", "w"); });
+    TestOutputFile file("schedule.sch");
+    const UseRunOutput output(file);
     for (const Case& c : cases) {
         fake.messages.clear();
         ages(c.age_now, c.end_age);
         scenario.data[0].start_age = c.event_start;
-        EXPECT_EQ(do_vazaru(dlg, 1), 0) << c.text;
+        EXPECT_EQ(do_vazaru(dlg, RUN_SCHEDULE), 0) << c.text;
         ASSERT_EQ(fake.messages.size(), 1u) << c.text;
         EXPECT_EQ(fake.messages[0].text, c.text);
         EXPECT_EQ(fake.messages[0].caption, "AGE ERROR");
@@ -185,6 +186,7 @@ TEST_F(Safety, AgesThatCannotBeProjectedAreRefusedBeforeAnyFile) {
     }
     EXPECT_FALSE(std::filesystem::exists("plotinf.tmp"));
     EXPECT_FALSE(std::filesystem::exists("schedule.sch"));
+    EXPECT_EQ(file.opened, 0);
     EXPECT_TRUE(fake.rows(dlg, 101).empty());
 }
 

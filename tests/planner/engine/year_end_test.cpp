@@ -30,7 +30,7 @@ protected:
         return id;
     }
     std::vector<std::string> settle(float age = 50) {
-        do_year_end(dlg, 0, age, run.age_start);
+        do_year_end(list(), age, run.age_start);
         return fake.rows(dlg, 101);
     }
     std::string plot_text() {

@@ -9,6 +9,7 @@
 
 #include "common/winsys/headless_platform.h"
 #include "planner/model/state.h"
+#include "planner/engine/schedule_marks.h"
 #include "planner/results/page_files.h"
 #include "support/run_program.h"
 #include "support/state_fixture.h"
@@ -20,12 +21,12 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::vector<std::string> header_block = {
-    "?BO",
+    BOLD_ON,
     std::string(153, '-'),
     "Age     Investment        Tax-Free      Vazarument        Assets            Equity       Liabilities      Net Worth",
     "         Accounts          Accounts      Accounts        Accounts          Accounts",
     std::string(153, '-'),
-    "?Bo",
+    BOLD_OFF,
 };
 
 std::vector<std::string> lines_of(const std::string& path) {
@@ -35,7 +36,7 @@ std::vector<std::string> lines_of(const std::string& path) {
     return lines;
 }
 
-bool counted(const std::string& line) { return line.empty() || line[0] != '?'; }
+bool counted(const std::string& line) { return line.rfind(SPECIAL_LEAD, 0) != 0; }
 
 int counted_lines(const std::vector<std::string>& lines) {
     int n = 0;
@@ -92,9 +93,9 @@ TEST_F(PageFiles, NinetyFourLinesFillOnePageAndTheNinetyFifthStartsTheNext) {
 TEST_F(PageFiles, MarkerLinesNeverCountAndStayInThePages) {
     std::vector<std::string> lines;
     for (const std::string& l : ordinary(94)) {
-        lines.push_back("?BO");
+        lines.push_back(BOLD_ON);
         lines.push_back(l);
-        lines.push_back("?Bo");
+        lines.push_back(BOLD_OFF);
     }
     write_print_file(lines);
     EXPECT_EQ(make_pages(), 1);
@@ -102,11 +103,11 @@ TEST_F(PageFiles, MarkerLinesNeverCountAndStayInThePages) {
     EXPECT_TRUE(ws.messages.empty());
 
     // The marks before the line that starts a page go with it, after the header block.
-    lines.insert(lines.end(), {"?BO", "bold line", "?Bo"});
+    lines.insert(lines.end(), {BOLD_ON, "bold line", BOLD_OFF});
     write_print_file(lines);
     ASSERT_EQ(make_pages(), 2);
     std::vector<std::string> second = header_block;
-    second.insert(second.end(), {"?Bo", "?BO", "bold line", "?Bo"});
+    second.insert(second.end(), {BOLD_OFF, BOLD_ON, "bold line", BOLD_OFF});
     EXPECT_EQ(page(2), second);
 }
 
@@ -119,7 +120,7 @@ TEST_F(PageFiles, HeaderRequestAnywhereKeepsEveryPageWithinItsLength) {
     for (int at = 170; at <= 190; ++at) places.push_back(at);  // and of page 2
     for (int at : places) {
         std::vector<std::string> lines = ordinary(300);
-        lines.insert(lines.begin() + at, "??");
+        lines.insert(lines.begin() + at, HEADER_PLACE);
         write_print_file(lines);
         const int pages = make_pages();
         ASSERT_GT(pages, 1) << at;
@@ -141,7 +142,7 @@ TEST_F(PageFiles, HeaderRequestAnywhereKeepsEveryPageWithinItsLength) {
 
 TEST_F(PageFiles, HeaderRequestTakesTheHeaderBlocksPlaceOnce) {
     std::vector<std::string> lines = ordinary(3);
-    lines.insert(lines.begin() + 1, "??");
+    lines.insert(lines.begin() + 1, HEADER_PLACE);
     write_print_file(lines);
     ASSERT_EQ(make_pages(), 1);
     std::vector<std::string> expected = {"line 1"};
@@ -152,7 +153,7 @@ TEST_F(PageFiles, HeaderRequestTakesTheHeaderBlocksPlaceOnce) {
 
     // Right below a page's own header block the request would only repeat it.
     lines = ordinary(95);
-    lines.insert(lines.begin() + 94, "??");
+    lines.insert(lines.begin() + 94, HEADER_PLACE);
     write_print_file(lines);
     ASSERT_EQ(make_pages(), 2);
     EXPECT_EQ(header_blocks(page(2)), 1);
@@ -184,18 +185,19 @@ TEST_F(PageFiles, FilesThatCannotBeOpenedAreNamed) {
 }
 
 TEST_F(PageFiles, PrintFileBeginsWithTheScenarioDescription) {
-    std::FILE* f = open_print_file(0);
-    ASSERT_NE(f, nullptr);
-    std::fclose(f);
+    PrintFileSink print_file;
+    ASSERT_TRUE(print_file.open(0));
+    print_file.close(true);
+    EXPECT_TRUE(print_file.written());
     const std::string text = read_file(PRINT_FILE);
-    EXPECT_EQ(text.rfind("?BO\nList Of Events\n", 0), 0u) << text.substr(0, 80);
+    EXPECT_EQ(text.rfind(std::string(BOLD_ON) + "\nList Of Events\n", 0), 0u) << text.substr(0, 80);
     EXPECT_NE(text.find("Schedule"), std::string::npos);
     EXPECT_TRUE(ws.messages.empty());
 
     fs::remove(PRINT_FILE);
     fs::create_directory(PRINT_FILE);
     const HWND owner = ws.make_dialog({101});
-    EXPECT_EQ(open_print_file(owner), nullptr);
+    EXPECT_FALSE(print_file.open(owner));
     ASSERT_EQ(ws.messages.size(), 1u);
     EXPECT_EQ(ws.messages[0].text, "Cannot open temporary print file");
     EXPECT_EQ(ws.messages[0].caption, "FILE ERROR");

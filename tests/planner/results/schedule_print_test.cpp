@@ -12,6 +12,7 @@
 #include "common/print/qt_printer.h"
 #include "common/winsys/qt_app.h"
 #include "planner/engine/run_output.h"
+#include "planner/engine/schedule_marks.h"
 #include "planner/model/scenario_files.h"
 #include "planner/model/state.h"
 #include "planner/results/page_files.h"
@@ -33,9 +34,9 @@ const char* const COLUMN_HEADER = "Age     Investment        Tax-Free      Vazar
 // header request, as a printing run writes them.
 void write_print_file(int pages) {
     std::ofstream out(PRINT_FILE);
-    out << "List Of Events\n\n\n??\n";
+    out << "List Of Events\n\n\n" << HEADER_PLACE << "\n";
     for (int i = 1; i <= pages * 80; ++i) {
-        if (i % 10 == 0) out << "?BO\nBold row " << i << "\n?Bo\n";
+        if (i % 10 == 0) out << BOLD_ON << "\nBold row " << i << "\n" << BOLD_OFF << "\n";
         else out << "Row " << i << "\twith a tab\n";
     }
 }
@@ -88,8 +89,8 @@ TEST_F(PdfSchedulePrint, EveryPageIsADocumentWithItsTitleBlock) {
         EXPECT_NE(first.find(title), std::string::npos) << title;
     EXPECT_EQ(first.find("Page 1"), std::string::npos);
     EXPECT_NE(first.find(COLUMN_HEADER), std::string::npos) << "the header request of the print file";
-    EXPECT_EQ(first.find("?B"), std::string::npos) << "markers are never printed";
-    EXPECT_EQ(first.find("??"), std::string::npos);
+    for (const char* mark : {BOLD_ON, BOLD_OFF, HEADER_PLACE})
+        EXPECT_EQ(first.find(mark), std::string::npos) << "markers are never printed";
 
     // Page 1's title block is centred on the sheet, later pages' is at the left.
     for (const char* word : {"Financial", "File:", "Date:", "Time:"}) {
@@ -162,10 +163,10 @@ TEST_F(PdfSchedulePrint, WholeRunOfAScenarioPrintsEveryPageFile) {
     planner.szFName = "plan.ret";
     ASSERT_EQ(get_vazaru(), 1);
     planner.do_detailed = 1;
-    const RunOutputSetup before = run_output_setup();
+    LineSink* const before = run_output();
 
     ASSERT_EQ(print_schedule_run(owner), 1) << (ws.messages.empty() ? "" : ws.messages[0].text);
-    EXPECT_EQ(static_cast<bool>(run_output_setup()), static_cast<bool>(before)) << "the caller's set-up is back";
+    EXPECT_EQ(run_output(), before) << "the caller's output is back";
     int pages = 0;
     while (fs::exists(page_file_name(pages + 1))) ++pages;
     ASSERT_GT(pages, 2);

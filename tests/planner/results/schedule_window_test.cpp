@@ -4,15 +4,16 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "common/winsys/headless_platform.h"
 #include "planner/dialogs/dialog_openers.h"
 #include "planner/dialogs/scenario_view.h"
-#include "planner/engine/run_output.h"
 #include "planner/engine/run_state.h"
 #include "planner/engine/schedule_lines.h"
+#include "planner/engine/schedule_marks.h"
 #include "planner/model/state.h"
 #include "planner/results/schedule_window.h"
 #include "planner/services/event_descriptions.h"
@@ -40,7 +41,6 @@ protected:
     HeadlessPlatform ws;
 
     void SetUp() override { test::write_small_scenario("small.ret"); }
-    void TearDown() override { set_run_output_setup(nullptr); }
 
     int16_t open(HeadlessPlatform::Script script) {
         ws.on_dialog("schedule", std::move(script));
@@ -308,6 +308,31 @@ TEST_F(ScheduleWindow, SaveCancelledOrUnopenableWritesNothing) {
     for (const auto& entry : fs::directory_iterator("."))
         EXPECT_TRUE(entry.is_symlink() || entry.path().extension() != ".sch") << entry.path();
     EXPECT_FALSE(fs::exists("missing"));
+}
+
+// The file appears whole or not at all: a run that ends at its start-up leaves the old
+// file; a complete one replaces the file a link names and keeps the link.
+TEST_F(ScheduleWindow, SaveReplacesTheFileOnlyAfterACompleteRun) {
+    std::ofstream("kept.sch") << "old schedule\n";
+    fs::create_symlink("kept.sch", "link.sch");
+    answer_file_dialog("link.sch");
+    answer_file_dialog("link.sch");
+    open([](HeadlessPlatform& p, HWND h) {
+        fs::remove("plotinf.tmp");
+        fs::create_directory("plotinf.tmp");  // the run cannot write its plot data file
+        p.press(h, SAVE);
+        ASSERT_EQ(p.messages.size(), 1u);
+        EXPECT_EQ(p.messages[0].text, "Cannot open plot file");
+        EXPECT_EQ(test::read_file("kept.sch"), "old schedule\n");
+        fs::remove("plotinf.tmp");
+        p.press(h, SAVE);
+        EXPECT_EQ(p.messages.size(), 1u);
+        p.press(h, OK);
+    });
+    EXPECT_TRUE(fs::is_symlink("link.sch"));
+    EXPECT_EQ(test::read_file("kept.sch").rfind(std::string(BOLD_ON) + "\nList Of Events\n", 0), 0u);
+    for (const auto& entry : fs::directory_iterator("."))
+        EXPECT_EQ(entry.path().filename().string().rfind(".quillmoor-", 0), std::string::npos) << entry.path();
 }
 
 // Until a dialog is built its button is greyed and does nothing; once built, the button

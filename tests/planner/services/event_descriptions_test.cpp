@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "planner/engine/schedule_lines.h"
+#include "planner/engine/schedule_marks.h"
 #include "planner/model/records.h"
 #include "planner/model/state.h"
 #include "planner/services/event_descriptions.h"
@@ -23,6 +24,11 @@ constexpr uint16_t SAVINGS = 7;  // an Investment Savings account
 constexpr uint16_t IRA = 8;      // a Vazarument Savings account
 constexpr uint16_t CAR = 9;      // an Asset account
 constexpr int16_t NO_SUCH_ACCOUNT = 99;
+
+// The titles that frame the description in a file, each between bold marks.
+std::string bold_lines(const std::string& text) { return std::string(BOLD_ON) + "\n" + text + BOLD_OFF + "\n"; }
+std::string events_title() { return bold_lines("List Of Events\n\n"); }
+std::string schedule_title() { return bold_lines("\n\nSchedule\n\n"); }
 
 class EventDescriptions : public test::CleanState {
 protected:
@@ -359,18 +365,17 @@ TEST_F(EventDescriptions, AFileGetsTheSameLinesBetweenTitles) {
     gift.once = 1;
     gift.to = SAVINGS;
 
-    EXPECT_EQ(to_file(),
-              "?BO\nList Of Events\n\n?Bo\n"
-              " 65.5 Initial Rates  Tax=15.00% Inflation=4.00%\n"
-              " 65.5 Gift - Deposit $500.00 to Savings.\n"
-              "?BO\n\n\nSchedule\n\n?Bo\n");
+    EXPECT_EQ(to_file(), events_title() +
+                             " 65.5 Initial Rates  Tax=15.00% Inflation=4.00%\n"
+                             " 65.5 Gift - Deposit $500.00 to Savings.\n" +
+                             schedule_title());
     EXPECT_TRUE(list().empty());
 }
 
 TEST_F(EventDescriptions, NoEventsNoLines) {
     fill_list(view, nullptr);
     EXPECT_TRUE(list().empty());
-    EXPECT_EQ(to_file(), "?BO\nList Of Events\n\n?Bo\n?BO\n\n\nSchedule\n\n?Bo\n");
+    EXPECT_EQ(to_file(), events_title() + schedule_title());
 }
 
 }  // namespace

@@ -1,0 +1,22 @@
+#include "planner/engine/run_sink.h"
+
+#include "planner/engine/run_startup.h"
+#include "planner/engine/run_state.h"
+
+namespace qm {
+
+bool LineSink::open(HWND) { return true; }
+
+void LineSink::close(bool) {}
+
+void LineSink::mark(const char*) {}
+
+bool LineSink::wanted() const { return reads() && !(run.projecting && run.age < run.age_start); }
+
+int16_t GivenStartAge::answer(HWND) {
+    if (!age_) return 0;
+    run.age_now = whole_years(*age_);
+    return 1;
+}
+
+}  // namespace qm

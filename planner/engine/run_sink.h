@@ -1,0 +1,73 @@
+#pragma once
+// What a projection run talks to: a line sink that takes its schedule lines and a
+// start-age answerer for a scenario whose start age cannot be used. The list box, the
+// schedule file, the print file and the command line each provide a sink.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <type_traits>
+
+#include "common/winsys/handles.h"
+
+namespace qm {
+
+class LineSink {
+public:
+    virtual ~LineSink() = default;
+
+    // Called once the run has checked the scenario's ages and before it writes anything:
+    // an output file is chosen and opened here. False ends the run (the sink has shown
+    // why, or the user cancelled).
+    virtual bool open(HWND owner);
+    // The end of a run whose open succeeded; completed is false when it ended at start-up.
+    virtual void close(bool completed);
+
+    // False when nobody reads the lines: the run then makes none of their text.
+    virtual bool reads() const = 0;
+    // One line; "??" asks for the column header there. Returns the position a list gives
+    // the line, otherwise 0.
+    virtual int16_t line(const std::string& text) = 0;
+    // Bold on or off: only an output file keeps these marks, in silent years too.
+    virtual void mark(const char* mark);
+
+    // Whether a line sent now is read: the sink reads, and the run is not projecting a
+    // year below its start age (those years only bring loans and properties up to date).
+    // Asked before a line's text is made.
+    bool wanted() const;
+
+    int16_t send(const char* text) { return wanted() ? line(text) : 0; }
+    int16_t send(const std::string& text) { return wanted() ? line(text) : 0; }
+    // A line whose text make() builds, called only when the line is wanted.
+    template <class Make, class = std::enable_if_t<std::is_invocable_r_v<std::string, Make&>>>
+    int16_t send(Make&& make) {
+        return wanted() ? line(make()) : 0;
+    }
+};
+
+// Lines nobody reads: the run computes everything and formats nothing.
+class SilentSink : public LineSink {
+public:
+    bool reads() const override { return false; }
+    int16_t line(const std::string&) override { return 0; }
+};
+
+class StartAgeAnswerer {
+public:
+    virtual ~StartAgeAnswerer() = default;
+    // Returns 1 with the run's age_now set to the start age (whole years), 0 when there
+    // is none.
+    virtual int16_t answer(HWND owner) = 0;
+};
+
+// A start age known before the run, such as the command line's --start-age, already
+// checked against the prompt's bounds (1 to 120); none answers 0.
+class GivenStartAge : public StartAgeAnswerer {
+public:
+    explicit GivenStartAge(std::optional<float> age) : age_(age) {}
+    int16_t answer(HWND owner) override;
+
+private:
+    std::optional<float> age_;
+};
+
+}  // namespace qm
