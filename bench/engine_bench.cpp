@@ -1,10 +1,12 @@
 // One projection run of the largest scenario the planner accepts, against the cost of
-// formatting and storing the same schedule lines without the engine.
+// formatting and storing the same schedule lines without the engine, and the same run
+// into a sink that nobody reads.
 #include <benchmark/benchmark.h>
 
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "common/base/cfmt.h"
 #include "common/base/money_text.h"
 #include "common/winsys/platform.h"
+#include "planner/engine/run_sink.h"
 #include "planner/engine/run_state.h"
 #include "planner/engine/utils.h"
 #include "planner/model/state.h"
@@ -50,7 +53,7 @@ void BM_EngineRun(benchmark::State& state) {
     const PlatformInstall install(&list);
     for (auto _ : state) {
         list.rows.clear();
-        if (do_vazaru(1, 0) != 1) state.SkipWithError("the run did not complete");
+        if (do_vazaru(1, RUN_LIST) != 1) state.SkipWithError("the run did not complete");
         benchmark::DoNotOptimize(list.rows.data());
     }
     state.counters["lines"] = static_cast<double>(list.rows.size());
@@ -78,7 +81,7 @@ void BM_FormatAndStoreTheSameLines(benchmark::State& state) {
     build_largest_scenario();
     ListPlatform list;
     const PlatformInstall install(&list);
-    do_vazaru(1, 0);
+    do_vazaru(1, RUN_LIST);
     const std::vector<std::string> lines = list.rows;
     std::vector<std::vector<float>> amounts;
     std::size_t money_texts = 0;
@@ -98,6 +101,22 @@ void BM_FormatAndStoreTheSameLines(benchmark::State& state) {
     state.counters["money_texts"] = static_cast<double>(money_texts);
 }
 BENCHMARK(BM_FormatAndStoreTheSameLines)->Unit(benchmark::kMillisecond);
+
+// The same run with nobody reading its lines: every number and the plot data file as
+// above, no line made.
+void BM_SilentEngineRun(benchmark::State& state) {
+    enter_scratch_directory();
+    build_largest_scenario();
+    ListPlatform list;
+    const PlatformInstall install(&list);
+    SilentSink silent;
+    GivenStartAge no_age(std::nullopt);
+    for (auto _ : state) {
+        if (run_projection(1, silent, no_age) != 1) state.SkipWithError("the run did not complete");
+        benchmark::DoNotOptimize(run.l_net);
+    }
+}
+BENCHMARK(BM_SilentEngineRun)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace qm
