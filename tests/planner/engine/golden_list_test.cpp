@@ -25,7 +25,7 @@ std::string golden_file(const std::string& name) {
 // The run's lines of a saved schedule as the list shows them: bold marks dropped, and
 // each header request with the two empty lines written before it.
 std::vector<std::string> listed_lines(const std::string& saved) {
-    const std::string schedule_head = "?BO\n\n\nSchedule\n\n?Bo\n";
+    const std::string schedule_head = std::string(BOLD_ON) + "\n\n\nSchedule\n\n" + BOLD_OFF + "\n";
     const std::size_t at = saved.find(schedule_head);
     if (at == std::string::npos) {
         ADD_FAILURE() << "the saved schedule has no schedule head";
@@ -37,8 +37,8 @@ std::vector<std::string> listed_lines(const std::string& saved) {
         const std::size_t end = saved.find('\n', from);
         const std::string line = saved.substr(from, end - from);
         from = end == std::string::npos ? saved.size() : end + 1;
-        if (line == "?BO" || line == "?Bo") continue;
-        if (line == "??") {
+        if (line == BOLD_ON || line == BOLD_OFF) continue;
+        if (line == HEADER_PLACE) {
             const bool two_empty = lines.size() >= 2 && lines.back().empty() && lines[lines.size() - 2].empty();
             EXPECT_TRUE(two_empty) << "a header request without its two empty lines";
             if (two_empty) lines.resize(lines.size() - 2);
