@@ -1,4 +1,5 @@
 #include "plotdata/plot_reader.h"
+#include "common/winsys/platform.h"
 
 #include <algorithm>
 #include <charconv>

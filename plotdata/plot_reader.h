@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "common/winsys/platform.h"
+#include "common/winsys/handles.h"
 #include "plotdata/plot_columns.h"
 
 namespace qm {

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "image_colours.h"
+#include "qt_image_colours.h"
 #include "plotter/plot_tables.h"
 #include "support/run_program.h"
 #include "support/temp_working_dir.h"

@@ -6,7 +6,7 @@
 
 #include "common/winsys/qt_app.h"
 #include "common/winsys/qt_platform.h"
-#include "image_colours.h"
+#include "qt_image_colours.h"
 #include "plot_file.h"
 #include "plotter/plot.h"
 #include "plotter/plot_state.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "image_colours.h"
+#include "qt_image_colours.h"
 #include "plotter/plot_tables.h"
 #include "support/pdf_text.h"
 #include "support/printer_config.h"
