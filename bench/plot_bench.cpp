@@ -21,7 +21,8 @@ void fill_largest_graph() {
     pd.title3 = "Time: 1:30:00 PM \n";
     pd.no_of_points = qm::PLOT_MAX_POINTS;
     pd.no_of_accounts = qm::PLOT_MAX_ACCOUNTS;
-    for (int a = 0; a < qm::PLOT_MAX_ACCOUNTS; ++a) pd.accountname[a] = "Account number " + std::to_string(a + 1) + "\n";
+    for (int a = 0; a < qm::PLOT_MAX_ACCOUNTS; ++a)
+        pd.accountname[a] = "Account number " + std::to_string(a + 1) + "\n";
     for (int p = 0; p < qm::PLOT_MAX_POINTS; ++p) {
         pd.data[p][qm::COL_AGE] = static_cast<float>(20 + p);
         for (int a = 0; a < qm::PLOT_MAX_ACCOUNTS; ++a)

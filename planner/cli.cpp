@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "common/base/file_checks.h"
+#include "common/base/rand15.h"
 #include "common/winsys/console_platform.h"
 #include "common/winsys/headless_platform.h"
 #include "common/winsys/message_line.h"
-#include "common/base/rand15.h"
 #include "planner/cli_options.h"
 #include "planner/engine/run_state.h"
 #include "planner/engine/schedule_lines.h"

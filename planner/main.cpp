@@ -1,6 +1,6 @@
+#include "common/print/qt_printer.h"
 #include "common/winsys/qt_app.h"
 #include "common/winsys/qt_platform.h"
-#include "common/print/qt_printer.h"
 #include "planner/cli.h"
 #include "planner/services/help_topics.h"
 #include "planner/shell/finance.h"

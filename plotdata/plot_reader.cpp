@@ -63,8 +63,8 @@ public:
         const auto r = std::from_chars(q, end_, v);
         if (r.ec != std::errc()) return false;
         p_ = r.ptr;
-        value = static_cast<int16_t>(std::clamp<long long>(v, std::numeric_limits<int16_t>::min(),
-                                                           std::numeric_limits<int16_t>::max()));
+        value = static_cast<int16_t>(
+            std::clamp<long long>(v, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()));
         return true;
     }
 
@@ -171,12 +171,12 @@ int16_t command_line_plot_type(const std::string& command_line) {
 
 const char* plot_type_title(int plot_type) {
     switch (plot_type) {
-    case 1: return "NET WORTH";
-    case 2: return "INCOMING / OUTGOING";
-    case 3: return "INCOMING";
-    case 4: return "OUTGOING";
-    case 5: return "TAXES";
-    default: return nullptr;
+        case 1: return "NET WORTH";
+        case 2: return "INCOMING / OUTGOING";
+        case 3: return "INCOMING";
+        case 4: return "OUTGOING";
+        case 5: return "TAXES";
+        default: return nullptr;
     }
 }
 

@@ -21,9 +21,9 @@ constexpr std::size_t PLOT_LINE_CHARS = 253;  // newline excluded: the part of a
 
 struct PlotData {
     int16_t plot_type_tmp = 0;
-    std::string title1, title2, title3;  // each ends with its newline
-    float no_of_points = 0;              // after a read: the points actually read, 0 to 100
-    int16_t no_of_accounts = 0;          // after a read: 0 to 20
+    std::string title1, title2, title3;                      // each ends with its newline
+    float no_of_points = 0;                                  // after a read: the points actually read, 0 to 100
+    int16_t no_of_accounts = 0;                              // after a read: 0 to 20
     std::array<std::string, PLOT_MAX_ACCOUNTS> accountname;  // each ends with its newline
     float accountamt[PLOT_MAX_POINTS][PLOT_MAX_ACCOUNTS] = {};
     float data[PLOT_MAX_POINTS][PLOT_COLUMNS] = {};

@@ -41,10 +41,14 @@ bool format_of(const std::string& path, PictureFormat& format) {
     if (dot == std::string::npos || path.find('/', dot) != std::string::npos) return false;
     std::string ext = path.substr(dot + 1);
     std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (ext == "png") format = PictureFormat::Png;
-    else if (ext == "svg") format = PictureFormat::Svg;
-    else if (ext == "pdf") format = PictureFormat::Pdf;
-    else return false;
+    if (ext == "png")
+        format = PictureFormat::Png;
+    else if (ext == "svg")
+        format = PictureFormat::Svg;
+    else if (ext == "pdf")
+        format = PictureFormat::Pdf;
+    else
+        return false;
     return true;
 }
 

@@ -43,14 +43,9 @@ const DialogTemplate& abort_template() {
 
 int PRINDLGPROC(HWND hDlg, unsigned message, std::intptr_t, std::intptr_t) {
     switch (message) {
-    case WM_INITDIALOG:
-        platform().SetDlgItemFocus(hDlg, GRAPH_ABORT_BUTTON);
-        return 0;
-    case WM_COMMAND:
-        print_job.bAbortPrn = 1;
-        return 1;
-    default:
-        return 0;
+        case WM_INITDIALOG: platform().SetDlgItemFocus(hDlg, GRAPH_ABORT_BUTTON); return 0;
+        case WM_COMMAND: print_job.bAbortPrn = 1; return 1;
+        default: return 0;
     }
 }
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "common/draw/canvas.h"
-#include "common/winsys/platform.h"
 #include "common/print/printer_dc.h"
+#include "common/winsys/platform.h"
 
 namespace qm {
 

@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "common/print/qt_printer.h"
 #include "common/winsys/qt_app.h"
 #include "common/winsys/qt_platform.h"
-#include "common/print/qt_printer.h"
 #include "plotter/export_options.h"
 #include "plotter/plot.h"
 #include "plotter/qt_plot_export.h"

@@ -142,10 +142,10 @@ void reread_datafile(HWND h) {
 }
 
 void about_box(HWND h) {
-    DialogTemplate t = about_box_template("about", " About the Quillgraph", "vazaru",
-                                          {"Quillgraph", "Version 1.0", "Graphs of a Quillmoor plan",
-                                           "Hold the left button to read a value;",
-                                           "double-click a year for its pie chart."});
+    DialogTemplate t =
+        about_box_template("about", " About the Quillgraph", "vazaru",
+                           {"Quillgraph", "Version 1.0", "Graphs of a Quillmoor plan",
+                            "Hold the left button to read a value;", "double-click a year for its pie chart."});
     t.width = 141;
     t.height = 114;
     platform().DialogBox(t, h, ABOUTDLGPROC);
@@ -173,13 +173,13 @@ void command(HWND h, int id) {
         return;
     }
     switch (id) {
-    case IDM_PRINT: print_shown_graph(h); break;
-    case IDM_REREAD: reread_datafile(h); break;
-    case IDM_LINE: choose_form(h, 1); break;
-    case IDM_BAR: choose_form(h, 0); break;
-    case IDM_EXIT: platform().DestroyWindow(h); break;
-    case IDM_ABOUT: about_box(h); break;
-    default: break;
+        case IDM_PRINT: print_shown_graph(h); break;
+        case IDM_REREAD: reread_datafile(h); break;
+        case IDM_LINE: choose_form(h, 1); break;
+        case IDM_BAR: choose_form(h, 0); break;
+        case IDM_EXIT: platform().DestroyWindow(h); break;
+        case IDM_ABOUT: about_box(h); break;
+        default: break;
     }
 }
 
@@ -197,26 +197,24 @@ std::string plotter_command_line(const std::vector<std::string>& args) {
 int PLOTWNDPROC(HWND h, unsigned msg, std::intptr_t w, std::intptr_t l) {
     const Point p{lparam_x(l), lparam_y(l)};
     switch (msg) {
-    case WM_CREATE:
-        plot.hMenu = platform().GetMenu(h);
-        check_form_items(plot.hMenu, plot.line_on);
-        return 0;
-    case WM_PAINT: paint(h); return 0;
-    case WM_COMMAND: command(h, static_cast<int>(w)); return 0;
-    case WM_MOUSEMOVE: mouse_move(h, p); return 0;
-    case WM_LBUTTONDOWN: left_down(h, p); return 0;
-    case WM_LBUTTONUP: left_up(h); return 0;
-    case WM_LBUTTONDBLCLK: left_double_click(h, p); return 0;
-    case WM_RBUTTONDBLCLK: right_double_click(h); return 0;
-    case WM_KILLFOCUS:
-        // A release that goes elsewhere must not leave the box behind.
-        hide_value_box(h);
-        let_mouse_go();
-        return 0;
-    case WM_DESTROY:
-        platform().PostQuitMessage(0);
-        return 0;
-    default: return 0;
+        case WM_CREATE:
+            plot.hMenu = platform().GetMenu(h);
+            check_form_items(plot.hMenu, plot.line_on);
+            return 0;
+        case WM_PAINT: paint(h); return 0;
+        case WM_COMMAND: command(h, static_cast<int>(w)); return 0;
+        case WM_MOUSEMOVE: mouse_move(h, p); return 0;
+        case WM_LBUTTONDOWN: left_down(h, p); return 0;
+        case WM_LBUTTONUP: left_up(h); return 0;
+        case WM_LBUTTONDBLCLK: left_double_click(h, p); return 0;
+        case WM_RBUTTONDBLCLK: right_double_click(h); return 0;
+        case WM_KILLFOCUS:
+            // A release that goes elsewhere must not leave the box behind.
+            hide_value_box(h);
+            let_mouse_go();
+            return 0;
+        case WM_DESTROY: platform().PostQuitMessage(0); return 0;
+        default: return 0;
     }
 }
 

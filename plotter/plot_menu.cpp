@@ -32,7 +32,9 @@ std::vector<MenuItemSpec> plot_menu() {
 
 void add_data_menu_items(HMENU menu, int accounts) {
     Platform& ws = platform();
-    auto add = [&](unsigned flags, int id, const std::string& text) { ws.InsertMenu(menu, IDM_PRINT, flags, id, text); };
+    auto add = [&](unsigned flags, int id, const std::string& text) {
+        ws.InsertMenu(menu, IDM_PRINT, flags, id, text);
+    };
     if (accounts >= 2) {
         add(MF_SEPARATOR, IDM_SEPARATOR, "");
         if (accounts <= ACCOUNT_GROUP_SIZE) {

@@ -22,7 +22,7 @@ constexpr int PLOT_PIE = 6;
 
 constexpr int ACCOUNT_GROUP_SIZE = 10;
 constexpr int MAX_ACCOUNT_GROUP = 4;  // menu items 666 to 670
-constexpr int PIE_SLOTS = 20;  // cumulative slice values; a pie has at most 10 slices
+constexpr int PIE_SLOTS = 20;         // cumulative slice values; a pie has at most 10 slices
 
 // What the mouse is over (am_on_reg).
 constexpr int16_t MOUSE_ON_GRAPH = 0;
@@ -57,7 +57,7 @@ struct PlotState {
     int vinc = 1;
 
     // The last pie.
-    std::array<float, PIE_SLOTS> TotVal{};  // entry 0 is 0, entry i + 1 adds slice i when positive
+    std::array<float, PIE_SLOTS> TotVal{};   // entry 0 is 0, entry i + 1 adds slice i when positive
     std::array<float, PIE_SLOTS> zoomper{};  // per slice: its share of the total in percent
     std::vector<std::string> zoomptr;        // slice labels
     int Radius = 0, tRadius = 0;
@@ -70,10 +70,10 @@ struct PlotState {
     std::string command_line;  // kept for "Reread Datafile"
     // Nothing is under the mouse until it has moved over the window.
     int16_t am_on_reg = MOUSE_NOWHERE;
-    int16_t am_on = 0;  // 1 while a value box is shown
-    int16_t up = 0;     // 0 until the first left-button press or release
-    Point mpt;          // last mouse position
-    int dx = 0, dy = 0; // top-left corner of the value box
+    int16_t am_on = 0;   // 1 while a value box is shown
+    int16_t up = 0;      // 0 until the first left-button press or release
+    Point mpt;           // last mouse position
+    int dx = 0, dy = 0;  // top-left corner of the value box
     // The value box, drawn over the graph while the left button is held: the value
     // alone, or a pie slice's label above its value.
     std::string box_label;

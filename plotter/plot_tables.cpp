@@ -7,8 +7,8 @@ const std::vector<std::string> AccTypes = {" Net Worth",           " Investment 
 const std::vector<std::string> depwith = {" Incoming", " Outgoing"};
 const std::vector<std::string> incoming = {" Total Incoming", " Deposits", " Taxable Income", " Non Taxable Income",
                                            " Loans",          " Assets",   " Equity"};
-const std::vector<std::string> outgoing = {" Total Outgoing", " Withdrawals",  " Interest Paid",
-                                           " Other Loan/Mortgage", " Taxes Paid", " Penalties Paid"};
+const std::vector<std::string> outgoing = {" Total Outgoing",      " Withdrawals", " Interest Paid",
+                                           " Other Loan/Mortgage", " Taxes Paid",  " Penalties Paid"};
 
 Rgb series_colour(int k) { return lpColor[1 + ((k % 10) + 10) % 10]; }
 

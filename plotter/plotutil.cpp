@@ -79,23 +79,20 @@ ValueRange value_range(int plot_type, const GraphPlan& g) {
     const int n = point_count();
     ValueRange r;
     switch (plot_type) {
-    case PLOT_NET_WORTH:
-        r.take(column_series(COL_NET_WORTH), 0, n, true, false);
-        for (int c = COL_I_SAVINGS; c <= COL_NET_WORTH; ++c) r.take(column_series(c), 1, n, false, true);
-        break;
-    case PLOT_IN_OUT:
-        for (int c : {COL_TOTAL_INCOMING, COL_TOTAL_OUTGOING}) r.take(column_series(c), 0, n, true, true);
-        break;
-    case PLOT_INCOMING:
-        r.take(column_series(COL_TOTAL_INCOMING), 0, n, true, false);
-        for (int c : {COL_TOTAL_INCOMING, COL_DEPOSITS, COL_TAXABLE_INCOME, COL_NON_TAXABLE_INCOME, COL_LOANS})
-            r.take(column_series(c), 0, n, false, true);
-        break;
-    case PLOT_OUTGOING:
-        r.take(column_series(COL_TOTAL_OUTGOING), 0, n, true, true);
-        break;
-    default:
-        break;
+        case PLOT_NET_WORTH:
+            r.take(column_series(COL_NET_WORTH), 0, n, true, false);
+            for (int c = COL_I_SAVINGS; c <= COL_NET_WORTH; ++c) r.take(column_series(c), 1, n, false, true);
+            break;
+        case PLOT_IN_OUT:
+            for (int c : {COL_TOTAL_INCOMING, COL_TOTAL_OUTGOING}) r.take(column_series(c), 0, n, true, true);
+            break;
+        case PLOT_INCOMING:
+            r.take(column_series(COL_TOTAL_INCOMING), 0, n, true, false);
+            for (int c : {COL_TOTAL_INCOMING, COL_DEPOSITS, COL_TAXABLE_INCOME, COL_NON_TAXABLE_INCOME, COL_LOANS})
+                r.take(column_series(c), 0, n, false, true);
+            break;
+        case PLOT_OUTGOING: r.take(column_series(COL_TOTAL_OUTGOING), 0, n, true, true); break;
+        default: break;
     }
     for (SeriesRef s : g.series) r.take(s, 0, g.count, true, true);
     return r;

@@ -27,9 +27,9 @@ void paint_plot_window(Canvas& dc, const Rect& client);
 
 // An axis range of ten equal steps on which 0 usually falls on a grid line.
 struct AxisRange {
-    float miny = 0;  // value at the bottom of the axis
-    float span = 0;  // value range of the axis; 0 when both limits are 0
-    float vptic = 0; // value per grid step
+    float miny = 0;   // value at the bottom of the axis
+    float span = 0;   // value range of the axis; 0 when both limits are 0
+    float vptic = 0;  // value per grid step
 };
 AxisRange do_minmax(float miny, float maxy);
 

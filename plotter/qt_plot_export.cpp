@@ -41,28 +41,26 @@ bool write_plot_picture(const std::string& path, PictureFormat format, int width
     const QString file = qs(path);
     bool written = false;
     switch (format) {
-    case PictureFormat::Png:
-        written = render_plot_image(width, height).save(file, "PNG");
-        break;
-    case PictureFormat::Svg: {
-        QSvgGenerator svg;
-        svg.setFileName(file);
-        svg.setSize(QSize(width, height));
-        svg.setViewBox(QRect(0, 0, width, height));
-        svg.setTitle("Quillgraph");
-        written = paint_on(svg, width, height);
-        break;
-    }
-    case PictureFormat::Pdf: {
-        // One point per pixel: the page is the window's size.
-        QPdfWriter pdf(file);
-        pdf.setResolution(72);
-        pdf.setPageSize(QPageSize(QSizeF(width, height), QPageSize::Point));
-        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        pdf.setTitle("Quillgraph");
-        written = paint_on(pdf, width, height);
-        break;
-    }
+        case PictureFormat::Png: written = render_plot_image(width, height).save(file, "PNG"); break;
+        case PictureFormat::Svg: {
+            QSvgGenerator svg;
+            svg.setFileName(file);
+            svg.setSize(QSize(width, height));
+            svg.setViewBox(QRect(0, 0, width, height));
+            svg.setTitle("Quillgraph");
+            written = paint_on(svg, width, height);
+            break;
+        }
+        case PictureFormat::Pdf: {
+            // One point per pixel: the page is the window's size.
+            QPdfWriter pdf(file);
+            pdf.setResolution(72);
+            pdf.setPageSize(QPageSize(QSizeF(width, height), QPageSize::Point));
+            pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+            pdf.setTitle("Quillgraph");
+            written = paint_on(pdf, width, height);
+            break;
+        }
     }
     return written || fail(error, "cannot write the picture '" + path + "'");
 }

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "common/print/qt_printer.h"
 #include "common/winsys/headless_platform.h"
 #include "common/winsys/message_line.h"
-#include "common/print/qt_printer.h"
 #include "plotter/export_options.h"
 #include "plotter/graph_print.h"
 

@@ -63,8 +63,7 @@ int16_t mouse_region(int16_t plot_type, Point p) {
 }
 
 bool inside_plot_area(Point p) {
-    return plot.xo < p.x && p.x < plot.xo + plot.xtinc * point_count() && plot.yo - plot.yaxisl < p.y &&
-           p.y < plot.yo;
+    return plot.xo < p.x && p.x < plot.xo + plot.xtinc * point_count() && plot.yo - plot.yaxisl < p.y && p.y < plot.yo;
 }
 
 int16_t point_index_at(int x) {
@@ -87,30 +86,29 @@ std::string signed_money_text(float v) {
 bool open_value_box(int16_t region, Point p) {
     plot.box_label.clear();
     switch (region) {
-    case MOUSE_ON_GRAPH:
-        plot.dx = p.x;
-        plot.dy = p.y;
-        plot.box_value = signed_money_text(graph_value_at(p.y));
-        return true;
-    case MOUSE_ON_PIE: {
-        const int i = slice_at(p);
-        if (i == 0) return false;
-        plot.dx = p.x;
-        plot.dy = p.y - line_height();
-        plot.box_label = slice_label(i - 1);
-        plot.box_value = slice_value(i);
-        return true;
-    }
-    case MOUSE_ON_VALUE_LIST: {
-        const int r = plot.texth > 0 ? p.y / plot.texth : 0;
-        if (r < 1 || r > std::min<int>(plot.zoomno, PIE_SLOTS - 1)) return false;
-        plot.dx = p.x;
-        plot.dy = p.y;
-        plot.box_value = slice_value(r);
-        return true;
-    }
-    default:
-        return false;
+        case MOUSE_ON_GRAPH:
+            plot.dx = p.x;
+            plot.dy = p.y;
+            plot.box_value = signed_money_text(graph_value_at(p.y));
+            return true;
+        case MOUSE_ON_PIE: {
+            const int i = slice_at(p);
+            if (i == 0) return false;
+            plot.dx = p.x;
+            plot.dy = p.y - line_height();
+            plot.box_label = slice_label(i - 1);
+            plot.box_value = slice_value(i);
+            return true;
+        }
+        case MOUSE_ON_VALUE_LIST: {
+            const int r = plot.texth > 0 ? p.y / plot.texth : 0;
+            if (r < 1 || r > std::min<int>(plot.zoomno, PIE_SLOTS - 1)) return false;
+            plot.dx = p.x;
+            plot.dy = p.y;
+            plot.box_value = slice_value(r);
+            return true;
+        }
+        default: return false;
     }
 }
 

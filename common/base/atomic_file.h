@@ -17,8 +17,7 @@ enum class WriteFailure {
     cannot_write,   // the bytes could not all be written, flushed or put in place
 };
 
-bool write_file_atomically(const std::string& path, const std::vector<uint8_t>& bytes,
-                           WriteFailure* failure = nullptr);
+bool write_file_atomically(const std::string& path, const std::vector<uint8_t>& bytes, WriteFailure* failure = nullptr);
 bool write_file_atomically(const std::string& path, const std::string& text, WriteFailure* failure = nullptr);
 
 // The same for content written as it comes: open, write into stream(), then commit. A

@@ -37,7 +37,10 @@ public:
     }
     void u16(uint16_t& v) { u16raw(v); }
     void f32(float& v) {
-        if (pos_ + 4 > n_) { pos_ = n_; return; }
+        if (pos_ + 4 > n_) {
+            pos_ = n_;
+            return;
+        }
         uint32_t u = 0;
         for (int k = 0; k < 4; ++k) u |= static_cast<uint32_t>(p_[pos_ + k]) << (8 * k);
         std::memcpy(&v, &u, 4);
@@ -45,7 +48,10 @@ public:
     }
     // A text field always ends within its field: one without a NUL is cut at its last byte.
     void text(char* field, std::size_t n) {
-        if (pos_ + n > n_) { pos_ = n_; return; }
+        if (pos_ + n > n_) {
+            pos_ = n_;
+            return;
+        }
         std::memcpy(field, p_ + pos_, n);
         if (std::memchr(field, 0, n) == nullptr) field[n - 1] = 0;
         pos_ += n;
@@ -54,7 +60,10 @@ public:
 
 private:
     bool u16raw(uint16_t& v) {
-        if (pos_ + 2 > n_) { pos_ = n_; return false; }
+        if (pos_ + 2 > n_) {
+            pos_ = n_;
+            return false;
+        }
         v = static_cast<uint16_t>(p_[pos_] | (p_[pos_ + 1] << 8));
         pos_ += 2;
         return true;

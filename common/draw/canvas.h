@@ -86,8 +86,8 @@ public:
     virtual void set_bk_mode(BkMode mode) = 0;  // Opaque: text cells are filled with the bk colour
 
     virtual void move_to(Point p) = 0;
-    virtual void line_to(Point p) = 0;  // from the current position, which then moves to p
-    virtual void rectangle(const Rect& r) = 0;  // outlined with the pen, filled with the brush
+    virtual void line_to(Point p) = 0;                      // from the current position, which then moves to p
+    virtual void rectangle(const Rect& r) = 0;              // outlined with the pen, filled with the brush
     virtual void fill_rect(const Rect& r, Rgb colour) = 0;  // no outline, pen and brush untouched
     virtual void ellipse(const Rect& bounds) = 0;
     // The wedge of the ellipse in bounds from the radial through start counter-clockwise

@@ -10,9 +10,22 @@
 namespace qm {
 
 enum class DrawOp {
-    SetIsotropic, SetViewportOrigin, SelectPen, SelectBrush, SelectFont,
-    SetTextColour, SetBkColour, SetBkMode,
-    MoveTo, LineTo, Rectangle, FillRect, Ellipse, Pie, TextOut, DrawText,
+    SetIsotropic,
+    SetViewportOrigin,
+    SelectPen,
+    SelectBrush,
+    SelectFont,
+    SetTextColour,
+    SetBkColour,
+    SetBkMode,
+    MoveTo,
+    LineTo,
+    Rectangle,
+    FillRect,
+    Ellipse,
+    Pie,
+    TextOut,
+    DrawText,
 };
 
 struct DrawCall {

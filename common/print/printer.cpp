@@ -34,9 +34,10 @@ std::unique_ptr<PrinterDC> GetPrinterDC(HWND, std::string* why) {
     const std::string entry = device_profile_string();
     PrinterDevice printer;
     if (!split_device_entry(entry, printer)) {
-        reason = cfmt("No printer is set up: the entry device=%s of section [windows] in %s needs a printer "
-                      "name, a driver and a port (NAME,DRIVER,PORT).",
-                      entry.c_str(), settings_path().c_str());
+        reason = cfmt(
+            "No printer is set up: the entry device=%s of section [windows] in %s needs a printer "
+            "name, a driver and a port (NAME,DRIVER,PORT).",
+            entry.c_str(), settings_path().c_str());
     } else if (PrintSystem* system = print_system()) {
         dc = system->create_dc(printer, reason);
     } else {

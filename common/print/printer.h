@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "common/winsys/platform.h"
 #include "common/print/printer_dc.h"
+#include "common/winsys/platform.h"
 
 namespace qm {
 

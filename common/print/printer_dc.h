@@ -14,8 +14,8 @@
 
 #include "common/base/scoped_install.h"
 #include "common/draw/canvas.h"
-#include "common/winsys/platform.h"
 #include "common/print/printer_settings.h"
+#include "common/winsys/platform.h"
 
 namespace qm {
 
@@ -33,11 +33,11 @@ class PrinterDC {
 public:
     virtual ~PrinterDC() = default;
 
-    virtual int set_abort_proc(AbortProc proc) = 0;           // SETABORTPROC
-    virtual int start_doc(const std::string& doc_name) = 0;   // STARTDOC
-    virtual int new_frame() = 0;                              // NEWFRAME: the page is done
-    virtual int end_doc() = 0;                                // ENDDOC
-    virtual int abort_doc() = 0;                              // ABORTDOC
+    virtual int set_abort_proc(AbortProc proc) = 0;          // SETABORTPROC
+    virtual int start_doc(const std::string& doc_name) = 0;  // STARTDOC
+    virtual int new_frame() = 0;                             // NEWFRAME: the page is done
+    virtual int end_doc() = 0;                               // ENDDOC
+    virtual int abort_doc() = 0;                             // ABORTDOC
 
     // The page's surface while a document is open (device units, the printable area
     // from 0, 0); null otherwise. After new_frame it is the next page's.

@@ -137,8 +137,7 @@ public:
         return {full.width(), full.height()};
     }
     int16_t orientation() const override {
-        return printer_->pageLayout().orientation() == QPageLayout::Landscape ? DMORIENT_LANDSCAPE
-                                                                              : DMORIENT_PORTRAIT;
+        return printer_->pageLayout().orientation() == QPageLayout::Landscape ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT;
     }
     std::string output_directory() const override { return directory_; }
 
@@ -194,11 +193,10 @@ PrintSystem::SetupResult QtPrintSystem::setup_dialog(HWND owner, const PrinterDe
     dialog.setWindowTitle(qs(printer.device));
     if (dialog.exec() != QDialog::Accepted) return SetupResult::Cancelled;
     const QPageLayout layout = qprinter->pageLayout();
-    const int16_t orientation =
-        layout.orientation() == QPageLayout::Landscape ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT;
+    const int16_t orientation = layout.orientation() == QPageLayout::Landscape ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT;
     if (!write_page_setup(printer, {layout.pageSize().key().toStdString(), orientation}))
-        platform().MessageBox(owner, cfmt("Cannot keep the page set-up in %s", settings_path().c_str()),
-                              "FILE ERROR", MB_OK | MB_ICONSTOP);
+        platform().MessageBox(owner, cfmt("Cannot keep the page set-up in %s", settings_path().c_str()), "FILE ERROR",
+                              MB_OK | MB_ICONSTOP);
     return SetupResult::Confirmed;
 }
 

@@ -14,8 +14,7 @@ DialogTemplate about_box_template(const std::string& name, const std::string& ca
 
 int ABOUTDLGPROC(HWND hDlg, unsigned message, std::intptr_t, std::intptr_t) {
     switch (message) {
-        case WM_INITDIALOG:
-            return 1;
+        case WM_INITDIALOG: return 1;
         case WM_LBUTTONDOWN:
         case WM_RBUTTONDOWN:
         case WM_KEYDOWN:
@@ -23,8 +22,7 @@ int ABOUTDLGPROC(HWND hDlg, unsigned message, std::intptr_t, std::intptr_t) {
         case WM_COMMAND:  // Escape and Enter
             platform().EndDialog(hDlg, 1);
             return 1;
-        default:
-            return 0;
+        default: return 0;
     }
 }
 

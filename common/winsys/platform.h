@@ -78,7 +78,19 @@ constexpr int lparam_y(std::intptr_t l) { return static_cast<std::int16_t>((l >>
 using DlgProc = std::function<int(HWND, unsigned, std::intptr_t, std::intptr_t)>;
 using WndProc = DlgProc;
 
-enum class ControlKind { Static, Edit, Button, DefButton, CheckBox, RadioButton, ListBox, ComboBox, GroupBox, ShadedLine, Icon };
+enum class ControlKind {
+    Static,
+    Edit,
+    Button,
+    DefButton,
+    CheckBox,
+    RadioButton,
+    ListBox,
+    ComboBox,
+    GroupBox,
+    ShadedLine,
+    Icon
+};
 
 // Control styles (ControlSpec::style), combined with |.
 constexpr unsigned WS_DISABLED = 1u << 0;      // starts disabled (greyed)
@@ -227,7 +239,9 @@ public:
     virtual int EnableMenuItem(HMENU, int /*id*/, unsigned /*flags*/) { return -1; }
     virtual int CheckMenuItem(HMENU, int /*id*/, unsigned /*flags*/) { return -1; }
     virtual int GetMenuState(HMENU, int /*id*/) { return -1; }
-    virtual bool InsertMenu(HMENU, int /*before_id*/, unsigned /*flags*/, int /*new_id*/, const std::string&) { return false; }
+    virtual bool InsertMenu(HMENU, int /*before_id*/, unsigned /*flags*/, int /*new_id*/, const std::string&) {
+        return false;
+    }
 
     // Messages: SendMessage calls the procedure at once; posted messages wait for the loop.
     // MessageLoop runs until PostQuitMessage and returns its code; PumpMessages handles

@@ -16,8 +16,10 @@ void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
 std::unique_ptr<QCoreApplication> ensure_qt_app(int& argc, char** argv, QtAppKind kind) {
     if (QCoreApplication::instance()) return nullptr;
     std::unique_ptr<QCoreApplication> app;
-    if (kind == QtAppKind::Windows) app = std::make_unique<QApplication>(argc, argv);
-    else app = std::make_unique<QGuiApplication>(argc, argv);
+    if (kind == QtAppKind::Windows)
+        app = std::make_unique<QApplication>(argc, argv);
+    else
+        app = std::make_unique<QGuiApplication>(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     return app;
 }

@@ -38,12 +38,9 @@ QVariant QtListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= count_) return QVariant();
     switch (role) {
         case Qt::DisplayRole:
-        case Qt::AccessibleTextRole:
-            return row_text(index.row());
-        case Qt::SizeHintRole:
-            return row_size_.isValid() ? QVariant(row_size_) : QVariant();
-        default:
-            return QVariant();
+        case Qt::AccessibleTextRole: return row_text(index.row());
+        case Qt::SizeHintRole: return row_size_.isValid() ? QVariant(row_size_) : QVariant();
+        default: return QVariant();
     }
 }
 
@@ -125,7 +122,12 @@ void QtListHeader::paintEvent(QPaintEvent*) {
 // --- binding ---
 
 QtListBinding::QtListBinding(WindowSystem& system, HWND dlg, int id, QListView* view, QtListHeader* header)
-    : QObject(view), system_(system), dlg_(dlg), id_(id), model_(new QtListModel(system, dlg, id, this)), view_(view),
+    : QObject(view),
+      system_(system),
+      dlg_(dlg),
+      id_(id),
+      model_(new QtListModel(system, dlg, id, this)),
+      view_(view),
       header_(header) {
     view->setModel(model_);
     view->setUniformItemSizes(true);
@@ -138,7 +140,11 @@ QtListBinding::QtListBinding(WindowSystem& system, HWND dlg, int id, QListView* 
 }
 
 QtListBinding::QtListBinding(WindowSystem& system, HWND dlg, int id, QComboBox* combo)
-    : QObject(combo), system_(system), dlg_(dlg), id_(id), model_(new QtListModel(system, dlg, id, this)),
+    : QObject(combo),
+      system_(system),
+      dlg_(dlg),
+      id_(id),
+      model_(new QtListModel(system, dlg, id, this)),
       combo_(combo) {
     combo->setModel(model_);
     if (auto* popup = qobject_cast<QListView*>(combo->view())) popup->setUniformItemSizes(true);
@@ -242,8 +248,10 @@ void QtListBinding::apply_top() {
     const Control* c = control();
     if (!view_ || !c || !view_->isVisible()) return;
     applying_ = true;
-    if (follow_selection_ && c->list.sel >= 0) view_->scrollTo(model_->index(c->list.sel));
-    else view_->verticalScrollBar()->setValue(c->list.top);
+    if (follow_selection_ && c->list.sel >= 0)
+        view_->scrollTo(model_->index(c->list.sel));
+    else
+        view_->verticalScrollBar()->setValue(c->list.top);
     applying_ = false;
 }
 

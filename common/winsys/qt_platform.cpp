@@ -24,7 +24,8 @@ void stay_above(QWidget* window, QWidget* owner) {
     if (!window || !owner) return;
     window->winId();
     owner->winId();
-    if (window->windowHandle() && owner->windowHandle()) window->windowHandle()->setTransientParent(owner->windowHandle());
+    if (window->windowHandle() && owner->windowHandle())
+        window->windowHandle()->setTransientParent(owner->windowHandle());
 }
 
 QMessageBox::Icon message_icon(unsigned style) {
@@ -39,8 +40,7 @@ QMessageBox::Icon message_icon(unsigned style) {
 
 QtPlatform::QtPlatform() {
     QApplication::setQuitOnLastWindowClosed(false);  // the programs end by PostQuitMessage
-    QObject::connect(qApp, &QApplication::focusChanged, &context_,
-                     [this](QWidget*, QWidget* now) { user_focus(now); });
+    QObject::connect(qApp, &QApplication::focusChanged, &context_, [this](QWidget*, QWidget* now) { user_focus(now); });
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, &context_, [this](QSessionManager&) { end_session(); });
     installed_.emplace(this);
 }
@@ -143,7 +143,8 @@ void QtPlatform::run_modal(HWND dlg) {
 
 int QtPlatform::show_message_box(HWND owner, const std::string& text, const std::string& caption, unsigned style) {
     const bool yes_no = (style & MB_YESNO) != 0;
-    QMessageBox box(message_icon(style), qs(caption), qs(text), yes_no ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
+    QMessageBox box(message_icon(style), qs(caption), qs(text),
+                    yes_no ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
     box.setAccessibleName(qs(caption));
     stay_above(&box, window_widget(owner));
     // Like a modal dialog, the box takes its owner's input; other windows stay usable.
@@ -167,8 +168,9 @@ int QtPlatform::start_program(const ProgramRequest& request, int) {
     if (!program.isFile() || !program.isExecutable()) return file_not_found;
     QStringList arguments;
     for (const auto& a : request.arguments) arguments << qs(a);
-    return QProcess::startDetached(program.absoluteFilePath(), arguments, qs(request.working_directory)) ? started
-                                                                                                       : file_not_found;
+    return QProcess::startDetached(program.absoluteFilePath(), arguments, qs(request.working_directory))
+               ? started
+               : file_not_found;
 }
 
 void QtPlatform::show_help(const HelpRequest& request) {
@@ -183,8 +185,10 @@ void QtPlatform::show_help(const HelpRequest& request) {
 void QtPlatform::beep() { QApplication::beep(); }
 
 void QtPlatform::paint_now(HWND h) {
-    if (QWidget* client = client_widget(h)) client->repaint();
-    else paint(h, nullptr);
+    if (QWidget* client = client_widget(h))
+        client->repaint();
+    else
+        paint(h, nullptr);
 }
 
 // --- following the window system ---
@@ -273,8 +277,10 @@ void QtPlatform::focus_changed() {
     p->top->activateWindow();
     const int id = window(h)->focus_control;
     auto c = p->controls.find(id);
-    if (c != p->controls.end() && c->second) c->second->setFocus();
-    else if (p->client) p->client->setFocus();
+    if (c != p->controls.end() && c->second)
+        c->second->setFocus();
+    else if (p->client)
+        p->client->setFocus();
     syncing_focus_ = false;
 }
 
@@ -288,8 +294,10 @@ void QtPlatform::user_focus(QWidget* now) {
         int focused = -1;
         for (const auto& [id, widget] : p.controls)
             if (widget == now) focused = id;
-        if (focused >= 0) SetDlgItemFocus(h, focused);
-        else SetFocus(h);
+        if (focused >= 0)
+            SetDlgItemFocus(h, focused);
+        else
+            SetFocus(h);
         break;
     }
     syncing_focus_ = false;
@@ -311,8 +319,10 @@ void QtPlatform::cursor_changed() {
 }
 
 void QtPlatform::invalidated(HWND h) {
-    if (QWidget* client = client_widget(h)) client->update();
-    else if (QWidget* top = window_widget(h)) top->update();
+    if (QWidget* client = client_widget(h))
+        client->update();
+    else if (QWidget* top = window_widget(h))
+        top->update();
 }
 
 }  // namespace qm

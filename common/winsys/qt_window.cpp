@@ -35,9 +35,7 @@ QSize from_dialog_units(const QFont& font, int width, int height) {
     return QSize((width * fm.averageCharWidth() + 3) / 4, (height * fm.height() + 7) / 8);
 }
 
-unsigned mouse_message(Qt::MouseButton b, unsigned left, unsigned right) {
-    return b == Qt::RightButton ? right : left;
-}
+unsigned mouse_message(Qt::MouseButton b, unsigned left, unsigned right) { return b == Qt::RightButton ? right : left; }
 
 // Lays out a dialog's controls in template order: each field with its label beside it,
 // check boxes and lists across the width, lists (with their column header) taking the
@@ -103,9 +101,10 @@ private:
                 auto* edit = new QLineEdit(dialog_);
                 edit->setReadOnly((s.style & ES_READONLY) != 0);
                 if (s.style & ES_CENTER) edit->setAlignment(Qt::AlignCenter);
-                QObject::connect(edit, &QLineEdit::textEdited, edit, [this_system = &system_, h = h_, id](const QString& t) {
-                    this_system->type_text(h, id, t.toStdString());
-                });
+                QObject::connect(edit, &QLineEdit::textEdited, edit,
+                                 [this_system = &system_, h = h_, id](const QString& t) {
+                                     this_system->type_text(h, id, t.toStdString());
+                                 });
                 keep(c, edit);
                 add_labelled(c, edit);
                 break;
@@ -117,9 +116,7 @@ private:
                 add_labelled(c, combo);
                 break;
             }
-            case ControlKind::ListBox:
-                add_list(c);
-                break;
+            case ControlKind::ListBox: add_list(c); break;
             case ControlKind::CheckBox:
             case ControlKind::RadioButton: {
                 QAbstractButton* box = s.kind == ControlKind::CheckBox
@@ -199,9 +196,7 @@ private:
         }
         stack->addWidget(view);
         // A screen reader names the list by its label, else by its column header.
-        view->setAccessibleName(!s.label.empty() ? spoken(s.label)
-                                : header        ? header->accessibleName()
-                                                : qs(w_.title));
+        view->setAccessibleName(!s.label.empty() ? spoken(s.label) : header ? header->accessibleName() : qs(w_.title));
         const QFontMetrics fm(view->font());
         view->setMinimumSize(fm.averageCharWidth() * 40, fm.lineSpacing() * 8);
         keep(c, view);
@@ -377,7 +372,8 @@ void build_menu_bar(WindowSystem& system, const Window& w, QtWindowParts& parts)
     bar->clear();
     parts.actions.clear();
     const HWND h = w.handle;
-    std::function<void(QWidget*, const std::vector<MenuItem>&)> fill = [&](QWidget* into, const std::vector<MenuItem>& items) {
+    std::function<void(QWidget*, const std::vector<MenuItem>&)> fill = [&](QWidget* into,
+                                                                           const std::vector<MenuItem>& items) {
         for (const auto& item : items) {
             if (item.separator) {
                 if (auto* m = qobject_cast<QMenu*>(into)) m->addSeparator();
@@ -385,7 +381,7 @@ void build_menu_bar(WindowSystem& system, const Window& w, QtWindowParts& parts)
             }
             if (item.popup()) {
                 QMenu* sub = qobject_cast<QMenuBar*>(into) ? static_cast<QMenuBar*>(into)->addMenu(qs(item.text))
-                                                            : static_cast<QMenu*>(into)->addMenu(qs(item.text));
+                                                           : static_cast<QMenu*>(into)->addMenu(qs(item.text));
                 fill(sub, item.items);
                 continue;
             }
@@ -413,8 +409,10 @@ void sync_window(QWidget* top, const Window& w) {
     top->setWindowTitle(qs(w.title));
     top->setAccessibleName(qs(w.title));
     top->setEnabled(w.enabled);
-    if (w.visible && !top->isVisible()) top->show();
-    else if (!w.visible && top->isVisible()) top->hide();
+    if (w.visible && !top->isVisible())
+        top->show();
+    else if (!w.visible && top->isVisible())
+        top->hide();
 }
 
 void sync_control(QtWindowParts& parts, const Control& c) {

@@ -33,11 +33,11 @@ public:
     const MenuItem* find(int id) const;
     const MenuItem* find_key(int key) const;
 
-    int state(int id) const;                  // MF_* flags, -1 without the item
-    int enable(int id, unsigned flags);       // returns the previous state, -1 without the item
-    int check(int id, unsigned flags);        // likewise
+    int state(int id) const;             // MF_* flags, -1 without the item
+    int enable(int id, unsigned flags);  // returns the previous state, -1 without the item
+    int check(int id, unsigned flags);   // likewise
     bool insert_before(int before_id, unsigned flags, int new_id, const std::string& text);
-    bool can_choose(int id) const;            // exists and is neither greyed nor disabled
+    bool can_choose(int id) const;  // exists and is neither greyed nor disabled
 
 private:
     MenuItem make(const MenuItemSpec& spec);

@@ -10,8 +10,10 @@ namespace qm {
 std::string without_access_key(const std::string& text) {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '&' && i + 1 < text.size()) ++i;
-        else if (text[i] == '&') continue;
+        if (text[i] == '&' && i + 1 < text.size())
+            ++i;
+        else if (text[i] == '&')
+            continue;
         out += text[i];
     }
     return out;
@@ -236,8 +238,10 @@ void WindowSystem::ShowWindow(HWND h, int show) {
     w->visible = visible;
     if (visible) w->needs_paint = true;
     window_changed(h);
-    if (visible) SetFocus(h);
-    else if (focus_ == h) SetFocus(find(w->owner) ? w->owner : 0);
+    if (visible)
+        SetFocus(h);
+    else if (focus_ == h)
+        SetFocus(find(w->owner) ? w->owner : 0);
 }
 
 void WindowSystem::BringWindowToTop(HWND h) {
@@ -315,10 +319,9 @@ std::string WindowSystem::GetDlgItemText(HWND dlg, int id, int size) {
     const Control* c = w ? w->control(id) : nullptr;
     if (!c || size <= 0) return "";
     // A drop-down list shows, and so reads back, its selected row.
-    const std::string& text =
-        c->spec.kind == ControlKind::ComboBox
-            ? (c->list.sel >= 0 ? c->list.rows[static_cast<std::size_t>(c->list.sel)] : c->text)
-            : c->text;
+    const std::string& text = c->spec.kind == ControlKind::ComboBox
+                                  ? (c->list.sel >= 0 ? c->list.rows[static_cast<std::size_t>(c->list.sel)] : c->text)
+                                  : c->text;
     return text.substr(0, static_cast<std::size_t>(size - 1));
 }
 
@@ -568,8 +571,7 @@ int WindowSystem::MessageBox(HWND owner, const std::string& text, const std::str
 int WindowSystem::WinExec(const std::string& command_line, int show) {
     ProgramRequest request;
     constexpr int file_not_found = 2;
-    if (!make_program_request(command_line, running_program_dir(), current_directory(), request))
-        return file_not_found;
+    if (!make_program_request(command_line, running_program_dir(), current_directory(), request)) return file_not_found;
     return start_program(request, show);
 }
 
@@ -590,8 +592,7 @@ bool WindowSystem::press(HWND dlg, int id) {
     if (!c || !c->enabled) return false;
     switch (c->spec.kind) {
         case ControlKind::Button:
-        case ControlKind::DefButton:
-            break;
+        case ControlKind::DefButton: break;
         case ControlKind::CheckBox:
             if (c->spec.style & BS_AUTOCHECKBOX) {
                 c->checked = c->checked ? 0 : 1;
@@ -609,8 +610,7 @@ bool WindowSystem::press(HWND dlg, int id) {
                 }
             }
             break;
-        default:
-            return false;
+        default: return false;
     }
     send(dlg, WM_COMMAND, id, BN_CLICKED);
     return true;
@@ -654,8 +654,10 @@ bool WindowSystem::close_window(HWND h) {
     // A procedure answering 0 leaves the close request to the default: a dialog takes it
     // as Cancel, a main window is destroyed.
     if (send(h, WM_CLOSE, 0, 0) != 0 || !find(h)) return true;
-    if (dialog) send(h, WM_COMMAND, IDCANCEL, 0);
-    else destroy(h);
+    if (dialog)
+        send(h, WM_COMMAND, IDCANCEL, 0);
+    else
+        destroy(h);
     return true;
 }
 

@@ -56,7 +56,7 @@ struct Window {
     bool needs_paint = false;
     int width = 0;  // size from the template: dialog units for dialogs, pixels for main windows
     int height = 0;
-    Rect frame;     // position and size on the screen
+    Rect frame;  // position and size on the screen
     int client_width = 0;
     int client_height = 0;
     std::vector<Control> controls;  // template order
@@ -149,10 +149,10 @@ public:
     // --- What the person at the screen does. Each refuses (returns false) what a person
     // could not do: a window that is hidden or disabled, a control that is disabled or of
     // another kind, a greyed menu item. ---
-    bool press(HWND dlg, int id);  // a button, or a check box or radio button click
+    bool press(HWND dlg, int id);                               // a button, or a check box or radio button click
     bool type_text(HWND dlg, int id, const std::string& text);  // replaces an edit's text; EN_CHANGE
-    bool select_row(HWND dlg, int id, int row);        // selection change notification if it changed
-    bool double_click_row(HWND dlg, int id, int row);  // selects, then the double-click notification
+    bool select_row(HWND dlg, int id, int row);                 // selection change notification if it changed
+    bool double_click_row(HWND dlg, int id, int row);           // selects, then the double-click notification
     bool choose_menu(HWND h, int id);
     bool close_window(HWND h);  // the title bar's close box: WM_CLOSE, then the default handling
     bool cancel_key(HWND dlg);  // Escape in a dialog: WM_COMMAND IDCANCEL
@@ -165,8 +165,8 @@ public:
     // --- What a back end reports about its presentation. ---
     void scrolled_to(HWND dlg, int id, int top);  // the user scrolled a list
     void moved_to(HWND h, const Rect& frame, int client_width, int client_height);
-    void paint(HWND h, Canvas* canvas);           // delivers WM_PAINT with this surface
-    void dispatch_posted();                       // sends every waiting posted message
+    void paint(HWND h, Canvas* canvas);  // delivers WM_PAINT with this surface
+    void dispatch_posted();              // sends every waiting posted message
 
     // --- Reading the state. ---
     const Window* window(HWND h) const;

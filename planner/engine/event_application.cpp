@@ -6,9 +6,9 @@
 #include "common/base/cfmt.h"
 #include "planner/engine/loan.h"
 #include "planner/engine/principal_walk.h"
+#include "planner/engine/run_sink.h"
 #include "planner/engine/run_state.h"
 #include "planner/engine/run_tables.h"
-#include "planner/engine/run_sink.h"
 #include "planner/engine/text_helpers.h"
 #include "planner/engine/withdrawals.h"
 
@@ -116,8 +116,10 @@ void start_event(const EventYear& e) {
         case EVENT_LOAN:
         case EVENT_MORTGAGE:
             d.monthly_payment = monthly_payment(e.financed(), e.monthly_rate(), e.periods());
-            if (d.type == EVENT_LOAN) start_loan(e);
-            else start_mortgage(e);
+            if (d.type == EVENT_LOAN)
+                start_loan(e);
+            else
+                start_mortgage(e);
             break;
         default: break;
     }
@@ -126,10 +128,13 @@ void start_event(const EventYear& e) {
 // The smart withdrawal shrinks after a year whose random rates fell short.
 float smart_amount(const DATA& d, float planned) {
     float amount = planned;
-    const float N = run.i_savings + run.tf_savings + run.retirement + run.equity + run.assets + run.t_equity - run.t_lib;
+    const float N =
+        run.i_savings + run.tf_savings + run.retirement + run.equity + run.assets + run.t_equity - run.t_lib;
     if (13.0 * amount > N) {
-        if (run.countr >= 2) amount = amount - amount * 2.66 * 15.0 * 0.01;
-        else amount = amount - amount * 2.66 * run.nextr * 0.01;
+        if (run.countr >= 2)
+            amount = amount - amount * 2.66 * 15.0 * 0.01;
+        else
+            amount = amount - amount * 2.66 * run.nextr * 0.01;
     }
     if (minimum_smart_withdrawal(d) > amount) amount = minimum_smart_withdrawal(d);
     if (amount > planned) amount = planned;

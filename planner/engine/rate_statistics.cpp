@@ -21,8 +21,7 @@ struct ClassStatistics {
 constexpr float a_min = 0, a_max = 0, e_min = 0, e_max = 0;
 
 // In the order of the statistics lines.
-constexpr int classes_in_order[no_of_acc_types] = {ACC_INVESTMENT, ACC_TAX_FREE, ACC_RETIREMENT, ACC_ASSET,
-                                                   ACC_EQUITY};
+constexpr int classes_in_order[no_of_acc_types] = {ACC_INVESTMENT, ACC_TAX_FREE, ACC_RETIREMENT, ACC_ASSET, ACC_EQUITY};
 
 ClassStatistics statistics_of(int accounttype) {
     switch (accounttype) {

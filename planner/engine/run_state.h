@@ -12,11 +12,11 @@ namespace qm {
 // each year continues from the balance where the last one ended.
 struct PrincipalWalk {
     bool valid = false;
-    float amount = 0;     // arguments the walk was started with
+    float amount = 0;  // arguments the walk was started with
     float rate = 0;
     int16_t n = 0;
-    float payment = 0;    // the level monthly payment of those arguments
-    int16_t next = 0;     // the period the balance below stands before
+    float payment = 0;  // the level monthly payment of those arguments
+    int16_t next = 0;   // the period the balance below stands before
     float balance = 0;
 };
 

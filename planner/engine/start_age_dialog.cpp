@@ -13,7 +13,6 @@ constexpr int ID_AGE = 101;
 constexpr int ID_OK = 102;
 constexpr int AGE_BOUNDS_TEXT = 7;  // "This age must be between 1.0 and 120.0."
 
-
 ControlSpec control(int id, ControlKind kind, const std::string& text) {
     ControlSpec c;
     c.id = id;
@@ -41,9 +40,7 @@ int16_t DoStarDlg(HWND owner) { return platform().DialogBox(start_age_template()
 
 int STARDLGPROC(HWND hDlg, unsigned message, std::intptr_t wParam, std::intptr_t) {
     switch (message) {
-        case WM_INITDIALOG:
-            platform().SetDlgItemText(hDlg, ID_AGE, cfmt("%-6.2f", run.age_now));
-            return 1;
+        case WM_INITDIALOG: platform().SetDlgItemText(hDlg, ID_AGE, cfmt("%-6.2f", run.age_now)); return 1;
         case WM_COMMAND:
             if (wParam == ID_OK) {
                 float typed = run.age_now;
@@ -55,8 +52,7 @@ int STARDLGPROC(HWND hDlg, unsigned message, std::intptr_t wParam, std::intptr_t
                 return 1;
             }
             return 0;
-        default:
-            return 0;
+        default: return 0;
     }
 }
 

@@ -104,8 +104,8 @@ void revalue_events(float age1) {
         if (d.type == EVENT_MORTGAGE) {
             run.equity = run.equity + appreciation_rate(d) * 0.01 * d.inflated_amount;
             d.inflated_amount = d.inflated_amount + appreciation_rate(d) * 0.01 * d.inflated_amount;
-            d.equity = debt_repaid(d) == 0 ? d.inflated_amount - d.amount + d.down_payment + d.principal
-                                           : d.inflated_amount;
+            d.equity =
+                debt_repaid(d) == 0 ? d.inflated_amount - d.amount + d.down_payment + d.principal : d.inflated_amount;
         } else if (d.type == EVENT_LOAN) {
             // A loan into an account that no longer exists has no rate to follow.
             const account_info* a = account_by_id(d.to);
@@ -131,8 +131,8 @@ void send_summary(LineSink& out) {
     line_if(sold > 0, "       Selling Assets/Property=%s", sold);
     line_if(run.t_appdep > 0, "       Appeciation-Depreciation=%s", run.t_appdep);
 
-    float T = run.t_with + run.savings_tax + run.t_interest_paid + run.t_penalty + run.p_tax + run.with_tax +
-              run.t_closing;
+    float T =
+        run.t_with + run.savings_tax + run.t_interest_paid + run.t_penalty + run.p_tax + run.with_tax + run.t_closing;
     const bool depreciation = run.t_appdep < 0;
     if (depreciation) {
         run.t_appdep = run.t_appdep * -1.0;

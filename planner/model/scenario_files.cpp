@@ -78,8 +78,7 @@ std::string scenario_file_fault(const std::vector<uint8_t>& bytes, std::uintmax_
 }
 
 std::string accounts_file_fault(const std::vector<uint8_t>& bytes, std::uintmax_t size) {
-    if (size != ACCOUNTS_SIZE)
-        return std::to_string(size) + " bytes, expected " + std::to_string(ACCOUNTS_SIZE) + ".";
+    if (size != ACCOUNTS_SIZE) return std::to_string(size) + " bytes, expected " + std::to_string(ACCOUNTS_SIZE) + ".";
     return account_count_fault(peek_i16(bytes, 0));
 }
 
@@ -142,8 +141,8 @@ int16_t saveas_vazaru() {
     if (!fits_current_file(path)) return 0;
     const bool exists = file_exists(path);
     if (exists) {
-        const int answer = platform().MessageBox(0, path + " exits - Overwrite anyway?", "FILE WARNING",
-                                                 MB_YESNO | MB_ICONHAND);
+        const int answer =
+            platform().MessageBox(0, path + " exits - Overwrite anyway?", "FILE WARNING", MB_YESNO | MB_ICONHAND);
         if (answer != IDYES) return 0;
     }
     if (!write_scenario(path, exists ? "Cannot open " + path + "!" : "Cannot open file!")) return 0;

@@ -34,7 +34,7 @@ struct PlannerState {
     std::string szFName;
     std::string current_file;
     RandomBounds bounds;
-    int16_t b_mon = 11;   // birth date used by runs; set from a scenario file when one is read
+    int16_t b_mon = 11;  // birth date used by runs; set from a scenario file when one is read
     int16_t b_day = 18;
     float savings_rate = 3.0f;
     int16_t sort_order = 0;

@@ -60,9 +60,10 @@ void PrintFileSink::close(bool completed) {
 int16_t print_header(std::FILE* filep) {
     std::fprintf(filep, "%s\n", BOLD_ON);
     std::fprintf(filep, "%s\n", header_rule.c_str());
-    std::fputs("Age     Investment        Tax-Free      Vazarument        Assets            Equity       Liabilities"
-               "      Net Worth\n",
-               filep);
+    std::fputs(
+        "Age     Investment        Tax-Free      Vazarument        Assets            Equity       Liabilities"
+        "      Net Worth\n",
+        filep);
     std::fputs("         Accounts          Accounts      Accounts        Accounts          Accounts\n", filep);
     std::fprintf(filep, "%s\n", header_rule.c_str());
     std::fprintf(filep, "%s\n", BOLD_OFF);

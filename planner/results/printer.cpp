@@ -110,19 +110,16 @@ const DialogTemplate& print_sch_template() {
 
 int PRINDLGPROC(HWND hDlg, unsigned message, std::intptr_t wParam, std::intptr_t) {
     switch (message) {
-    case WM_INITDIALOG:
-        platform().SetDlgItemFocus(hDlg, ABORT_BUTTON);
-        return 0;
-    case WM_COMMAND:
-        if (wParam == ABORT_BUTTON) {
-            print_job.bAbortPrn = 1;
-            print_job.abortisup = 0;
-        } else {
-            print_job.bAbortPrn = 0;
-        }
-        return 1;
-    default:
-        return 0;
+        case WM_INITDIALOG: platform().SetDlgItemFocus(hDlg, ABORT_BUTTON); return 0;
+        case WM_COMMAND:
+            if (wParam == ABORT_BUTTON) {
+                print_job.bAbortPrn = 1;
+                print_job.abortisup = 0;
+            } else {
+                print_job.bAbortPrn = 0;
+            }
+            return 1;
+        default: return 0;
     }
 }
 

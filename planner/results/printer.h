@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "common/winsys/platform.h"
 #include "common/print/printer_dc.h"
+#include "common/winsys/platform.h"
 #include "planner/engine/run_sink.h"
 
 namespace qm {

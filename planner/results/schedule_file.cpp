@@ -16,8 +16,10 @@ bool ScheduleFileSink::open(HWND) {
 
 void ScheduleFileSink::close(bool completed) {
     file_ = nullptr;
-    if (completed) written_ = writer_.commit(&failure_);
-    else writer_.discard();
+    if (completed)
+        written_ = writer_.commit(&failure_);
+    else
+        writer_.discard();
 }
 
 bool SavedScheduleSink::open(HWND owner) {

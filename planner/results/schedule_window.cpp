@@ -94,15 +94,9 @@ void command(HWND hDlg, int id) {
             planner.run_again = 0;
             close_schedule(hDlg);
             break;
-        case SCHEDULE_SAVE:
-            save_schedule(hDlg);
-            break;
-        case SCHEDULE_PRINT:
-            print_schedule_run(hDlg);
-            break;
-        case SCHEDULE_HELP:
-            p.WinHelp(hDlg, HELP_FILE, HELP_CONTEXT, HELP_SCHEDULE);
-            break;
+        case SCHEDULE_SAVE: save_schedule(hDlg); break;
+        case SCHEDULE_PRINT: print_schedule_run(hDlg); break;
+        case SCHEDULE_HELP: p.WinHelp(hDlg, HELP_FILE, HELP_CONTEXT, HELP_SCHEDULE); break;
         case SCHEDULE_EDIT_INITIAL:
             DoInitDlg(hDlg);
             run_again_into(hDlg);
@@ -136,22 +130,15 @@ void command(HWND hDlg, int id) {
             planner.plot_type = 1;
             run_again_into(hDlg);
             break;
-        case SCHEDULE_GRAPH:
-            p.WinExec(cfmt("quillgrf.exe %d ", planner.plot_type), SW_SHOW);
-            break;
+        case SCHEDULE_GRAPH: p.WinExec(cfmt("quillgrf.exe %d ", planner.plot_type), SW_SHOW); break;
         case SCHEDULE_RANDOM:
             planner.t_do_random = 1;
             run_again_into(hDlg);
             planner.t_do_random = 0;
             break;
-        case SCHEDULE_DETAILED:
-            toggle(hDlg, SCHEDULE_DETAILED, planner.do_detailed);
-            break;
-        case SCHEDULE_ACCOUNTS:
-            toggle(hDlg, SCHEDULE_ACCOUNTS, planner.show_accounts);
-            break;
-        default:
-            break;  // the close box among them: the window is left through OK or Edit financial scenario only
+        case SCHEDULE_DETAILED: toggle(hDlg, SCHEDULE_DETAILED, planner.do_detailed); break;
+        case SCHEDULE_ACCOUNTS: toggle(hDlg, SCHEDULE_ACCOUNTS, planner.show_accounts); break;
+        default: break;  // the close box among them: the window is left through OK or Edit financial scenario only
     }
 }
 
@@ -162,23 +149,24 @@ const DialogTemplate& schedule_template() {
         DialogTemplate t;
         t.name = "schedule";
         t.caption = " Financial Schedule";
-        t.controls = {schedule_list(),
-                      ControlSpec(SCHEDULE_DETAILED, ControlKind::CheckBox, "Show &detailed results"),
-                      ControlSpec(SCHEDULE_ACCOUNTS, ControlKind::CheckBox, "S&how accounts"),
-                      ControlSpec(SCHEDULE_TOP, ControlKind::Button, "&TOP"),
-                      ControlSpec(SCHEDULE_BOTTOM, ControlKind::Button, "&BOTTOM"),
-                      ControlSpec(SCHEDULE_EDIT_INITIAL, ControlKind::Button, "Edit &initial values and run again",
-                                  opener_button_style(DoInitDlg)),
-                      ControlSpec(SCHEDULE_EDIT_ACCOUNTS, ControlKind::Button, "Edit &accounts and run again",
-                                  opener_button_style(DoEditAccountsDlg)),
-                      ControlSpec(SCHEDULE_EDIT_SCENARIO, ControlKind::Button, "Edit &financial scenario and run again "),
-                      ControlSpec(SCHEDULE_RUN_AGAIN, ControlKind::Button, "Ru&n Again"),
-                      ControlSpec(SCHEDULE_OK, ControlKind::DefButton, "&OK"),
-                      ControlSpec(SCHEDULE_SAVE, ControlKind::Button, "&SAVE"),
-                      ControlSpec(SCHEDULE_PRINT, ControlKind::Button, "&PRINT"),
-                      ControlSpec(SCHEDULE_GRAPH, ControlKind::Button, "&GRAPH"),
-                      ControlSpec(SCHEDULE_RANDOM, ControlKind::Button, "&Run with random rates"),
-                      ControlSpec(SCHEDULE_HELP, ControlKind::Button, "&HELP")};
+        t.controls = {
+            schedule_list(),
+            ControlSpec(SCHEDULE_DETAILED, ControlKind::CheckBox, "Show &detailed results"),
+            ControlSpec(SCHEDULE_ACCOUNTS, ControlKind::CheckBox, "S&how accounts"),
+            ControlSpec(SCHEDULE_TOP, ControlKind::Button, "&TOP"),
+            ControlSpec(SCHEDULE_BOTTOM, ControlKind::Button, "&BOTTOM"),
+            ControlSpec(SCHEDULE_EDIT_INITIAL, ControlKind::Button, "Edit &initial values and run again",
+                        opener_button_style(DoInitDlg)),
+            ControlSpec(SCHEDULE_EDIT_ACCOUNTS, ControlKind::Button, "Edit &accounts and run again",
+                        opener_button_style(DoEditAccountsDlg)),
+            ControlSpec(SCHEDULE_EDIT_SCENARIO, ControlKind::Button, "Edit &financial scenario and run again "),
+            ControlSpec(SCHEDULE_RUN_AGAIN, ControlKind::Button, "Ru&n Again"),
+            ControlSpec(SCHEDULE_OK, ControlKind::DefButton, "&OK"),
+            ControlSpec(SCHEDULE_SAVE, ControlKind::Button, "&SAVE"),
+            ControlSpec(SCHEDULE_PRINT, ControlKind::Button, "&PRINT"),
+            ControlSpec(SCHEDULE_GRAPH, ControlKind::Button, "&GRAPH"),
+            ControlSpec(SCHEDULE_RANDOM, ControlKind::Button, "&Run with random rates"),
+            ControlSpec(SCHEDULE_HELP, ControlKind::Button, "&HELP")};
         return t;
     }();
     return templ;
@@ -195,11 +183,8 @@ int SCHEDLGPROC(HWND hDlg, unsigned message, std::intptr_t wParam, std::intptr_t
             p.CheckDlgButton(hDlg, SCHEDULE_ACCOUNTS, planner.show_accounts);
             do_vazaru(hDlg, RUN_LIST);
             return 1;
-        case WM_COMMAND:
-            command(hDlg, static_cast<int>(wParam));
-            return 1;
-        default:
-            return 0;
+        case WM_COMMAND: command(hDlg, static_cast<int>(wParam)); return 1;
+        default: return 0;
     }
 }
 

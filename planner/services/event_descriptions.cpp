@@ -81,8 +81,8 @@ void withdrawal_lines(Lines& out, const DATA& e) {
 void deposit_lines(Lines& out, const DATA& e) {
     const std::string mid = (e.once != 0 ? " to " : "/yr. to ") + account_name_of(e.to) + ".";
     const std::string until = e.once != 0 ? "" : " until age " + number(e.end_age) + ".";
-    out.emit(cfmt("%5.1f %s - Deposit %s%s%s", e.start_age, event_name(e).c_str(), dollars(e.amount).c_str(), mid.c_str(),
-                  until.c_str()));
+    out.emit(cfmt("%5.1f %s - Deposit %s%s%s", e.start_age, event_name(e).c_str(), dollars(e.amount).c_str(),
+                  mid.c_str(), until.c_str()));
     adjustment_lines(out, e, "deposit");
 }
 
@@ -161,13 +161,13 @@ void rate_change_line(Lines& out, int i) {
 void event_lines(Lines& out, int i) {
     const DATA& e = scenario.data[i];
     switch (e.type) {
-    case EVENT_WITHDRAWAL: withdrawal_lines(out, e); break;
-    case EVENT_DEPOSIT: deposit_lines(out, e); break;
-    case EVENT_TRANSFER: transfer_lines(out, e); break;
-    case EVENT_LOAN: loan_lines(out, e); break;
-    case EVENT_MORTGAGE: mortgage_lines(out, e); break;
-    case EVENT_RATE_CHANGE: rate_change_line(out, i); break;
-    default: break;  // a kind this planner does not know has no description
+        case EVENT_WITHDRAWAL: withdrawal_lines(out, e); break;
+        case EVENT_DEPOSIT: deposit_lines(out, e); break;
+        case EVENT_TRANSFER: transfer_lines(out, e); break;
+        case EVENT_LOAN: loan_lines(out, e); break;
+        case EVENT_MORTGAGE: mortgage_lines(out, e); break;
+        case EVENT_RATE_CHANGE: rate_change_line(out, i); break;
+        default: break;  // a kind this planner does not know has no description
     }
 }
 

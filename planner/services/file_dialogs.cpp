@@ -17,8 +17,8 @@ namespace fs = std::filesystem;
 constexpr int ID_NAME = 16;
 constexpr int ID_PATH = 17;
 constexpr int ID_FILES = 18;
-constexpr int NAME_CHARS = 80;     // what the user may type
-constexpr int READ_CHARS = 4096;   // what the program may have shown there
+constexpr int NAME_CHARS = 80;    // what the user may type
+constexpr int READ_CHARS = 4096;  // what the program may have shown there
 
 enum class Variant { Open, Save };
 
@@ -54,8 +54,10 @@ std::string returned_directory(const std::string& dir, const std::string& start)
     std::string out = dir;
     if (!start.empty()) {
         const std::string prefix = start.back() == '/' ? start : start + "/";
-        if (dir == start) out = "./";
-        else if (dir.compare(0, prefix.size(), prefix) == 0) out = "./" + dir.substr(prefix.size());
+        if (dir == start)
+            out = "./";
+        else if (dir.compare(0, prefix.size(), prefix) == 0)
+            out = "./" + dir.substr(prefix.size());
     }
     if (out.empty() || out.back() != '/') out += '/';
     return out;
@@ -69,10 +71,9 @@ public:
     int16_t run(HWND owner, std::string& path_out, std::string& name_out) {
         curpath_ = current_directory();
         if (curpath_.empty() || curpath_[0] != '/') curpath_.clear();  // unknown: nothing to go back to
-        const int code = platform().DialogBox(openfile_template(variant_), owner,
-                                              [this](HWND h, unsigned m, std::intptr_t w, std::intptr_t l) {
-                                                  return proc(h, m, w, l);
-                                              });
+        const int code = platform().DialogBox(
+            openfile_template(variant_), owner,
+            [this](HWND h, unsigned m, std::intptr_t w, std::intptr_t l) { return proc(h, m, w, l); });
         // Also when the dialog went without OK or CANCEL (its owner destroyed).
         restore_working_directory();
         if (code != 1) return 0;
@@ -84,29 +85,23 @@ public:
 private:
     int proc(HWND dlg, unsigned message, std::intptr_t wParam, std::intptr_t lParam) {
         switch (message) {
-            case WM_INITDIALOG:
-                open(dlg);
-                return 1;
+            case WM_INITDIALOG: open(dlg); return 1;
             case WM_COMMAND:
                 switch (wParam) {
                     case ID_NAME:
                         if (lParam == EN_CHANGE) enable_ok(dlg, !platform().GetDlgItemText(dlg, ID_NAME, 2).empty());
                         return 1;
                     case ID_FILES:
-                        if (lParam == LBN_SELCHANGE) selection_changed(dlg);
-                        else if (lParam == LBN_DBLCLK) double_clicked(dlg);
+                        if (lParam == LBN_SELCHANGE)
+                            selection_changed(dlg);
+                        else if (lParam == LBN_DBLCLK)
+                            double_clicked(dlg);
                         return 1;
-                    case IDOK:
-                        ok(dlg);
-                        return 1;
-                    case IDCANCEL:
-                        close(dlg, 0);
-                        return 1;
-                    default:
-                        return 0;
+                    case IDOK: ok(dlg); return 1;
+                    case IDCANCEL: close(dlg, 0); return 1;
+                    default: return 0;
                 }
-            default:
-                return 0;
+            default: return 0;
         }
     }
 
@@ -146,8 +141,10 @@ private:
             return;
         }
         name += szFileSpec_;
-        if (list(dlg, name)) show_name(dlg, szFileSpec_);
-        else platform().MessageBeep();
+        if (list(dlg, name))
+            show_name(dlg, szFileSpec_);
+        else
+            platform().MessageBeep();
     }
 
     void ok(HWND dlg) {

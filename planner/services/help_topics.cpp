@@ -57,8 +57,7 @@ std::string topic_list() {
 
 std::string help_topic_text(const HelpRequest& request) {
     switch (request.command) {
-        case HELP_INDEX:
-            return "Quillmoor help\n\n" + topic_list();
+        case HELP_INDEX: return "Quillmoor help\n\n" + topic_list();
         case HELP_HELPONHELP:
             return "Using help\n\nEvery dialog of the planner has a HELP button that opens a short topic about "
                    "that dialog in this window. Help > Table Of Contents shows the list below.\n\n" +
@@ -67,8 +66,7 @@ std::string help_topic_text(const HelpRequest& request) {
             for (const HelpTopic& t : help_topics())
                 if (t.context == request.data) return std::string(t.dialog) + "\n\n" + t.text;
             break;
-        default:
-            break;
+        default: break;
     }
     return "No help topic for this request.\n\n" + topic_list();
 }

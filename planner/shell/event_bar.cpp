@@ -108,9 +108,7 @@ int EVENTDLGPROC(HWND hDlg, unsigned message, std::intptr_t wParam, std::intptr_
             platform().SetWindowPos(hDlg, main.left, main.top);
             return 1;
         }
-        case WM_COMMAND:
-            DO_THE_SWITCH(hDlg, static_cast<int>(wParam));
-            return 1;
+        case WM_COMMAND: DO_THE_SWITCH(hDlg, static_cast<int>(wParam)); return 1;
         case WM_CLOSE:
             // The title bar's close box does what OK does.
             close_bar(hDlg);
@@ -122,8 +120,7 @@ int EVENTDLGPROC(HWND hDlg, unsigned message, std::intptr_t wParam, std::intptr_
                 planner.event_hDlg = 0;
             }
             return 0;
-        default:
-            return 0;
+        default: return 0;
     }
 }
 

@@ -11,8 +11,8 @@
 #include "common/base/cfmt.h"
 #include "common/base/file_checks.h"
 #include "common/base/money_text.h"
-#include "common/print/printer.h"
 #include "common/base/rand15.h"
+#include "common/print/printer.h"
 #include "planner/dialogs/dialog_openers.h"
 #include "planner/engine/utils.h"
 #include "planner/model/scenario_files.h"
@@ -219,24 +219,15 @@ int16_t CloseVazaru() { return write_to_datfile(); }
 
 int VAZARUWNDPROC(HWND hWnd, unsigned message, std::intptr_t wParam, std::intptr_t) {
     switch (message) {
-        case WM_CREATE:
-            on_create(hWnd);
-            return 0;
-        case WM_COMMAND:
-            command(hWnd, static_cast<int>(wParam));
-            return 0;
-        case WM_QUERYENDSESSION:
-            CloseVazaru();
-            return 1;
-        case WM_CLOSE:
-            platform().DestroyWindow(hWnd);
-            return 1;
+        case WM_CREATE: on_create(hWnd); return 0;
+        case WM_COMMAND: command(hWnd, static_cast<int>(wParam)); return 0;
+        case WM_QUERYENDSESSION: CloseVazaru(); return 1;
+        case WM_CLOSE: platform().DestroyWindow(hWnd); return 1;
         case WM_DESTROY:
             CloseVazaru();
             platform().PostQuitMessage(0);
             return 0;
-        default:
-            return 0;
+        default: return 0;
     }
 }
 

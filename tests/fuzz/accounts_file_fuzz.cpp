@@ -1,12 +1,12 @@
 // The accounts.dat reader: a file is either read whole or refused with the account
 // table left exactly as it was.
+#include "common/winsys/headless_platform.h"
 #include "fuzz_support.h"
 #include "harnesses.h"
 #include "planner/model/records_io.h"
 #include "planner/model/scenario_files.h"
 #include "planner/model/scenario_ops.h"
 #include "planner/model/state.h"
-#include "common/winsys/headless_platform.h"
 
 namespace qm::fuzz {
 

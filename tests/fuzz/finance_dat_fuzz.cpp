@@ -2,11 +2,11 @@
 // finite numbers.
 #include <cmath>
 
+#include "common/winsys/headless_platform.h"
 #include "fuzz_support.h"
 #include "harnesses.h"
 #include "planner/model/scenario_files.h"
 #include "planner/model/state.h"
-#include "common/winsys/headless_platform.h"
 
 namespace qm::fuzz {
 

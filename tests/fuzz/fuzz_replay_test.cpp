@@ -65,7 +65,8 @@ std::vector<Bytes> scenario_seeds() {
 }
 
 std::vector<Bytes> accounts_seeds() {
-    return {record_bytes(sample_accounts(0)), record_bytes(sample_accounts(4)), record_bytes(sample_accounts(MAX_ACCOUNTS))};
+    return {record_bytes(sample_accounts(0)), record_bytes(sample_accounts(4)),
+            record_bytes(sample_accounts(MAX_ACCOUNTS))};
 }
 
 std::vector<Bytes> finance_seeds() {
@@ -75,13 +76,15 @@ std::vector<Bytes> finance_seeds() {
 }
 
 std::vector<Bytes> plot_seeds() {
-    const std::string file = "1\nFile: a.ret\nDate: 3/5/1\nTime: 1:00:00 PM \n2.00\n2\nSavings\nHouse\n"
-                             "10.00\n20.00\n30.00 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19\nDone\n899\n";
+    const std::string file =
+        "1\nFile: a.ret\nDate: 3/5/1\nTime: 1:00:00 PM \n2.00\n2\nSavings\nHouse\n"
+        "10.00\n20.00\n30.00 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19\nDone\n899\n";
     return {Bytes(file.begin(), file.end())};
 }
 
 std::vector<Bytes> printer_settings_seeds() {
-    const std::string file = "; printers\n[windows]\ndevice=HP LaserJet,HPPCL5A,LPT1:\n[PDF,.]\npaper=A4\norientation=2\n";
+    const std::string file =
+        "; printers\n[windows]\ndevice=HP LaserJet,HPPCL5A,LPT1:\n[PDF,.]\npaper=A4\norientation=2\n";
     return {Bytes(file.begin(), file.end())};
 }
 
@@ -146,9 +149,7 @@ private:
                     b[off + 1] = static_cast<uint8_t>(v >> 8);
                 }
                 break;
-            case 3:
-                b.resize(below(b.size() + 1));
-                break;
+            case 3: b.resize(below(b.size() + 1)); break;
             case 4: {
                 const Bytes more = random_bytes(200);
                 b.insert(b.begin() + static_cast<std::ptrdiff_t>(at), more.begin(), more.end());

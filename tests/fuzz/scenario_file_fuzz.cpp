@@ -1,13 +1,13 @@
 // The scenario file reader: a file is either read whole, within the tables, or refused
 // with the scenario left exactly as it was. The operations that follow a read run on
 // whatever it brought.
+#include "common/winsys/headless_platform.h"
 #include "fuzz_support.h"
 #include "harnesses.h"
 #include "planner/model/records_io.h"
 #include "planner/model/scenario_files.h"
 #include "planner/model/scenario_ops.h"
 #include "planner/model/state.h"
-#include "common/winsys/headless_platform.h"
 
 namespace qm::fuzz {
 

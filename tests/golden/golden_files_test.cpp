@@ -65,8 +65,8 @@ bool options_of(const std::string& name, std::vector<std::string>& args, std::st
 
 // The folder's files by kind; any other file is a mistake, such as a misspelt name.
 struct GoldenFolder {
-    std::set<std::string> scenarios;                              // cases with a .ret
-    std::set<std::string> settings;                               // cases with a .finance.dat
+    std::set<std::string> scenarios;                                // cases with a .ret
+    std::set<std::string> settings;                                 // cases with a .finance.dat
     std::map<std::string, std::set<std::string>> schedules, plots;  // case: its option sets
     std::vector<std::string> unknown;
 };
@@ -156,7 +156,8 @@ TEST(GoldenFolder, EveryFileBelongsToACaseAndEveryCaseHasItsFiles) {
     ASSERT_FALSE(folder.scenarios.empty()) << "no case in " << golden_dir;
     for (const auto& name : folder.unknown) ADD_FAILURE() << name << " is no file of a golden case (see README.md)";
     for (const auto& c : folder.scenarios) EXPECT_TRUE(folder.schedules.count(c)) << c << ".ret has no option set";
-    for (const auto& c : folder.settings) EXPECT_TRUE(folder.scenarios.count(c)) << c << ".finance.dat without " << c << ".ret";
+    for (const auto& c : folder.settings)
+        EXPECT_TRUE(folder.scenarios.count(c)) << c << ".finance.dat without " << c << ".ret";
 
     std::set<std::pair<std::string, std::string>> option_sets;
     for (const auto* files : {&folder.schedules, &folder.plots})
@@ -214,7 +215,8 @@ TEST_P(GoldenCase, ScheduleAndPlotDataAreTheExpectedBytes) {
 
 std::string run_name(const ::testing::TestParamInfo<GoldenRun>& info) {
     std::string name = info.param.case_name + "_" + info.param.options;
-    std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
     return name;
 }
 

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "common/base/rand15.h"
+#include "common/winsys/headless_platform.h"
 #include "planner/cli_options.h"
 #include "planner/engine/run_state.h"
 #include "planner/engine/utils.h"
 #include "planner/model/scenario_files.h"
 #include "planner/model/state.h"
 #include "planner/results/schedule_file.h"
-#include "common/winsys/headless_platform.h"
 #include "support/pdf_text.h"
 #include "support/printer_config.h"
 #include "support/run_program.h"
@@ -111,7 +111,8 @@ TEST_F(PlannerProgram, ScheduleEqualsTheEnginesSavingRunByteForByte) {
             ASSERT_EQ(r.exit_status, 0) << r.err;
             EXPECT_EQ(r.err, "");
             const std::string cli_plot = read_file("plotinf.tmp");
-            EXPECT_EQ(r.out, engine_schedule(detailed, accounts)) << "detailed " << detailed << " accounts " << accounts;
+            EXPECT_EQ(r.out, engine_schedule(detailed, accounts))
+                << "detailed " << detailed << " accounts " << accounts;
             EXPECT_NE(r.out.find("List Of Events"), std::string::npos);
             EXPECT_NE(r.out.find("Initial Rates:"), std::string::npos);
             ASSERT_GE(cli_plot.size(), 9u);

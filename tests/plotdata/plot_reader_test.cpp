@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "plotdata/plot_reader.h"
 #include "common/winsys/headless_platform.h"
+#include "plotdata/plot_reader.h"
 #include "support/temp_working_dir.h"
 
 namespace qm {

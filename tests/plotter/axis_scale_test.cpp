@@ -14,10 +14,10 @@ TEST(DoMinmax, RoundsTheRangeToTenStepsWithZeroOnAGridLine) {
         {0, 500000, 0, 750000, 75000},
         {0, 950000, 0, 1500000, 150000},
         {0, 480000, 0, 750000, 75000},
-        {250, 480000, 0, 750000, 75000},           // a positive bottom becomes 0
-        {-20000, 500000, -78000, 780000, 78000},   // -30000, then lowered onto the grid
-        {-20000, 0, -30000, 30000, 3000},          // no step reaches 0: the bottom stays
-        {-0.5f, 0.5f, -7.5f, 15, 1.5f},            // values below 1 use steps of 1
+        {250, 480000, 0, 750000, 75000},          // a positive bottom becomes 0
+        {-20000, 500000, -78000, 780000, 78000},  // -30000, then lowered onto the grid
+        {-20000, 0, -30000, 30000, 3000},         // no step reaches 0: the bottom stays
+        {-0.5f, 0.5f, -7.5f, 15, 1.5f},           // values below 1 use steps of 1
         {0, 0, 0, 0, 0},
         // Whole steps that would stop short of the values are taken one step further.
         {0, 170000, 0, 300000, 30000},            // not 150000
@@ -47,7 +47,7 @@ TEST_F(ValueAxis, NetWorthUpTo480000HasStepsOf75000WithoutCents) {
     EXPECT_FLOAT_EQ(plot.vptic, 75000);
     EXPECT_EQ(plot.yaxis0, plot.yo);
     EXPECT_EQ(plot_y(375000), 370 - 165);
-    EXPECT_EQ(plot_y(480000), 158);        // 158.8 truncated
+    EXPECT_EQ(plot_y(480000), 158);  // 158.8 truncated
 
     const char* labels[] = {"0",        "$75,000",  "$150,000", "$225,000", "$300,000", "$375,000",
                             "$450,000", "$525,000", "$600,000", "$675,000", "$750,000"};

@@ -9,9 +9,9 @@ namespace {
 TEST(ExportOptions, ReadsEveryOption) {
     ExportOptions o;
     std::string error;
-    ASSERT_TRUE(parse_export_options({"--export", "g.SVG", "--type", "5", "--accounts", "1", "--line", "--pie", "7",
-                                      "--size", "800x300", "run.tmp"},
-                                     o, error))
+    ASSERT_TRUE(parse_export_options(
+        {"--export", "g.SVG", "--type", "5", "--accounts", "1", "--line", "--pie", "7", "--size", "800x300", "run.tmp"},
+        o, error))
         << error;
     EXPECT_EQ(o.output, "g.SVG");
     EXPECT_EQ(o.format, PictureFormat::Svg);
@@ -85,8 +85,8 @@ TEST(ExportOptions, ExportIsAskedForByItsOption) {
 TEST(ExportOptions, PrintTakesTheGraphOptionsButNoPicture) {
     ExportOptions o;
     std::string error;
-    ASSERT_TRUE(parse_export_options({"--print", "--type", "5", "--accounts", "1", "--line", "--pie", "3", "run.tmp"}, o,
-                                     error))
+    ASSERT_TRUE(parse_export_options({"--print", "--type", "5", "--accounts", "1", "--line", "--pie", "3", "run.tmp"},
+                                     o, error))
         << error;
     EXPECT_TRUE(o.print);
     EXPECT_EQ(o.output, "");

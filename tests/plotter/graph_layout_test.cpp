@@ -47,8 +47,8 @@ TEST_F(Graph, FlowGraphsLeaveOutTheClosingPoint) {
         int type, series, count, xtinc;
     };
     // 30 points, 600 wide: xtinc = (600 - 15 * 11) / count.
-    const Case cases[] = {{PLOT_NET_WORTH, 6, 30, 14}, {PLOT_IN_OUT, 2, 29, 15}, {PLOT_INCOMING, 4, 29, 15},
-                          {PLOT_OUTGOING, 6, 29, 15}};
+    const Case cases[] = {
+        {PLOT_NET_WORTH, 6, 30, 14}, {PLOT_IN_OUT, 2, 29, 15}, {PLOT_INCOMING, 4, 29, 15}, {PLOT_OUTGOING, 6, 29, 15}};
     fill_columns(30);
     for (const Case& k : cases) {
         plot.line_on = 1;
@@ -126,8 +126,7 @@ TEST_F(Graph, BarsAreDrawnLongestFirst) {
     EXPECT_EQ(bar_order(c, 0), (std::vector<int>{1, 3, 0, 5, 2, 4}));  // equal values keep their order
     EXPECT_EQ(bar_order(c, 1), (std::vector<int>{5, 4, 3, 2, 1, 0}));
     for (const DrawCall& d : c.of(DrawOp::Rectangle)) {
-        if (d.pen.colour == lpColor[LP_BLACK] && d.brush.colour == series_colour(1) &&
-            d.logical[0].x == plot.xo) {
+        if (d.pen.colour == lpColor[LP_BLACK] && d.brush.colour == series_colour(1) && d.logical[0].x == plot.xo) {
             EXPECT_EQ(d.logical[0].y, plot_y(500));
             EXPECT_EQ(d.logical[1], (Point{plot.xo + plot.xtinc, plot.yaxis0}));
         }
@@ -314,7 +313,8 @@ TEST_F(Graph, PrintingUsesLongTicksAndLeavesTheTextBackground) {
     // The value axis ticks reach from 8 left of the axis to 16 right of it.
     bool tick = false;
     for (const DrawCall& d : with_pen(page, DrawOp::LineTo, lpColor[LP_BLACK])) {
-        if (d.pen.width == 1 && d.logical[0] == (Point{plot.xo - 8, plot.yo}) && d.logical[1] == (Point{plot.xo + 16, plot.yo}))
+        if (d.pen.width == 1 && d.logical[0] == (Point{plot.xo - 8, plot.yo}) &&
+            d.logical[1] == (Point{plot.xo + 16, plot.yo}))
             tick = true;
     }
     EXPECT_TRUE(tick);

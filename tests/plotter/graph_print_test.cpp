@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "common/winsys/headless_platform.h"
-#include "common/winsys/qt_app.h"
 #include "common/print/printer.h"
 #include "common/print/qt_printer.h"
+#include "common/winsys/headless_platform.h"
+#include "common/winsys/qt_app.h"
 #include "plot_fixture.h"
 #include "plotter/graph_print.h"
 #include "support/fake_printer.h"
@@ -35,7 +35,8 @@ protected:
     void SetUp() override {
         PlotFixture::SetUp();
         points(6);
-        for (int c = 1; c <= 6; ++c) column(c, {1000.0f * c, 2000.0f * c, 3000.0f * c, 4000.0f * c, 5000.0f * c, 6000.0f * c});
+        for (int c = 1; c <= 6; ++c)
+            column(c, {1000.0f * c, 2000.0f * c, 3000.0f * c, 4000.0f * c, 5000.0f * c, 6000.0f * c});
         choose_graph(PLOT_NET_WORTH);
         plot.line_on = 1;
         fs::create_directory("out");
@@ -77,8 +78,7 @@ TEST_F(PdfGraphPrint, PageCarriesTheTitleAndTheLegend) {
                           "Asset Accounts", "Equity", "File: plan.ret"})
         EXPECT_NE(text.find(t), std::string::npos) << t;
     EXPECT_EQ(message_texts(), std::vector<std::string>{"Print Graph: The graph was printed into " +
-                                                        (dir.path() / "out").string() +
-                                                        " as the PDF file Graph.pdf."});
+                                                        (dir.path() / "out").string() + " as the PDF file Graph.pdf."});
     expect_idle();
 }
 

@@ -72,8 +72,8 @@ TEST_F(Pie, NegativePartsGetNoWedge) {
     // Slice 0 runs clockwise on the screen from 3 o'clock to 0.6 of the turn: drawn
     // counter-clockwise from its far edge back to 3 o'clock.
     EXPECT_EQ(wedges[0].brush.colour, lpColor[2]);
-    EXPECT_EQ(wedges[0].logical[2], (Point{static_cast<int>(std::cos(1.2 * M_PI) * 120),
-                                           static_cast<int>(std::sin(1.2 * M_PI) * 120)}));
+    EXPECT_EQ(wedges[0].logical[2],
+              (Point{static_cast<int>(std::cos(1.2 * M_PI) * 120), static_cast<int>(std::sin(1.2 * M_PI) * 120)}));
     EXPECT_EQ(wedges[0].logical[3], (Point{120, 0}));
     EXPECT_EQ(wedges[1].brush.colour, lpColor[3]);
     EXPECT_EQ(wedges[2].brush.colour, lpColor[5]);

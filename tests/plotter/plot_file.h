@@ -26,8 +26,8 @@ inline void write_plot_file(const std::string& path, const PlotFile& spec) {
         for (int a = 0; a < spec.accounts; ++a) std::fprintf(f, "%.2f\n", 1000.0 * (a + 1) + 100.0 * p);
         std::fprintf(f, "%.2f %.2f %.2f %.2f %.2f %.2f %.2f ", 60.0 + p, 20000.0 + 1000 * p, 500.0, 0.0, 0.0, 0.0,
                      30000.0 + 5000 * p + spec.worth_shift);
-        std::fprintf(f, "%.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f\n", 9000.0, 1000.0,
-                     8000.0, 0.0, 7000.0, 6000.0, 500.0, 300.0, 200.0, 0.0, 0.0, 0.0, 0.0);
+        std::fprintf(f, "%.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f\n", 9000.0, 1000.0, 8000.0,
+                     0.0, 7000.0, 6000.0, 500.0, 300.0, 200.0, 0.0, 0.0, 0.0, 0.0);
     }
     std::fputs("Done\n899\n", f);
     std::fclose(f);

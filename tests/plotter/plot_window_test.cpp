@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "common/winsys/headless_platform.h"
 #include "common/draw/recording_canvas.h"
+#include "common/winsys/headless_platform.h"
 #include "plot_file.h"
 #include "plotter/plot.h"
 #include "plotter/plot_menu.h"
@@ -155,7 +155,7 @@ TEST_F(PlotWindow, CommandLineChoosesTheGraphOnlyByADigitFromOneToFour) {
         const char* title;
     } cases[] = {
         {"2", 2, "INCOMING / OUTGOING"},
-        {"7", 3, "INCOMING"},            // not a graph type: the file's
+        {"7", 3, "INCOMING"},              // not a graph type: the file's
         {"plotinf.tmp 1", 3, "INCOMING"},  // the planner's event bar: the file's
         {"", 3, "INCOMING"},
     };
@@ -204,8 +204,8 @@ TEST_F(PlotWindow, DoubleClickInsideThePlotAreaOpensThePieOfThatPoint) {
     const int xo = plot.xo, yo = plot.yo, xtinc = plot.xtinc;
     ASSERT_GT(xtinc, 2);
     // Left of the value axis, on it, below the x axis, above the top: no pie.
-    for (auto [x, y] : std::vector<std::pair<int, int>>{{xo - 1, yo - 10}, {xo, yo - 10}, {xo + 10, yo + 1},
-                                                       {xo + 10, yo}, {xo + 10, yo - plot.yaxisl}}) {
+    for (auto [x, y] : std::vector<std::pair<int, int>>{
+             {xo - 1, yo - 10}, {xo, yo - 10}, {xo + 10, yo + 1}, {xo + 10, yo}, {xo + 10, yo - plot.yaxisl}}) {
         double_click(x, y);
         EXPECT_EQ(plot.plot_type, PLOT_NET_WORTH) << x << "," << y;
     }
@@ -401,7 +401,8 @@ TEST_F(PlotWindow, TinyWindowsNeverDivideByZero) {
             }
         }
     };
-    for (auto [w, h] : std::vector<std::pair<int, int>>{{0, 0}, {1, 1}, {20, 10}, {60, 90}, {200, 40}}) poke_everywhere(w, h);
+    for (auto [w, h] : std::vector<std::pair<int, int>>{{0, 0}, {1, 1}, {20, 10}, {60, 90}, {200, 40}})
+        poke_everywhere(w, h);
 
     // Lines of 10 and characters of 5 in 80 x 70: the value axis and the columns have no length.
     canvas_.use_metrics({10, 0, 5});
@@ -448,9 +449,12 @@ TEST_F(PlotWindow, AboutBoxEndsOnAnyKeyOrButton) {
             about = dlg;
             EXPECT_EQ(p.title(dlg), " About the Quillgraph");
             EXPECT_FALSE(p.IsWindowEnabled(h_));
-            if (msg == WM_KEYDOWN) p.key(dlg, 'A');
-            else if (msg == WM_CLOSE) p.close_window(dlg);
-            else p.mouse(dlg, msg, 3, 3);
+            if (msg == WM_KEYDOWN)
+                p.key(dlg, 'A');
+            else if (msg == WM_CLOSE)
+                p.close_window(dlg);
+            else
+                p.mouse(dlg, msg, 3, 3);
         });
         ASSERT_TRUE(ws_.choose_menu(h_, IDM_ABOUT));
         EXPECT_TRUE(ws_.ended(about)) << msg;

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "qt_image_colours.h"
 #include "plotter/plot_tables.h"
+#include "qt_image_colours.h"
 #include "support/run_program.h"
 #include "support/temp_working_dir.h"
 

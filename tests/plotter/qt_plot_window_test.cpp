@@ -6,11 +6,11 @@
 
 #include "common/winsys/qt_app.h"
 #include "common/winsys/qt_platform.h"
-#include "qt_image_colours.h"
 #include "plot_file.h"
 #include "plotter/plot.h"
 #include "plotter/plot_state.h"
 #include "plotter/plot_tables.h"
+#include "qt_image_colours.h"
 #include "support/temp_working_dir.h"
 
 namespace qm::test {

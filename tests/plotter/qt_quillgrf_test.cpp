@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "qt_image_colours.h"
 #include "plotter/plot_tables.h"
+#include "qt_image_colours.h"
 #include "support/pdf_text.h"
 #include "support/printer_config.h"
 #include "support/run_program.h"
@@ -93,14 +93,14 @@ TEST_F(Quillgrf, DataFileDefaultsToPlotinf) {
 
 TEST_F(Quillgrf, FailuresGiveOneLineAndStatusTwo) {
     const std::vector<std::vector<std::string>> failing = {
-        {"--export", "graph.png", "missing.tmp"},          // no such data file
-        {"--export", "graph.png", "."},                    // a directory
-        {"--export", "graph.png"},                         // no plotinf.tmp here
-        {"--export", "graph.gif", "run.tmp"},              // a format it cannot write
+        {"--export", "graph.png", "missing.tmp"},  // no such data file
+        {"--export", "graph.png", "."},            // a directory
+        {"--export", "graph.png"},                 // no plotinf.tmp here
+        {"--export", "graph.gif", "run.tmp"},      // a format it cannot write
         {"--export", "graph.png", "--type", "9", "run.tmp"},
         {"--export", "graph.png", "--pie", "12", "run.tmp"},  // 12 points: no index 12
         {"--export", "graph.png", "--accounts", "1", "run.tmp"},
-        {"--export", "no/dir/graph.png", "run.tmp"},       // cannot be written
+        {"--export", "no/dir/graph.png", "run.tmp"},  // cannot be written
     };
     for (const auto& args : failing) {
         std::string joined;

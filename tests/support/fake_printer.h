@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "common/print/printer_dc.h"
 #include "common/draw/recording_canvas.h"
+#include "common/print/printer_dc.h"
 
 namespace qm::test {
 
@@ -45,9 +45,9 @@ public:
     SetupResult setup_answer = SetupResult::Confirmed;
 
     // Recorded.
-    std::vector<PrinterDevice> created;  // every context asked for
-    std::vector<PrinterDevice> set_up;   // every set-up dialog shown
-    std::vector<PrintedDoc> docs;        // every document started, of every context
+    std::vector<PrinterDevice> created;     // every context asked for
+    std::vector<PrinterDevice> set_up;      // every set-up dialog shown
+    std::vector<PrintedDoc> docs;           // every document started, of every context
     const RecordingCanvas* page = nullptr;  // the open document's drawing so far
 
 private:

@@ -41,8 +41,8 @@ WordBox pdf_word(const std::string& pdf, const std::string& word) {
     WordBox box;
     std::smatch m;
     if (std::regex_search(html, m, std::regex("<page width=\"([0-9.]+)\""))) box.page_width = std::stod(m[1]);
-    const std::regex word_re("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">" +
-                             word + "</word>");
+    const std::regex word_re("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">" + word +
+                             "</word>");
     if (std::regex_search(html, m, word_re)) {
         box.x_min = std::stod(m[1]);
         box.y_min = std::stod(m[2]);

@@ -32,8 +32,10 @@ public:
         }
     }
     ~PrinterConfig() {
-        if (old_xdg_) setenv("XDG_CONFIG_HOME", old_xdg_->c_str(), 1);
-        else unsetenv("XDG_CONFIG_HOME");
+        if (old_xdg_)
+            setenv("XDG_CONFIG_HOME", old_xdg_->c_str(), 1);
+        else
+            unsetenv("XDG_CONFIG_HOME");
     }
     PrinterConfig(const PrinterConfig&) = delete;
     PrinterConfig& operator=(const PrinterConfig&) = delete;

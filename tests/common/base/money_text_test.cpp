@@ -34,10 +34,17 @@ struct TextCase {
 
 TEST(PackString, RemovesBlanksAndCutsAtTheFirstForeignCharacter) {
     const TextCase cases[] = {
-        {"  12.50      ", "12.50"},  {"1 2 3", "123"},     {"12abc", "12"},
-        {"$-1,000.00", "$-1"},       {"-3.5%", "-3.5"},    {"abc", ""},
-        {"", ""},                    {"   ", ""},           {"nan   ", ""},
-        {"-inf", "-"},               {"7.5 x 9", "7.5"},
+        {"  12.50      ", "12.50"},
+        {"1 2 3", "123"},
+        {"12abc", "12"},
+        {"$-1,000.00", "$-1"},
+        {"-3.5%", "-3.5"},
+        {"abc", ""},
+        {"", ""},
+        {"   ", ""},
+        {"nan   ", ""},
+        {"-inf", "-"},
+        {"7.5 x 9", "7.5"},
     };
     for (const TextCase& c : cases) {
         std::string s = c.input;
@@ -93,8 +100,8 @@ TEST(Money, RendersTheEnginesAmounts) {
 }
 
 TEST(Money, HugeAmountsGiveTheLongerTextFullyGrouped) {
-    const float values[] = {1e18f, -1e18f, 1e30f, -1e30f, std::numeric_limits<float>::max(),
-                            -std::numeric_limits<float>::max()};
+    const float values[] = {
+        1e18f, -1e18f, 1e30f, -1e30f, std::numeric_limits<float>::max(), -std::numeric_limits<float>::max()};
     for (const char* format : {"%-13.2f", "%-11.2f"}) {
         for (float v : values) {
             const std::string text = money(v, format);

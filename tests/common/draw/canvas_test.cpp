@@ -14,10 +14,10 @@ TEST(Mapping, IsotropicTakesTheSmallerRatioOnBothAxes) {
         Point logical, device;
     };
     const Case cases[] = {
-        {{600, 450}, {600, 450}, {123, 45}, {123, 45}},   // the plotter's: one unit is one pixel
-        {{100, 100}, {200, 300}, {10, -10}, {20, -20}},   // 2, not 3, on y too
-        {{100, 100}, {200, -300}, {10, 10}, {20, -20}},   // each axis keeps its sign
-        {{0, 0}, {200, 300}, {7, 8}, {7, 8}},             // no extent: no scaling
+        {{600, 450}, {600, 450}, {123, 45}, {123, 45}},  // the plotter's: one unit is one pixel
+        {{100, 100}, {200, 300}, {10, -10}, {20, -20}},  // 2, not 3, on y too
+        {{100, 100}, {200, -300}, {10, 10}, {20, -20}},  // each axis keeps its sign
+        {{0, 0}, {200, 300}, {7, 8}, {7, 8}},            // no extent: no scaling
     };
     for (const Case& c : cases) {
         const Mapping m{c.window, c.viewport, {}};

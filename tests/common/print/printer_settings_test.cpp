@@ -54,9 +54,7 @@ TEST(DeviceEntry, DefaultIsTheSystemsPrinterElseThePdfPrinterHere) {
 
 class ProfileFile : public ::testing::Test {
 protected:
-    void write(const std::string& text) {
-        std::ofstream(config.path()) << text;
-    }
+    void write(const std::string& text) { std::ofstream(config.path()) << text; }
     TempWorkingDir dir;
     PrinterConfig config{dir.path(), std::nullopt};
 };
@@ -119,8 +117,10 @@ TEST(SettingsPath, FollowsTheConfigurationDirectory) {
     EXPECT_EQ(settings_path(), "/home/me/.config/quillmoor/quillmoor.ini") << "the default place again";
 
     if (old_xdg) setenv("XDG_CONFIG_HOME", old_xdg->c_str(), 1);
-    if (old_home) setenv("HOME", old_home->c_str(), 1);
-    else unsetenv("HOME");
+    if (old_home)
+        setenv("HOME", old_home->c_str(), 1);
+    else
+        unsetenv("HOME");
 }
 
 }  // namespace

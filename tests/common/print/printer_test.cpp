@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "common/winsys/headless_platform.h"
 #include "common/print/printer.h"
+#include "common/winsys/headless_platform.h"
 #include "support/fake_printer.h"
 #include "support/printer_config.h"
 #include "support/temp_working_dir.h"

@@ -19,14 +19,14 @@ constexpr int kButton = 103;
 class ControlsTest : public ::testing::Test {
 protected:
     HWND open() {
-        return ws.CreateDialog(dialog("accounts", {control(kList, ControlKind::ListBox, "", LBS_NOTIFY),
-                                                   control(kQuietList, ControlKind::ListBox),
-                                                   control(kCombo, ControlKind::ComboBox),
-                                                   control(kEdit, ControlKind::Edit, "start"),
-                                                   control(kAutoCheck, ControlKind::CheckBox, "&Sort", BS_AUTOCHECKBOX),
-                                                   control(kPlainCheck, ControlKind::CheckBox, "Penalty"),
-                                                   control(kButton, ControlKind::Button, "&ADD", WS_DISABLED)}),
-                               0, log.proc("dlg"));
+        return ws.CreateDialog(
+            dialog("accounts",
+                   {control(kList, ControlKind::ListBox, "", LBS_NOTIFY), control(kQuietList, ControlKind::ListBox),
+                    control(kCombo, ControlKind::ComboBox), control(kEdit, ControlKind::Edit, "start"),
+                    control(kAutoCheck, ControlKind::CheckBox, "&Sort", BS_AUTOCHECKBOX),
+                    control(kPlainCheck, ControlKind::CheckBox, "Penalty"),
+                    control(kButton, ControlKind::Button, "&ADD", WS_DISABLED)}),
+            0, log.proc("dlg"));
     }
     HeadlessPlatform ws;
     MessageLog log;
@@ -167,9 +167,9 @@ TEST_F(ControlsTest, TypingHonoursTheLimitAndNotifies) {
 }
 
 TEST_F(ControlsTest, FixedFontFromTemplateOrRequest) {
-    const HWND h = ws.CreateDialog(dialog("schedule", {control(101, ControlKind::ListBox, "", LBS_FIXEDFONT),
-                                                       control(102, ControlKind::ListBox)}),
-                                   0, {});
+    const HWND h = ws.CreateDialog(
+        dialog("schedule", {control(101, ControlKind::ListBox, "", LBS_FIXEDFONT), control(102, ControlKind::ListBox)}),
+        0, {});
     EXPECT_TRUE(ws.control(h, 101)->fixed_font);
     EXPECT_FALSE(ws.control(h, 102)->fixed_font);
     ws.SetDlgItemFixedFont(h, 102);

@@ -2,8 +2,8 @@
 // posted messages and the loop, painting, mouse capture and cursors.
 #include <gtest/gtest.h>
 
-#include "common/winsys/headless_platform.h"
 #include "common/draw/recording_canvas.h"
+#include "common/winsys/headless_platform.h"
 #include "common/winsys/ws_test_support.h"
 
 namespace qm::test {
@@ -64,8 +64,8 @@ TEST(CommandLine, FindsOnlyProgramsBesideTheRunningOne) {
     EXPECT_EQ(r.program, "/b/QUILLGRF");
     ASSERT_TRUE(make_program_request("quillgrf", "/b", "/w", r));
     EXPECT_EQ(r.program, "/b/quillgrf");
-    for (const char* refused : {"", "  ", "../quillgrf.exe 1", "/bin/sh -c x", "sub/quillgrf 1", "c:\\x.exe",
-                                "c:x.exe", ".exe", ". 1", ".."})
+    for (const char* refused :
+         {"", "  ", "../quillgrf.exe 1", "/bin/sh -c x", "sub/quillgrf 1", "c:\\x.exe", "c:x.exe", ".exe", ". 1", ".."})
         EXPECT_FALSE(make_program_request(refused, "/b", "/w", r)) << refused;
     EXPECT_FALSE(make_program_request("quillgrf.exe 1", "", "/w", r));
 }

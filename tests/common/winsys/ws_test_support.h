@@ -13,16 +13,13 @@ namespace qm::test {
 struct MessageLog {
     std::vector<std::string> lines;
     // Logs "name:MSG" (with ",id,code" for WM_COMMAND) and answers with `handle`, or 0.
-    DlgProc proc(const std::string& name,
-                 std::function<int(HWND, unsigned, std::intptr_t, std::intptr_t)> handle = {});
+    DlgProc proc(const std::string& name, std::function<int(HWND, unsigned, std::intptr_t, std::intptr_t)> handle = {});
     bool has(const std::string& line) const;
     int count(const std::string& line) const;
 };
 
 ControlSpec control(int id, ControlKind kind, const std::string& text = "", unsigned style = 0);
 DialogTemplate dialog(const std::string& name, std::vector<ControlSpec> controls);
-
-
 
 namespace detail {
 
@@ -52,7 +49,7 @@ inline std::string message_name(unsigned msg) {
 }  // namespace detail
 
 inline DlgProc MessageLog::proc(const std::string& name,
-                         std::function<int(HWND, unsigned, std::intptr_t, std::intptr_t)> handle) {
+                                std::function<int(HWND, unsigned, std::intptr_t, std::intptr_t)> handle) {
     return [this, name, handle](HWND h, unsigned msg, std::intptr_t w, std::intptr_t l) {
         std::string line = name + ":" + detail::message_name(msg);
         if (msg == WM_COMMAND) line += "," + std::to_string(w) + "," + std::to_string(l);

@@ -12,7 +12,8 @@ constexpr int kOk = 101;
 constexpr int kCancel = 102;
 
 DialogTemplate ok_cancel(const std::string& name) {
-    return dialog(name, {control(kOk, ControlKind::DefButton, "&OK"), control(kCancel, ControlKind::Button, "&CANCEL")});
+    return dialog(name,
+                  {control(kOk, ControlKind::DefButton, "&OK"), control(kCancel, ControlKind::Button, "&CANCEL")});
 }
 
 WindowTemplate main_window() {
@@ -147,10 +148,11 @@ TEST_F(WindowsTest, ModelessDialogRunsItsScriptAndStaysOpen) {
     const HWND view = ws.CreateDialog(ok_cancel("event_list"), 0, log.proc("view"));
     ASSERT_TRUE(ws.IsWindow(view));
     EXPECT_EQ(ws.text(view, kOk), "seen");
-    EXPECT_EQ(ws.CreateDialog(ok_cancel("refused"), 0, [](HWND h, unsigned msg, std::intptr_t, std::intptr_t) {
-        if (msg == WM_INITDIALOG) platform().DestroyWindow(h);
-        return 0;
-    }),
+    EXPECT_EQ(ws.CreateDialog(ok_cancel("refused"), 0,
+                              [](HWND h, unsigned msg, std::intptr_t, std::intptr_t) {
+                                  if (msg == WM_INITDIALOG) platform().DestroyWindow(h);
+                                  return 0;
+                              }),
               0);
     // EndDialog on a modeless dialog closes it.
     ws.EndDialog(view, 1);
@@ -180,9 +182,8 @@ TEST_F(WindowsTest, CreateWindowSendsCreateAndMayBeRefused) {
     EXPECT_EQ(ws.GetWindowText(main), "Quillmoor");
     ws.SetWindowText(main, "Quillmoor - ./temp1.ret");
     EXPECT_EQ(ws.GetWindowText(main), "Quillmoor - ./temp1.ret");
-    EXPECT_EQ(ws.CreateWindow(main_window(), [](HWND, unsigned msg, std::intptr_t, std::intptr_t) {
-        return msg == WM_CREATE ? -1 : 0;
-    }),
+    EXPECT_EQ(ws.CreateWindow(main_window(), [](HWND, unsigned msg, std::intptr_t,
+                                                std::intptr_t) { return msg == WM_CREATE ? -1 : 0; }),
               0);
 }
 
@@ -201,17 +202,16 @@ TEST_F(WindowsTest, CloseBoxIsCancelForDialogsAndDestroysMainWindows) {
     EXPECT_FALSE(ws.IsWindow(main));
 
     // A procedure that answers the close request keeps its window.
-    const HWND about = ws.CreateDialog(ok_cancel("WOW"), 0, [](HWND, unsigned msg, std::intptr_t, std::intptr_t) {
-        return msg == WM_CLOSE ? 1 : 0;
-    });
+    const HWND about = ws.CreateDialog(
+        ok_cancel("WOW"), 0, [](HWND, unsigned msg, std::intptr_t, std::intptr_t) { return msg == WM_CLOSE ? 1 : 0; });
     ws.close_window(about);
     EXPECT_TRUE(ws.IsWindow(about));
 }
 
 TEST_F(WindowsTest, FocusMessagesAndDefaultFocus) {
-    DialogTemplate t = dialog("fields", {control(-1, ControlKind::Static, "Name"),
-                                         control(103, ControlKind::Edit, "", WS_DISABLED),
-                                         control(104, ControlKind::Edit), control(kOk, ControlKind::DefButton, "&OK")});
+    DialogTemplate t =
+        dialog("fields", {control(-1, ControlKind::Static, "Name"), control(103, ControlKind::Edit, "", WS_DISABLED),
+                          control(104, ControlKind::Edit), control(kOk, ControlKind::DefButton, "&OK")});
     const HWND a = ws.CreateDialog(t, 0, log.proc("a", [](HWND, unsigned msg, std::intptr_t, std::intptr_t) {
         return msg == WM_INITDIALOG ? 1 : 0;
     }));
@@ -262,7 +262,8 @@ TEST_F(WindowsTest, EndSessionAsksEveryMainWindow) {
     ws.CreateWindow(main_window(), log.proc("plotter"));
     ws.CreateDialog(ok_cancel("view"), 0, log.proc("view"));
     ws.end_session();
-    for (const char* line : {"planner:QUERYENDSESSION", "plotter:QUERYENDSESSION", "planner:ENDSESSION", "plotter:ENDSESSION"})
+    for (const char* line :
+         {"planner:QUERYENDSESSION", "plotter:QUERYENDSESSION", "planner:ENDSESSION", "plotter:ENDSESSION"})
         EXPECT_TRUE(log.has(line)) << line;
     EXPECT_FALSE(log.has("view:QUERYENDSESSION"));
 }

@@ -26,12 +26,18 @@ Opener opener(const char* templ, Fn fn) {
 }
 
 std::vector<Opener> openers() {
-    return {opener("editaccounts", DoEditAccountsDlg), opener("initial", DoInitDlg),
-            opener("withdrawal", DoWithDlg),           opener("income", DoIncoDlg),
-            opener("loan", DoLoanDlg),                 opener("mortgage", DoMortDlg),
-            opener("transfer", DoTranDlg),             opener("fundamentals", DoFundDlg),
-            opener("mortgagec", DoMcDlg),              opener("refinance", DoRefDlg),
-            opener("inflate", DoInfDlg),               opener("event_list", DoViewDlg)};
+    return {opener("editaccounts", DoEditAccountsDlg),
+            opener("initial", DoInitDlg),
+            opener("withdrawal", DoWithDlg),
+            opener("income", DoIncoDlg),
+            opener("loan", DoLoanDlg),
+            opener("mortgage", DoMortDlg),
+            opener("transfer", DoTranDlg),
+            opener("fundamentals", DoFundDlg),
+            opener("mortgagec", DoMcDlg),
+            opener("refinance", DoRefDlg),
+            opener("inflate", DoInfDlg),
+            opener("event_list", DoViewDlg)};
 }
 
 class DialogOpeners : public test::CleanState {

@@ -64,8 +64,9 @@ TEST_F(EventApplication, RateChangeShowsOnlyTheRatesThatChange) {
     const auto rows = run_list();
     const auto y = year(rows, 60);
     ASSERT_GE(y.size(), 6u);
-    EXPECT_EQ(std::vector<std::string>(y.begin() + 3, y.begin() + 6),
-              (std::vector<std::string>{"  Retire - Rate Changes: ", "     Bank = 2.00%", "     Inflation Rate = 3.00%"}));
+    EXPECT_EQ(
+        std::vector<std::string>(y.begin() + 3, y.begin() + 6),
+        (std::vector<std::string>{"  Retire - Rate Changes: ", "     Bank = 2.00%", "     Inflation Rate = 3.00%"}));
     EXPECT_EQ(run.inflation_rate, 3);
     EXPECT_EQ(account(bank).currentrate, 2);
 }
@@ -166,16 +167,15 @@ TEST_F(MortgageRun, PurchasePaymentsPayoffAndSale) {
     EXPECT_NEAR(mp, 1174.02, 0.01);
     const float p35 = calc_principal(160000, rate, 360, 0, 11);
 
-    EXPECT_EQ(year(rows, 35), (std::vector<std::string>{
-                                  row(35, {"$1,000,000.00", "$0.00", "$0.00", "$0.00", "$0.00", "$0.00",
-                                           "$1,000,000.00"}),
-                                  dashes(), "Financial Events:", "  House - Withdraw $40,000.00 for down payment",
-                                  "      $40,000.00 from Bank", "  House - Withdraw $2,000.00 for closing costs",
-                                  "      $2,000.00 from Bank",
-                                  "  House - Withdraw " + money11(12 * mp) + " for monthly payments - principal=" +
-                                      money11(p35) + " interest=" + money11(12 * mp - p35),
-                                  "      " + money11(12 * mp) + " from Bank", "  Withdraw $1,500.00 for property taxes",
-                                  "      $1,500.00 from Bank"}));
+    EXPECT_EQ(year(rows, 35),
+              (std::vector<std::string>{
+                  row(35, {"$1,000,000.00", "$0.00", "$0.00", "$0.00", "$0.00", "$0.00", "$1,000,000.00"}), dashes(),
+                  "Financial Events:", "  House - Withdraw $40,000.00 for down payment", "      $40,000.00 from Bank",
+                  "  House - Withdraw $2,000.00 for closing costs", "      $2,000.00 from Bank",
+                  "  House - Withdraw " + money11(12 * mp) + " for monthly payments - principal=" + money11(p35) +
+                      " interest=" + money11(12 * mp - p35),
+                  "      " + money11(12 * mp) + " from Bank", "  Withdraw $1,500.00 for property taxes",
+                  "      $1,500.00 from Bank"}));
     // The year's principal moved from the financed part to equity; the house gained 3 per cent.
     const std::string row36 = year(rows, 36).at(0);
     EXPECT_EQ(row36.substr(6 + 3 * 15, 45),

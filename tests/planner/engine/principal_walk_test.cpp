@@ -35,8 +35,8 @@ TEST_F(PrincipalWalkTest, EveryYearEqualsTheWalkFromPeriodZero) {
                         const float walked = year_principal(3, amount, rate, n, start, end);
                         const float direct = calc_principal(amount, rate, n, start, end);
                         ASSERT_TRUE(same_bits(walked, direct))
-                            << amount << " at " << yearly << "% for " << years << " years, year " << y << ": "
-                            << walked << " vs " << direct;
+                            << amount << " at " << yearly << "% for " << years << " years, year " << y << ": " << walked
+                            << " vs " << direct;
                         ++compared;
                     }
                 }
@@ -49,8 +49,8 @@ TEST_F(PrincipalWalkTest, OtherArgumentsOrAnEarlierYearStartTheWalkAgain) {
     year_principal(0, 10000, rate, 120, 12, 23);
     EXPECT_TRUE(same_bits(year_principal(0, 20000, rate, 120, 24, 35), calc_principal(20000, rate, 120, 24, 35)));
     EXPECT_TRUE(same_bits(year_principal(0, 20000, rate, 120, 0, 11), calc_principal(20000, rate, 120, 0, 11)));
-    EXPECT_TRUE(same_bits(year_principal(0, 20000, rate * 2, 120, 12, 23),
-                          calc_principal(20000, rate * 2, 120, 12, 23)));
+    EXPECT_TRUE(
+        same_bits(year_principal(0, 20000, rate * 2, 120, 12, 23), calc_principal(20000, rate * 2, 120, 12, 23)));
     EXPECT_TRUE(same_bits(year_principal(0, 20000, rate, 60, 12, 23), calc_principal(20000, rate, 60, 12, 23)));
     EXPECT_EQ(year_principal(0, 20000, rate, 60, 30, 20), calc_principal(20000, rate, 60, 30, 20));
 }

@@ -36,10 +36,24 @@ struct RunResult {
         add(record_bytes(scenario.initial_values));
         for (const DATA& d : scenario.data) add(record_bytes(d));
         add(record_bytes(scenario.AccountData));
-        r.numbers = {run.age,    run.age_now,  run.age_start, run.i_savings, run.tf_savings, run.retirement,
-                     run.equity, run.assets,   run.t_lib,     run.l_net,     run.nextr,      run.tax_rate,
-                     run.trani,  run.rimin,    run.rimax,     static_cast<float>(run.rcounti),
-                     static_cast<float>(run.countr), static_cast<float>(run.nexttime)};
+        r.numbers = {run.age,
+                     run.age_now,
+                     run.age_start,
+                     run.i_savings,
+                     run.tf_savings,
+                     run.retirement,
+                     run.equity,
+                     run.assets,
+                     run.t_lib,
+                     run.l_net,
+                     run.nextr,
+                     run.tax_rate,
+                     run.trani,
+                     run.rimin,
+                     run.rimax,
+                     static_cast<float>(run.rcounti),
+                     static_cast<float>(run.countr),
+                     static_cast<float>(run.nexttime)};
         return r;
     }
 };
@@ -48,21 +62,22 @@ TEST_F(ProjectionRun, ThirtyToEightyFourGivesRowsThirtyToEightyThreeAndAClosingR
     add_account("Savings", ACC_INVESTMENT, 12500, 0);
     const auto rows = run_list();
 
-    const std::vector<std::string> head = {"Initial Rates:", " Savings = 0.00%", " Tax = 15.00%", " Inflation = 4.00%",
-                                           " Appreciation = 0.00%", dashes()};
+    const std::vector<std::string> head = {"Initial Rates:",     " Savings = 0.00%",      " Tax = 15.00%",
+                                           " Inflation = 4.00%", " Appreciation = 0.00%", dashes()};
     ASSERT_GE(rows.size(), head.size() + 1);
     EXPECT_EQ(std::vector<std::string>(rows.begin(), rows.begin() + 6), head);
-    EXPECT_EQ(rows[6], "30.0       $12,500.00          $0.00          $0.00          $0.00          $0.00          "
-                       "$0.00     $12,500.00");
+    EXPECT_EQ(rows[6],
+              "30.0       $12,500.00          $0.00          $0.00          $0.00          $0.00          "
+              "$0.00     $12,500.00");
 
     const auto ages = row_ages(rows);
     ASSERT_EQ(ages.size(), 55u);
     for (int k = 0; k < 55; ++k) EXPECT_EQ(ages[k], cfmt("%-6.1f", 30.0f + k));
 
     // A year without events: its row block and "Financial Events:" with nothing under it.
-    EXPECT_EQ(year(rows, 31), (std::vector<std::string>{row(31, {"$12,500.00", "$0.00", "$0.00", "$0.00", "$0.00",
-                                                                 "$0.00", "$12,500.00"}),
-                                                         dashes(), "Financial Events:"}));
+    EXPECT_EQ(year(rows, 31), (std::vector<std::string>{
+                                  row(31, {"$12,500.00", "$0.00", "$0.00", "$0.00", "$0.00", "$0.00", "$12,500.00"}),
+                                  dashes(), "Financial Events:"}));
     // The closing row ends the list between two dash lines.
     ASSERT_EQ(rows.size(), 6u + 54 * 4 + 2);
     EXPECT_EQ(rows[rows.size() - 3], dashes());
@@ -83,8 +98,9 @@ TEST_F(ProjectionRun, PlotFileHoldsOnePointPerAgeAndTheEndMarker) {
                                         "Checking", "House"}));
     EXPECT_EQ(lines[8], "1000.00");
     EXPECT_EQ(lines[9], "5000.00");
-    EXPECT_EQ(lines[10], "30.00 1000.00 0.00 0.00 5000.00 0.00 6000.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 "
-                         "0.00 0.00 0.00 0.00");
+    EXPECT_EQ(lines[10],
+              "30.00 1000.00 0.00 0.00 5000.00 0.00 6000.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 "
+              "0.00 0.00 0.00 0.00");
     EXPECT_EQ(lines[8 + 54 * 3 + 2].substr(0, 6), "84.00 ");
     EXPECT_EQ(lines[lines.size() - 2], "Done");
     EXPECT_EQ(lines.back(), "899");
@@ -134,10 +150,10 @@ TEST_F(ProjectionRun, StopsAfterTheYearTheDebtReachesHalfAMillion) {
     ASSERT_FALSE(ages.empty());
     EXPECT_EQ(ages.back(), "71.0  ");
     EXPECT_EQ(ages[ages.size() - 2], "70.0  ");
-    EXPECT_EQ(year(rows, 70), (std::vector<std::string>{
-                                  row(70, {"$0.00", "$0.00", "$0.00", "$0.00", "$0.00", "$0.00", "$0.00"}),
-                                  dashes(), "Financial Events:", "  Spree - Withdraw $600,000.00",
-                                  "      Savings depleted -- $600,000.00 withdrawn from Investment Savings."}));
+    EXPECT_EQ(year(rows, 70),
+              (std::vector<std::string>{row(70, {"$0.00", "$0.00", "$0.00", "$0.00", "$0.00", "$0.00", "$0.00"}),
+                                        dashes(), "Financial Events:", "  Spree - Withdraw $600,000.00",
+                                        "      Savings depleted -- $600,000.00 withdrawn from Investment Savings."}));
     EXPECT_EQ(rows[rows.size() - 2],
               row(71, {"$-600,000.00", "$0.00", "$0.00", "$0.00", "$0.00", "$0.00", "$-600,000.00"}));
     EXPECT_EQ(rows.back(), dashes());
@@ -215,13 +231,42 @@ TEST_F(ProjectionRun, ScheduleFileHasBoldMarkersAndTheHeaderPlace) {
     const std::string r32 = row(32, {"$1,000.00", "$0.00", "$0.00", "$0.00", "$0.00", "$0.00", "$1,000.00"});
     // The year of 29 is silent but keeps its markers.
     const std::string on = BOLD_ON, off = BOLD_OFF;
-    const std::vector<std::string> expected = {
-        "Description", "Initial Rates:", " Savings = 0.00%", " Tax = 15.00%", " Inflation = 4.00%",
-        " Appreciation = 0.00%", "", "", HEADER_PLACE,
-        on, off, on, off,
-        on, dashes(), off, on, r30, off, dashes(), "Financial Events:",
-        on, dashes(), off, on, r31, off, dashes(), "Financial Events:",
-        dashes(), on, r32, off, on, dashes(), off};
+    const std::vector<std::string> expected = {"Description",
+                                               "Initial Rates:",
+                                               " Savings = 0.00%",
+                                               " Tax = 15.00%",
+                                               " Inflation = 4.00%",
+                                               " Appreciation = 0.00%",
+                                               "",
+                                               "",
+                                               HEADER_PLACE,
+                                               on,
+                                               off,
+                                               on,
+                                               off,
+                                               on,
+                                               dashes(),
+                                               off,
+                                               on,
+                                               r30,
+                                               off,
+                                               dashes(),
+                                               "Financial Events:",
+                                               on,
+                                               dashes(),
+                                               off,
+                                               on,
+                                               r31,
+                                               off,
+                                               dashes(),
+                                               "Financial Events:",
+                                               dashes(),
+                                               on,
+                                               r32,
+                                               off,
+                                               on,
+                                               dashes(),
+                                               off};
     EXPECT_EQ(read_lines("schedule.sch"), expected);
 }
 

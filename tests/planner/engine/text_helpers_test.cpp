@@ -25,8 +25,8 @@ TEST_F(FixedClock, TimeUsesTheTwelveHourClockAndEndsWithABlank) {
         const char* expected;
     };
     const Case cases[] = {
-        {0, 5, 9, "12:05:09 AM "},  {11, 59, 59, "11:59:59 AM "}, {12, 0, 0, "12:00:00 PM "},
-        {13, 0, 0, "1:00:00 PM "},  {23, 10, 5, "11:10:05 PM "},
+        {0, 5, 9, "12:05:09 AM "}, {11, 59, 59, "11:59:59 AM "}, {12, 0, 0, "12:00:00 PM "},
+        {13, 0, 0, "1:00:00 PM "}, {23, 10, 5, "11:10:05 PM "},
     };
     for (const Case& c : cases) {
         at(2001, 3, 5, c.hour, c.minute, c.second);

@@ -77,8 +77,9 @@ TEST_F(YearEnd, EmptyAccountEarnsNothingAndDrawsNoStatistics) {
 TEST_F(YearEnd, DepreciationIsOutgoingAndAppreciationIncoming) {
     planner.do_detailed = 1;
     const int house = funded("House", ACC_ASSET, 20000, -10);
-    EXPECT_EQ(settle(), (std::vector<std::string>{"Summary:", "    Total Incoming=$0.00", "    Total Outgoing=$2,000.00",
-                                                  "       Appeciation-Depreciation=$2,000.00"}));
+    EXPECT_EQ(settle(),
+              (std::vector<std::string>{"Summary:", "    Total Incoming=$0.00", "    Total Outgoing=$2,000.00",
+                                        "       Appeciation-Depreciation=$2,000.00"}));
     EXPECT_EQ(account(house).currentamt, 18000);
     EXPECT_EQ(run.assets, 18000);
     EXPECT_EQ(run.t_appdep, 2000);
@@ -87,9 +88,9 @@ TEST_F(YearEnd, DepreciationIsOutgoingAndAppreciationIncoming) {
     account(house).currentrate = 10;
     account(house).currentamt = 20000;
     run.t_income = 0;
-    EXPECT_EQ(settle(), (std::vector<std::string>{"Summary:", "    Total Incoming=$2,000.00",
-                                                  "       Appeciation-Depreciation=$2,000.00",
-                                                  "    Total Outgoing=$0.00"}));
+    EXPECT_EQ(settle(),
+              (std::vector<std::string>{"Summary:", "    Total Incoming=$2,000.00",
+                                        "       Appeciation-Depreciation=$2,000.00", "    Total Outgoing=$0.00"}));
     EXPECT_EQ(run.t_income, 2000);
 }
 
@@ -108,15 +109,15 @@ TEST_F(YearEnd, SummaryListsEveryTotalThatHappened) {
     run.t_penalty = 6;
     const auto rows = settle();
     const std::vector<std::string> summary(rows.begin() + 4, rows.end());
-    EXPECT_EQ(summary, (std::vector<std::string>{"Summary:", "    Total Incoming=$100.00", "       Deposits=$100.00",
-                                                 "       Loans=$50.00", "       Selling Assets/Property=$7.00",
-                                                 "    Total Outgoing=$111.00", "       Withdrawals=$10.00",
-                                                 "       Interest Paid=$20.00", "       Taxes on withdrawals=$5.00",
-                                                 "       Property taxes=$30.00", "       Closing costs=$40.00",
-                                                 "       Penalties Paid=$6.00"}));
+    EXPECT_EQ(summary,
+              (std::vector<std::string>{
+                  "Summary:", "    Total Incoming=$100.00", "       Deposits=$100.00", "       Loans=$50.00",
+                  "       Selling Assets/Property=$7.00", "    Total Outgoing=$111.00", "       Withdrawals=$10.00",
+                  "       Interest Paid=$20.00", "       Taxes on withdrawals=$5.00", "       Property taxes=$30.00",
+                  "       Closing costs=$40.00", "       Penalties Paid=$6.00"}));
     EXPECT_EQ(std::vector<std::string>(rows.begin(), rows.begin() + 4),
-              (std::vector<std::string>{"  Withdrawal Taxes = $5.00", "      $5.00 from Inv", "  Penalties Paid = $6.00",
-                                        "      $6.00 from Inv"}));
+              (std::vector<std::string>{"  Withdrawal Taxes = $5.00", "      $5.00 from Inv",
+                                        "  Penalties Paid = $6.00", "      $6.00 from Inv"}));
     EXPECT_EQ(run.with_tax, 0);
     EXPECT_EQ(run.p_tax, 0);
     EXPECT_EQ(run.t_closing, 0);

@@ -26,10 +26,18 @@ struct Case {
 
 TEST_F(GetItem, FloatFieldsAcceptOnlyValuesWithinInclusiveBounds) {
     const Case cases[] = {
-        {"1", 1, 120, true, 1},          {"120", 1, 120, true, 120},      {"0.99", 1, 120, false, 0},
-        {"120.01", 1, 120, false, 0},    {"", 1, 120, false, 0},          {"abc", 0, 120, true, 0},
-        {" 65.5years", 0, 120, true, 65.5}, {"1e3", 0, 99999999.0f, true, 1000}, {"nan", -1e30f, 1e30f, false, 0},
-        {"1e39", 0, 1e30f, false, 0},    {"-20", -20, 20, true, -20},     {"0.1", 0.1f, 1, true, 0.1f},
+        {"1", 1, 120, true, 1},
+        {"120", 1, 120, true, 120},
+        {"0.99", 1, 120, false, 0},
+        {"120.01", 1, 120, false, 0},
+        {"", 1, 120, false, 0},
+        {"abc", 0, 120, true, 0},
+        {" 65.5years", 0, 120, true, 65.5},
+        {"1e3", 0, 99999999.0f, true, 1000},
+        {"nan", -1e30f, 1e30f, false, 0},
+        {"1e39", 0, 1e30f, false, 0},
+        {"-20", -20, 20, true, -20},
+        {"0.1", 0.1f, 1, true, 0.1f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -42,10 +50,17 @@ TEST_F(GetItem, FloatFieldsAcceptOnlyValuesWithinInclusiveBounds) {
 
 TEST_F(GetItem, Int16FieldsReadLikeAtolAndTruncateTheBounds) {
     const Case cases[] = {
-        {"100", 1, 100, true, 100},  {"1", 1, 100, true, 1},      {"101", 1, 100, false, 0},
-        {"0", 1, 100, false, 0},     {"12abc", 1, 100, true, 12}, {"12.9", 1, 100, true, 12},
-        {"", 1, 100, false, 0},      {"100", 1, 100.9f, true, 100}, {"101", 1, 100.9f, false, 0},
-        {"-1", -1.9f, 5, true, -1},  {"-2", -1.9f, 5, false, 0},
+        {"100", 1, 100, true, 100},
+        {"1", 1, 100, true, 1},
+        {"101", 1, 100, false, 0},
+        {"0", 1, 100, false, 0},
+        {"12abc", 1, 100, true, 12},
+        {"12.9", 1, 100, true, 12},
+        {"", 1, 100, false, 0},
+        {"100", 1, 100.9f, true, 100},
+        {"101", 1, 100.9f, false, 0},
+        {"-1", -1.9f, 5, true, -1},
+        {"-2", -1.9f, 5, false, 0},
         {"65537", 1, 100, false, 0},  // would wrap to 1 if only its low 16 bits were checked
         {"99999999999999999999999", 1, 100, false, 0},
     };

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "common/base/bytes.h"
+#include "common/winsys/headless_platform.h"
 #include "planner/model/records_io.h"
 #include "planner/model/state.h"
-#include "common/winsys/headless_platform.h"
 #include "support/state_fixture.h"
 #include "support/temp_working_dir.h"
 
@@ -61,7 +61,8 @@ inline void set_text(char* field, std::size_t n, const std::string& text) {
     std::memcpy(field, text.data(), std::min(text.size(), n - 1));
 }
 
-inline account_info& add_account(const std::string& name, const std::string& order, uint16_t id, int16_t type = ACC_INVESTMENT) {
+inline account_info& add_account(const std::string& name, const std::string& order, uint16_t id,
+                                 int16_t type = ACC_INVESTMENT) {
     account_info& a = scenario.AccountData.accinfo[scenario.AccountData.no_of_accounts++];
     set_text(a.accountname, sizeof a.accountname, name);
     set_text(a.order, sizeof a.order, order);
@@ -89,7 +90,8 @@ inline void fill_sample_scenario(int events) {
     iv.b_mon = 3;
     iv.b_day = 27;
     for (int i = 0; i < events; ++i) {
-        DATA& d = add_event(static_cast<int16_t>(1 + i % 6), 50.0f + static_cast<float>(i), "event " + std::to_string(i));
+        DATA& d =
+            add_event(static_cast<int16_t>(1 + i % 6), 50.0f + static_cast<float>(i), "event " + std::to_string(i));
         d.index = static_cast<int16_t>(i);
         d.end_age = 60.25f + static_cast<float>(i);
         d.amount = 1000.5f * static_cast<float>(i + 1);

@@ -90,18 +90,28 @@ std::string text_at(const std::vector<uint8_t>& b, std::size_t off, std::size_t 
 TEST(RecordLayout, InitialValuesFieldsLieAtTheirOffsets) {
     using R = INITIAL_VALUES;
     R r;
-    expect_numbers_at_their_offsets<R>(
-        r, {at("no_of_events", 0, &R::no_of_events),         at("current_savings", 2, &R::current_savings),
-            at("current_i_savings", 6, &R::current_i_savings), at("current_tf_savings", 10, &R::current_tf_savings),
-            at("current_retirement", 14, &R::current_retirement), at("current_equity", 18, &R::current_equity),
-            at("current_assets", 22, &R::current_assets),     at("age_now", 26, &R::age_now),
-            at("end_age", 30, &R::end_age),                   at("magic_stuff", 34, &R::magic_stuff),
-            at("inflation_rate", 36, &R::inflation_rate),     at("appreciation_rate", 40, &R::appreciation_rate),
-            at("depreciation_rate", 44, &R::depreciation_rate), at("tax_rate", 48, &R::tax_rate),
-            at("savings_rate", 52, &R::savings_rate),         at("i_savings_rate", 56, &R::i_savings_rate),
-            at("tf_savings_rate", 60, &R::tf_savings_rate),   at("retirement_rate", 64, &R::retirement_rate),
-            at("penalty_age", 68, &R::penalty_age),           at("penalty_rate", 72, &R::penalty_rate),
-            at("b_mon", 76, &R::b_mon),                       at("b_day", 78, &R::b_day)});
+    expect_numbers_at_their_offsets<R>(r, {at("no_of_events", 0, &R::no_of_events),
+                                           at("current_savings", 2, &R::current_savings),
+                                           at("current_i_savings", 6, &R::current_i_savings),
+                                           at("current_tf_savings", 10, &R::current_tf_savings),
+                                           at("current_retirement", 14, &R::current_retirement),
+                                           at("current_equity", 18, &R::current_equity),
+                                           at("current_assets", 22, &R::current_assets),
+                                           at("age_now", 26, &R::age_now),
+                                           at("end_age", 30, &R::end_age),
+                                           at("magic_stuff", 34, &R::magic_stuff),
+                                           at("inflation_rate", 36, &R::inflation_rate),
+                                           at("appreciation_rate", 40, &R::appreciation_rate),
+                                           at("depreciation_rate", 44, &R::depreciation_rate),
+                                           at("tax_rate", 48, &R::tax_rate),
+                                           at("savings_rate", 52, &R::savings_rate),
+                                           at("i_savings_rate", 56, &R::i_savings_rate),
+                                           at("tf_savings_rate", 60, &R::tf_savings_rate),
+                                           at("retirement_rate", 64, &R::retirement_rate),
+                                           at("penalty_age", 68, &R::penalty_age),
+                                           at("penalty_rate", 72, &R::penalty_rate),
+                                           at("b_mon", 76, &R::b_mon),
+                                           at("b_day", 78, &R::b_day)});
 }
 
 TEST(RecordLayout, EventFieldsLieAtTheirOffsets) {
@@ -109,23 +119,37 @@ TEST(RecordLayout, EventFieldsLieAtTheirOffsets) {
     R r;
     std::memset(r.name, 'e', sizeof r.name);
     std::memcpy(r.name, "House", 6);
-    expect_numbers_at_their_offsets<R>(
-        r, {at("index", 0, &R::index),           at("start_age", 2, &R::start_age),
-            at("end_age", 6, &R::end_age),       at("sell_age", 10, &R::sell_age),
-            at("once", 14, &R::once),            at("type", 16, &R::type),
-            at("amount", 18, &R::amount),        at("from", 22, &R::from),
-            at("to", 24, &R::to),                at("inflate_flag", 26, &R::inflate_flag),
-            at("inflated_amount", 28, &R::inflated_amount), at("down_payment", 32, &R::down_payment),
-            at("monthly_payment", 36, &R::monthly_payment), at("rate", 40, &R::rate),
-            at("no_years", 44, &R::no_years),    at("equity", 46, &R::equity),
-            at("principal", 50, &R::principal),  at("interest", 54, &R::interest),
-            at("tax_deferred", 58, &R::tax_deferred), at("taxed_rate", 60, &R::taxed_rate),
-            at("periods", 64, &R::periods),      at("last_period", 66, &R::last_period),
-            at("done", 68, &R::done),            at("taxes", 134, &R::taxes),
-            at("closing", 138, &R::closing),     at("future1", 142, &R::future1),
-            at("future2", 146, &R::future2),     at("future3", 150, &R::future3),
-            at("future4", 154, &R::future4),     at("future5", 156, &R::future5),
-            at("future6", 158, &R::future6)});
+    expect_numbers_at_their_offsets<R>(r, {at("index", 0, &R::index),
+                                           at("start_age", 2, &R::start_age),
+                                           at("end_age", 6, &R::end_age),
+                                           at("sell_age", 10, &R::sell_age),
+                                           at("once", 14, &R::once),
+                                           at("type", 16, &R::type),
+                                           at("amount", 18, &R::amount),
+                                           at("from", 22, &R::from),
+                                           at("to", 24, &R::to),
+                                           at("inflate_flag", 26, &R::inflate_flag),
+                                           at("inflated_amount", 28, &R::inflated_amount),
+                                           at("down_payment", 32, &R::down_payment),
+                                           at("monthly_payment", 36, &R::monthly_payment),
+                                           at("rate", 40, &R::rate),
+                                           at("no_years", 44, &R::no_years),
+                                           at("equity", 46, &R::equity),
+                                           at("principal", 50, &R::principal),
+                                           at("interest", 54, &R::interest),
+                                           at("tax_deferred", 58, &R::tax_deferred),
+                                           at("taxed_rate", 60, &R::taxed_rate),
+                                           at("periods", 64, &R::periods),
+                                           at("last_period", 66, &R::last_period),
+                                           at("done", 68, &R::done),
+                                           at("taxes", 134, &R::taxes),
+                                           at("closing", 138, &R::closing),
+                                           at("future1", 142, &R::future1),
+                                           at("future2", 146, &R::future2),
+                                           at("future3", 150, &R::future3),
+                                           at("future4", 154, &R::future4),
+                                           at("future5", 156, &R::future5),
+                                           at("future6", 158, &R::future6)});
     // The whole text field, bytes after its NUL included.
     EXPECT_EQ(text_at(record_bytes(r), 70, 64), std::string(r.name, sizeof r.name));
 }
@@ -136,14 +160,12 @@ TEST(RecordLayout, AccountFieldsLieAtTheirOffsets) {
     std::memcpy(r.accountname, "Brokerage\0xyz", 13);
     std::memcpy(r.order, "12\0q", 4);
     expect_numbers_at_their_offsets<R>(
-        r, {at("currentamt", 34, &R::currentamt),   at("currentrate", 38, &R::currentrate),
-            at("accountamt", 42, &R::accountamt),   at("accountrate", 46, &R::accountrate),
+        r, {at("currentamt", 34, &R::currentamt), at("currentrate", 38, &R::currentrate),
+            at("accountamt", 42, &R::accountamt), at("accountrate", 46, &R::accountrate),
             at("accounttype", 50, &R::accounttype), at("random_min", 52, &R::random_min),
-            at("random_max", 56, &R::random_max),   at("id", 60, &R::id),
-            at("penalty_applies", 62, &R::penalty_applies), at("future1", 64, &R::future1),
-            at("future2", 68, &R::future2),         at("future3", 72, &R::future3),
-            at("future4", 76, &R::future4),         at("future5", 78, &R::future5),
-            at("future6", 80, &R::future6)});
+            at("random_max", 56, &R::random_max), at("id", 60, &R::id), at("penalty_applies", 62, &R::penalty_applies),
+            at("future1", 64, &R::future1), at("future2", 68, &R::future2), at("future3", 72, &R::future3),
+            at("future4", 76, &R::future4), at("future5", 78, &R::future5), at("future6", 80, &R::future6)});
     const std::vector<uint8_t> b = record_bytes(r);
     EXPECT_EQ(text_at(b, 0, 30), std::string(r.accountname, sizeof r.accountname));
     EXPECT_EQ(text_at(b, 30, 4), std::string(r.order, sizeof r.order));

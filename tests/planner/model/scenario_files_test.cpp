@@ -87,21 +87,21 @@ TEST_F(ScenarioFile, LengthIs4202BytesPlus160PerEvent) {
 TEST_F(ScenarioFile, FieldsLieAtTheirOffsets) {
     const auto b = sample_image(3);
     ASSERT_EQ(b.size(), 4682u);
-    EXPECT_EQ(i16_at(b, 0), 3);                    // no_of_events
-    EXPECT_EQ(f32_at(b, 26), 45.5f);               // age_now
-    EXPECT_EQ(i16_at(b, 34), 1);                   // magic_stuff
-    EXPECT_EQ(i16_at(b, 76), 3);                   // b_mon
-    EXPECT_EQ(f32_at(b, 80 + 160 + 2), 51.0f);     // data[1].start_age
-    EXPECT_EQ(i16_at(b, 80 + 160 + 16), 2);        // data[1].type
+    EXPECT_EQ(i16_at(b, 0), 3);                 // no_of_events
+    EXPECT_EQ(f32_at(b, 26), 45.5f);            // age_now
+    EXPECT_EQ(i16_at(b, 34), 1);                // magic_stuff
+    EXPECT_EQ(i16_at(b, 76), 3);                // b_mon
+    EXPECT_EQ(f32_at(b, 80 + 160 + 2), 51.0f);  // data[1].start_age
+    EXPECT_EQ(i16_at(b, 80 + 160 + 16), 2);     // data[1].type
     EXPECT_STREQ(reinterpret_cast<const char*>(&b[80 + 160 + 70]), "event 1");
-    EXPECT_EQ(f32_at(b, 80 + 160 + 134), 1200.0f); // data[1].taxes
+    EXPECT_EQ(f32_at(b, 80 + 160 + 134), 1200.0f);  // data[1].taxes
     const std::size_t acc = accounts_offset(3);
-    EXPECT_EQ(i16_at(b, acc), 2);                  // no_of_accounts
+    EXPECT_EQ(i16_at(b, acc), 2);  // no_of_accounts
     EXPECT_STREQ(reinterpret_cast<const char*>(&b[acc + 2 + 82]), "401k");
-    EXPECT_EQ(i16_at(b, acc + 2 + 82 + 60), 9);    // accinfo[1].id
+    EXPECT_EQ(i16_at(b, acc + 2 + 82 + 60), 9);  // accinfo[1].id
     EXPECT_EQ(f32_at(b, acc + 2 + 82 + 42), 125000.0f);
-    EXPECT_EQ(i16_at(b, acc + 4102), 10);          // ID
-    EXPECT_EQ(i16_at(b, acc + 4120), 77);          // f6
+    EXPECT_EQ(i16_at(b, acc + 4102), 10);  // ID
+    EXPECT_EQ(i16_at(b, acc + 4120), 77);  // f6
 }
 
 TEST_F(ScenarioFile, ReadingAndWritingAgainGivesTheSameBytes) {
@@ -157,8 +157,8 @@ TEST_F(ScenarioFile, NewWritesTheEmptyScenarioToTheTemporaryFile) {
 
 TEST_F(ScenarioFile, TextFieldsWithoutTheirNulEndWithinTheirField) {
     auto b = sample_image(1);
-    std::fill_n(b.begin() + 80 + 70, 64, 'N');                       // data[0].name
-    std::fill_n(b.begin() + accounts_offset(1) + 2, 30 + 4, 'A');    // accinfo[0].accountname and order
+    std::fill_n(b.begin() + 80 + 70, 64, 'N');                     // data[0].name
+    std::fill_n(b.begin() + accounts_offset(1) + 2, 30 + 4, 'A');  // accinfo[0].accountname and order
     put_file("a.ret", b);
     planner.szFName = "a.ret";
     ASSERT_EQ(get_vazaru(), 1);
@@ -179,12 +179,19 @@ TEST_F(ScenarioFile, ADamagedFileIsRefusedAndLeavesTheScenarioAsItWas) {
         {"longer", [](auto& b) { b.resize(4300); }, "4300 bytes, expected 4682 for 3 events."},
         {"one byte short", [](auto& b) { b.pop_back(); }, "4681 bytes, expected 4682 for 3 events."},
         {"count one too small", [](auto& b) { put_i16(b, 0, 2); }, "4682 bytes, expected 4522 for 2 events."},
-        {"one event claimed", [](auto& b) { put_i16(b, 0, 1); b.resize(4202); }, "4202 bytes, expected 4362 for 1 event."},
+        {"one event claimed",
+         [](auto& b) {
+             put_i16(b, 0, 1);
+             b.resize(4202);
+         },
+         "4202 bytes, expected 4362 for 1 event."},
         {"91 events", [](auto& b) { put_i16(b, 0, 91); }, "its event count is 91, at most 90 fit."},
         {"negative count", [](auto& b) { put_i16(b, 0, -1); }, "its event count is -1, at most 90 fit."},
         {"huge count", [](auto& b) { put_i16(b, 0, 32767); }, "its event count is 32767, at most 90 fit."},
-        {"50 accounts", [](auto& b) { put_i16(b, accounts_offset(3), 50); }, "its account count is 50, at most 49 fit."},
-        {"negative accounts", [](auto& b) { put_i16(b, accounts_offset(3), -3); }, "its account count is -3, at most 49 fit."},
+        {"50 accounts", [](auto& b) { put_i16(b, accounts_offset(3), 50); },
+         "its account count is 50, at most 49 fit."},
+        {"negative accounts", [](auto& b) { put_i16(b, accounts_offset(3), -3); },
+         "its account count is -3, at most 49 fit."},
         {"too short", [](auto& b) { b.resize(10); }, "10 bytes, expected at least 4202."},
         {"empty", [](auto& b) { b.clear(); }, "0 bytes, expected at least 4202."},
     };

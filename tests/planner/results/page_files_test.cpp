@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "common/winsys/headless_platform.h"
-#include "planner/model/state.h"
 #include "planner/engine/schedule_marks.h"
+#include "planner/model/state.h"
 #include "planner/results/page_files.h"
 #include "support/run_program.h"
 #include "support/state_fixture.h"
@@ -23,7 +23,8 @@ namespace fs = std::filesystem;
 const std::vector<std::string> header_block = {
     BOLD_ON,
     std::string(153, '-'),
-    "Age     Investment        Tax-Free      Vazarument        Assets            Equity       Liabilities      Net Worth",
+    "Age     Investment        Tax-Free      Vazarument        Assets            Equity       Liabilities      Net "
+    "Worth",
     "         Accounts          Accounts      Accounts        Accounts          Accounts",
     std::string(153, '-'),
     BOLD_OFF,
@@ -116,7 +117,7 @@ TEST_F(PageFiles, HeaderRequestAnywhereKeepsEveryPageWithinItsLength) {
     // besides one header block, and no line is lost or repeated.
     std::vector<int> places;
     for (int at = 0; at <= 300; at += 9) places.push_back(at);
-    for (int at = 85; at <= 100; ++at) places.push_back(at);  // about the end of page 1
+    for (int at = 85; at <= 100; ++at) places.push_back(at);   // about the end of page 1
     for (int at = 170; at <= 190; ++at) places.push_back(at);  // and of page 2
     for (int at : places) {
         std::vector<std::string> lines = ordinary(300);

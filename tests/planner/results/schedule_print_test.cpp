@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "common/winsys/headless_platform.h"
 #include "common/print/printer.h"
 #include "common/print/qt_printer.h"
+#include "common/winsys/headless_platform.h"
 #include "common/winsys/qt_app.h"
 #include "planner/engine/run_output.h"
 #include "planner/engine/schedule_marks.h"
@@ -36,8 +36,10 @@ void write_print_file(int pages) {
     std::ofstream out(PRINT_FILE);
     out << "List Of Events\n\n\n" << HEADER_PLACE << "\n";
     for (int i = 1; i <= pages * 80; ++i) {
-        if (i % 10 == 0) out << BOLD_ON << "\nBold row " << i << "\n" << BOLD_OFF << "\n";
-        else out << "Row " << i << "\twith a tab\n";
+        if (i % 10 == 0)
+            out << BOLD_ON << "\nBold row " << i << "\n" << BOLD_OFF << "\n";
+        else
+            out << "Row " << i << "\twith a tab\n";
     }
 }
 
@@ -142,7 +144,8 @@ TEST_F(PdfSchedulePrint, AbortDuringPageTwoLeavesNoFurtherPages) {
     EXPECT_TRUE(pdf(1));
     EXPECT_FALSE(pdf(2)) << "the aborted page is dropped";
     EXPECT_FALSE(pdf(3));
-    EXPECT_EQ(page_texts, (std::vector<std::string>{"   Now printing Page 1 of 3.....", "   Now printing Page 2 of 3....."}));
+    EXPECT_EQ(page_texts,
+              (std::vector<std::string>{"   Now printing Page 1 of 3.....", "   Now printing Page 2 of 3....."}));
     EXPECT_EQ(ws.dialogs_opened, std::vector<std::string>{"print_sch"});
     EXPECT_FALSE(ws.IsWindow(abort_window));
     EXPECT_EQ(ws.title(abort_window), "Abort...");
@@ -182,8 +185,8 @@ TEST_F(PdfSchedulePrint, RunThatFailsPrintsNothing) {
     fs::rename(PRINT_FILE, "old.dat");
     fs::create_directory(PRINT_FILE);
     EXPECT_EQ(print_schedule_run(owner), 0);
-    EXPECT_EQ(message_texts(),
-              (std::vector<std::string>{"FILE ERROR: Cannot open temporary print file", "Print Schedule: Cannot print file!"}));
+    EXPECT_EQ(message_texts(), (std::vector<std::string>{"FILE ERROR: Cannot open temporary print file",
+                                                         "Print Schedule: Cannot print file!"}));
     EXPECT_EQ(ws.messages.back().owner, owner);
     EXPECT_EQ(ws.messages.back().style & 0xF0, MB_ICONSTOP);
     EXPECT_FALSE(pdf(1));
@@ -216,10 +219,11 @@ TEST_F(SchedulePrint, PrinterFailuresStopThePrintWithTheirMessages) {
     FakePrinterSpec refuses_page;
     refuses_page.new_frame_result = -1;
     const Case cases[] = {
-        {"no STARTDOC", refuses_start,
-         {"DEBUG: Error=-5 nFileName=page1", "DEBUG: Cannot STARTDOC", "Print Schedule: Cannot open Abort Dialog"}, 0},
-        {"no SETABORTPROC", refuses_abort_proc,
-         {"DEBUG: Error=-3 SETABORTPROC", "DEBUG: Error=-3 SETABORTPROC"}, 2},
+        {"no STARTDOC",
+         refuses_start,
+         {"DEBUG: Error=-5 nFileName=page1", "DEBUG: Cannot STARTDOC", "Print Schedule: Cannot open Abort Dialog"},
+         0},
+        {"no SETABORTPROC", refuses_abort_proc, {"DEBUG: Error=-3 SETABORTPROC", "DEBUG: Error=-3 SETABORTPROC"}, 2},
         {"no NEWFRAME", refuses_page, {"Print Schedule: The printer did not take page 1."}, 0},
     };
     write_print_file(2);
@@ -235,7 +239,8 @@ TEST_F(SchedulePrint, PrinterFailuresStopThePrintWithTheirMessages) {
         int ended = 0;
         for (const PrintedDoc& d : printers.docs) ended += d.ended;
         EXPECT_EQ(ended, c.docs_ended) << c.name;
-        for (const PrintedDoc& d : printers.docs) EXPECT_TRUE(d.ended || d.aborted) << c.name << ": no document is left open";
+        for (const PrintedDoc& d : printers.docs)
+            EXPECT_TRUE(d.ended || d.aborted) << c.name << ": no document is left open";
         EXPECT_EQ(print_job.hAbortDlg, 0) << c.name;
         EXPECT_TRUE(ws.IsWindowEnabled(owner)) << c.name;
         for (const ShownMessage& m : ws.messages) {

@@ -30,10 +30,13 @@ using Rows = std::vector<std::string>;
 constexpr int LIST = SCHEDULE_LIST;
 constexpr int OK = SCHEDULE_OK, SAVE = SCHEDULE_SAVE, PRINT = SCHEDULE_PRINT, HELP = SCHEDULE_HELP,
               EDIT_INITIAL = SCHEDULE_EDIT_INITIAL, TOP = SCHEDULE_TOP, EDIT_SCENARIO = SCHEDULE_EDIT_SCENARIO,
-              GRAPH = SCHEDULE_GRAPH, RANDOM = SCHEDULE_RANDOM, RUN_AGAIN = SCHEDULE_RUN_AGAIN, BOTTOM = SCHEDULE_BOTTOM,
-              EDIT_ACCOUNTS = SCHEDULE_EDIT_ACCOUNTS, DETAILED = SCHEDULE_DETAILED, ACCOUNTS = SCHEDULE_ACCOUNTS;
+              GRAPH = SCHEDULE_GRAPH, RANDOM = SCHEDULE_RANDOM, RUN_AGAIN = SCHEDULE_RUN_AGAIN,
+              BOTTOM = SCHEDULE_BOTTOM, EDIT_ACCOUNTS = SCHEDULE_EDIT_ACCOUNTS, DETAILED = SCHEDULE_DETAILED,
+              ACCOUNTS = SCHEDULE_ACCOUNTS;
 
-bool has_row(const Rows& rows, const std::string& row) { return std::find(rows.begin(), rows.end(), row) != rows.end(); }
+bool has_row(const Rows& rows, const std::string& row) {
+    return std::find(rows.begin(), rows.end(), row) != rows.end();
+}
 
 class ScheduleWindow : public test::CleanState {
 protected:
@@ -104,7 +107,8 @@ TEST_F(ScheduleWindow, HeaderTitlesEndWhereTheRowsAmountsEnd) {
     const char* titles[] = {"Investment", "Tax Free", "Vazarument", "Asset", "Equity", "Liabilities", "Net Worth"};
     open([&](HeadlessPlatform& p, HWND h) {
         const Rows& rows = p.rows(h, LIST);
-        const auto row = std::find_if(rows.begin(), rows.end(), [](const std::string& r) { return r.rfind("60.0", 0) == 0; });
+        const auto row =
+            std::find_if(rows.begin(), rows.end(), [](const std::string& r) { return r.rfind("60.0", 0) == 0; });
         ASSERT_NE(row, rows.end());
         for (int k = 0; k < 7; ++k) {
             const std::size_t end = 6 + 15 * static_cast<std::size_t>(k + 1);
@@ -150,8 +154,7 @@ TEST_F(ScheduleWindow, CheckBoxesToggledTwiceGiveTheFirstRowsBack) {
         int16_t* flag;
         const char* shown_line;  // a line the option adds
     };
-    const Case cases[] = {{DETAILED, &planner.do_detailed, "Summary:"},
-                          {ACCOUNTS, &planner.show_accounts, nullptr}};
+    const Case cases[] = {{DETAILED, &planner.do_detailed, "Summary:"}, {ACCOUNTS, &planner.show_accounts, nullptr}};
     for (const auto& c : cases) {
         open([&](HeadlessPlatform& p, HWND h) {
             const Rows before = p.rows(h, LIST);

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "common/winsys/headless_platform.h"
 #include "planner/engine/schedule_lines.h"
 #include "planner/engine/schedule_marks.h"
 #include "planner/model/records.h"
 #include "planner/model/state.h"
 #include "planner/services/event_descriptions.h"
-#include "common/winsys/headless_platform.h"
 #include "support/state_fixture.h"
 
 namespace qm {
@@ -244,8 +244,7 @@ TEST_F(EventDescriptions, WordsEveryKindOfEvent) {
              e.monthly_payment = 18.5f;
              e.sell_age = 90.0f;
          },
-         {" 30.0 Late - $1,000.00 $0.00 down at 4.00% for 5 yrs. $18.5000/Mon.",
-          "        Appreciation rate = 0.00%."}},
+         {" 30.0 Late - $1,000.00 $0.00 down at 4.00% for 5 yrs. $18.5000/Mon.", "        Appreciation rate = 0.00%."}},
         {"rate change of the tax, the inflation and an account",
          [] {
              DATA& e = add_event(EVENT_RATE_CHANGE, 30.0f, "New rates");
@@ -263,8 +262,7 @@ TEST_F(EventDescriptions, WordsEveryKindOfEvent) {
              e.amount = 1e20f;
              e.to = SAVINGS;
          },
-         {" 30.0 " + std::string(64, 'N') +
-          " - Deposit $100,000,002,004,087,734,272.00/yr. to Savings. until age ."}},
+         {" 30.0 " + std::string(64, 'N') + " - Deposit $100,000,002,004,087,734,272.00/yr. to Savings. until age ."}},
         {"accounts that no longer exist",
          [] {
              DATA& d = add_event(EVENT_DEPOSIT, 30.0f, "Lost");

@@ -28,10 +28,18 @@ TEST(MatchesPattern, StarAndQuestionMarkOnly) {
         bool match;
     };
     const Case cases[] = {
-        {"*.ret", "plan.ret", true},   {"*.ret", "plan.ret.bak", false}, {"*.ret", ".ret", true},
-        {"?.ret", "a.ret", true},      {"?.ret", "ab.ret", false},       {"a*b*c", "aXXbYc", true},
-        {"a*b*c", "aXXbYcd", false},   {"*", "", true},                  {"", "a", false},
-        {"[x]", "[x]", true},          {"[x]", "x", false},              {"*a*a", "banana", true},
+        {"*.ret", "plan.ret", true},
+        {"*.ret", "plan.ret.bak", false},
+        {"*.ret", ".ret", true},
+        {"?.ret", "a.ret", true},
+        {"?.ret", "ab.ret", false},
+        {"a*b*c", "aXXbYc", true},
+        {"a*b*c", "aXXbYcd", false},
+        {"*", "", true},
+        {"", "a", false},
+        {"[x]", "[x]", true},
+        {"[x]", "x", false},
+        {"*a*a", "banana", true},
         {"PLAN.RET", "plan.ret", false},
     };
     for (const auto& c : cases) EXPECT_EQ(matches_pattern(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
@@ -154,8 +162,9 @@ struct NameCase {
 
 TEST_F(FileDialogs, OpenFindsTheNameWithOrWithoutTheDefaultExtension) {
     const NameCase cases[] = {
-        {"plan", 1, "./", "plan.ret"},   {"plan.ret", 1, "./", "plan.ret"}, {"notes", 1, "./", "notes"},
-        {"nothing", 0, "", ""},          {"Sub/c", 1, "./Sub/", "c.ret"},   {"nodir/c", 0, "", ""},
+        {"plan", 1, "./", "plan.ret"},        {"plan.ret", 1, "./", "plan.ret"},
+        {"notes", 1, "./", "notes"},          {"nothing", 0, "", ""},
+        {"Sub/c", 1, "./Sub/", "c.ret"},      {"nodir/c", 0, "", ""},
         {"Sub/../plan", 1, "./", "plan.ret"},
     };
     for (const auto& c : cases) {
@@ -178,8 +187,8 @@ TEST_F(FileDialogs, OpenFindsTheNameWithOrWithoutTheDefaultExtension) {
 
 TEST_F(FileDialogs, SaveAddsTheDefaultExtensionOnlyToNewNamesWithoutOne) {
     const NameCase cases[] = {
-        {"new", 1, "./", "new.ret"},       {"new.txt", 1, "./", "new.txt"}, {"notes", 1, "./", "notes"},
-        {"plan", 1, "./", "plan.ret"},     {"Sub/new", 1, "./Sub/", "new.ret"},
+        {"new", 1, "./", "new.ret"},   {"new.txt", 1, "./", "new.txt"},     {"notes", 1, "./", "notes"},
+        {"plan", 1, "./", "plan.ret"}, {"Sub/new", 1, "./Sub/", "new.ret"},
     };
     for (const auto& c : cases) {
         const Outcome o = open(true, "./*.ret", [&c](HeadlessPlatform& p, HWND h) { enter(p, h, c.typed); });

@@ -14,9 +14,18 @@ struct Context {
     const char* dialog;
 };
 const Context CONTEXTS[] = {
-    {513, "Edit Accounts"}, {518, "Account Information"}, {514, "View / Edit Scenario"}, {517, "Initital Data"},
-    {516, "Withdrawal"},    {257, "Deposit"},             {261, "Transfer"},             {260, "Loan"},
-    {259, "Mortgage"},      {262, "Fundamentals"},        {515, "Financial Schedule"},   {1536, "Mortgage Calculator"},
+    {513, "Edit Accounts"},
+    {518, "Account Information"},
+    {514, "View / Edit Scenario"},
+    {517, "Initital Data"},
+    {516, "Withdrawal"},
+    {257, "Deposit"},
+    {261, "Transfer"},
+    {260, "Loan"},
+    {259, "Mortgage"},
+    {262, "Fundamentals"},
+    {515, "Financial Schedule"},
+    {1536, "Mortgage Calculator"},
     {1537, "Refinance Analysis"},
 };
 

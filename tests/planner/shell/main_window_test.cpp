@@ -37,8 +37,10 @@ const std::set<int> WITHOUT_SCENARIO = {CM_NEW, CM_OPEN, CM_EXIT, CM_ABOUT, CM_H
 
 void collect_ids(const std::vector<MenuItemSpec>& items, std::vector<int>& ids) {
     for (const MenuItemSpec& m : items) {
-        if (!m.items.empty()) collect_ids(m.items, ids);
-        else if (!(m.flags & MF_SEPARATOR)) ids.push_back(m.id);
+        if (!m.items.empty())
+            collect_ids(m.items, ids);
+        else if (!(m.flags & MF_SEPARATOR))
+            ids.push_back(m.id);
     }
 }
 
@@ -102,9 +104,7 @@ protected:
     std::map<std::string, std::vector<HWND>> owners;  // of the watched dialogs opened, by template
     HWND main = 0;
 
-    void SetUp() override {
-        watch("event_list");
-    }
+    void SetUp() override { watch("event_list"); }
 
     // Records the owner of every dialog of this template that opens.
     void watch(const std::string& templ) {
@@ -179,8 +179,10 @@ TEST_F(MainWindow, StartWithTheLastScenarioRunsItUnseenAndOpensTheViewWhenItHasE
         SCOPED_TRACE(c.file);
         reset_program_state();
         view_owners().clear();
-        if (c.with_events) put_example(c.file);
-        else put_empty_scenario(c.file);
+        if (c.with_events)
+            put_example(c.file);
+        else
+            put_empty_scenario(c.file);
         put_text("finance.dat", std::string(c.file) + "\n" + DEFAULT_BOUNDS);
         put_text("plotinf.tmp", "stale\n");
         start();
@@ -559,8 +561,8 @@ TEST_F(MainWindow, AboutBoxClosesOnEitherMouseButtonAKeyOrTheCloseBox) {
 TEST(MainMenu, HoldsEveryItemOnceWithItsText) {
     const std::vector<int> ids = menu_ids();
     EXPECT_EQ(std::set<int>(ids.begin(), ids.end()).size(), ids.size());
-    EXPECT_EQ(ids, (std::vector<int>{1,   2,   3,   4,   8,   9,   5,   6,   884, 7,   101, 106, 107, 108, 109, 110,
-                                     102, 881, 882, 177, 10,  103, 401, 402, 501, 502, 503, 504, 104, 105}));
+    EXPECT_EQ(ids, (std::vector<int>{1,   2,   3,   4,   8,   9,  5,   6,   884, 7,   101, 106, 107, 108, 109,
+                                     110, 102, 881, 882, 177, 10, 103, 401, 402, 501, 502, 503, 504, 104, 105}));
     const std::vector<MenuItemSpec>& m = vazaru_menu();
     std::vector<std::string> tops;
     for (const MenuItemSpec& p : m) tops.push_back(p.text);

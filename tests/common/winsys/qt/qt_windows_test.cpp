@@ -13,8 +13,8 @@
 
 #include <unistd.h>
 
-#include "common/winsys/qt_help_viewer.h"
 #include "common/winsys/qt/qt_test_app.h"
+#include "common/winsys/qt_help_viewer.h"
 
 namespace qm::test {
 namespace {
@@ -102,10 +102,11 @@ TEST_F(QtWindowsTest, ModalDialogWaitsInANestedLoopWhileWindowsWithoutItsOwnersh
             QTest::mouseClick(qobject_cast<QPushButton*>(ws.control_widget(sched, kOk)), Qt::LeftButton);
         });
     });
-    const int code = ws.DialogBox(one_button("schedule"), 0, log.proc("sched", [](HWND h, unsigned msg, std::intptr_t w, std::intptr_t) {
-        if (msg == WM_COMMAND && w == kOk) platform().EndDialog(h, 1);
-        return 0;
-    }));
+    const int code = ws.DialogBox(one_button("schedule"), 0,
+                                  log.proc("sched", [](HWND h, unsigned msg, std::intptr_t w, std::intptr_t) {
+                                      if (msg == WM_COMMAND && w == kOk) platform().EndDialog(h, 1);
+                                      return 0;
+                                  }));
     EXPECT_EQ(code, 1);
     EXPECT_TRUE(bar_enabled_inside);
     EXPECT_TRUE(log.has("main:COMMAND,1,0"));
@@ -174,7 +175,9 @@ TEST_F(QtWindowsTest, WinExecStartsTheProgramBesideUsWithoutAShell) {
     {
         QFile f(probe);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("#!/bin/sh\npwd > probe.tmp\nfor a in \"$@\"; do echo \"[$a]\" >> probe.tmp; done\nmv probe.tmp probe.out\n");
+        f.write(
+            "#!/bin/sh\npwd > probe.tmp\nfor a in \"$@\"; do echo \"[$a]\" >> probe.tmp; done\nmv probe.tmp "
+            "probe.out\n");
         f.close();
         f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }

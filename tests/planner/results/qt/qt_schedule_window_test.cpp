@@ -9,11 +9,11 @@
 #include <QListView>
 #include <QTimer>
 
+#include "../schedule_test_scenario.h"
 #include "common/winsys/qt_app.h"
 #include "common/winsys/qt_platform.h"
 #include "planner/model/state.h"
 #include "planner/results/schedule_window.h"
-#include "../schedule_test_scenario.h"
 #include "support/temp_working_dir.h"
 
 namespace qm {
