@@ -127,7 +127,8 @@ struct DialogTemplate {
     std::vector<ControlSpec> controls;
     int width = 0;  // dialog units, as for ControlSpec
     int height = 0;
-    bool hidden = false;  // created hidden, shown later with ShowWindow
+    bool hidden = false;    // created hidden, shown later with ShowWindow
+    bool close_box = true;  // false: no close box in the title bar; the dialog's buttons are the way out
 };
 
 // Menu item states and InsertMenu flags (combined with |).

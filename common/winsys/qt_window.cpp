@@ -355,6 +355,8 @@ QtWindowParts make_window_widgets(WindowSystem& system, const Window& w) {
     } else {
         auto* dialog = new QtDialogWindow(system, w.handle);
         parts.top = dialog;
+        // A title without the close button; the window manager is asked not to add its own.
+        if (!w.close_box) dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
         DialogBuilder(system, w, dialog, parts).build();
     }
     parts.top->setAttribute(Qt::WA_DeleteOnClose, false);

@@ -104,6 +104,7 @@ HWND WindowSystem::open_dialog(const DialogTemplate& templ, HWND owner, DlgProc 
     w.modal = modal;
     w.width = templ.width;
     w.height = templ.height;
+    w.close_box = templ.close_box;
     w.client_width = templ.width > 0 ? templ.width * 2 : 400;
     w.client_height = templ.height > 0 ? templ.height * 2 : 300;
     w.frame = {0, 0, w.client_width, w.client_height};
@@ -649,7 +650,7 @@ bool WindowSystem::choose_menu(HWND h, int id) {
 }
 
 bool WindowSystem::close_window(HWND h) {
-    if (!usable(h)) return false;
+    if (!usable(h) || !find(h)->close_box) return false;
     const bool dialog = find(h)->kind == WindowKind::Dialog;
     // A procedure answering 0 leaves the close request to the default: a dialog takes it
     // as Cancel, a main window is destroyed.

@@ -54,7 +54,8 @@ struct Window {
     bool disabled_owner = false;  // this modal dialog disabled its owner and gives it back
     bool destroying = false;
     bool needs_paint = false;
-    int width = 0;  // size from the template: dialog units for dialogs, pixels for main windows
+    bool close_box = true;  // main windows always have one
+    int width = 0;          // size from the template: dialog units for dialogs, pixels for main windows
     int height = 0;
     Rect frame;  // position and size on the screen
     int client_width = 0;

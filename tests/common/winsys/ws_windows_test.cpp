@@ -208,6 +208,19 @@ TEST_F(WindowsTest, CloseBoxIsCancelForDialogsAndDestroysMainWindows) {
     EXPECT_TRUE(ws.IsWindow(about));
 }
 
+TEST_F(WindowsTest, ADialogWithoutCloseBoxCannotBeClosedByOne) {
+    DialogTemplate t = ok_cancel("event_list");
+    t.close_box = false;
+    const HWND view = ws.CreateDialog(t, 0, ending_proc(log, "view"));
+    EXPECT_FALSE(ws.close_window(view));
+    EXPECT_FALSE(log.has("view:CLOSE"));
+    EXPECT_FALSE(log.has("view:COMMAND,2,0"));
+    EXPECT_TRUE(ws.IsWindow(view));
+    // Its buttons still close it.
+    EXPECT_TRUE(ws.press(view, kOk));
+    EXPECT_FALSE(ws.IsWindow(view));
+}
+
 TEST_F(WindowsTest, FocusMessagesAndDefaultFocus) {
     DialogTemplate t =
         dialog("fields", {control(-1, ControlKind::Static, "Name"), control(103, ControlKind::Edit, "", WS_DISABLED),

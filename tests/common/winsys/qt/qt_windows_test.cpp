@@ -270,5 +270,23 @@ TEST_F(QtWindowsTest, CloseBoxAndEscapeReachTheProcedure) {
     EXPECT_FALSE(ws.IsWindow(main));
 }
 
+TEST_F(QtWindowsTest, ADialogWithoutCloseBoxShowsNoneAndRefusesTheCloseRequest) {
+    DialogTemplate t = one_button("event_list");
+    t.close_box = false;
+    const HWND view = ws.CreateDialog(t, 0, log.proc("view", [](HWND h, unsigned msg, std::intptr_t w, std::intptr_t) {
+        if (msg == WM_COMMAND && w == kOk) platform().DestroyWindow(h);
+        return 0;
+    }));
+    QWidget* widget = shown(view);
+    EXPECT_FALSE(widget->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(widget->windowFlags() & Qt::WindowTitleHint);
+    // What the window manager may still send (Alt+F4) does not reach the procedure.
+    widget->close();
+    EXPECT_FALSE(log.has("view:CLOSE"));
+    EXPECT_TRUE(widget->isVisible());
+    qobject_cast<QPushButton*>(ws.control_widget(view, kOk))->click();
+    EXPECT_FALSE(ws.IsWindow(view));
+}
+
 }  // namespace
 }  // namespace qm::test
