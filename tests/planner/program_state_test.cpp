@@ -32,6 +32,7 @@ TEST(ProgramState, OneResetClearsEveryValueThePlannerKeeps) {
     scenario.initial_values.age_now = 55;
     planner.szFName = "plan.ret";
     planner.view_is_up = 1;
+    planner.el_edit_flag = 1;
     planner.updown = 1;
     run.age = 70;
     run.t_lib = 12;
@@ -48,6 +49,7 @@ TEST(ProgramState, OneResetClearsEveryValueThePlannerKeeps) {
     EXPECT_EQ(scenario.initial_values.age_now, start_age);
     EXPECT_EQ(planner.szFName, "");
     EXPECT_EQ(planner.view_is_up, 0);
+    EXPECT_EQ(planner.el_edit_flag, 0);
     EXPECT_EQ(planner.updown, 0);
     EXPECT_EQ(run.age, 0);
     EXPECT_EQ(run.t_lib, 0);
