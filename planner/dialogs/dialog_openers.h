@@ -1,6 +1,6 @@
 #pragma once
-// The openers of the dialogs that the main window, the event bar, the schedule window and
-// the start-up open. Each takes its owner window (0: none). Until a dialog is built its
+// The openers of the dialogs that the main window, the event bar, the scenario view and the
+// schedule window open. Each takes its owner window (0: none). Until a dialog is built its
 // opener is a stub that opens nothing (dialog_stubs.cpp), and the menu items and buttons
 // that lead to it are greyed; taking the stub away is all it takes to bring them in.
 #include <cstdint>
@@ -25,22 +25,14 @@ int16_t DoMcDlg(HWND hWnd);            // the mortgage calculator
 int16_t DoRefDlg(HWND hWnd);           // the refinance analysis
 int16_t DoInfDlg(HWND hWnd);           // the inflation calculator
 
-// The scenario view, modeless: returns its window, or 0 when it was open already.
-using ViewOpener = HWND (*)(HWND owner);
-HWND DoViewDlg(HWND hWnd);
-
 // The class balances and rates of the initial values, derived from the account table;
 // it comes with the initial values dialog.
 void do_initial_values();
 
 // Whether the opener's dialog is built.
 bool dialog_exists(DialogOpener opener);
-bool dialog_exists(ViewOpener opener);
 
 // The style of a button that opens the dialog: disabled while the dialog is not built.
-template <class Opener>
-unsigned opener_button_style(Opener opener) {
-    return dialog_exists(opener) ? 0u : WS_DISABLED;
-}
+inline unsigned opener_button_style(DialogOpener opener) { return dialog_exists(opener) ? 0u : WS_DISABLED; }
 
 }  // namespace qm

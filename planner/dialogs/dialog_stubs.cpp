@@ -19,27 +19,12 @@ int16_t DoFundDlg(HWND) { return 0; }
 int16_t DoMcDlg(HWND) { return 0; }
 int16_t DoRefDlg(HWND) { return 0; }
 int16_t DoInfDlg(HWND) { return 0; }
-HWND DoViewDlg(HWND) { return 0; }
-
-namespace {
-
-template <class Opener>
-bool is_stub(const std::vector<Opener>& stubs, Opener opener) {
-    return std::find(stubs.begin(), stubs.end(), opener) != stubs.end();
-}
-
-}  // namespace
 
 bool dialog_exists(DialogOpener opener) {
     static const std::vector<DialogOpener> stubs = {DoEditAccountsDlg, DoInitDlg, DoWithDlg, DoIncoDlg,
                                                     DoLoanDlg,         DoMortDlg, DoTranDlg, DoFundDlg,
                                                     DoMcDlg,           DoRefDlg,  DoInfDlg};
-    return !is_stub(stubs, opener);
-}
-
-bool dialog_exists(ViewOpener opener) {
-    static const std::vector<ViewOpener> stubs = {DoViewDlg};
-    return !is_stub(stubs, opener);
+    return std::find(stubs.begin(), stubs.end(), opener) == stubs.end();
 }
 
 }  // namespace qm

@@ -8,6 +8,7 @@
 #include "planner/model/state.h"
 #include "planner/results/schedule_window.h"
 #include "planner/shell/open_windows.h"
+#include "planner/shell/scenario_view.h"
 
 namespace qm {
 
@@ -60,7 +61,7 @@ const DialogTemplate& events_template() {
                       button(EB_FUNDAMENTALS, "&Fundamentals", opener_button_style(DoFundDlg)),
                       button(EB_INITIAL_VALUES, "&Initial values", opener_button_style(DoInitDlg)),
                       button(EB_ACCOUNTS, "Edit &Accounts", opener_button_style(DoEditAccountsDlg)),
-                      button(EB_VIEW, "View &Scenario", opener_button_style(DoViewDlg)),
+                      button(EB_VIEW, "View &Scenario"),
                       button(EB_GRAPH, "&Graph"),
                       button(EB_RUN, "&Run"),
                       button(EB_OK, "&OK")};
@@ -113,13 +114,7 @@ int EVENTDLGPROC(HWND hDlg, unsigned message, std::intptr_t wParam, std::intptr_
             // The title bar's close box does what OK does.
             close_bar(hDlg);
             return 1;
-        case WM_DESTROY:
-            // However the bar goes (OK, New, Open, the end of the program), it is no longer up.
-            if (planner.event_hDlg == hDlg) {
-                planner.event_is_up = 0;
-                planner.event_hDlg = 0;
-            }
-            return 0;
+        case WM_DESTROY: forget_window(hDlg, planner.event_is_up, planner.event_hDlg); return 0;
         default: return 0;
     }
 }

@@ -27,6 +27,7 @@
 #include "planner/shell/event_bar.h"
 #include "planner/shell/main_menu.h"
 #include "planner/shell/open_windows.h"
+#include "planner/shell/scenario_view.h"
 
 namespace qm {
 

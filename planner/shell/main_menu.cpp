@@ -85,7 +85,6 @@ std::vector<int> items_without_dialog() {
                           {CM_MORTGAGE, dialog_exists(DoMortDlg)},
                           {CM_TRANSFER, dialog_exists(DoTranDlg)},
                           {CM_FUNDAMENTALS, dialog_exists(DoFundDlg)},
-                          {CM_VIEW_SCENARIO, dialog_exists(DoViewDlg)},
                           {CM_MORTGAGE_CALCULATOR, dialog_exists(DoMcDlg)},
                           {CM_REFINANCE, dialog_exists(DoRefDlg)},
                           {CM_INFLATION, dialog_exists(DoInfDlg)}};

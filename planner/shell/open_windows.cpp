@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "planner/model/state.h"
+#include "planner/shell/scenario_view.h"
 
 namespace qm {
 
@@ -26,6 +27,12 @@ void close_scenario_windows() {
     close_accounts_editor();
     close_schedule_window();
     close_scenario_view();
+}
+
+void forget_window(HWND h, int16_t& is_up, int& hDlg) {
+    if (hDlg != h) return;
+    is_up = 0;
+    hDlg = 0;
 }
 
 void refresh_view(HWND owner) {

@@ -13,15 +13,14 @@ namespace qm {
 namespace {
 
 // Every opener with its dialog's template; open answers whether the opener reported a
-// dialog (an end code, or the view's window).
+// dialog (an end code).
 struct Opener {
     const char* templ;
     bool built;
     std::function<bool(HWND)> open;
 };
 
-template <class Fn>
-Opener opener(const char* templ, Fn fn) {
+Opener opener(const char* templ, DialogOpener fn) {
     return {templ, dialog_exists(fn), [fn](HWND owner) { return fn(owner) != 0; }};
 }
 
@@ -36,8 +35,7 @@ std::vector<Opener> openers() {
             opener("fundamentals", DoFundDlg),
             opener("mortgagec", DoMcDlg),
             opener("refinance", DoRefDlg),
-            opener("inflate", DoInfDlg),
-            opener("event_list", DoViewDlg)};
+            opener("inflate", DoInfDlg)};
 }
 
 class DialogOpeners : public test::CleanState {

@@ -72,7 +72,7 @@ std::vector<DialogCommand> dialog_commands() {
             {CM_MORTGAGE, EB_MORTGAGE, "mortgage", dialog_exists(DoMortDlg), true},
             {CM_TRANSFER, EB_TRANSFER, "transfer", dialog_exists(DoTranDlg), true},
             {CM_FUNDAMENTALS, EB_FUNDAMENTALS, "fundamentals", dialog_exists(DoFundDlg), true},
-            {CM_VIEW_SCENARIO, EB_VIEW, "event_list", dialog_exists(DoViewDlg), false},
+            {CM_VIEW_SCENARIO, EB_VIEW, "event_list", true, false},
             {CM_MORTGAGE_CALCULATOR, 0, "mortgagec", dialog_exists(DoMcDlg), true},
             {CM_REFINANCE, 0, "refinance", dialog_exists(DoRefDlg), false},
             {CM_INFLATION, 0, "inflate", dialog_exists(DoInfDlg), false}};
@@ -89,11 +89,6 @@ bool waits_for_its_dialog(int item) {
 // A stand-in for a view opened before, under a template name of its own: the back end
 // runs a template's scripts for stand-ins too, and the views opened are watched.
 const char* const OLD_VIEW = "old_view";
-
-// The scenario views opened, by their owners: none until the view is built.
-std::vector<HWND> once_view_built(std::vector<HWND> owners) {
-    return dialog_exists(DoViewDlg) ? owners : std::vector<HWND>{};
-}
 
 // The main window on the headless window system, in a fresh working directory. Every
 // scenario view opened is recorded with its owner.
@@ -192,7 +187,19 @@ TEST_F(MainWindow, StartWithTheLastScenarioRunsItUnseenAndOpensTheViewWhenItHasE
         const std::string plot = test::read_file("plotinf.tmp");
         EXPECT_NE(plot.find(std::string("File: ") + c.file), std::string::npos) << plot.substr(0, 80);
         EXPECT_NE(plot.find("Done\n"), std::string::npos) << "a whole run";
-        EXPECT_EQ(view_owners(), once_view_built(c.with_events ? std::vector<HWND>{0} : std::vector<HWND>{}));
+        EXPECT_EQ(view_owners(), (c.with_events ? std::vector<HWND>{0} : std::vector<HWND>{}));
+        EXPECT_EQ(planner.view_is_up, c.with_events ? 1 : 0);
+        if (c.with_events) {
+            // The example's six events in words, by age.
+            const HWND view = planner.view_hDlg;
+            EXPECT_EQ(ws.title(view), "Scenario - plan.ret");
+            const std::vector<std::string>& lines = ws.rows(view, VIEW_LIST);
+            ASSERT_EQ(lines.size(), 18u);
+            EXPECT_EQ(lines[0], " 45.0 Initial Rates  Tax=15.00% Inflation=3.00%");
+            EXPECT_EQ(lines[1], " 45.0 Salary saving - Deposit $15,000.00/yr. to 401k. until age 59.00.");
+            EXPECT_EQ(lines[16], "        This withdrawal will be adjusted each year by the current inflation rate.");
+            EXPECT_EQ(lines[17], " 65.0 Retired - Rate Change:  Tax=12.00%  Brokerage=5.00%");
+        }
         EXPECT_TRUE(ws.messages.empty());
         ws.DestroyWindow(main);
     }
@@ -317,7 +324,7 @@ TEST_F(MainWindow, TheBarsGraphButtonRunsThePlanThenStartsThePlotterOnItsData) {
         EXPECT_EQ(DO_THE_SWITCH(dlg, 999), 1);
         close_scenario_view();  // the one of the start-up
         EXPECT_EQ(DO_THE_SWITCH(dlg, EB_VIEW), 0);
-        EXPECT_EQ(view_owners(), once_view_built({0, dlg})) << "the bar owns the view it opens";
+        EXPECT_EQ(view_owners(), (std::vector<HWND>{0, dlg})) << "the bar owns the view it opens";
         p.press(dlg, EB_OK);
     });
     ASSERT_TRUE(ws.choose_menu(main, CM_TOOLBAR));
@@ -351,11 +358,11 @@ TEST_F(MainWindow, ADialogItemOpensItsDialogWithoutOwnerThenRefreshesAnOpenView)
         EXPECT_EQ(owners[c.templ], std::vector<HWND>{0}) << "the main window stays usable";
         if (!c.refreshes_view) continue;
         EXPECT_FALSE(ws.IsWindow(old_view)) << "the view is opened again, sorted and filled anew";
-        EXPECT_EQ(view_owners(), once_view_built({0}));
+        EXPECT_EQ(view_owners(), std::vector<HWND>{0});
         // Without an open view nothing is reopened.
         close_scenario_view();
         ASSERT_TRUE(ws.choose_menu(main, c.item));
-        EXPECT_EQ(view_owners(), once_view_built({0}));
+        EXPECT_EQ(view_owners(), std::vector<HWND>{0});
     }
 }
 
@@ -405,7 +412,7 @@ TEST_F(MainWindow, RunPlanShowsTheScheduleAndOpensTheViewWhenTheUserAsksToEditTh
         });
         ASSERT_TRUE(ws.choose_menu(main, CM_RUN_PLAN));
         EXPECT_EQ(opened("schedule"), c.leave_by == SCHEDULE_OK ? 1 : 2);
-        EXPECT_EQ(view_owners(), once_view_built(c.view_after ? std::vector<HWND>{0} : std::vector<HWND>{}));
+        EXPECT_EQ(view_owners(), (c.view_after ? std::vector<HWND>{0} : std::vector<HWND>{}));
     }
 }
 
@@ -417,7 +424,7 @@ TEST_F(MainWindow, TheBarsRunButtonOpensTheScheduleOwnedByTheBar) {
             q.press(dlg, SCHEDULE_EDIT_SCENARIO);
         });
         EXPECT_TRUE(p.press(bar, EB_RUN));
-        EXPECT_EQ(view_owners(), once_view_built({bar}));
+        EXPECT_EQ(view_owners(), std::vector<HWND>{bar});
         p.press(bar, EB_OK);
     });
     ASSERT_TRUE(ws.choose_menu(main, CM_TOOLBAR));
