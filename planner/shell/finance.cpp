@@ -136,7 +136,9 @@ void save_scenario_as(HWND hWnd) {
     if (!saveas_vazaru()) {
         planner.szFName = previous;
         platform().SetWindowText(hWnd, previous_title);
+        return;
     }
+    if (planner.view_is_up) platform().SetWindowText(planner.view_hDlg, view_caption());
 }
 
 void save_accounts(HWND hWnd) {

@@ -483,6 +483,7 @@ TEST_F(MainWindow, SaveAsWritesTheScenarioUnderTheChosenName) {
     EXPECT_EQ(ws.title(main), "Quillmoor - " + path);
     EXPECT_EQ(planner.current_file, path);
     EXPECT_EQ(fs::file_size("copy.ret"), scenario_file_size(6));
+    EXPECT_EQ(ws.title(planner.view_hDlg), "Scenario - copy.ret") << "the view of the start-up follows";
 
     // Refusing to overwrite an existing file keeps the old name everywhere.
     put_text("other.ret", "keep me");
@@ -491,6 +492,7 @@ TEST_F(MainWindow, SaveAsWritesTheScenarioUnderTheChosenName) {
     ASSERT_TRUE(ws.choose_menu(main, CM_SAVE_AS));
     EXPECT_EQ(planner.szFName, path);
     EXPECT_EQ(ws.title(main), "Quillmoor - " + path);
+    EXPECT_EQ(ws.title(planner.view_hDlg), "Scenario - copy.ret");
     EXPECT_EQ(test::read_file("other.ret"), "keep me");
 }
 
