@@ -1,5 +1,6 @@
 #pragma once
 // Small helpers on texts, used by both programs.
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <string>
@@ -13,6 +14,15 @@ inline bool begins_with(const std::string& line, const char* prefix) { return li
 template <std::size_t N>
 std::string field_text(const char (&field)[N]) {
     return std::string(field, strnlen(field, N));
+}
+
+// Stores a text into a fixed-size field: at most N - 1 characters and the NUL, the rest
+// of the field zeroed.
+template <std::size_t N>
+void set_field_text(char (&field)[N], const std::string& text) {
+    const std::size_t n = std::min(text.size(), N - 1);
+    std::memcpy(field, text.data(), n);
+    std::memset(field + n, 0, N - n);
 }
 
 }  // namespace qm

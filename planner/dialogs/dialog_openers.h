@@ -25,6 +25,10 @@ int16_t DoMcDlg(HWND hWnd);            // the mortgage calculator
 int16_t DoRefDlg(HWND hWnd);           // the refinance analysis
 int16_t DoInfDlg(HWND hWnd);           // the inflation calculator
 
+// The Account Rate dialog for the account at table index Selected_Item, opened by the
+// fundamentals: 0 without opening when no account has that index.
+int16_t DoAccDlg(HWND hWnd);
+
 // The class balances and rates of the initial values, derived from the account table;
 // it comes with the initial values dialog.
 void do_initial_values();

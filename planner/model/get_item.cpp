@@ -10,33 +10,49 @@ namespace qm {
 
 namespace {
 
-int16_t refuse(HWND hDlg, int explain, const std::string& s) {
-    platform().MessageBox(hDlg, load_string(explain), s, MB_OK | MB_ICONHAND);
+int16_t refuse(HWND owner, int explain, const std::string& s) {
+    platform().MessageBox(owner, load_string(explain), s, MB_OK | MB_ICONHAND);
     return 0;
+}
+
+int16_t check_text(HWND owner, const std::string& text, float& var, float lower, float upper, int explain,
+                   const std::string& s) {
+    const float v = static_cast<float>(std::strtod(text.c_str(), nullptr));
+    // Written so that a NaN ("nan" is a number to strtod) fails the check too.
+    if (!(v >= lower && v <= upper)) return refuse(owner, explain, s);
+    var = v;
+    return 1;
+}
+
+int16_t check_text(HWND owner, const std::string& text, int16_t& var, float lower, float upper, int explain,
+                   const std::string& s) {
+    const long v = std::strtol(text.c_str(), nullptr, 10);
+    // The whole value is checked, so a number beyond 16 bits cannot wrap into the bounds.
+    const double d = static_cast<double>(v);
+    if (d < std::trunc(static_cast<double>(lower)) || d > std::trunc(static_cast<double>(upper)))
+        return refuse(owner, explain, s);
+    var = static_cast<int16_t>(static_cast<uint16_t>(static_cast<unsigned long>(v) & 0xffffu));
+    return 1;
 }
 
 }  // namespace
 
 int16_t get_item(HWND hDlg, int value, float& var, int size, float lower, float upper, int explain,
                  const std::string& s) {
-    const std::string text = platform().GetDlgItemText(hDlg, value, size);
-    const float v = static_cast<float>(std::strtod(text.c_str(), nullptr));
-    // Written so that a NaN ("nan" is a number to strtod) fails the check too.
-    if (!(v >= lower && v <= upper)) return refuse(hDlg, explain, s);
-    var = v;
-    return 1;
+    return check_text(hDlg, platform().GetDlgItemText(hDlg, value, size), var, lower, upper, explain, s);
 }
 
 int16_t get_item(HWND hDlg, int value, int16_t& var, int size, float lower, float upper, int explain,
                  const std::string& s) {
-    const std::string text = platform().GetDlgItemText(hDlg, value, size);
-    const long v = std::strtol(text.c_str(), nullptr, 10);
-    // The whole value is checked, so a number beyond 16 bits cannot wrap into the bounds.
-    const double d = static_cast<double>(v);
-    if (d < std::trunc(static_cast<double>(lower)) || d > std::trunc(static_cast<double>(upper)))
-        return refuse(hDlg, explain, s);
-    var = static_cast<int16_t>(static_cast<uint16_t>(static_cast<unsigned long>(v) & 0xffffu));
-    return 1;
+    return check_text(hDlg, platform().GetDlgItemText(hDlg, value, size), var, lower, upper, explain, s);
+}
+
+int16_t check_value(const std::string& st, float& var, float lower, float upper, int explain, const std::string& s) {
+    return check_text(0, st, var, lower, upper, explain, s);
+}
+
+int16_t check_value(const std::string& st, int16_t& var, float lower, float upper, int explain, const std::string& s) {
+    return check_text(0, st, var, lower, upper, explain, s);
 }
 
 }  // namespace qm

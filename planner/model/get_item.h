@@ -1,6 +1,8 @@
 #pragma once
 // Reading one dialog field: the control's text as a number, accepted only within
 // inclusive bounds; a refusal shows string-table entry `explain` under caption `s`.
+// get_item reads the control and owns its message by the dialog; check_value, the
+// accounts dialogs' form, is given the text and shows its message without owner.
 #include <cstdint>
 #include <string>
 
@@ -16,5 +18,8 @@ int16_t get_item(HWND hDlg, int value, float& var, int size, float lower, float 
 // An int16 field: the text read as by atol; the bounds are truncated toward zero.
 int16_t get_item(HWND hDlg, int value, int16_t& var, int size, float lower, float upper, int explain,
                  const std::string& s);
+
+int16_t check_value(const std::string& st, float& var, float lower, float upper, int explain, const std::string& s);
+int16_t check_value(const std::string& st, int16_t& var, float lower, float upper, int explain, const std::string& s);
 
 }  // namespace qm

@@ -8,6 +8,8 @@ const char* const AccTypes[no_of_acc_types] = {
 
 bool valid_account_type(int accounttype) { return accounttype >= 0 && accounttype < no_of_acc_types; }
 
+bool penalty_type(int accounttype) { return accounttype == ACC_RETIREMENT || accounttype == ACC_TAX_FREE; }
+
 const char* acc_type_name(int accounttype) { return valid_account_type(accounttype) ? AccTypes[accounttype] : ""; }
 
 }  // namespace qm

@@ -179,5 +179,7 @@ inline std::string account_name(const account_info& a) { return field_text(a.acc
 extern const char* const AccTypes[no_of_acc_types];
 const char* acc_type_name(int accounttype);
 bool valid_account_type(int accounttype);
+// Vazarument and Tax Free Savings: the types whose early withdrawals may carry the penalty.
+bool penalty_type(int accounttype);
 
 }  // namespace qm

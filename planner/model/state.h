@@ -60,6 +60,14 @@ struct PlannerState {
     int16_t accounts_is_up = 0;
     int accounts_hDlg = 0;
 
+    // The accounts editor: whether Account Information edits an account (1) or adds one
+    // (0), the table index of the account being edited (also the Account Rate dialog's
+    // account), that account's type when the edit began, and the entry being worked on.
+    int16_t Edit_On = 0;
+    int16_t Selected_Item = 0;
+    int16_t Selected_Type = 0;
+    int16_t index = 0;
+
     // Defaults of the Open and Save As file dialogs.
     std::string sztFilePath = "./";
     std::string sztFileName = "*";

@@ -1,0 +1,28 @@
+#pragma once
+// The "Account Information" dialog: one account's fields, for a new account (Edit_On 0:
+// the first free entry) or the one being edited (Edit_On 1: entry Selected_Item).
+#include <cstdint>
+
+#include "common/winsys/platform.h"
+
+namespace qm {
+
+constexpr int AI_OK = 101;
+constexpr int AI_CANCEL = 102;
+constexpr int AI_HELP = 103;
+constexpr int AI_NAME = 104;
+constexpr int AI_AMOUNT = 105;
+constexpr int AI_RATE = 106;
+constexpr int AI_TYPES = 107;
+constexpr int AI_RANDOM_MIN = 108;
+constexpr int AI_RANDOM_MAX = 109;
+constexpr int AI_ORDER = 110;
+constexpr int AI_PENALTY = 111;
+
+const DialogTemplate& accountinfo_template();
+
+// Opens the dialog modally (owner may be 0); returns its end code (1 for OK and CANCEL),
+// or 0 without opening when the entry it would work on lies outside the table.
+int16_t DoAccInfoDlg(HWND hWnd);
+
+}  // namespace qm
