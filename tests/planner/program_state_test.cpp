@@ -34,6 +34,10 @@ TEST(ProgramState, OneResetClearsEveryValueThePlannerKeeps) {
     planner.view_is_up = 1;
     planner.el_edit_flag = 1;
     planner.updown = 1;
+    planner.Edit_On = 1;
+    planner.Selected_Item = 3;
+    planner.Selected_Type = 4;
+    planner.index = 5;
     run.age = 70;
     run.t_lib = 12;
     run.countr = 3;
@@ -51,6 +55,10 @@ TEST(ProgramState, OneResetClearsEveryValueThePlannerKeeps) {
     EXPECT_EQ(planner.view_is_up, 0);
     EXPECT_EQ(planner.el_edit_flag, 0);
     EXPECT_EQ(planner.updown, 0);
+    EXPECT_EQ(planner.Edit_On, 0);
+    EXPECT_EQ(planner.Selected_Item, 0);
+    EXPECT_EQ(planner.Selected_Type, 0);
+    EXPECT_EQ(planner.index, 0);
     EXPECT_EQ(run.age, 0);
     EXPECT_EQ(run.t_lib, 0);
     EXPECT_EQ(run.countr, 0);

@@ -45,6 +45,9 @@ TEST_F(GetItem, FloatFieldsAcceptOnlyValuesWithinInclusiveBounds) {
         float var = 77.0f;
         EXPECT_EQ(get_item(dlg, FIELD, var, 20, c.lower, c.upper, 7, "AGE ERROR"), c.accepted ? 1 : 0);
         EXPECT_EQ(var, c.accepted ? static_cast<float>(c.stored) : 77.0f);
+        float checked = 77.0f;
+        EXPECT_EQ(check_value(c.text, checked, c.lower, c.upper, 7, "AGE ERROR"), c.accepted ? 1 : 0);
+        EXPECT_EQ(checked, var) << "check_value reads a text as get_item reads its field";
     }
 }
 
@@ -70,6 +73,9 @@ TEST_F(GetItem, Int16FieldsReadLikeAtolAndTruncateTheBounds) {
         int16_t var = 77;
         EXPECT_EQ(get_item(dlg, FIELD, var, 20, c.lower, c.upper, 5, "YEARS ERROR"), c.accepted ? 1 : 0);
         EXPECT_EQ(var, c.accepted ? static_cast<int16_t>(c.stored) : 77);
+        int16_t checked = 77;
+        EXPECT_EQ(check_value(c.text, checked, c.lower, c.upper, 5, "YEARS ERROR"), c.accepted ? 1 : 0);
+        EXPECT_EQ(checked, var);
     }
 }
 
@@ -86,6 +92,14 @@ TEST_F(GetItem, ARefusalShowsTheStringTableTextUnderTheCaption) {
     fake.set_text(dlg, FIELD, "30");
     EXPECT_EQ(get_item(dlg, FIELD, age, 20, 1.0f, 120.0f, 7, "AGE ERROR"), 1);
     EXPECT_EQ(fake.messages.size(), 1u);
+
+    // The accounts dialogs' form shows the same message without owner.
+    EXPECT_EQ(check_value("99.01", age, -99.0f, 99.0f, 11, "RATE ERROR"), 0);
+    ASSERT_EQ(fake.messages.size(), 2u);
+    EXPECT_EQ(fake.messages[1].owner, 0);
+    EXPECT_EQ(fake.messages[1].text, load_string(11));
+    EXPECT_EQ(fake.messages[1].caption, "RATE ERROR");
+    EXPECT_EQ(fake.messages[1].style, MB_OK | MB_ICONHAND);
 }
 
 TEST_F(GetItem, OnlySizeMinusOneCharactersAreRead) {
