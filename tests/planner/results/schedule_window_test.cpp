@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "common/base/text.h"
 #include "common/winsys/headless_platform.h"
+#include "planner/dialogs/account_information.h"
 #include "planner/dialogs/dialog_openers.h"
+#include "planner/dialogs/edit_accounts.h"
 #include "planner/dialogs/scenario_view.h"
 #include "planner/engine/run_state.h"
 #include "planner/engine/schedule_lines.h"
@@ -371,6 +374,29 @@ TEST_F(ScheduleWindow, EditButtonsOpenTheirDialogsThenRunAgain) {
             p.press(h, OK);
         });
     }
+}
+
+// The run after the accounts editor is made with the accounts as the user left them.
+TEST_F(ScheduleWindow, EditAccountsAndRunAgainRunsWithTheAccountAdded) {
+    planner.show_accounts = 1;
+    auto lists_fresh = [](const Rows& rows) {
+        return std::any_of(rows.begin(), rows.end(), [](const std::string& r) { return begins_with(r, "  Fresh="); });
+    };
+    ws.on_dialog("editaccounts", [](HeadlessPlatform& p, HWND h) { p.press(h, EA_ADD); });
+    ws.on_dialog("accountinfo", [](HeadlessPlatform& p, HWND h) {
+        p.type_text(h, AI_NAME, "Fresh");
+        p.type_text(h, AI_AMOUNT, "1000");
+        p.select_row(h, AI_TYPES, ACC_INVESTMENT);
+        p.press(h, AI_OK);
+    });
+    ws.on_dialog("editaccounts", [](HeadlessPlatform& p, HWND h) { p.press(h, EA_OK); });
+    open([&](HeadlessPlatform& p, HWND h) {
+        EXPECT_FALSE(lists_fresh(p.rows(h, LIST)));
+        p.press(h, EDIT_ACCOUNTS);
+        EXPECT_TRUE(lists_fresh(p.rows(h, LIST)));
+        p.press(h, OK);
+    });
+    EXPECT_EQ(ws.dialogs_opened, (std::vector<std::string>{"schedule", "editaccounts", "accountinfo", "editaccounts"}));
 }
 
 TEST_F(ScheduleWindow, EditScenarioLeavesForTheViewAndReopeningClearsTheRequest) {
