@@ -78,24 +78,25 @@ TEST_F(EditAccounts, TheSortBoxListsByAccessOrderAsTextSoOneTenTwo) {
         for (const std::string& r : rows) n.push_back(r.substr(0, r.find(' ')));
         return n;
     };
-    open([&](HeadlessPlatform& p, HWND h) {
-        EXPECT_EQ(p.checked(h, EA_SORT), 0);
-        EXPECT_EQ(names(p.rows(h, EA_LIST)), (std::vector<std::string>{"Alpha", "Beta", "Gamma"}));
-        p.press(h, EA_SORT);
-        EXPECT_EQ(planner.sort_order, 1);
-        EXPECT_EQ(names(p.rows(h, EA_LIST)), (std::vector<std::string>{"Gamma", "Beta", "Alpha"}));
-        leave(p, h);
-    });
-    EXPECT_EQ(account_name(account(0)), "Gamma") << "list positions stay table indexes";
-    // Kept for the next opening.
-    open([&](HeadlessPlatform& p, HWND h) {
-        EXPECT_EQ(p.checked(h, EA_SORT), 1);
-        EXPECT_EQ(names(p.rows(h, EA_LIST)), (std::vector<std::string>{"Gamma", "Beta", "Alpha"}));
-        p.press(h, EA_SORT);
-        EXPECT_EQ(planner.sort_order, 0);
-        EXPECT_EQ(names(p.rows(h, EA_LIST)), (std::vector<std::string>{"Alpha", "Beta", "Gamma"}));
-        leave(p, h);
-    });
+    using Names = std::vector<std::string>;
+    const Names by_name = {"Alpha", "Beta", "Gamma"}, by_order = {"Gamma", "Beta", "Alpha"};
+    // Two openings, each pressing the box once: the mode is kept for the next opening.
+    struct Opening {
+        int16_t checked;
+        Names at_open;
+        Names after_press;
+    };
+    for (const Opening& o : {Opening{0, by_name, by_order}, Opening{1, by_order, by_name}}) {
+        open([&](HeadlessPlatform& p, HWND h) {
+            EXPECT_EQ(p.checked(h, EA_SORT), o.checked);
+            EXPECT_EQ(names(p.rows(h, EA_LIST)), o.at_open);
+            p.press(h, EA_SORT);
+            EXPECT_EQ(planner.sort_order, o.checked ? 0 : 1);
+            EXPECT_EQ(names(p.rows(h, EA_LIST)), o.after_press);
+            leave(p, h);
+        });
+        EXPECT_EQ(account_name(account(0)), o.after_press[0]) << "list positions stay table indexes";
+    }
 }
 
 TEST_F(EditAccounts, TheFortyNinthAccountIsAddedThenAddWarns) {
