@@ -150,7 +150,9 @@ const DialogTemplate& accountinfo_template() {
         t.name = "accountinfo";
         t.caption = "Account Information";
         // In the order of the checks, so that the tab key follows them.
-        t.controls = {edit(AI_NAME, "Account Name"),
+        ControlSpec name = edit(AI_NAME, "Account Name");
+        name.width = ACCOUNT_NAME_WIDTH;
+        t.controls = {name,
                       edit(AI_AMOUNT, "Initial Amount"),
                       edit(AI_RATE, "Rate"),
                       edit(AI_RANDOM_MIN, "Random Minimum Rate"),

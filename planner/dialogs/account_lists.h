@@ -11,6 +11,8 @@ namespace qm {
 
 // Horizontal extent of the account lists, in pixels.
 constexpr int ACCOUNT_LIST_EXTENT = 800;
+// Width of a field that shows a whole account name (29 characters), in dialog units.
+constexpr int ACCOUNT_NAME_WIDTH = 4 * 31;
 
 // "%-30s %c %-20s%8.3f%13.2f": name, penalty mark, type, rate and amount.
 std::string account_line(const account_info& a);

@@ -1,6 +1,7 @@
 #include "planner/dialogs/account_rate.h"
 
 #include "common/base/cfmt.h"
+#include "planner/dialogs/account_lists.h"
 #include "planner/dialogs/dialog_openers.h"
 #include "planner/model/get_item.h"
 #include "planner/model/scenario_ops.h"
@@ -54,8 +55,9 @@ const DialogTemplate& account_template() {
         DialogTemplate t;
         t.name = "account";
         t.caption = "Account Rate";
-        t.controls = {ControlSpec(AR_NAME, ControlKind::Edit, "", WS_DISABLED, "Account Name"),
-                      ControlSpec(AR_RATE, ControlKind::Edit, "", 0, "Rate"),
+        ControlSpec name(AR_NAME, ControlKind::Edit, "", WS_DISABLED, "Account Name");
+        name.width = ACCOUNT_NAME_WIDTH;
+        t.controls = {name, ControlSpec(AR_RATE, ControlKind::Edit, "", 0, "Rate"),
                       ControlSpec(AR_OK, ControlKind::DefButton, "&OK"),
                       ControlSpec(AR_CANCEL, ControlKind::Button, "&Cancel")};
         return t;

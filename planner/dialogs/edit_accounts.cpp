@@ -21,8 +21,9 @@ const char* const CANNOT_DELETE = "Cannot delete this account!";
 
 ControlSpec accounts_list() {
     ControlSpec c(EA_LIST, ControlKind::ListBox, "", LBS_NOTIFY | LBS_FIXEDFONT);
-    // A whole line (81 characters) in the fixed-pitch font with room for the scroll bar.
-    c.width = 4 * 84;
+    // A whole line (81 characters) in the fixed-pitch font with room for the frame and
+    // the scroll bar.
+    c.width = 4 * 92;
     c.height = 120;
     c.header = account_columns_header();
     return c;
