@@ -67,7 +67,8 @@ bool account_required(uint16_t id) {
     return false;
 }
 
-void close_scenario_view() {
+// The scenario view is the shell's; closing it is its flag back at 0 and its window gone.
+void close_open_view() {
     if (!planner.view_is_up) return;
     planner.view_is_up = 0;
     platform().DestroyWindow(planner.view_hDlg);
@@ -79,7 +80,7 @@ void delete_account(HWND hDlg) {
     Platform& p = platform();
     ACCOUNTS& t = scenario.AccountData;
     if (account_required(t.accinfo[i].id)) {
-        close_scenario_view();
+        close_open_view();
         p.MessageBox(hDlg, "This account is required by an event.", CANNOT_DELETE, MB_OK | MB_ICONEXCLAMATION);
         p.MessageBox(hDlg, "Make the necessary changes to your Financial Scenario.", CANNOT_DELETE,
                      MB_OK | MB_ICONEXCLAMATION);
