@@ -155,11 +155,13 @@ QtListBinding::QtListBinding(WindowSystem& system, HWND dlg, int id, QComboBox* 
 }
 
 void QtListBinding::connect_view() {
-    connect(view_->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& current, const QModelIndex&) {
-                if (applying_ || !current.isValid()) return;
-                shown_sel_ = current.row();
-                system_.select_row(dlg_, id_, current.row());
+    // A selected row is the person's choice. Not the current row: a list taking the focus
+    // makes its first row current without selecting it.
+    connect(view_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection& selected, const QItemSelection&) {
+                if (applying_ || selected.indexes().isEmpty()) return;
+                shown_sel_ = selected.indexes().first().row();
+                system_.select_row(dlg_, id_, shown_sel_);
             });
     connect(view_, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
         if (index.isValid()) system_.double_click_row(dlg_, id_, index.row());

@@ -131,6 +131,19 @@ TEST_F(QtControlsTest, ClicksAndDoubleClicksBecomeCommands) {
                                                    "info:COMMAND,104,768", "info:COMMAND,104,768"}));
 }
 
+TEST_F(QtControlsTest, AListTakingTheFocusSelectsNoRow) {
+    const HWND h = open();
+    for (const char* t : {"Asset", "Equity"}) ws.ListAddString(h, kTypes, t);
+    log.lines.clear();
+    QListView* view = list_view(h, kTypes);
+    view->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(ws.ListGetCurSel(h, kTypes), -1);
+    EXPECT_TRUE(log.lines.empty());
+    QTest::keyClick(view, Qt::Key_Down);  // moving with the keys selects
+    EXPECT_GE(ws.ListGetCurSel(h, kTypes), 0);
+}
+
 TEST_F(QtControlsTest, EveryControlHasItsAccessibleName) {
     const HWND h = open();
     ws.ListAddString(h, kTypes, "Asset");
