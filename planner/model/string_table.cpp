@@ -19,6 +19,8 @@ const char* const entries[] = {
     "The birth day value must be between 1 and 31",
     "This rate must be between -99.0% and 99.0%",
     "This age must be less than 120.0",
+    // The inflation rate's own bounds, which entry 4 does not state.
+    "This rate must be between -20.0% and 20.0%.",
 };
 
 }  // namespace

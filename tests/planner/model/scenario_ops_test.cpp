@@ -250,8 +250,9 @@ TEST(StringTable, EntriesLoadByNumberAndUnknownOnesAreEmpty) {
     EXPECT_EQ(load_string(1), "Vazaru");
     EXPECT_EQ(load_string(7), "This age must be between 1.0 and 120.0.");
     EXPECT_EQ(load_string(12), "This age must be less than 120.0");
+    EXPECT_EQ(load_string(INFLATION_RATE_TEXT), "This rate must be between -20.0% and 20.0%.");
     EXPECT_EQ(load_string(0), "");
-    EXPECT_EQ(load_string(13), "");
+    EXPECT_EQ(load_string(INFLATION_RATE_TEXT + 1), "");
 }
 
 }  // namespace
