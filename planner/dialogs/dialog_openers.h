@@ -29,10 +29,6 @@ int16_t DoInfDlg(HWND hWnd);           // the inflation calculator
 // fundamentals: 0 without opening when no account has that index.
 int16_t DoAccDlg(HWND hWnd);
 
-// The class balances and rates of the initial values, derived from the account table;
-// it comes with the initial values dialog.
-void do_initial_values();
-
 // Whether the opener's dialog is built.
 bool dialog_exists(DialogOpener opener);
 

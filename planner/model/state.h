@@ -59,6 +59,8 @@ struct PlannerState {
     int schedule_hDlg = 0;
     int16_t accounts_is_up = 0;
     int accounts_hDlg = 0;
+    int16_t init_is_up = 0;  // the initial values dialog
+    int init_hDlg = 0;
 
     // The accounts editor: whether Account Information edits an account (1) or adds one
     // (0), the table index of the account being edited (also the Account Rate dialog's

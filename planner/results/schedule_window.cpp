@@ -10,6 +10,7 @@
 #include "planner/engine/run_state.h"
 #include "planner/engine/schedule_lines.h"
 #include "planner/engine/utils.h"
+#include "planner/model/initial_values.h"
 #include "planner/model/state.h"
 #include "planner/results/printer.h"
 #include "planner/results/schedule_file.h"

@@ -5,6 +5,7 @@
 #include "planner/dialogs/dialog_openers.h"
 #include "planner/dialogs/scenario_view.h"
 #include "planner/engine/utils.h"
+#include "planner/model/initial_values.h"
 #include "planner/model/state.h"
 #include "planner/results/schedule_window.h"
 #include "planner/shell/open_windows.h"

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -61,14 +60,6 @@ TEST_F(DialogOpeners, AnOpenerOpensItsDialogOnceBuiltAndNothingBefore) {
         EXPECT_TRUE(ws.windows().empty());
         EXPECT_TRUE(ws.messages.empty());
     }
-}
-
-TEST_F(DialogOpeners, DerivingTheInitialValuesWaitsForTheInitialValuesDialog) {
-    if (dialog_exists(DoInitDlg)) GTEST_SKIP() << "tested with the initial values dialog";
-    scenario.initial_values.current_savings = 123.0f;
-    const INITIAL_VALUES before = scenario.initial_values;
-    do_initial_values();
-    EXPECT_EQ(std::memcmp(&before, &scenario.initial_values, sizeof before), 0);
 }
 
 }  // namespace

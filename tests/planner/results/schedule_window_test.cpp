@@ -411,9 +411,9 @@ TEST_F(ScheduleWindow, EditScenarioLeavesForTheViewAndReopeningClearsTheRequest)
     EXPECT_EQ(run.nextr, 0.0f);
     EXPECT_EQ(run.nexttime, 0);
     EXPECT_EQ(planner.schedule_is_up, 0);
-    // The initial values are derived from the accounts again, once that comes with the
-    // initial values dialog: it clears the savings that belong to no account type.
-    EXPECT_EQ(scenario.initial_values.current_savings, dialog_exists(DoInitDlg) ? 0.0f : 123.0f);
+    // The initial values are derived from the accounts again, which clears the savings
+    // that belong to no account type.
+    EXPECT_EQ(scenario.initial_values.current_savings, 0.0f);
     open([](HeadlessPlatform& p, HWND h) {
         EXPECT_EQ(planner.run_again, 0);
         p.press(h, OK);
