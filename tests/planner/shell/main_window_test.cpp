@@ -11,11 +11,13 @@
 
 #include "common/winsys/headless_platform.h"
 #include "planner/dialogs/dialog_openers.h"
+#include "planner/dialogs/initial_values_dialog.h"
 #include "planner/dialogs/scenario_view.h"
 #include "planner/engine/schedule_lines.h"
 #include "planner/model/scenario_files.h"
 #include "planner/model/state.h"
 #include "planner/results/schedule_window.h"
+#include "planner/services/event_descriptions.h"
 #include "planner/services/help_topics.h"
 #include "planner/shell/about_box.h"
 #include "planner/shell/event_bar.h"
@@ -387,6 +389,31 @@ TEST_F(MainWindow, TheBarsDialogButtonsOpenTheirDialogsOwnedByTheBarAndAreGreyUn
     });
     ASSERT_TRUE(ws.choose_menu(main, CM_TOOLBAR));
     EXPECT_EQ(planner.event_is_up, 0);
+}
+
+// After the initial values the open view keeps its window; its list is filled anew.
+TEST_F(MainWindow, TheBarsInitialValuesButtonRefillsAnOpenViewInPlace) {
+    start_with_example_without_view();
+    ws.on_dialog("events", [&](HeadlessPlatform& p, HWND bar) {
+        const HWND view = p.make_dialog({VIEW_LIST}, OLD_VIEW);
+        p.ListAddString(view, VIEW_LIST, "an old line");
+        planner.view_is_up = 1;
+        planner.view_hDlg = view;
+        p.on_dialog("initial", [](HeadlessPlatform& q, HWND dlg) {
+            q.type_text(dlg, INIT_INFLATION_RATE, "2.5");
+            q.press(dlg, INIT_OK);
+        });
+        EXPECT_TRUE(p.press(bar, EB_INITIAL_VALUES));
+        EXPECT_EQ(scenario.initial_values.inflation_rate, 2.5f);
+        EXPECT_TRUE(p.IsWindow(view));
+        const HWND expected = p.make_dialog({VIEW_LIST});
+        fill_list(expected, nullptr);
+        ASSERT_FALSE(p.rows(expected, VIEW_LIST).empty());
+        EXPECT_EQ(p.rows(view, VIEW_LIST), p.rows(expected, VIEW_LIST));
+        p.press(bar, EB_OK);
+    });
+    ASSERT_TRUE(ws.choose_menu(main, CM_TOOLBAR));
+    EXPECT_EQ(opened("initial"), 1);
 }
 
 TEST_F(MainWindow, RunPlanShowsTheScheduleAndOpensTheViewWhenTheUserAsksToEditTheScenario) {
