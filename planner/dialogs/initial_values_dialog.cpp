@@ -4,6 +4,7 @@
 
 #include "common/base/cfmt.h"
 #include "planner/dialogs/dialog_openers.h"
+#include "planner/dialogs/open_once.h"
 #include "planner/model/get_item.h"
 #include "planner/model/initial_values.h"
 #include "planner/model/state.h"
@@ -163,20 +164,10 @@ const DialogTemplate& initial_template() {
 }
 
 int16_t DoInitDlg(HWND hWnd) {
-    Platform& p = platform();
-    if (planner.init_is_up == 1) {
-        if (p.IsWindow(planner.init_hDlg)) p.BringWindowToTop(planner.init_hDlg);
-        return 0;
-    }
-    planner.init_is_up = 1;
     InitialValuesDialog dialog;
-    const int code = p.DialogBox(
-        initial_template(), hWnd,
+    return open_modal_once(
+        planner.init_is_up, planner.init_hDlg, initial_template(), hWnd,
         [&dialog](HWND h, unsigned m, std::intptr_t w, std::intptr_t l) { return dialog.INITDLGPROC(h, m, w, l); });
-    // However the dialog went (its owner may have destroyed it), it is closed now.
-    planner.init_is_up = 0;
-    planner.init_hDlg = 0;
-    return static_cast<int16_t>(code);
 }
 
 }  // namespace qm

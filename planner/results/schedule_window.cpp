@@ -6,6 +6,7 @@
 #include "common/base/cfmt.h"
 #include "common/base/money_text.h"
 #include "planner/dialogs/dialog_openers.h"
+#include "planner/dialogs/open_once.h"
 #include "planner/dialogs/scenario_view.h"
 #include "planner/engine/run_state.h"
 #include "planner/engine/schedule_lines.h"
@@ -190,17 +191,7 @@ int SCHEDLGPROC(HWND hDlg, unsigned message, std::intptr_t wParam, std::intptr_t
 }
 
 int16_t DoScheDlg(HWND owner) {
-    Platform& p = platform();
-    if (planner.schedule_is_up == 1) {
-        if (p.IsWindow(planner.schedule_hDlg)) p.BringWindowToTop(planner.schedule_hDlg);
-        return 0;
-    }
-    planner.schedule_is_up = 1;
-    const int code = p.DialogBox(schedule_template(), owner, SCHEDLGPROC);
-    // However the window went (its owner may have destroyed it), it is closed now.
-    planner.schedule_is_up = 0;
-    planner.schedule_hDlg = 0;
-    return static_cast<int16_t>(code);
+    return open_modal_once(planner.schedule_is_up, planner.schedule_hDlg, schedule_template(), owner, SCHEDLGPROC);
 }
 
 }  // namespace qm

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "common/winsys/headless_platform.h"
+#include "initial_values_fields.h"
 #include "planner/dialogs/dialog_openers.h"
 #include "planner/model/state.h"
 #include "planner/model/string_table.h"
@@ -35,18 +38,20 @@ void type_all(HeadlessPlatform& p, HWND dlg, const Typed& t) {
     for (const auto& [id, text] : fields) ASSERT_TRUE(p.type_text(dlg, id, text)) << id;
 }
 
-// The six values that are the user's own.
-struct UserValues {
-    float age_now, end_age, inflation_rate, tax_rate, penalty_age, penalty_rate;
-    bool operator==(const UserValues& o) const {
-        return age_now == o.age_now && end_age == o.end_age && inflation_rate == o.inflation_rate &&
-               tax_rate == o.tax_rate && penalty_age == o.penalty_age && penalty_rate == o.penalty_rate;
-    }
-};
+// The six values that are the user's own, in the order OK checks them.
+float INITIAL_VALUES::*const USER_FIELDS[] = {&INITIAL_VALUES::age_now,        &INITIAL_VALUES::end_age,
+                                              &INITIAL_VALUES::inflation_rate, &INITIAL_VALUES::tax_rate,
+                                              &INITIAL_VALUES::penalty_age,    &INITIAL_VALUES::penalty_rate};
+using UserValues = std::array<float, std::size(USER_FIELDS)>;
 
 UserValues user_values() {
-    const INITIAL_VALUES& iv = scenario.initial_values;
-    return {iv.age_now, iv.end_age, iv.inflation_rate, iv.tax_rate, iv.penalty_age, iv.penalty_rate};
+    UserValues v{};
+    for (std::size_t i = 0; i < v.size(); ++i) v[i] = scenario.initial_values.*USER_FIELDS[i];
+    return v;
+}
+
+void set_user_values(const UserValues& v) {
+    for (std::size_t i = 0; i < v.size(); ++i) scenario.initial_values.*USER_FIELDS[i] = v[i];
 }
 
 class InitialValuesDialog : public test::CleanState {
@@ -66,33 +71,10 @@ protected:
 };
 
 TEST_F(InitialValuesDialog, ShowsEveryFieldWithItsLabelAndOnlyTheUsersOwnAreEditable) {
-    struct Field {
-        int id;
-        const char* label;
-        bool editable;
-    };
-    const Field fields[] = {
-        {INIT_START_AGE, "Start Age", true},
-        {INIT_END_AGE, "End Age", true},
-        {INIT_I_SAVINGS, "Initial investment savings", false},
-        {INIT_I_SAVINGS_RATE, "Average rate on investment savings", false},
-        {INIT_TF_SAVINGS, "Initial tax free savings", false},
-        {INIT_TF_SAVINGS_RATE, "Average rate on tax free savings", false},
-        {INIT_RETIREMENT, "Initial retirement savings", false},
-        {INIT_RETIREMENT_RATE, "Average rate on retirement savings", false},
-        {INIT_EQUITY, "Initial equity", false},
-        {INIT_APPRECIATION_RATE, "Average equity appreciation rate", false},
-        {INIT_ASSETS, "Initial assets", false},
-        {INIT_DEPRECIATION_RATE, "Average asset depreciation rate", false},
-        {INIT_TAX_RATE, "Tax rate", true},
-        {INIT_INFLATION_RATE, "Inflation rate", true},
-        {INIT_PENALTY_AGE, "Penalty age for retirement withdrawal", true},
-        {INIT_PENALTY_RATE, "Penalty rate", true},
-    };
     open([&](HeadlessPlatform& p, HWND h) {
         EXPECT_EQ(p.title(h), "Initital Data");
         EXPECT_EQ(p.window(h)->template_name, "initial");
-        for (const Field& f : fields) {
+        for (const test::InitialValuesField& f : test::initial_values_fields()) {
             SCOPED_TRACE(f.label);
             const Control* c = p.control(h, f.id);
             ASSERT_NE(c, nullptr);
@@ -382,26 +364,16 @@ TEST_F(InitialValuesDialog, OkChecksTheFieldsInItsOrderAndStopsAtTheFirstRefusal
     for (const Case& c : cases) {
         SCOPED_TRACE(c.first_caption);
         reset_program_state();
-        // Values that none of the typed ones equals.
-        INITIAL_VALUES& iv = scenario.initial_values;
-        iv.age_now = 44.0f;
-        iv.end_age = 99.0f;
-        iv.inflation_rate = 1.5f;
-        iv.tax_rate = 33.0f;
-        iv.penalty_age = 60.5f;
-        iv.penalty_rate = 7.5f;
+        const UserValues before{44.0f, 99.0f, 1.5f, 33.0f, 60.5f, 7.5f};  // none of them typed
+        set_user_values(before);
         ws.messages.clear();
         open([&](HeadlessPlatform& p, HWND h) {
             type_all(p, h, c.typed);
             p.press(h, INIT_OK);
             EXPECT_FALSE(p.ended(h));
-            const float now[] = {iv.age_now,  iv.end_age,     iv.inflation_rate,
-                                 iv.tax_rate, iv.penalty_age, iv.penalty_rate};
-            const float opened[] = {44.0f, 99.0f, 1.5f, 33.0f, 60.5f, 7.5f};
-            for (int i = 0; i < 6; ++i) {
-                if (i == 1 && c.first_caption == std::string("Age Range Error!")) continue;  // corrected
-                EXPECT_EQ(now[i] != opened[i], i < c.stored) << "field " << i;
-            }
+            const UserValues now = user_values();
+            for (int i = 0; i < c.stored; ++i) EXPECT_NE(now[i], before[i]) << "field " << i << " stored";
+            for (int i = c.stored; i < 6; ++i) EXPECT_EQ(now[i], before[i]) << "field " << i << " kept";
         });
         ASSERT_EQ(ws.messages.size(), 1u);
         EXPECT_EQ(ws.messages[0].caption, c.first_caption);

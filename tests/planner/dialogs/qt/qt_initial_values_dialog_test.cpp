@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "../initial_values_fields.h"
 #include "common/winsys/qt_app.h"
 #include "common/winsys/qt_platform.h"
 #include "planner/dialogs/dialog_openers.h"
@@ -53,29 +54,6 @@ protected:
 };
 
 TEST_F(InitialValuesDialogQt, FieldsCarryTheirLabelsAndTheDerivedOnesAreDisabled) {
-    struct Field {
-        int id;
-        const char* name;
-        bool editable;
-    };
-    const Field fields[] = {
-        {INIT_START_AGE, "Start Age", true},
-        {INIT_END_AGE, "End Age", true},
-        {INIT_I_SAVINGS, "Initial investment savings", false},
-        {INIT_I_SAVINGS_RATE, "Average rate on investment savings", false},
-        {INIT_TF_SAVINGS, "Initial tax free savings", false},
-        {INIT_TF_SAVINGS_RATE, "Average rate on tax free savings", false},
-        {INIT_RETIREMENT, "Initial retirement savings", false},
-        {INIT_RETIREMENT_RATE, "Average rate on retirement savings", false},
-        {INIT_EQUITY, "Initial equity", false},
-        {INIT_APPRECIATION_RATE, "Average equity appreciation rate", false},
-        {INIT_ASSETS, "Initial assets", false},
-        {INIT_DEPRECIATION_RATE, "Average asset depreciation rate", false},
-        {INIT_TAX_RATE, "Tax rate", true},
-        {INIT_INFLATION_RATE, "Inflation rate", true},
-        {INIT_PENALTY_AGE, "Penalty age for retirement withdrawal", true},
-        {INIT_PENALTY_RATE, "Penalty rate", true},
-    };
     scenario.initial_values.age_now = 30.7f;
     QString title, start_age;
     std::vector<std::string> problems;
@@ -84,15 +62,15 @@ TEST_F(InitialValuesDialogQt, FieldsCarryTheirLabelsAndTheDerivedOnesAreDisabled
     open([&](QWidget* w) {
         title = w->windowTitle();
         start_age = edit(INIT_START_AGE)->text();
-        for (const Field& f : fields) {
+        for (const test::InitialValuesField& f : test::initial_values_fields()) {
             QLineEdit* e = edit(f.id);
             if (!e) {
-                problems.push_back(std::string(f.name) + ": no edit field");
+                problems.push_back(std::string(f.label) + ": no edit field");
                 continue;
             }
-            if (e->accessibleName() != f.name)
-                problems.push_back(f.name + (": named " + e->accessibleName().toStdString()));
-            if (e->isEnabled() != f.editable) problems.push_back(std::string(f.name) + ": enabled is wrong");
+            if (e->accessibleName() != f.label)
+                problems.push_back(f.label + (": named " + e->accessibleName().toStdString()));
+            if (e->isEnabled() != f.editable) problems.push_back(std::string(f.label) + ": enabled is wrong");
         }
         for (int id : {INIT_OK, INIT_CANCEL, INIT_HELP}) buttons += button(id)->accessibleName() + " ";
         ok_default = button(INIT_OK)->isDefault();
