@@ -33,6 +33,8 @@ TEST(ProgramState, OneResetClearsEveryValueThePlannerKeeps) {
     planner.szFName = "plan.ret";
     planner.view_is_up = 1;
     planner.el_edit_flag = 1;
+    planner.init_is_up = 1;
+    planner.init_hDlg = 7;
     planner.updown = 1;
     planner.Edit_On = 1;
     planner.Selected_Item = 3;
@@ -54,6 +56,8 @@ TEST(ProgramState, OneResetClearsEveryValueThePlannerKeeps) {
     EXPECT_EQ(planner.szFName, "");
     EXPECT_EQ(planner.view_is_up, 0);
     EXPECT_EQ(planner.el_edit_flag, 0);
+    EXPECT_EQ(planner.init_is_up, 0);
+    EXPECT_EQ(planner.init_hDlg, 0);
     EXPECT_EQ(planner.updown, 0);
     EXPECT_EQ(planner.Edit_On, 0);
     EXPECT_EQ(planner.Selected_Item, 0);
