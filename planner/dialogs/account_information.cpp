@@ -40,6 +40,7 @@ private:
 
     void open(HWND hDlg) {
         Platform& p = platform();
+        planner.accinfo_hDlg = hDlg;
         p.ListResetContent(hDlg, AI_TYPES);
         p.ListSetHorizontalExtent(hDlg, AI_TYPES, ACCOUNT_LIST_EXTENT);
         for (const char* type : AccTypes) p.ListAddString(hDlg, AI_TYPES, type);
@@ -174,9 +175,11 @@ int16_t DoAccInfoDlg(HWND hWnd) {
     const int i = editing ? planner.Selected_Item : scenario.AccountData.no_of_accounts;
     if (i < 0 || i >= (editing ? accounts_in_use() : ACCOUNT_SLOTS)) return 0;
     AccountInformation dialog(i);
-    return static_cast<int16_t>(platform().DialogBox(
+    const int code = platform().DialogBox(
         accountinfo_template(), hWnd,
-        [&dialog](HWND h, unsigned m, std::intptr_t w, std::intptr_t l) { return dialog.ACCINFOPROC(h, m, w, l); }));
+        [&dialog](HWND h, unsigned m, std::intptr_t w, std::intptr_t l) { return dialog.ACCINFOPROC(h, m, w, l); });
+    planner.accinfo_hDlg = 0;
+    return static_cast<int16_t>(code);
 }
 
 }  // namespace qm

@@ -61,6 +61,7 @@ struct PlannerState {
     int accounts_hDlg = 0;
     int16_t init_is_up = 0;  // the initial values dialog
     int init_hDlg = 0;
+    int accinfo_hDlg = 0;  // the Account Information dialog while it is open, else 0
 
     // The accounts editor: whether Account Information edits an account (1) or adds one
     // (0), the table index of the account being edited (also the Account Rate dialog's

@@ -27,6 +27,10 @@ void close_scenario_windows() {
     close_accounts_editor();
     close_schedule_window();
     close_scenario_view();
+    // Dialogs without owner that write into the scenario when confirmed: left open, their
+    // OK or Cancel would write the old scenario's values into the new one.
+    close_window(planner.init_is_up, planner.init_hDlg);
+    if (planner.accinfo_hDlg) platform().DestroyWindow(planner.accinfo_hDlg);
 }
 
 void forget_window(HWND h, int16_t& is_up, int& hDlg) {

@@ -13,7 +13,8 @@ void close_event_bar();
 void close_accounts_editor();
 void close_schedule_window();
 void close_scenario_view();
-// New and Open start from a clean desk: all four, where open.
+// New and Open start from a clean desk: all four, where open, and the initial values and
+// Account Information dialogs.
 void close_scenario_windows();
 
 // On WM_DESTROY of window h: however it went (its OK, its owner closing, New, Open, the

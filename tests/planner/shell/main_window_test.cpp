@@ -10,11 +10,15 @@
 #include <vector>
 
 #include "common/winsys/headless_platform.h"
+#include "planner/dialogs/account_information.h"
 #include "planner/dialogs/dialog_openers.h"
+#include "planner/dialogs/edit_accounts.h"
 #include "planner/dialogs/initial_values_dialog.h"
 #include "planner/dialogs/scenario_view.h"
 #include "planner/engine/schedule_lines.h"
+#include "planner/model/records_io.h"
 #include "planner/model/scenario_files.h"
+#include "planner/model/scenario_ops.h"
 #include "planner/model/state.h"
 #include "planner/results/schedule_window.h"
 #include "planner/services/event_descriptions.h"
@@ -248,6 +252,39 @@ TEST_F(MainWindow, NewAfterAFirstStartNamesTheTemporaryFileAndOpensTheEventBar) 
     EXPECT_EQ(planner.view_is_up, 0);
     EXPECT_EQ(fs::file_size("temp1.ret"), scenario_file_size(0));
     EXPECT_EQ(planner.current_file, "./temp1.ret");
+}
+
+// The initial values and Account Information dialogs have no owner, so the main menu
+// stays usable while they are open: New closes them, and nothing typed there reaches the
+// new scenario.
+TEST_F(MainWindow, NewClosesTheDialogsThatWouldWriteTheOldScenarioIntoTheNewOne) {
+    start_with_example_without_view();
+    std::vector<uint8_t> after_new;
+    ws.on_dialog("initial", [&](HeadlessPlatform& p, HWND dlg) {
+        p.set_text(dlg, INIT_END_AGE, "99");
+        ASSERT_TRUE(p.choose_menu(main, CM_NEW));
+        after_new = record_bytes(scenario.initial_values);
+        EXPECT_FALSE(p.IsWindow(dlg));
+        EXPECT_EQ(planner.init_is_up, 0);
+        EXPECT_FALSE(p.press(dlg, INIT_CANCEL));
+    });
+    ASSERT_TRUE(ws.choose_menu(main, CM_INITIAL_VALUES));
+    ASSERT_FALSE(after_new.empty());
+    EXPECT_EQ(record_bytes(scenario.initial_values), after_new);
+
+    after_new.clear();
+    ws.on_dialog("editaccounts", [](HeadlessPlatform& p, HWND dlg) { p.press(dlg, EA_ADD); });
+    ws.on_dialog("accountinfo", [&](HeadlessPlatform& p, HWND dlg) {
+        p.set_text(dlg, AI_NAME, "Typed before New");
+        ASSERT_TRUE(p.choose_menu(main, CM_NEW));
+        after_new = record_bytes(scenario.AccountData);
+        EXPECT_FALSE(p.IsWindow(dlg));
+        EXPECT_FALSE(p.press(dlg, AI_OK));
+    });
+    ASSERT_TRUE(ws.choose_menu(main, CM_ACCOUNTS));
+    ASSERT_FALSE(after_new.empty());
+    EXPECT_EQ(record_bytes(scenario.AccountData), after_new);
+    EXPECT_EQ(planner.accinfo_hDlg, 0);
 }
 
 TEST_F(MainWindow, EveryWayOutWritesFinanceDatWithTheCurrentScenario) {
