@@ -121,6 +121,10 @@ struct ControlSpec {
     std::vector<std::string> header;
 };
 
+// A list box whose rows stand in columns: rows in the fixed-pitch font under a header of
+// column labels, sized in dialog units. style adds LBS_NOTIFY where the list notifies.
+ControlSpec column_list(int id, unsigned style, int width, int height, std::vector<std::string> header);
+
 struct DialogTemplate {
     std::string name;
     std::string caption;

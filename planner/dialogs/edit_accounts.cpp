@@ -19,15 +19,9 @@ constexpr int TO_ACCOUNT_INFORMATION = 2;
 
 const char* const CANNOT_DELETE = "Cannot delete this account!";
 
-ControlSpec accounts_list() {
-    ControlSpec c(EA_LIST, ControlKind::ListBox, "", LBS_NOTIFY | LBS_FIXEDFONT);
-    // A whole line (81 characters) in the fixed-pitch font with room for the frame and
-    // the scroll bar.
-    c.width = 4 * 92;
-    c.height = 120;
-    c.header = account_columns_header();
-    return c;
-}
+// A whole line (81 characters) in the fixed-pitch font with room for the frame and the
+// scroll bar.
+ControlSpec accounts_list() { return column_list(EA_LIST, LBS_NOTIFY, 4 * 92, 120, account_columns_header()); }
 
 // The selected account's table index (list positions are table indexes), or -1 with no
 // selection or one that the table no longer reaches.

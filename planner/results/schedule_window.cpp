@@ -54,15 +54,9 @@ std::vector<std::string> column_header() {
     return {group, upper, lower};
 }
 
-ControlSpec schedule_list() {
-    ControlSpec c(SCHEDULE_LIST, ControlKind::ListBox, "", LBS_FIXEDFONT);
-    // Wide enough for a whole row (Age and seven money columns, 111 characters) in the
-    // fixed-pitch font with room for the scroll bar, so the net worth shows without scrolling.
-    c.width = 4 * 122;
-    c.height = 150;
-    c.header = column_header();
-    return c;
-}
+// Wide enough for a whole row (Age and seven money columns, 111 characters) in the
+// fixed-pitch font with room for the scroll bar, so the net worth shows without scrolling.
+ControlSpec schedule_list() { return column_list(SCHEDULE_LIST, 0, 4 * 122, 150, column_header()); }
 
 // Empties the list and shows a new run in it.
 void run_again_into(HWND hDlg) {

@@ -21,14 +21,8 @@ constexpr int LIST_EXTENT = 800;
 // name, then what it does); the header names those parts in the same places.
 std::vector<std::string> column_header() { return {cfmt("%5s %s - %s", "Age", "Description", "Event")}; }
 
-ControlSpec event_lines() {
-    ControlSpec c(VIEW_LIST, ControlKind::ListBox, "", LBS_NOTIFY | LBS_FIXEDFONT);
-    // Room for the usual line of about 90 characters; longer ones scroll sideways.
-    c.width = 4 * 92;
-    c.height = 120;
-    c.header = column_header();
-    return c;
-}
+// Room for the usual line of about 90 characters; longer ones scroll sideways.
+ControlSpec event_lines() { return column_list(VIEW_LIST, LBS_NOTIFY, 4 * 92, 120, column_header()); }
 
 ControlSpec button(int id, const char* text, ControlKind kind = ControlKind::Button) {
     return ControlSpec(id, kind, text);
