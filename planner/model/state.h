@@ -62,6 +62,24 @@ struct PlannerState {
     int16_t init_is_up = 0;  // the initial values dialog
     int init_hDlg = 0;
     int accinfo_hDlg = 0;  // the Account Information dialog while it is open, else 0
+    // The event dialogs.
+    int16_t with_is_up = 0;  // withdrawal
+    int with_hDlg = 0;
+    int16_t dep_is_up = 0;  // deposit
+    int dep_hDlg = 0;
+    int16_t tran_is_up = 0;  // transfer
+    int tran_hDlg = 0;
+    int16_t loan_is_up = 0;
+    int loan_hDlg = 0;
+    int16_t mort_is_up = 0;  // mortgage
+    int mort_hDlg = 0;
+    int16_t fund_is_up = 0;  // fundamentals
+    int fund_hDlg = 0;
+    // The account ids chosen in an event dialog's combo boxes until its OK: the deposit's
+    // (and the loan's) account, the transfer's two.
+    int16_t tmp_id = 0;
+    int16_t tmp_fromid = 0;
+    int16_t tmp_toid = 0;
 
     // The accounts editor: whether Account Information edits an account (1) or adds one
     // (0), the table index of the account being edited (also the Account Rate dialog's

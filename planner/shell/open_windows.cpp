@@ -30,6 +30,12 @@ void close_scenario_windows() {
     // Dialogs without owner that write into the scenario when confirmed: left open, their
     // OK or Cancel would write the old scenario's values into the new one.
     close_window(planner.init_is_up, planner.init_hDlg);
+    close_window(planner.with_is_up, planner.with_hDlg);
+    close_window(planner.dep_is_up, planner.dep_hDlg);
+    close_window(planner.tran_is_up, planner.tran_hDlg);
+    close_window(planner.loan_is_up, planner.loan_hDlg);
+    close_window(planner.mort_is_up, planner.mort_hDlg);
+    close_window(planner.fund_is_up, planner.fund_hDlg);
     if (planner.accinfo_hDlg) platform().DestroyWindow(planner.accinfo_hDlg);
 }
 

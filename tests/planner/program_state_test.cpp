@@ -35,6 +35,15 @@ TEST(ProgramState, OneResetClearsEveryValueThePlannerKeeps) {
     planner.el_edit_flag = 1;
     planner.init_is_up = 1;
     planner.init_hDlg = 7;
+    for (int16_t* is_up : {&planner.with_is_up, &planner.dep_is_up, &planner.tran_is_up, &planner.loan_is_up,
+                           &planner.mort_is_up, &planner.fund_is_up})
+        *is_up = 1;
+    for (int* hDlg : {&planner.with_hDlg, &planner.dep_hDlg, &planner.tran_hDlg, &planner.loan_hDlg, &planner.mort_hDlg,
+                      &planner.fund_hDlg})
+        *hDlg = 7;
+    planner.tmp_id = 1;
+    planner.tmp_fromid = 2;
+    planner.tmp_toid = 3;
     planner.updown = 1;
     planner.Edit_On = 1;
     planner.Selected_Item = 3;
@@ -58,6 +67,15 @@ TEST(ProgramState, OneResetClearsEveryValueThePlannerKeeps) {
     EXPECT_EQ(planner.el_edit_flag, 0);
     EXPECT_EQ(planner.init_is_up, 0);
     EXPECT_EQ(planner.init_hDlg, 0);
+    for (int16_t is_up : {planner.with_is_up, planner.dep_is_up, planner.tran_is_up, planner.loan_is_up,
+                          planner.mort_is_up, planner.fund_is_up})
+        EXPECT_EQ(is_up, 0);
+    for (int hDlg : {planner.with_hDlg, planner.dep_hDlg, planner.tran_hDlg, planner.loan_hDlg, planner.mort_hDlg,
+                     planner.fund_hDlg})
+        EXPECT_EQ(hDlg, 0);
+    EXPECT_EQ(planner.tmp_id, 0);
+    EXPECT_EQ(planner.tmp_fromid, 0);
+    EXPECT_EQ(planner.tmp_toid, 0);
     EXPECT_EQ(planner.updown, 0);
     EXPECT_EQ(planner.Edit_On, 0);
     EXPECT_EQ(planner.Selected_Item, 0);

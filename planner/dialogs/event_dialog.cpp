@@ -1,0 +1,159 @@
+#include "planner/dialogs/event_dialog.h"
+
+#include <cstdlib>
+
+#include "common/base/cfmt.h"
+#include "common/base/text.h"
+#include "planner/dialogs/account_lists.h"
+#include "planner/dialogs/open_once.h"
+#include "planner/model/get_item.h"
+#include "planner/model/scenario_ops.h"
+#include "planner/model/state.h"
+#include "planner/services/help_topics.h"
+
+namespace qm {
+
+namespace {
+
+constexpr int NUMBER_CHARS = 10;  // the buffer of a number field
+constexpr int AMOUNT_CHARS = 12;
+constexpr int NAME_CHARS = 50;  // 49 characters of description
+
+constexpr int AMOUNT_TEXT = 2;      // "This amount must be greater than 0.00 and less than 99999999.00."
+constexpr int AGE_TEXT = 7;         // "This age must be between 1.0 and 120.0."
+constexpr int APPLY_RATE_TEXT = 8;  // "The Applied Rate must be between -20.0% and 20.0%"
+
+// Wide enough for a whole account line, in dialog units.
+constexpr int ACCOUNT_LINE_WIDTH = 4 * 76;
+
+}  // namespace
+
+const FieldCheck START_AGE_CHECK{1.0f, 120.0f, AGE_TEXT, "START AGE ERROR", NUMBER_CHARS};
+const FieldCheck END_AGE_CHECK{1.0f, 120.0f, AGE_TEXT, "END AGE ERROR", NUMBER_CHARS};
+const FieldCheck AMOUNT_CHECK{1.0f, 100000000.0f, AMOUNT_TEXT, "AMOUNT ERROR", AMOUNT_CHARS};
+const FieldCheck APPLY_RATE_CHECK{-20.0f, 20.0f, APPLY_RATE_TEXT, "APPLY RATE ERROR", NUMBER_CHARS};
+
+EventDialog::EventDialog(int16_t type, EventButtons buttons, int16_t& is_up, int& hDlg)
+    : type_(type), buttons_(buttons), is_up_(is_up), hDlg_(hDlg) {}
+
+int16_t EventDialog::run(const DialogTemplate& templ, HWND owner) {
+    // The one place every adding command goes through: nothing is written past the table.
+    if (!is_up_ && planner.el_edit_flag == 0 && !can_add_event(owner)) return 0;
+    return open_modal_once(is_up_, hDlg_, templ, owner,
+                           [this](HWND h, unsigned m, std::intptr_t w, std::intptr_t l) { return procedure(h, m, w, l); });
+}
+
+int EventDialog::procedure(HWND hDlg, unsigned message, std::intptr_t wParam, std::intptr_t lParam) {
+    switch (message) {
+        case WM_INITDIALOG: open(hDlg); return 1;
+        case WM_COMMAND:
+            if (wParam == buttons_.ok) {
+                ok(hDlg);
+            } else if (wParam == buttons_.cancel || wParam == IDCANCEL) {
+                cancel(hDlg);
+            } else if (wParam == buttons_.help) {
+                platform().WinHelp(hDlg, HELP_FILE, HELP_CONTEXT, buttons_.help_context);
+            } else {
+                return command(hDlg, static_cast<int>(wParam), lParam) ? 1 : 0;
+            }
+            return 1;
+        default: return 0;
+    }
+}
+
+DATA& EventDialog::record() { return scenario.data[at_]; }
+
+void EventDialog::open(HWND hDlg) {
+    hDlg_ = hDlg;
+    at_ = scenario.current_event;
+    if (planner.el_edit_flag == 0) zero_item(at_);
+    show(hDlg);
+    as_opened_ = record();
+}
+
+void EventDialog::ok(HWND hDlg) {
+    if (!store(hDlg)) return;
+    record().type = type_;
+    ++scenario.current_event;
+    close(hDlg);
+}
+
+void EventDialog::cancel(HWND hDlg) {
+    record() = as_opened_;
+    close(hDlg);
+}
+
+void EventDialog::close(HWND hDlg) {
+    is_up_ = 0;
+    platform().EndDialog(hDlg, 1);
+}
+
+bool passes(HWND hDlg, int id, float& field, const FieldCheck& c) {
+    return get_item(hDlg, id, field, c.size, c.lower, c.upper, c.explain, c.caption) == 1;
+}
+
+bool passes(HWND hDlg, int id, int16_t& field, const FieldCheck& c) {
+    return get_item(hDlg, id, field, c.size, c.lower, c.upper, c.explain, c.caption) == 1;
+}
+
+void show_number(HWND hDlg, int id, const char* format, float value) {
+    platform().SetDlgItemText(hDlg, id, cfmt(format, value));
+}
+
+void show_name(HWND hDlg, int id, const DATA& d) {
+    Platform& p = platform();
+    p.LimitDlgItemText(hDlg, id, NAME_CHARS - 1);
+    p.SetDlgItemText(hDlg, id, event_name(d).substr(0, NAME_CHARS - 1));
+}
+
+void store_name(HWND hDlg, int id, DATA& d) { set_field_text(d.name, platform().GetDlgItemText(hDlg, id, NAME_CHARS)); }
+
+float plain_number(HWND hDlg, int id) {
+    return static_cast<float>(std::atof(platform().GetDlgItemText(hDlg, id, NUMBER_CHARS).c_str()));
+}
+
+bool store_end_age(HWND hDlg, int id, DATA& d) {
+    if (d.once == 0) return passes(hDlg, id, d.end_age, END_AGE_CHECK);
+    d.end_age = plain_number(hDlg, id);
+    return true;
+}
+
+void show_mark(HWND hDlg, int id, int16_t flag) { platform().CheckDlgButton(hDlg, id, flag != 0 ? 1 : 0); }
+
+void toggle(HWND hDlg, int id, int16_t& flag) {
+    flag = flag != 0 ? 0 : 1;
+    show_mark(hDlg, id, flag);
+}
+
+void show_account_choice(HWND hDlg, int list, int16_t stored_id, int16_t& buffer) {
+    Platform& p = platform();
+    fill_accs_list(hDlg, list);
+    p.ListSetCurSel(hDlg, list, 0);
+    p.ListSetCurSel(hDlg, list, get_acc_index(stored_id));
+    buffer = stored_id;
+}
+
+void account_chosen(HWND hDlg, int list, std::intptr_t code, int16_t& buffer) {
+    if (code != CBN_SELCHANGE && code != CBN_DBLCLK) return;
+    const int line = platform().ListGetCurSel(hDlg, list);
+    if (line < 0 || line >= accounts_in_use()) return;
+    buffer = static_cast<int16_t>(scenario.AccountData.accinfo[line].id);
+}
+
+ControlSpec edit_field(int id, const char* label) { return ControlSpec(id, ControlKind::Edit, "", 0, label); }
+
+ControlSpec check_box(int id, const char* text) { return ControlSpec(id, ControlKind::CheckBox, text); }
+
+ControlSpec account_combo(int id, const char* label) {
+    ControlSpec c(id, ControlKind::ComboBox, "", LBS_FIXEDFONT, label);
+    c.width = ACCOUNT_LINE_WIDTH;
+    return c;
+}
+
+void add_buttons(DialogTemplate& t, const EventButtons& b) {
+    t.controls.push_back(ControlSpec(b.ok, ControlKind::DefButton, "&OK"));
+    t.controls.push_back(ControlSpec(b.cancel, ControlKind::Button, "&CANCEL"));
+    t.controls.push_back(ControlSpec(b.help, ControlKind::Button, "&HELP"));
+}
+
+}  // namespace qm

@@ -1,0 +1,116 @@
+#pragma once
+// What the event dialogs (withdrawal, deposit, transfer, loan, mortgage, fundamentals)
+// share, so that each is only its fields.
+//
+// A dialog derives from EventDialog, naming its event kind, its OK/CANCEL/HELP ids with
+// the help context, and its open flag and window handle in `planner`. It writes:
+//   show(hDlg)    the opening's own work and the record into the controls;
+//   store(hDlg)   OK's steps in their order, each check storing its field as it passes
+//                 (false at the first refusal), the account buffers copied at the end;
+//   command(...)  its check boxes (toggle), account combos (account_chosen) and other
+//                 buttons (CALCULATE, SCHEDULE, ...); false for an id it does not know.
+// Its opener is `return dialog.run(its_template(), hWnd);` and its procedure forwards to
+// procedure(). EventDialog does the rest: on opening it records the window and, when
+// adding (el_edit_flag 0), clears record current_event with zero_item, then keeps the
+// record as show() left it; Cancel (button, Escape, close box) puts that back, so nothing
+// typed reaches the scenario and an unconfirmed new event never joins it; OK after store
+// sets the type, counts the event in, clears the open flag and ends with 1.
+#include <cstdint>
+
+#include "common/winsys/platform.h"
+#include "planner/model/records.h"
+
+namespace qm {
+
+struct EventButtons {
+    int ok;
+    int cancel;
+    int help;
+    unsigned long help_context;
+};
+
+class EventDialog {
+public:
+    EventDialog(const EventDialog&) = delete;
+    EventDialog& operator=(const EventDialog&) = delete;
+
+    // Refuses a 91st event when adding, before anything opens (0); brings an open one to
+    // the front (0); otherwise runs the dialog modally and returns its end code.
+    int16_t run(const DialogTemplate& templ, HWND owner);
+    int procedure(HWND hDlg, unsigned message, std::intptr_t wParam, std::intptr_t lParam);
+
+protected:
+    EventDialog(int16_t type, EventButtons buttons, int16_t& is_up, int& hDlg);
+    virtual ~EventDialog() = default;
+
+    DATA& record();  // the event the dialog edits, record current_event as it opened
+
+    virtual void show(HWND hDlg) = 0;
+    virtual bool store(HWND hDlg) = 0;
+    virtual bool command(HWND, int /*id*/, std::intptr_t /*code*/) { return false; }
+
+private:
+    void open(HWND hDlg);
+    void ok(HWND hDlg);
+    void cancel(HWND hDlg);
+    void close(HWND hDlg);
+
+    int16_t type_;
+    EventButtons buttons_;
+    int16_t& is_up_;
+    int& hDlg_;
+    int16_t at_ = 0;
+    DATA as_opened_;
+};
+
+// --- Fields ---
+
+// One get_item check: bounds, string-table entry, caption and buffer.
+struct FieldCheck {
+    float lower;
+    float upper;
+    int explain;
+    const char* caption;
+    int size;
+};
+
+extern const FieldCheck START_AGE_CHECK;   // 1 to 120, string 7, "START AGE ERROR"
+extern const FieldCheck END_AGE_CHECK;     // 1 to 120, string 7, "END AGE ERROR"
+extern const FieldCheck AMOUNT_CHECK;      // 1 to 100000000, string 2, "AMOUNT ERROR", buffer 12
+extern const FieldCheck APPLY_RATE_CHECK;  // -20 to 20, string 8, "APPLY RATE ERROR"
+
+bool passes(HWND hDlg, int id, float& field, const FieldCheck& check);
+bool passes(HWND hDlg, int id, int16_t& field, const FieldCheck& check);
+
+void show_number(HWND hDlg, int id, const char* format, float value);
+
+// The description: the field takes at most 49 characters, and so does the record.
+void show_name(HWND hDlg, int id, const DATA& d);
+void store_name(HWND hDlg, int id, DATA& d);
+
+// A number without bounds (buffer 10): text that is no number gives 0.
+float plain_number(HWND hDlg, int id);
+
+// The end age: a plain number for a one-time event, otherwise the end age check.
+bool store_end_age(HWND hDlg, int id, DATA& d);
+
+// Plain check boxes: the mark shows the record's flag; a click inverts the flag at once.
+void show_mark(HWND hDlg, int id, int16_t flag);
+void toggle(HWND hDlg, int id, int16_t& flag);
+
+// --- Account combo boxes ---
+// Line i is the account at table index i after fill_accs_list's sort.
+
+// Fills the combo, selects the line of stored_id (none when no account has that id) and
+// starts the buffer from it, so that an untouched combo keeps the stored id.
+void show_account_choice(HWND hDlg, int list, int16_t stored_id, int16_t& buffer);
+// The user's choice (CBN_SELCHANGE, CBN_DBLCLK): that line's account id into the buffer.
+void account_chosen(HWND hDlg, int list, std::intptr_t code, int16_t& buffer);
+
+// --- Template parts ---
+ControlSpec edit_field(int id, const char* label);
+ControlSpec check_box(int id, const char* text);
+ControlSpec account_combo(int id, const char* label);  // the account lines in the fixed-pitch font
+void add_buttons(DialogTemplate& t, const EventButtons& b);  // "&OK" (default), "&CANCEL", "&HELP"
+
+}  // namespace qm
