@@ -15,6 +15,7 @@
 #include "planner/dialogs/edit_accounts.h"
 #include "planner/dialogs/initial_values_dialog.h"
 #include "planner/dialogs/scenario_view.h"
+#include "planner/dialogs/withdrawal_dialog.h"
 #include "planner/engine/schedule_lines.h"
 #include "planner/model/records_io.h"
 #include "planner/model/scenario_files.h"
@@ -29,6 +30,7 @@
 #include "planner/shell/main_menu.h"
 #include "planner/shell/open_windows.h"
 #include "support/run_program.h"
+#include "support/scenario_builder.h"
 #include "support/state_fixture.h"
 #include "support/temp_working_dir.h"
 
@@ -285,6 +287,21 @@ TEST_F(MainWindow, NewClosesTheDialogsThatWouldWriteTheOldScenarioIntoTheNewOne)
     ASSERT_FALSE(after_new.empty());
     EXPECT_EQ(record_bytes(scenario.AccountData), after_new);
     EXPECT_EQ(planner.accinfo_hDlg, 0);
+
+    // An event dialog: its OK would count the old scenario's event into the new one.
+    std::vector<uint8_t> events_after_new;
+    ws.on_dialog("withdrawal", [&](HeadlessPlatform& p, HWND dlg) {
+        p.set_text(dlg, WITH_NAME, "Typed before New");
+        ASSERT_TRUE(p.choose_menu(main, CM_NEW));
+        events_after_new = record_bytes(scenario.data[0]);
+        EXPECT_FALSE(p.IsWindow(dlg));
+        EXPECT_EQ(planner.with_is_up, 0);
+        EXPECT_FALSE(p.press(dlg, WITH_OK));
+    });
+    ASSERT_TRUE(ws.choose_menu(main, CM_WITHDRAWAL));
+    ASSERT_FALSE(events_after_new.empty());
+    EXPECT_EQ(record_bytes(scenario.data[0]), events_after_new);
+    EXPECT_EQ(scenario.current_event, 0);
 }
 
 TEST_F(MainWindow, EveryWayOutWritesFinanceDatWithTheCurrentScenario) {
@@ -426,6 +443,43 @@ TEST_F(MainWindow, TheBarsDialogButtonsOpenTheirDialogsOwnedByTheBarAndAreGreyUn
     });
     ASSERT_TRUE(ws.choose_menu(main, CM_TOOLBAR));
     EXPECT_EQ(planner.event_is_up, 0);
+}
+
+// With 90 events every command that adds one refuses before its dialog opens, with the
+// one message, owned by the window of the command; nothing is written past the table.
+TEST_F(MainWindow, EveryCommandThatAddsAnEventRefusesTheNinetyFirstBeforeItsDialogOpens) {
+    start_with_example_without_view();
+    while (scenario.current_event < MAX_EVENTS) test::add_event(EVENT_DEPOSIT, "Gift", 40, 41);
+    const std::vector<uint8_t> spare = record_bytes(scenario.data[MAX_EVENTS]);
+    std::vector<DialogCommand> adding;
+    for (const DialogCommand& c : dialog_commands()) {
+        if (c.built && c.refreshes_view && c.item != CM_MORTGAGE_CALCULATOR) adding.push_back(c);
+    }
+    ASSERT_FALSE(adding.empty());
+    const auto refused_once = [&](HWND owner) {
+        const bool refused = ws.messages.size() == 1 && ws.messages[0].text == EVENT_TABLE_FULL_TEXT &&
+                             ws.messages[0].owner == owner;
+        ws.messages.clear();
+        return refused;
+    };
+    const std::size_t opened_before = ws.dialogs_opened.size();
+    for (const DialogCommand& c : adding) {
+        SCOPED_TRACE(c.templ);
+        ASSERT_TRUE(ws.choose_menu(main, c.item));
+        EXPECT_TRUE(refused_once(0));
+    }
+    ws.on_dialog("events", [&](HeadlessPlatform& p, HWND bar) {
+        for (const DialogCommand& c : adding) {
+            SCOPED_TRACE(c.templ);
+            ASSERT_TRUE(p.press(bar, c.button));
+            EXPECT_TRUE(refused_once(bar));
+        }
+        p.press(bar, EB_OK);
+    });
+    ASSERT_TRUE(ws.choose_menu(main, CM_TOOLBAR));
+    EXPECT_EQ(ws.dialogs_opened.size(), opened_before + 1) << "only the bar";
+    EXPECT_EQ(scenario.current_event, MAX_EVENTS);
+    EXPECT_EQ(record_bytes(scenario.data[MAX_EVENTS]), spare);
 }
 
 // After the initial values the open view keeps its window; its list is filled anew.

@@ -12,6 +12,7 @@
 #include "common/base/cfmt.h"
 #include "common/winsys/headless_platform.h"
 #include "planner/dialogs/dialog_openers.h"
+#include "planner/dialogs/withdrawal_dialog.h"
 #include "planner/engine/run_startup.h"
 #include "planner/engine/schedule_lines.h"
 #include "planner/model/state.h"
@@ -292,6 +293,31 @@ TEST_F(ScenarioView, EditingTheAdjustLineOfAWithdrawalOpensThatWithdrawal) {
     const std::size_t dialogs_before = ws.dialogs_opened.size();
     ASSERT_TRUE(ws.select_row(view, VIEW_LIST, GIFT_LINE));
     EXPECT_EQ(ws.dialogs_opened.size(), dialogs_before);
+}
+
+// The withdrawal dialog edits the event in place, as record current_event while it is
+// open; the other events and the count stay as they were, and the view shows the change.
+TEST_F(ScenarioView, EditingAWithdrawalChangesThatEventOnly) {
+    const HWND view = open();
+    const Rows lines = rows(view);
+    const ScenarioState before = scenario;
+    int16_t edited = -1;
+    ws.on_dialog("withdrawal", [&](HeadlessPlatform& p, HWND dlg) {
+        edited = scenario.current_event;
+        p.type_text(dlg, WITH_AMOUNT, "12345");
+        p.press(dlg, WITH_OK);
+    });
+    ASSERT_TRUE(ws.double_click_row(view, VIEW_LIST, WITHDRAWAL_ADJUST_LINE));
+    EXPECT_EQ(edited, WITHDRAWAL);
+    EXPECT_EQ(scenario.current_event, 3);
+    EXPECT_EQ(scenario.data[WITHDRAWAL].amount, 12345.0f);
+    DATA expected = before.data[WITHDRAWAL];
+    expected.amount = 12345.0f;
+    EXPECT_EQ(std::memcmp(&scenario.data[WITHDRAWAL], &expected, sizeof expected), 0);
+    for (int i : {GIFT, RATE_CHANGE}) EXPECT_EQ(std::memcmp(&scenario.data[i], &before.data[i], sizeof(DATA)), 0) << i;
+    ASSERT_EQ(rows(view).size(), lines.size());
+    EXPECT_NE(rows(view)[WITHDRAWAL_LINE].find("$12,345.00"), std::string::npos) << rows(view)[WITHDRAWAL_LINE];
+    for (int line : {GIFT_LINE, RATE_CHANGE_LINE}) EXPECT_EQ(rows(view)[line], lines[line]);
 }
 
 TEST_F(ScenarioView, DeletingAnEventMovesTheLaterOnesDownAndClearsTheFreedRecord) {

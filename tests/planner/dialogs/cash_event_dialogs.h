@@ -1,0 +1,73 @@
+#pragma once
+// The withdrawal, deposit and transfer dialogs side by side as the user sees them, for the
+// tests that hold for all three: their ids, the fields in the order OK checks them with
+// their labels, the plain check boxes with the record's flag each inverts, and the account
+// combos.
+#include <cstdint>
+#include <vector>
+
+#include "planner/dialogs/dialog_openers.h"
+#include "planner/dialogs/withdrawal_dialog.h"
+#include "planner/model/records.h"
+#include "planner/model/state.h"
+
+namespace qm::test {
+
+struct LabelledField {
+    int id;
+    const char* label;
+};
+
+struct PlainCheckBox {
+    int id;
+    const char* text;
+    int16_t DATA::*flag;
+};
+
+struct CashEventDialog {
+    const char* templ;
+    const char* caption;
+    DialogOpener opener;
+    int16_t type;
+    int16_t PlannerState::*is_up;
+    int PlannerState::*hDlg;
+    unsigned long help_context;
+    int name, start_age, end_age, amount, apply_rate;
+    int once;  // the check box that makes the end age a plain number
+    int ok, cancel, help;
+    std::vector<LabelledField> fields;  // edits and combos, in the order OK reads them
+    std::vector<PlainCheckBox> check_boxes;
+};
+
+inline const std::vector<CashEventDialog>& cash_event_dialogs() {
+    static const std::vector<CashEventDialog> dialogs = {
+        {"withdrawal",
+         "Withdrawal",
+         DoWithDlg,
+         EVENT_WITHDRAWAL,
+         &PlannerState::with_is_up,
+         &PlannerState::with_hDlg,
+         516,
+         WITH_NAME,
+         WITH_START_AGE,
+         WITH_END_AGE,
+         WITH_AMOUNT,
+         WITH_APPLY_RATE,
+         WITH_ONCE,
+         WITH_OK,
+         WITH_CANCEL,
+         WITH_HELP,
+         {{WITH_NAME, "Description"},
+          {WITH_START_AGE, "Start Age"},
+          {WITH_END_AGE, "End Age"},
+          {WITH_AMOUNT, "Amount"},
+          {WITH_APPLY_RATE, "Apply Rate"},
+          {WITH_MINIMUM, "Minimum smart withdrawal"}},
+         {{WITH_ONCE, "One time only withdrawal", &DATA::once},
+          {WITH_INFLATE, "Apply inflation rate to withdrawal", &DATA::inflate_flag},
+          {WITH_SMART, "Use smart withdrawal", &DATA::from}}},
+    };
+    return dialogs;
+}
+
+}  // namespace qm::test

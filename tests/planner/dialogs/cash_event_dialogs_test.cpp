@@ -1,0 +1,330 @@
+// What the withdrawal, deposit and transfer dialogs share, each of them through the layer:
+// the checks with their bounds, order and messages, the one-time end age, the plain check
+// boxes, Cancel, the open flag and the refusal of a 91st event.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "cash_event_dialogs.h"
+#include "common/winsys/headless_platform.h"
+#include "planner/model/records_io.h"
+#include "planner/model/scenario_ops.h"
+#include "planner/model/string_table.h"
+#include "planner/services/help_topics.h"
+#include "support/scenario_builder.h"
+#include "support/state_fixture.h"
+
+namespace qm {
+namespace {
+
+using test::CashEventDialog;
+using test::cash_event_dialogs;
+using User = std::function<void(HeadlessPlatform&, HWND)>;
+
+// A whole valid event, typed field by field.
+void type_valid(HeadlessPlatform& p, HWND dlg, const CashEventDialog& d) {
+    const std::pair<int, const char*> typed[] = {
+        {d.name, "Trip"}, {d.start_age, "40"}, {d.end_age, "50"}, {d.amount, "1000"}, {d.apply_rate, "3"}};
+    for (const auto& [id, text] : typed) ASSERT_TRUE(p.type_text(dlg, id, text)) << id;
+}
+
+class CashEventDialogs : public test::CleanState {
+protected:
+    HeadlessPlatform ws;
+
+    // Opens the dialog from the main window (no owner); the user acts in it.
+    int16_t open(const CashEventDialog& d, User user) {
+        ws.on_dialog(d.templ, std::move(user));
+        return d.opener(0);
+    }
+    // Two events, and the dialog editing the first as the scenario view has it edited.
+    static void edit_first_of_two() {
+        DATA& first = test::add_event(EVENT_DEPOSIT, "Gift", 45, 55);
+        first.amount = 500;
+        first.sell_age = 2;
+        first.inflate_flag = 1;
+        first.taxes = 7;
+        test::add_event(EVENT_WITHDRAWAL, "Later", 60, 70).taxes = 250;
+        planner.el_edit_flag = 1;
+        scenario.current_event = 0;
+    }
+    bool only_message(const std::string& text, const std::string& caption, HWND owner) const {
+        return ws.messages.size() == 1 && ws.messages[0].text == text && ws.messages[0].caption == caption &&
+               ws.messages[0].style == (MB_OK | MB_ICONHAND) && ws.messages[0].owner == owner;
+    }
+};
+
+TEST_F(CashEventDialogs, OpenWithTheirCaptionFlagAndHandleAndEndWithCodeOne) {
+    for (const CashEventDialog& d : cash_event_dialogs()) {
+        SCOPED_TRACE(d.templ);
+        reset_program_state();
+        ws.help_requests.clear();
+        HWND seen = 0;
+        const int16_t code = open(d, [&](HeadlessPlatform& p, HWND dlg) {
+            seen = dlg;
+            EXPECT_EQ(p.title(dlg), d.caption);
+            EXPECT_EQ(planner.*d.is_up, 1);
+            EXPECT_EQ(planner.*d.hDlg, dlg);
+            ASSERT_TRUE(p.press(dlg, d.help));
+            EXPECT_FALSE(p.ended(dlg));
+            EXPECT_EQ(d.opener(0), 0) << "a second request opens no other";
+            EXPECT_EQ(p.windows().front(), dlg) << "but brings the open one to the front";
+            ASSERT_TRUE(p.press(dlg, d.cancel));
+        });
+        EXPECT_EQ(code, 1);
+        EXPECT_TRUE(ws.ended(seen));
+        EXPECT_EQ(ws.dialogs_opened.size(), 1u);
+        ws.dialogs_opened.clear();
+        EXPECT_EQ(planner.*d.is_up, 0);
+        EXPECT_EQ(planner.*d.hDlg, 0);
+        ASSERT_EQ(ws.help_requests.size(), 1u);
+        EXPECT_EQ(ws.help_requests[0].owner, seen);
+        EXPECT_EQ(ws.help_requests[0].file, HELP_FILE);
+        EXPECT_EQ(ws.help_requests[0].command, HELP_CONTEXT);
+        EXPECT_EQ(ws.help_requests[0].data, d.help_context);
+    }
+}
+
+// explain 0: the text is accepted and stored as the number it reads as.
+struct Bound {
+    int CashEventDialog::*field;
+    float DATA::*value;
+    const char* text;
+    float stored;
+    int explain;
+    const char* caption;
+};
+
+const Bound BOUNDS[] = {
+    {&CashEventDialog::start_age, &DATA::start_age, "1", 1.0f, 0, ""},
+    {&CashEventDialog::start_age, &DATA::start_age, "120", 120.0f, 0, ""},
+    {&CashEventDialog::start_age, &DATA::start_age, "0.99", 0, 7, "START AGE ERROR"},
+    {&CashEventDialog::start_age, &DATA::start_age, "120.01", 0, 7, "START AGE ERROR"},
+    {&CashEventDialog::end_age, &DATA::end_age, "1", 1.0f, 0, ""},
+    {&CashEventDialog::end_age, &DATA::end_age, "120", 120.0f, 0, ""},
+    {&CashEventDialog::end_age, &DATA::end_age, "0.99", 0, 7, "END AGE ERROR"},
+    {&CashEventDialog::end_age, &DATA::end_age, "120.01", 0, 7, "END AGE ERROR"},
+    {&CashEventDialog::end_age, &DATA::end_age, "abc", 0, 7, "END AGE ERROR"},
+    {&CashEventDialog::amount, &DATA::amount, "1", 1.0f, 0, ""},
+    {&CashEventDialog::amount, &DATA::amount, "100000000", 100000000.0f, 0, ""},
+    {&CashEventDialog::amount, &DATA::amount, "0.5", 0, 2, "AMOUNT ERROR"},
+    {&CashEventDialog::apply_rate, &DATA::sell_age, "-20", -20.0f, 0, ""},
+    {&CashEventDialog::apply_rate, &DATA::sell_age, "20", 20.0f, 0, ""},
+    {&CashEventDialog::apply_rate, &DATA::sell_age, "20.5", 0, 8, "APPLY RATE ERROR"},
+};
+
+TEST_F(CashEventDialogs, EachCheckAcceptsItsBoundsAndRefusesBeyondWithItsText) {
+    for (const CashEventDialog& d : cash_event_dialogs()) {
+        for (const Bound& b : BOUNDS) {
+            SCOPED_TRACE(std::string(d.templ) + " " + std::to_string(d.*b.field) + " " + b.text);
+            reset_program_state();
+            ws.messages.clear();
+            HWND seen = 0;
+            open(d, [&](HeadlessPlatform& p, HWND dlg) {
+                seen = dlg;
+                type_valid(p, dlg, d);
+                ASSERT_TRUE(p.type_text(dlg, d.*b.field, b.text));
+                ASSERT_TRUE(p.press(dlg, d.ok));
+                if (b.explain == 0) return;
+                EXPECT_FALSE(p.ended(dlg)) << "the dialog stays open";
+                EXPECT_EQ(scenario.data[0].*b.value, 0.0f) << "the refused value is not stored";
+                p.press(dlg, d.cancel);
+            });
+            if (b.explain == 0) {
+                EXPECT_TRUE(ws.messages.empty());
+                ASSERT_EQ(scenario.current_event, 1);
+                EXPECT_EQ(scenario.data[0].type, d.type);
+                EXPECT_EQ(scenario.data[0].*b.value, b.stored);
+            } else {
+                EXPECT_TRUE(only_message(load_string(b.explain), b.caption, seen));
+                EXPECT_EQ(scenario.current_event, 0);
+            }
+        }
+    }
+}
+
+// OK stores each field as it passes and stops at the first refusal; the user mends one
+// field after the other.
+TEST_F(CashEventDialogs, OkChecksInItsOrderStoringEachFieldAsItPasses) {
+    for (const CashEventDialog& d : cash_event_dialogs()) {
+        SCOPED_TRACE(d.templ);
+        reset_program_state();
+        ws.messages.clear();
+        open(d, [&](HeadlessPlatform& p, HWND dlg) {
+            const std::pair<int, const char*> wrong[] = {
+                {d.start_age, "0"}, {d.end_age, "121"}, {d.amount, "0"}, {d.apply_rate, "-21"}};
+            type_valid(p, dlg, d);
+            for (const auto& [id, text] : wrong) p.type_text(dlg, id, text);
+            const DATA& r = scenario.data[0];
+            const char* const captions[] = {"START AGE ERROR", "END AGE ERROR", "AMOUNT ERROR", "APPLY RATE ERROR"};
+            const std::pair<int, const char*> right[] = {
+                {d.start_age, "40"}, {d.end_age, "50"}, {d.amount, "1000"}, {d.apply_rate, "3"}};
+            for (int k = 0; k < 4; ++k) {
+                SCOPED_TRACE(captions[k]);
+                ASSERT_TRUE(p.press(dlg, d.ok));
+                ASSERT_EQ(p.messages.size(), static_cast<std::size_t>(k + 1));
+                EXPECT_EQ(p.messages.back().caption, captions[k]);
+                EXPECT_EQ(event_name(r), "Trip") << "the description comes first";
+                const float stored[] = {r.start_age, r.end_age, r.amount, r.sell_age};
+                const float expected[] = {40, 50, 1000, 3};
+                for (int j = 0; j < 4; ++j) EXPECT_EQ(stored[j], j < k ? expected[j] : 0.0f) << j;
+                p.type_text(dlg, right[k].first, right[k].second);
+            }
+            ASSERT_TRUE(p.press(dlg, d.ok));
+            EXPECT_TRUE(p.ended(dlg));
+        });
+        EXPECT_EQ(scenario.current_event, 1);
+        EXPECT_EQ(ws.messages.size(), 4u);
+    }
+}
+
+TEST_F(CashEventDialogs, AOneTimeEventsEndAgeIsAnyNumberAndTextThatIsNoNumberIsZero) {
+    const std::pair<const char*, float> cases[] = {{"abc", 0.0f}, {"130", 130.0f}, {"-3", -3.0f}, {"", 0.0f}};
+    for (const CashEventDialog& d : cash_event_dialogs()) {
+        for (const auto& [text, stored] : cases) {
+            SCOPED_TRACE(std::string(d.templ) + " " + text);
+            reset_program_state();
+            ws.messages.clear();
+            open(d, [&](HeadlessPlatform& p, HWND dlg) {
+                type_valid(p, dlg, d);
+                ASSERT_TRUE(p.press(dlg, d.once));
+                p.type_text(dlg, d.end_age, text);
+                ASSERT_TRUE(p.press(dlg, d.ok));
+            });
+            EXPECT_TRUE(ws.messages.empty());
+            ASSERT_EQ(scenario.current_event, 1);
+            EXPECT_EQ(scenario.data[0].once, 1);
+            EXPECT_EQ(scenario.data[0].end_age, stored);
+        }
+    }
+}
+
+TEST_F(CashEventDialogs, PlainCheckBoxesInvertTheRecordsFlagAtOnceAndShowIt) {
+    for (const CashEventDialog& d : cash_event_dialogs()) {
+        SCOPED_TRACE(d.templ);
+        reset_program_state();
+        edit_first_of_two();
+        open(d, [&](HeadlessPlatform& p, HWND dlg) {
+            const DATA& r = scenario.data[0];
+            for (const test::PlainCheckBox& box : d.check_boxes) {
+                SCOPED_TRACE(box.text);
+                const int16_t was = r.*box.flag;
+                EXPECT_EQ(p.checked(dlg, box.id), was != 0 ? 1 : 0);
+                ASSERT_TRUE(p.press(dlg, box.id));
+                EXPECT_EQ(r.*box.flag, was != 0 ? 0 : 1);
+                EXPECT_EQ(p.checked(dlg, box.id), r.*box.flag);
+                ASSERT_TRUE(p.press(dlg, box.id));
+                EXPECT_EQ(r.*box.flag, was != 0 ? 1 : 0) << "back again";
+            }
+            p.press(dlg, d.ok);
+        });
+    }
+}
+
+// The user pressed Cancel: nothing typed reaches the scenario, also not what a refused OK
+// had stored already, nor a check box's change; a new event does not join.
+TEST_F(CashEventDialogs, EveryWayOfCancellingPutsTheRecordBackAsItOpened) {
+    struct Way {
+        const char* name;
+        std::function<bool(HeadlessPlatform&, HWND, const CashEventDialog&)> leave;
+    };
+    const Way ways[] = {
+        {"CANCEL", [](HeadlessPlatform& p, HWND dlg, const CashEventDialog& d) { return p.press(dlg, d.cancel); }},
+        {"Escape", [](HeadlessPlatform& p, HWND dlg, const CashEventDialog&) { return p.cancel_key(dlg); }},
+        {"close box", [](HeadlessPlatform& p, HWND dlg, const CashEventDialog&) { return p.close_window(dlg); }},
+    };
+    for (const CashEventDialog& d : cash_event_dialogs()) {
+        for (const Way& way : ways) {
+            for (const bool editing : {true, false}) {
+                SCOPED_TRACE(std::string(d.templ) + " " + way.name + (editing ? " editing" : " adding"));
+                reset_program_state();
+                edit_first_of_two();
+                if (!editing) {
+                    planner.el_edit_flag = 0;
+                    scenario.current_event = 1;  // the withdrawal "Later" is beyond the events
+                }
+                const std::size_t at = editing ? 0 : 1;
+                const auto events_before = scenario.data;
+                std::vector<uint8_t> as_opened;
+                const int16_t code = open(d, [&](HeadlessPlatform& p, HWND dlg) {
+                    as_opened = record_bytes(scenario.data[at]);
+                    type_valid(p, dlg, d);
+                    p.type_text(dlg, d.amount, "0.5");
+                    ASSERT_TRUE(p.press(dlg, d.ok));
+                    ASSERT_FALSE(p.ended(dlg));
+                    ASSERT_EQ(event_name(scenario.data[at]), "Trip") << "stored before the refusal";
+                    for (const test::PlainCheckBox& box : d.check_boxes) p.press(dlg, box.id);
+                    ASSERT_TRUE(way.leave(p, dlg, d));
+                    EXPECT_TRUE(p.ended(dlg));
+                });
+                EXPECT_EQ(code, 1);
+                EXPECT_EQ(scenario.current_event, editing ? 0 : 1);
+                EXPECT_EQ(record_bytes(scenario.data[at]), as_opened);
+                if (editing) {
+                    EXPECT_EQ(record_bytes(scenario.data[0]), record_bytes(events_before[0]));
+                } else {
+                    EXPECT_EQ(scenario.data[1].type, 0) << "cleared at the opening, and so it stays";
+                    EXPECT_EQ(scenario.data[1].taxes, events_before[1].taxes);
+                }
+                EXPECT_EQ(record_bytes(scenario.data[editing ? 1 : 0]), record_bytes(events_before[editing ? 1 : 0]));
+                EXPECT_EQ(planner.*d.is_up, 0);
+            }
+        }
+    }
+}
+
+TEST_F(CashEventDialogs, TheDescriptionTakesAtMost49Characters) {
+    const std::string long_name(63, 'x');
+    for (const CashEventDialog& d : cash_event_dialogs()) {
+        SCOPED_TRACE(d.templ);
+        reset_program_state();
+        edit_first_of_two();
+        set_field_text(scenario.data[0].name, long_name);  // as a scenario file may bring it
+        open(d, [&](HeadlessPlatform& p, HWND dlg) {
+            EXPECT_EQ(p.text(dlg, d.name), long_name.substr(0, 49));
+            ASSERT_TRUE(p.press(dlg, d.ok));
+            EXPECT_EQ(event_name(scenario.data[0]), long_name.substr(0, 49));
+        });
+        reset_program_state();
+        open(d, [&](HeadlessPlatform& p, HWND dlg) {
+            type_valid(p, dlg, d);
+            p.type_text(dlg, d.name, std::string(60, 'y'));
+            EXPECT_EQ(p.text(dlg, d.name), std::string(49, 'y')) << "typing stops at the end of the field";
+            ASSERT_TRUE(p.press(dlg, d.ok));
+        });
+        EXPECT_EQ(event_name(scenario.data[0]), std::string(49, 'y'));
+    }
+}
+
+// Nothing is ever written past the event table: with 90 events no dialog that adds opens;
+// one that edits still does.
+TEST_F(CashEventDialogs, TheNinetyFirstEventIsRefusedBeforeAnyDialogOpens) {
+    for (const CashEventDialog& d : cash_event_dialogs()) {
+        SCOPED_TRACE(d.templ);
+        reset_program_state();
+        ws.messages.clear();
+        ws.dialogs_opened.clear();
+        for (int i = 0; i < MAX_EVENTS; ++i) test::add_event(EVENT_DEPOSIT, "Gift", 40, 41);
+        set_field_text(scenario.data[MAX_EVENTS].name, "spare");
+        const auto spare = record_bytes(scenario.data[MAX_EVENTS]);
+        EXPECT_EQ(d.opener(0), 0);
+        EXPECT_TRUE(ws.dialogs_opened.empty());
+        EXPECT_TRUE(only_message(EVENT_TABLE_FULL_TEXT, "EVENT ERROR", 0));
+        EXPECT_EQ(scenario.current_event, MAX_EVENTS);
+        EXPECT_EQ(record_bytes(scenario.data[MAX_EVENTS]), spare);
+
+        planner.el_edit_flag = 1;
+        scenario.current_event = 5;
+        open(d, [&](HeadlessPlatform& p, HWND dlg) {
+            type_valid(p, dlg, d);
+            p.press(dlg, d.ok);
+        });
+        EXPECT_EQ(ws.dialogs_opened, std::vector<std::string>{d.templ});
+        EXPECT_EQ(scenario.data[5].type, d.type);
+    }
+}
+
+}  // namespace
+}  // namespace qm
