@@ -7,7 +7,6 @@
 
 namespace qm {
 
-int16_t DoIncoDlg(HWND) { return 0; }
 int16_t DoLoanDlg(HWND) { return 0; }
 int16_t DoMortDlg(HWND) { return 0; }
 int16_t DoTranDlg(HWND) { return 0; }
@@ -17,7 +16,7 @@ int16_t DoRefDlg(HWND) { return 0; }
 int16_t DoInfDlg(HWND) { return 0; }
 
 bool dialog_exists(DialogOpener opener) {
-    static const std::vector<DialogOpener> stubs = {DoIncoDlg, DoLoanDlg, DoMortDlg, DoTranDlg,
+    static const std::vector<DialogOpener> stubs = {DoLoanDlg, DoMortDlg, DoTranDlg,
                                                     DoFundDlg, DoMcDlg,   DoRefDlg,  DoInfDlg};
     return std::find(stubs.begin(), stubs.end(), opener) == stubs.end();
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "planner/dialogs/deposit_dialog.h"
 #include "planner/dialogs/dialog_openers.h"
 #include "planner/dialogs/withdrawal_dialog.h"
 #include "planner/model/records.h"
@@ -24,6 +25,12 @@ struct PlainCheckBox {
     int16_t DATA::*flag;
 };
 
+struct AccountCombo {
+    int id;
+    int16_t DATA::*stored;              // the account id the record holds
+    int16_t PlannerState::*buffer;      // the choice until OK
+};
+
 struct CashEventDialog {
     const char* templ;
     const char* caption;
@@ -37,6 +44,7 @@ struct CashEventDialog {
     int ok, cancel, help;
     std::vector<LabelledField> fields;  // edits and combos, in the order OK reads them
     std::vector<PlainCheckBox> check_boxes;
+    std::vector<AccountCombo> combos;
 };
 
 inline const std::vector<CashEventDialog>& cash_event_dialogs() {
@@ -65,7 +73,33 @@ inline const std::vector<CashEventDialog>& cash_event_dialogs() {
           {WITH_MINIMUM, "Minimum smart withdrawal"}},
          {{WITH_ONCE, "One time only withdrawal", &DATA::once},
           {WITH_INFLATE, "Apply inflation rate to withdrawal", &DATA::inflate_flag},
-          {WITH_SMART, "Use smart withdrawal", &DATA::from}}},
+          {WITH_SMART, "Use smart withdrawal", &DATA::from}},
+         {}},
+        {"income",
+         "Deposit",
+         DoIncoDlg,
+         EVENT_DEPOSIT,
+         &PlannerState::dep_is_up,
+         &PlannerState::dep_hDlg,
+         257,
+         INCO_NAME,
+         INCO_START_AGE,
+         INCO_END_AGE,
+         INCO_AMOUNT,
+         INCO_APPLY_RATE,
+         INCO_ONCE,
+         INCO_OK,
+         INCO_CANCEL,
+         INCO_HELP,
+         {{INCO_NAME, "Description"},
+          {INCO_START_AGE, "Start Age"},
+          {INCO_END_AGE, "End Age"},
+          {INCO_AMOUNT, "Amount"},
+          {INCO_APPLY_RATE, "Apply Rate"},
+          {INCO_ACCOUNT, "Deposit to:"}},
+         {{INCO_ONCE, "One time only deposit", &DATA::once},
+          {INCO_INFLATE, "Apply inflation rate to deposits", &DATA::inflate_flag}},
+         {{INCO_ACCOUNT, &DATA::to, &PlannerState::tmp_id}}},
     };
     return dialogs;
 }

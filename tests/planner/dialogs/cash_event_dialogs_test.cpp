@@ -9,6 +9,7 @@
 
 #include "cash_event_dialogs.h"
 #include "common/winsys/headless_platform.h"
+#include "planner/dialogs/account_lists.h"
 #include "planner/model/records_io.h"
 #include "planner/model/scenario_ops.h"
 #include "planner/model/string_table.h"
@@ -295,6 +296,125 @@ TEST_F(CashEventDialogs, TheDescriptionTakesAtMost49Characters) {
             ASSERT_TRUE(p.press(dlg, d.ok));
         });
         EXPECT_EQ(event_name(scenario.data[0]), std::string(49, 'y'));
+    }
+}
+
+// Three accounts entered out of name order; the combos list them sorted by name, and line
+// i is then the account at table index i.
+class AccountCombos : public CashEventDialogs {
+protected:
+    int savings = 0, bank = 0, ira = 0;
+    void SetUp() override {
+        savings = test::add_account("Savings", ACC_INVESTMENT, 1000, 5);
+        bank = test::add_account("Bank", ACC_INVESTMENT, 500, 1);
+        ira = test::add_account("IRA", ACC_RETIREMENT, 9000, 7);
+    }
+    static std::vector<const CashEventDialog*> with_combos() {
+        std::vector<const CashEventDialog*> v;
+        for (const CashEventDialog& d : cash_event_dialogs()) {
+            if (!d.combos.empty()) v.push_back(&d);
+        }
+        return v;
+    }
+    // An event of the dialog's kind whose combos all hold the given id, being edited.
+    static DATA& edited_event(const CashEventDialog& d, int16_t id) {
+        DATA& e = test::add_event(d.type, "Moved", 40, 50);
+        e.amount = 100;
+        for (const test::AccountCombo& c : d.combos) e.*c.stored = id;
+        planner.el_edit_flag = 1;
+        scenario.current_event = 0;
+        return e;
+    }
+};
+
+TEST_F(AccountCombos, ListTheAccountsByNameAndSelectTheStoredOne) {
+    ASSERT_FALSE(with_combos().empty());
+    for (const CashEventDialog* d : with_combos()) {
+        SCOPED_TRACE(d->templ);
+        edited_event(*d, static_cast<int16_t>(ira));
+        open(*d, [&](HeadlessPlatform& p, HWND dlg) {
+            const ACCOUNTS& t = scenario.AccountData;
+            ASSERT_EQ(field_text(t.accinfo[0].accountname), "Bank");
+            ASSERT_EQ(field_text(t.accinfo[1].accountname), "IRA");
+            const std::vector<std::string> lines = {account_line(t.accinfo[0]), account_line(t.accinfo[1]),
+                                                    account_line(t.accinfo[2])};
+            for (const test::AccountCombo& c : d->combos) {
+                EXPECT_EQ(p.rows(dlg, c.id), lines);
+                EXPECT_EQ(p.selection(dlg, c.id), 1);
+            }
+            p.press(dlg, d->cancel);
+        });
+        scenario.current_event = 0;
+        planner.el_edit_flag = 0;
+    }
+}
+
+TEST_F(AccountCombos, AnIdNoAccountHasShowsNoSelectionAndOkKeepsIt) {
+    for (const CashEventDialog* d : with_combos()) {
+        SCOPED_TRACE(d->templ);
+        const DATA& e = edited_event(*d, 77);
+        open(*d, [&](HeadlessPlatform& p, HWND dlg) {
+            for (const test::AccountCombo& c : d->combos) EXPECT_EQ(p.selection(dlg, c.id), -1);
+            ASSERT_TRUE(p.press(dlg, d->ok));
+        });
+        for (const test::AccountCombo& c : d->combos) EXPECT_EQ(e.*c.stored, 77);
+        scenario.current_event = 0;
+    }
+}
+
+// A selection change and a double click alike choose the line's account; the choice
+// reaches the record at OK.
+TEST_F(AccountCombos, TheChosenLinesAccountIsStoredAtOk) {
+    for (const CashEventDialog* d : with_combos()) {
+        for (const bool double_click : {false, true}) {
+            SCOPED_TRACE(std::string(d->templ) + (double_click ? " double click" : " selection"));
+            const DATA& e = edited_event(*d, static_cast<int16_t>(bank));
+            open(*d, [&](HeadlessPlatform& p, HWND dlg) {
+                int line = 2;  // Savings, then IRA for the second combo
+                for (const test::AccountCombo& c : d->combos) {
+                    ASSERT_TRUE(double_click ? p.double_click_row(dlg, c.id, line) : p.select_row(dlg, c.id, line));
+                    EXPECT_EQ(e.*c.stored, bank) << "not before OK";
+                    --line;
+                }
+                ASSERT_TRUE(p.press(dlg, d->ok));
+            });
+            const int chosen[] = {savings, ira};
+            for (std::size_t k = 0; k < d->combos.size(); ++k) EXPECT_EQ(e.*d->combos[k].stored, chosen[k]);
+            scenario.current_event = 0;
+        }
+    }
+}
+
+// A choice the user cancels stays out of the record, and the next opening starts from the
+// stored id again.
+TEST_F(AccountCombos, ACancelledChoiceIsForgotten) {
+    for (const CashEventDialog* d : with_combos()) {
+        SCOPED_TRACE(d->templ);
+        const DATA& e = edited_event(*d, static_cast<int16_t>(bank));
+        open(*d, [&](HeadlessPlatform& p, HWND dlg) {
+            for (const test::AccountCombo& c : d->combos) p.select_row(dlg, c.id, 2);
+            p.press(dlg, d->cancel);
+        });
+        open(*d, [&](HeadlessPlatform& p, HWND dlg) { p.press(dlg, d->ok); });
+        for (const test::AccountCombo& c : d->combos) EXPECT_EQ(e.*c.stored, bank);
+        scenario.current_event = 0;
+    }
+}
+
+TEST_F(AccountCombos, WithoutAccountsTheyAreEmptyAndANewEventKeepsItsClearedId) {
+    for (const CashEventDialog* d : with_combos()) {
+        SCOPED_TRACE(d->templ);
+        reset_program_state();
+        open(*d, [&](HeadlessPlatform& p, HWND dlg) {
+            for (const test::AccountCombo& c : d->combos) {
+                EXPECT_TRUE(p.rows(dlg, c.id).empty());
+                EXPECT_EQ(p.selection(dlg, c.id), -1);
+            }
+            type_valid(p, dlg, *d);
+            ASSERT_TRUE(p.press(dlg, d->ok));
+        });
+        ASSERT_EQ(scenario.current_event, 1);
+        for (const test::AccountCombo& c : d->combos) EXPECT_EQ(scenario.data[0].*c.stored, 0);
     }
 }
 
