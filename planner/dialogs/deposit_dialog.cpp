@@ -59,14 +59,11 @@ const DialogTemplate& income_template() {
         DialogTemplate t;
         t.name = "income";
         t.caption = "Deposit";
-        t.controls = {edit_field(INCO_NAME, "Description"),
-                      edit_field(INCO_START_AGE, "Start Age"),
-                      edit_field(INCO_END_AGE, "End Age"),
-                      edit_field(INCO_AMOUNT, "Amount"),
-                      edit_field(INCO_APPLY_RATE, "Apply Rate"),
-                      account_combo(INCO_ACCOUNT, "Deposit to:"),
-                      check_box(INCO_ONCE, "One time only deposit"),
-                      check_box(INCO_INFLATE, "Apply inflation rate to deposits")};
+        t.controls = {
+            edit_field(INCO_NAME, "Description"),          edit_field(INCO_START_AGE, "Start Age"),
+            edit_field(INCO_END_AGE, "End Age"),           edit_field(INCO_AMOUNT, "Amount"),
+            edit_field(INCO_APPLY_RATE, "Apply Rate"),     account_combo(INCO_ACCOUNT, "Deposit to:"),
+            check_box(INCO_ONCE, "One time only deposit"), check_box(INCO_INFLATE, "Apply inflation rate to deposits")};
         add_buttons(t, BUTTONS);
         return t;
     }();

@@ -39,8 +39,9 @@ EventDialog::EventDialog(int16_t type, EventButtons buttons, int16_t& is_up, int
 int16_t EventDialog::run(const DialogTemplate& templ, HWND owner) {
     // The one place every adding command goes through: nothing is written past the table.
     if (!is_up_ && planner.el_edit_flag == 0 && !can_add_event(owner)) return 0;
-    return open_modal_once(is_up_, hDlg_, templ, owner,
-                           [this](HWND h, unsigned m, std::intptr_t w, std::intptr_t l) { return procedure(h, m, w, l); });
+    return open_modal_once(is_up_, hDlg_, templ, owner, [this](HWND h, unsigned m, std::intptr_t w, std::intptr_t l) {
+        return procedure(h, m, w, l);
+    });
 }
 
 int EventDialog::procedure(HWND hDlg, unsigned message, std::intptr_t wParam, std::intptr_t lParam) {

@@ -110,7 +110,7 @@ void account_chosen(HWND hDlg, int list, std::intptr_t code, int16_t& buffer);
 // --- Template parts ---
 ControlSpec edit_field(int id, const char* label);
 ControlSpec check_box(int id, const char* text);
-ControlSpec account_combo(int id, const char* label);  // the account lines in the fixed-pitch font
+ControlSpec account_combo(int id, const char* label);        // the account lines in the fixed-pitch font
 void add_buttons(DialogTemplate& t, const EventButtons& b);  // "&OK" (default), "&CANCEL", "&HELP"
 
 }  // namespace qm

@@ -8,6 +8,7 @@
 
 #include "planner/dialogs/deposit_dialog.h"
 #include "planner/dialogs/dialog_openers.h"
+#include "planner/dialogs/transfer_dialog.h"
 #include "planner/dialogs/withdrawal_dialog.h"
 #include "planner/model/records.h"
 #include "planner/model/state.h"
@@ -27,8 +28,8 @@ struct PlainCheckBox {
 
 struct AccountCombo {
     int id;
-    int16_t DATA::*stored;              // the account id the record holds
-    int16_t PlannerState::*buffer;      // the choice until OK
+    int16_t DATA::*stored;          // the account id the record holds
+    int16_t PlannerState::*buffer;  // the choice until OK
 };
 
 struct CashEventDialog {
@@ -100,6 +101,32 @@ inline const std::vector<CashEventDialog>& cash_event_dialogs() {
          {{INCO_ONCE, "One time only deposit", &DATA::once},
           {INCO_INFLATE, "Apply inflation rate to deposits", &DATA::inflate_flag}},
          {{INCO_ACCOUNT, &DATA::to, &PlannerState::tmp_id}}},
+        {"transfer",
+         "Transfer",
+         DoTranDlg,
+         EVENT_TRANSFER,
+         &PlannerState::tran_is_up,
+         &PlannerState::tran_hDlg,
+         261,
+         TRAN_NAME,
+         TRAN_START_AGE,
+         TRAN_END_AGE,
+         TRAN_AMOUNT,
+         TRAN_APPLY_RATE,
+         TRAN_ONCE,
+         TRAN_OK,
+         TRAN_CANCEL,
+         TRAN_HELP,
+         {{TRAN_NAME, "Description"},
+          {TRAN_START_AGE, "Start Age"},
+          {TRAN_END_AGE, "End Age"},
+          {TRAN_AMOUNT, "Amount"},
+          {TRAN_APPLY_RATE, "Apply Rate"},
+          {TRAN_FROM, "From Account:"},
+          {TRAN_TO, "To Account:"}},
+         {{TRAN_ONCE, "One transaction only", &DATA::once},
+          {TRAN_INFLATE, "Apply inflation rate to transfer", &DATA::inflate_flag}},
+         {{TRAN_FROM, &DATA::from, &PlannerState::tmp_fromid}, {TRAN_TO, &DATA::to, &PlannerState::tmp_toid}}},
     };
     return dialogs;
 }

@@ -20,8 +20,8 @@
 namespace qm {
 namespace {
 
-using test::CashEventDialog;
 using test::cash_event_dialogs;
+using test::CashEventDialog;
 using User = std::function<void(HeadlessPlatform&, HWND)>;
 
 // A whole valid event, typed field by field.

@@ -87,7 +87,8 @@ TEST_F(WithdrawalDialog, AnEditedWithdrawalShowsItsRecordAndOkStoresEveryField) 
 
 // The minimum smart withdrawal is read from a buffer of 10 characters.
 TEST_F(WithdrawalDialog, TheMinimumSmartWithdrawalIsAnyNumberOfNineCharacters) {
-    const std::pair<const char*, float> cases[] = {{"-250", -250.0f}, {"123456789", 123456789.0f}, {"1234567890", 123456789.0f}};
+    const std::pair<const char*, float> cases[] = {
+        {"-250", -250.0f}, {"123456789", 123456789.0f}, {"1234567890", 123456789.0f}};
     for (const auto& [text, stored] : cases) {
         SCOPED_TRACE(text);
         reset_program_state();
