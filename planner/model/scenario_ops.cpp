@@ -62,6 +62,7 @@ bool event_after(const DATA& a, const DATA& b) {
 }  // namespace
 
 void init_all() {
+    ++planner.scenarios_taken_up;
     INITIAL_VALUES& iv = scenario.initial_values;
     iv.age_now = 30.0f;
     iv.end_age = 84.0f;

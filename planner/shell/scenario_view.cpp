@@ -147,10 +147,16 @@ int event_of_line(int p) {
 void process_the_index(HWND hDlg, int16_t index) {
     planner.el_edit_flag = 1;
     const int16_t events = scenario.current_event;
+    // The count comes back only into the scenario it was taken from: New or Open while the
+    // dialog was up brought another one.
+    const uint32_t taken_up = planner.scenarios_taken_up;
+    auto restore_count = [&] {
+        if (planner.scenarios_taken_up == taken_up) scenario.current_event = events;
+    };
     const int line = index == -1 ? selected_line(hDlg) : -1;
     if (line == 0) {
         DoInitDlg(hDlg);
-        scenario.current_event = events;
+        restore_count();
         refill_view();
         planner.el_edit_flag = 0;
         return;
@@ -165,7 +171,7 @@ void process_the_index(HWND hDlg, int16_t index) {
     // which also takes back the increment of its OK.
     scenario.current_event = static_cast<int16_t>(i);
     editor(hDlg);
-    scenario.current_event = events;
+    restore_count();
     refill_view();
     if (planner.view_is_up) platform().BringWindowToTop(planner.view_hDlg);
     planner.el_edit_flag = 0;

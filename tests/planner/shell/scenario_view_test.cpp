@@ -15,6 +15,7 @@
 #include "planner/dialogs/withdrawal_dialog.h"
 #include "planner/engine/run_startup.h"
 #include "planner/engine/schedule_lines.h"
+#include "planner/model/scenario_ops.h"
 #include "planner/model/state.h"
 #include "planner/results/schedule_window.h"
 #include "planner/services/event_descriptions.h"
@@ -318,6 +319,19 @@ TEST_F(ScenarioView, EditingAWithdrawalChangesThatEventOnly) {
     ASSERT_EQ(rows(view).size(), lines.size());
     EXPECT_NE(rows(view)[WITHDRAWAL_LINE].find("$12,345.00"), std::string::npos) << rows(view)[WITHDRAWAL_LINE];
     for (int line : {GIFT_LINE, RATE_CHANGE_LINE}) EXPECT_EQ(rows(view)[line], lines[line]);
+}
+
+// New (or Open) while an event of the view is edited: the old event count must not come
+// back into the new scenario.
+TEST_F(ScenarioView, AnEditThatOutlivesNewLeavesTheNewScenariosEventCount) {
+    const HWND view = open();
+    ws.on_dialog("withdrawal", [](HeadlessPlatform&, HWND) {
+        scenario.current_event = 0;  // what New does
+        init_all();
+    });
+    ASSERT_TRUE(ws.double_click_row(view, VIEW_LIST, WITHDRAWAL_LINE));
+    EXPECT_EQ(scenario.current_event, 0);
+    EXPECT_EQ(planner.el_edit_flag, 0);
 }
 
 TEST_F(ScenarioView, DeletingAnEventMovesTheLaterOnesDownAndClearsTheFreedRecord) {
