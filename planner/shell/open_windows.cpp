@@ -52,6 +52,12 @@ void refresh_view(HWND owner) {
 }
 
 void open_then_refresh_view(DialogOpener opener, HWND owner) {
+    // While the view edits an event, current_event names that event and not the free
+    // record: an event added now would be written over it. The edit comes to the front.
+    if (planner.el_edit_flag == 1) {
+        if (planner.view_is_up) platform().BringWindowToTop(planner.view_hDlg);
+        return;
+    }
     opener(owner);
     refresh_view(owner);
 }

@@ -21,6 +21,7 @@
 #include "planner/services/event_descriptions.h"
 #include "planner/services/help_topics.h"
 #include "planner/shell/event_bar.h"
+#include "planner/shell/open_windows.h"
 #include "planner/shell/scenario_view.h"
 #include "support/state_fixture.h"
 #include "support/temp_working_dir.h"
@@ -332,6 +333,18 @@ TEST_F(ScenarioView, AnEditThatOutlivesNewLeavesTheNewScenariosEventCount) {
     ASSERT_TRUE(ws.double_click_row(view, VIEW_LIST, WITHDRAWAL_LINE));
     EXPECT_EQ(scenario.current_event, 0);
     EXPECT_EQ(planner.el_edit_flag, 0);
+}
+
+TEST_F(ScenarioView, WhileAnEventIsEditedAddingAnotherOpensNothing) {
+    const HWND view = open();
+    const ScenarioState before = scenario;
+    ws.on_dialog("withdrawal", [&](HeadlessPlatform& p, HWND) {
+        open_then_refresh_view(DoIncoDlg, 0);  // the menu's Add Event, Deposit
+        EXPECT_EQ(opened("income"), 0);
+        EXPECT_EQ(p.windows().front(), view);
+    });
+    ASSERT_TRUE(ws.double_click_row(view, VIEW_LIST, WITHDRAWAL_LINE));
+    EXPECT_TRUE(same_events(scenario, before));
 }
 
 TEST_F(ScenarioView, DeletingAnEventMovesTheLaterOnesDownAndClearsTheFreedRecord) {
