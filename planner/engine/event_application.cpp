@@ -31,9 +31,9 @@ struct EventYear {
     void withdraw(float amount, float principal = 0) const {
         subtract_out(principal, run.age, out, i, amount, PAY_ORDINARY);
     }
-    float monthly_rate() const { return static_cast<float>(d.rate * 0.01 / 12); }
-    int16_t periods() const { return static_cast<int16_t>(d.no_years * 12); }
-    float financed() const { return d.amount - d.down_payment; }
+    float monthly_rate() const { return qm::monthly_rate(d); }
+    int16_t periods() const { return payments(d); }
+    float financed() const { return qm::financed(d); }
     account_info* account_to() const { return account_by_id(d.to); }
 };
 
@@ -115,7 +115,7 @@ void start_event(const EventYear& e) {
         case EVENT_RATE_CHANGE: start_rate_change(e); break;
         case EVENT_LOAN:
         case EVENT_MORTGAGE:
-            d.monthly_payment = monthly_payment(e.financed(), e.monthly_rate(), e.periods());
+            d.monthly_payment = monthly_payment(d);
             if (d.type == EVENT_LOAN)
                 start_loan(e);
             else

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "planner/engine/loan.h"
+#include "planner/model/records.h"
 
 namespace qm {
 namespace {
@@ -60,6 +61,22 @@ TEST(CalcPrincipal, YearsCountOnlyTheirOwnPeriods) {
     EXPECT_NEAR(years, 100000.0f, 1.0f);
 
     EXPECT_EQ(calc_principal(100000.0f, rate, 360, 12, 11), 0.0f);
+}
+
+// An event's payment, worked by hand in single precision: with 0.01 a double the monthly
+// rate of 8 per cent is 0.00666666683f; in float arithmetic throughout it would be
+// 0.00666666636f and the payment 733.764648f.
+TEST(MonthlyPayment, OfAnEventFinancesAmountLessDownPaymentAtTheMonthlyRate) {
+    DATA d;
+    d.amount = 120000.0f;
+    d.down_payment = 20000.0f;
+    d.rate = 8.0f;
+    d.no_years = 30;
+    EXPECT_EQ(financed(d), 100000.0f);
+    EXPECT_EQ(monthly_rate(d), 0.00666666683f);
+    EXPECT_EQ(payments(d), 360);
+    EXPECT_EQ(monthly_payment(d), 733.764709f);
+    EXPECT_EQ(monthly_payment(d), monthly_payment(100000.0f, monthly_rate(8.0f), 360));
 }
 
 }  // namespace
