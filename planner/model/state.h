@@ -104,6 +104,16 @@ struct PlannerState {
     std::string sch_name;
     std::string sch_ext;
     std::string sch_spec;
+
+    // The mortgage calculator's last texts (14 characters each). "Use this mortgage in
+    // plan" sets from_calculator to 1, and the next mortgage dialog shows these texts
+    // instead of its record's figures and clears the flag.
+    std::string samt = "0.0";
+    std::string srate = "8.0";
+    std::string snoy = "30";
+    std::string sdown = "0.0";
+    std::string smp = "0.0";
+    int16_t from_calculator = 0;
 };
 
 extern ScenarioState scenario;

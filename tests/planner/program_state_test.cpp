@@ -91,5 +91,25 @@ TEST(ProgramState, OneResetClearsEveryValueThePlannerKeeps) {
     EXPECT_EQ(run_output(), nullptr) << "an output is provided only by a guard around its run";
 }
 
+// What the mortgage calculator hands to the mortgage dialog starts as at program start.
+TEST(ProgramState, TheCalculatorTextsAndTheirFlagAreReset) {
+    reset_program_state();
+    planner.samt = "250000";
+    planner.srate = "6.5";
+    planner.snoy = "15";
+    planner.sdown = "50000";
+    planner.smp = "1742.22";
+    planner.from_calculator = 1;
+
+    reset_program_state();
+
+    EXPECT_EQ(planner.samt, "0.0");
+    EXPECT_EQ(planner.srate, "8.0");
+    EXPECT_EQ(planner.snoy, "30");
+    EXPECT_EQ(planner.sdown, "0.0");
+    EXPECT_EQ(planner.smp, "0.0");
+    EXPECT_EQ(planner.from_calculator, 0);
+}
+
 }  // namespace
 }  // namespace qm::test
