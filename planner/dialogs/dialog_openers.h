@@ -22,6 +22,7 @@ int16_t DoMortDlg(HWND hWnd);          // a mortgage
 int16_t DoTranDlg(HWND hWnd);          // a transfer
 int16_t DoFundDlg(HWND hWnd);          // the fundamentals: new tax, inflation or account rates
 int16_t DoMcDlg(HWND hWnd);            // the mortgage calculator
+int16_t DoMoScheDlg(HWND hWnd);        // the amortisation schedule of the mortgage at current_event
 int16_t DoRefDlg(HWND hWnd);           // the refinance analysis
 int16_t DoInfDlg(HWND hWnd);           // the inflation calculator
 

@@ -11,11 +11,13 @@ int16_t DoLoanDlg(HWND) { return 0; }
 int16_t DoMortDlg(HWND) { return 0; }
 int16_t DoFundDlg(HWND) { return 0; }
 int16_t DoMcDlg(HWND) { return 0; }
+int16_t DoMoScheDlg(HWND) { return 0; }
 int16_t DoRefDlg(HWND) { return 0; }
 int16_t DoInfDlg(HWND) { return 0; }
 
 bool dialog_exists(DialogOpener opener) {
-    static const std::vector<DialogOpener> stubs = {DoLoanDlg, DoMortDlg, DoFundDlg, DoMcDlg, DoRefDlg, DoInfDlg};
+    static const std::vector<DialogOpener> stubs = {DoLoanDlg,   DoMortDlg, DoFundDlg, DoMcDlg,
+                                                    DoMoScheDlg, DoRefDlg,  DoInfDlg};
     return std::find(stubs.begin(), stubs.end(), opener) == stubs.end();
 }
 

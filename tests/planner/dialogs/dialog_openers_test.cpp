@@ -33,6 +33,7 @@ std::vector<Opener> openers() {
             opener("transfer", DoTranDlg),
             opener("fundamentals", DoFundDlg),
             opener("mortgagec", DoMcDlg),
+            opener("moschedule", DoMoScheDlg),
             opener("refinance", DoRefDlg),
             opener("inflate", DoInfDlg)};
 }
