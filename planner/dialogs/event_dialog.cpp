@@ -151,9 +151,10 @@ ControlSpec account_combo(int id, const char* label) {
     return c;
 }
 
-void add_buttons(DialogTemplate& t, const EventButtons& b) {
+void add_buttons(DialogTemplate& t, const EventButtons& b, const std::vector<ControlSpec>& own) {
     t.controls.push_back(ControlSpec(b.ok, ControlKind::DefButton, "&OK"));
     t.controls.push_back(ControlSpec(b.cancel, ControlKind::Button, "&CANCEL"));
+    t.controls.insert(t.controls.end(), own.begin(), own.end());
     t.controls.push_back(ControlSpec(b.help, ControlKind::Button, "&HELP"));
 }
 

@@ -16,6 +16,7 @@
 // typed reaches the scenario and an unconfirmed new event never joins it; OK after store
 // sets the type, counts the event in, clears the open flag and ends with 1.
 #include <cstdint>
+#include <vector>
 
 #include "common/winsys/platform.h"
 #include "planner/model/records.h"
@@ -110,7 +111,8 @@ void account_chosen(HWND hDlg, int list, std::intptr_t code, int16_t& buffer);
 // --- Template parts ---
 ControlSpec edit_field(int id, const char* label);
 ControlSpec check_box(int id, const char* text);
-ControlSpec account_combo(int id, const char* label);        // the account lines in the fixed-pitch font
-void add_buttons(DialogTemplate& t, const EventButtons& b);  // "&OK" (default), "&CANCEL", "&HELP"
+ControlSpec account_combo(int id, const char* label);  // the account lines in the fixed-pitch font
+// "&OK" (default), "&CANCEL", the dialog's own buttons (CALCULATE, ...), "&HELP".
+void add_buttons(DialogTemplate& t, const EventButtons& b, const std::vector<ControlSpec>& own = {});
 
 }  // namespace qm
