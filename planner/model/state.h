@@ -79,7 +79,7 @@ struct PlannerState {
     int16_t fund_is_up = 0;  // fundamentals
     int fund_hDlg = 0;
     // The account ids chosen in an event dialog's combo boxes until its OK: the deposit's
-    // (and the loan's) account, the transfer's two.
+    // account, the transfer's two. The loan dialog keeps its own.
     int16_t tmp_id = 0;
     int16_t tmp_fromid = 0;
     int16_t tmp_toid = 0;
