@@ -204,36 +204,35 @@ TEST_F(LoanDialog, FieldsAreAcceptedOnlyWithinTheirBounds) {
     }
 }
 
-// With every field from one on spoiled, OK refuses the first of them and has stored the
-// fields before it, in the order start age, payoff age, rate, amount, down payment, sell
-// age, years.
+// With every field from one on spoiled, OK refuses the first of them and has stored
+// those before it: start age, payoff age, rate, amount, down payment, sell age, years.
 TEST_F(LoanDialog, OkChecksInItsOrderAndStopsAtTheFirstRefusal) {
-    const Typed bad = {{LOAN_START_AGE, "0"},     {LOAN_PAYOFF_AGE, "200"}, {LOAN_RATE, "0"}, {LOAN_AMOUNT, "0"},
-                       {LOAN_DOWN_PAYMENT, "-1"}, {LOAN_SELL_AGE, "-1"},    {LOAN_YEARS, "0"}};
-    const char* const captions[] = {"START AGE ERROR", "PAYOFF AGE ERROR", "RATE ERROR",       "AMOUNT ERROR",
-                                    "AMOUNT ERROR",    "SELL AGE ERROR",   "NO OF YEARS ERROR"};
-    float DATA::*const floats[] = {&DATA::start_age, &DATA::end_age,      &DATA::rate,
-                                   &DATA::amount,    &DATA::down_payment, &DATA::sell_age};
-    for (std::size_t first = 0; first < bad.size(); ++first) {
-        SCOPED_TRACE(captions[first]);
+    const CheckStep steps[] = {
+        {LOAN_START_AGE, "0", "START AGE ERROR", &DATA::start_age},
+        {LOAN_PAYOFF_AGE, "200", "PAYOFF AGE ERROR", &DATA::end_age},
+        {LOAN_RATE, "0", "RATE ERROR", &DATA::rate},
+        {LOAN_AMOUNT, "0", "AMOUNT ERROR", &DATA::amount},
+        {LOAN_DOWN_PAYMENT, "-1", "AMOUNT ERROR", &DATA::down_payment},
+        {LOAN_SELL_AGE, "-1", "SELL AGE ERROR", &DATA::sell_age},
+        {LOAN_YEARS, "0", "NO OF YEARS ERROR", nullptr},
+    };
+    const Typed valid = with(VALID, LOAN_DOWN_PAYMENT, "1000");
+    for (std::size_t first = 0; first < std::size(steps); ++first) {
+        SCOPED_TRACE(steps[first].caption);
         reset_program_state();
         ws.messages.clear();
         add([&](HeadlessPlatform& p, HWND h) {
-            Typed typed = with(VALID, LOAN_DOWN_PAYMENT, "1000");
-            for (std::size_t k = first; k < bad.size(); ++k) typed = with(typed, bad[k].first, bad[k].second);
-            type_all(p, h, typed);
+            type_all(p, h, spoiled_from(valid, steps, first));
             p.press(h, LOAN_OK);
             EXPECT_FALSE(p.ended(h));
             const DATA& d = scenario.data[0];
             EXPECT_EQ(event_name(d), "Car") << "the description is copied first";
-            for (std::size_t k = 0; k < std::size(floats); ++k)
-                EXPECT_EQ(d.*floats[k] != 0.0f, k < first) << "field " << k;
-            EXPECT_EQ(d.no_years, 0);
+            expect_stored_before(d, valid, steps, first);
             EXPECT_EQ(d.monthly_payment, 0.0f) << "no payment before every check passed";
             p.press(h, LOAN_CANCEL);
         });
         ASSERT_EQ(ws.messages.size(), 1u);
-        EXPECT_EQ(ws.messages[0].caption, captions[first]);
+        EXPECT_EQ(ws.messages[0].caption, steps[first].caption);
     }
 }
 

@@ -2,6 +2,9 @@
 // The loan and mortgage dialogs on the scripted window system: opened to add an event or,
 // as the scenario view does, to edit one; the user's typing; records as bytes, for checks
 // that nothing changed.
+#include <gtest/gtest.h>
+
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -18,6 +21,38 @@
 namespace qm::test {
 
 using Typed = std::vector<std::pair<int, std::string>>;  // control id, text
+
+// One check of OK in its place in the order: a text it refuses with its caption, and
+// the field it stores (nullptr: no_years).
+struct CheckStep {
+    int id;
+    const char* bad;
+    const char* caption;
+    float DATA::*field;
+};
+
+inline float stored(const DATA& d, const CheckStep& s) { return s.field ? d.*s.field : d.no_years; }
+inline float typed_value(const Typed& typed, int id) {
+    for (const auto& [field, text] : typed)
+        if (field == id) return std::stof(text);
+    return 0.0f;
+}
+
+// The valid fields, with every check from `first` on given its bad text.
+template <std::size_t N>
+Typed spoiled_from(Typed typed, const CheckStep (&steps)[N], std::size_t first) {
+    for (std::size_t k = first; k < N; ++k)
+        for (auto& [field, text] : typed)
+            if (field == steps[k].id) text = steps[k].bad;
+    return typed;
+}
+
+// The fields checked before `first` hold what was typed; the others are still clear.
+template <std::size_t N>
+void expect_stored_before(const DATA& d, const Typed& valid, const CheckStep (&steps)[N], std::size_t first) {
+    for (std::size_t k = 0; k < N; ++k)
+        EXPECT_EQ(stored(d, steps[k]), k < first ? typed_value(valid, steps[k].id) : 0.0f) << "field " << steps[k].id;
+}
 
 class LoanDialogs : public CleanState {
 protected:
