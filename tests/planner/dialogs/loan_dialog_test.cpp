@@ -9,8 +9,6 @@
 
 #include "loan_dialogs_fixture.h"
 #include "planner/model/scenario_ops.h"
-#include "planner/model/string_table.h"
-#include "planner/services/help_topics.h"
 
 namespace qm::test {
 namespace {
@@ -21,7 +19,7 @@ const Typed VALID = {{LOAN_NAME, "Car"},      {LOAN_START_AGE, "40"},   {LOAN_PA
 
 class LoanDialog : public LoanDialogs {
 protected:
-    LoanDialog() : LoanDialogs(DoLoanDlg, "loan") {}
+    LoanDialog() : LoanDialogs({DoLoanDlg, "loan", LOAN_OK, LOAN_CANCEL, LOAN_HELP, HELP_LOAN}) {}
 };
 
 TEST_F(LoanDialog, HasItsFieldsWithTheirLabelsAndItsButtons) {
@@ -141,99 +139,46 @@ TEST_F(LoanDialog, ThePaymentFinancesTheAmountLessTheDownPayment) {
 // Each bound on its own, the other fields valid: accepted (stored) or refused with its
 // string and caption (nothing stored, the dialog stays open).
 TEST_F(LoanDialog, FieldsAreAcceptedOnlyWithinTheirBounds) {
-    struct Case {
-        int id;
-        const char* text;
-        int explain;  // 0: accepted
-        const char* caption;
-    };
-    const Case cases[] = {
-        {LOAN_RATE, "1", 0, ""},
-        {LOAN_RATE, "1000", 0, ""},
-        {LOAN_RATE, "0.5", 6, "RATE ERROR"},
-        {LOAN_RATE, "1000.5", 6, "RATE ERROR"},
-        {LOAN_YEARS, "1", 0, ""},
-        {LOAN_YEARS, "100", 0, ""},
-        {LOAN_YEARS, "0", 5, "NO OF YEARS ERROR"},
-        {LOAN_YEARS, "101", 5, "NO OF YEARS ERROR"},
-        {LOAN_YEARS, "many", 5, "NO OF YEARS ERROR"},
-        {LOAN_SELL_AGE, "0", 0, ""},
-        {LOAN_SELL_AGE, "120", 0, ""},
-        {LOAN_SELL_AGE, "120.5", 3, "SELL AGE ERROR"},
-        {LOAN_START_AGE, "0.99", 7, "START AGE ERROR"},
-        {LOAN_PAYOFF_AGE, "1", 0, ""},
-        {LOAN_PAYOFF_AGE, "120.01", 7, "PAYOFF AGE ERROR"},
-        {LOAN_AMOUNT, "1", 0, ""},
-        {LOAN_AMOUNT, "100000000", 0, ""},
-        {LOAN_AMOUNT, "0.5", 2, "AMOUNT ERROR"},
-        {LOAN_DOWN_PAYMENT, "0", 0, ""},
-        {LOAN_DOWN_PAYMENT, "100000000", 0, ""},
-        {LOAN_DOWN_PAYMENT, "100000100", 2, "AMOUNT ERROR"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.id) + ": " + c.text);
-        reset_program_state();
-        ws.messages.clear();
-        bool ended = false;
-        add([&](HeadlessPlatform& p, HWND h) {
-            type_all(p, h, with(VALID, c.id, c.text));
-            p.press(h, LOAN_OK);
-            ended = p.ended(h);
-            if (!ended) p.press(h, LOAN_CANCEL);
-        });
-        EXPECT_EQ(ended, c.explain == 0);
-        if (c.explain == 0) {
-            EXPECT_TRUE(ws.messages.empty());
-            EXPECT_EQ(scenario.current_event, 1);
-            const DATA& d = scenario.data[0];
-            const float stored = c.id == LOAN_YEARS        ? d.no_years
-                                 : c.id == LOAN_RATE       ? d.rate
-                                 : c.id == LOAN_SELL_AGE   ? d.sell_age
-                                 : c.id == LOAN_PAYOFF_AGE ? d.end_age
-                                 : c.id == LOAN_AMOUNT     ? d.amount
-                                                           : d.down_payment;
-            EXPECT_EQ(stored, std::stof(c.text));
-            continue;
-        }
-        EXPECT_EQ(scenario.current_event, 0);
-        ASSERT_EQ(ws.messages.size(), 1u);
-        EXPECT_EQ(ws.messages[0].text, load_string(c.explain));
-        EXPECT_EQ(ws.messages[0].caption, c.caption);
-        EXPECT_EQ(ws.messages[0].style, MB_OK | MB_ICONHAND);
-        EXPECT_EQ(ws.messages[0].owner, dlg);
-    }
+    expect_bounds(VALID, {
+                             {LOAN_RATE, "1", 0, "", &DATA::rate},
+                             {LOAN_RATE, "1000", 0, "", &DATA::rate},
+                             {LOAN_RATE, "0.5", 6, "RATE ERROR", nullptr},
+                             {LOAN_RATE, "1000.5", 6, "RATE ERROR", nullptr},
+                             {LOAN_YEARS, "1", 0, "", nullptr},
+                             {LOAN_YEARS, "100", 0, "", nullptr},
+                             {LOAN_YEARS, "0", 5, "NO OF YEARS ERROR", nullptr},
+                             {LOAN_YEARS, "101", 5, "NO OF YEARS ERROR", nullptr},
+                             {LOAN_YEARS, "many", 5, "NO OF YEARS ERROR", nullptr},
+                             {LOAN_SELL_AGE, "0", 0, "", &DATA::sell_age},
+                             {LOAN_SELL_AGE, "120", 0, "", &DATA::sell_age},
+                             {LOAN_SELL_AGE, "120.5", 3, "SELL AGE ERROR", nullptr},
+                             {LOAN_START_AGE, "0.99", 7, "START AGE ERROR", nullptr},
+                             {LOAN_PAYOFF_AGE, "1", 0, "", &DATA::end_age},
+                             {LOAN_PAYOFF_AGE, "120.01", 7, "PAYOFF AGE ERROR", nullptr},
+                             {LOAN_AMOUNT, "1", 0, "", &DATA::amount},
+                             {LOAN_AMOUNT, "100000000", 0, "", &DATA::amount},
+                             {LOAN_AMOUNT, "0.5", 2, "AMOUNT ERROR", nullptr},
+                             {LOAN_DOWN_PAYMENT, "0", 0, "", &DATA::down_payment},
+                             {LOAN_DOWN_PAYMENT, "100000000", 0, "", &DATA::down_payment},
+                             {LOAN_DOWN_PAYMENT, "100000100", 2, "AMOUNT ERROR", nullptr},
+                         });
 }
 
-// With every field from one on spoiled, OK refuses the first of them and has stored
-// those before it: start age, payoff age, rate, amount, down payment, sell age, years.
+// Start age, payoff age, rate, amount, down payment, sell age, years; the description
+// before them.
 TEST_F(LoanDialog, OkChecksInItsOrderAndStopsAtTheFirstRefusal) {
-    const CheckStep steps[] = {
-        {LOAN_START_AGE, "0", "START AGE ERROR", &DATA::start_age},
-        {LOAN_PAYOFF_AGE, "200", "PAYOFF AGE ERROR", &DATA::end_age},
-        {LOAN_RATE, "0", "RATE ERROR", &DATA::rate},
-        {LOAN_AMOUNT, "0", "AMOUNT ERROR", &DATA::amount},
-        {LOAN_DOWN_PAYMENT, "-1", "AMOUNT ERROR", &DATA::down_payment},
-        {LOAN_SELL_AGE, "-1", "SELL AGE ERROR", &DATA::sell_age},
-        {LOAN_YEARS, "0", "NO OF YEARS ERROR", nullptr},
-    };
-    const Typed valid = with(VALID, LOAN_DOWN_PAYMENT, "1000");
-    for (std::size_t first = 0; first < std::size(steps); ++first) {
-        SCOPED_TRACE(steps[first].caption);
-        reset_program_state();
-        ws.messages.clear();
-        add([&](HeadlessPlatform& p, HWND h) {
-            type_all(p, h, spoiled_from(valid, steps, first));
-            p.press(h, LOAN_OK);
-            EXPECT_FALSE(p.ended(h));
-            const DATA& d = scenario.data[0];
-            EXPECT_EQ(event_name(d), "Car") << "the description is copied first";
-            expect_stored_before(d, valid, steps, first);
-            EXPECT_EQ(d.monthly_payment, 0.0f) << "no payment before every check passed";
-            p.press(h, LOAN_CANCEL);
-        });
-        ASSERT_EQ(ws.messages.size(), 1u);
-        EXPECT_EQ(ws.messages[0].caption, steps[first].caption);
-    }
+    expect_check_order(
+        with(VALID, LOAN_DOWN_PAYMENT, "1000"),
+        {
+            {LOAN_START_AGE, "0", "START AGE ERROR", &DATA::start_age},
+            {LOAN_PAYOFF_AGE, "200", "PAYOFF AGE ERROR", &DATA::end_age},
+            {LOAN_RATE, "0", "RATE ERROR", &DATA::rate},
+            {LOAN_AMOUNT, "0", "AMOUNT ERROR", &DATA::amount},
+            {LOAN_DOWN_PAYMENT, "-1", "AMOUNT ERROR", &DATA::down_payment},
+            {LOAN_SELL_AGE, "-1", "SELL AGE ERROR", &DATA::sell_age},
+            {LOAN_YEARS, "0", "NO OF YEARS ERROR", nullptr},
+        },
+        [](HeadlessPlatform&, HWND) {}, [](const DATA& d) { EXPECT_EQ(event_name(d), "Car"); });
 }
 
 TEST_F(LoanDialog, DescriptionsLongerThanFortyNineCharactersAreCut) {
@@ -295,7 +240,6 @@ TEST_F(LoanDialog, CalculateShowsThePaymentAndCancelThenLeavesNoNewEvent) {
 // Whatever CALCULATE or a refused OK stored, Cancel, Escape and the close box put the
 // edited loan back as it was.
 TEST_F(LoanDialog, CancelAfterCalculateOrARefusedOkLeavesTheLoanAsItWas) {
-    enum class Way { CancelButton, EscapeKey, CloseBox };
     struct Before {
         const char* what;
         Typed typed;
@@ -306,7 +250,7 @@ TEST_F(LoanDialog, CancelAfterCalculateOrARefusedOkLeavesTheLoanAsItWas) {
         {"OK refused at the years", with(VALID, LOAN_YEARS, "0"), LOAN_OK},
         {"OK refused at the sell age", with(VALID, LOAN_SELL_AGE, "130"), LOAN_OK},
     };
-    for (Way way : {Way::CancelButton, Way::EscapeKey, Way::CloseBox}) {
+    for (Way way : WAYS) {
         for (const Before& b : befores) {
             SCOPED_TRACE(std::string(b.what) + " then way " + std::to_string(static_cast<int>(way)));
             reset_program_state();
@@ -324,11 +268,7 @@ TEST_F(LoanDialog, CancelAfterCalculateOrARefusedOkLeavesTheLoanAsItWas) {
                 p.press(h, b.button);
                 ASSERT_FALSE(p.ended(h));
                 ASSERT_NE(bytes(0), before) << "something was stored";
-                switch (way) {
-                    case Way::CancelButton: p.press(h, LOAN_CANCEL); break;
-                    case Way::EscapeKey: p.cancel_key(h); break;
-                    case Way::CloseBox: p.close_window(h); break;
-                }
+                close_by(p, h, way);
                 EXPECT_TRUE(p.ended(h));
             });
             EXPECT_EQ(bytes(0), before);
@@ -353,18 +293,7 @@ TEST_F(LoanDialog, AddingA91stEventIsRefusedBeforeTheDialogOpens) {
     EXPECT_EQ(ws.dialogs_opened, std::vector<std::string>{"loan"});
 }
 
-TEST_F(LoanDialog, HelpShowsItsTopicAndTheDialogStays) {
-    add([&](HeadlessPlatform& p, HWND h) {
-        p.press(h, LOAN_HELP);
-        EXPECT_FALSE(p.ended(h));
-        p.press(h, LOAN_CANCEL);
-    });
-    ASSERT_EQ(ws.help_requests.size(), 1u);
-    EXPECT_EQ(ws.help_requests[0].owner, dlg);
-    EXPECT_EQ(ws.help_requests[0].file, HELP_FILE);
-    EXPECT_EQ(ws.help_requests[0].command, HELP_CONTEXT);
-    EXPECT_EQ(ws.help_requests[0].data, 260u);
-}
+TEST_F(LoanDialog, HelpShowsItsTopicAndTheDialogStays) { expect_help(); }
 
 }  // namespace
 }  // namespace qm::test

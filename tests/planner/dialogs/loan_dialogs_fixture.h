@@ -1,7 +1,8 @@
 #pragma once
 // The loan and mortgage dialogs on the scripted window system: opened to add an event or,
-// as the scenario view does, to edit one; the user's typing; records as bytes, for checks
-// that nothing changed.
+// as the scenario view does, to edit one; the user's typing; and the tests both dialogs
+// share: the bounds of their fields, the order of their checks, the ways of cancelling
+// and help.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -15,6 +16,8 @@
 #include "planner/dialogs/dialog_openers.h"
 #include "planner/model/records_io.h"
 #include "planner/model/state.h"
+#include "planner/model/string_table.h"
+#include "planner/services/help_topics.h"
 #include "support/scenario_builder.h"
 #include "support/state_fixture.h"
 
@@ -22,8 +25,33 @@ namespace qm::test {
 
 using Typed = std::vector<std::pair<int, std::string>>;  // control id, text
 
-// One check of OK in its place in the order: a text it refuses with its caption, and
-// the field it stores (nullptr: no_years).
+// What a list of typed fields becomes with one of them changed.
+inline Typed with(Typed typed, int id, const std::string& text) {
+    for (auto& [field, t] : typed)
+        if (field == id) t = text;
+    return typed;
+}
+
+inline float typed_value(const Typed& typed, int id) {
+    for (const auto& [field, text] : typed)
+        if (field == id) return std::stof(text);
+    return 0.0f;
+}
+
+// A float field of the record, or (nullptr) the number of years.
+inline float stored(const DATA& d, float DATA::*field) { return field ? d.*field : d.no_years; }
+
+// One field given one text: accepted and stored, or refused with string `explain` (0:
+// accepted) under its caption.
+struct BoundCase {
+    int id;
+    const char* text;
+    int explain;
+    const char* caption;
+    float DATA::*field;
+};
+
+// One check of OK in its place in the order: a text it refuses, its caption, its field.
 struct CheckStep {
     int id;
     const char* bad;
@@ -31,34 +59,23 @@ struct CheckStep {
     float DATA::*field;
 };
 
-inline float stored(const DATA& d, const CheckStep& s) { return s.field ? d.*s.field : d.no_years; }
-inline float typed_value(const Typed& typed, int id) {
-    for (const auto& [field, text] : typed)
-        if (field == id) return std::stof(text);
-    return 0.0f;
-}
+enum class Way { CancelButton, EscapeKey, CloseBox };
+constexpr Way WAYS[] = {Way::CancelButton, Way::EscapeKey, Way::CloseBox};
 
-// The valid fields, with every check from `first` on given its bad text.
-template <std::size_t N>
-Typed spoiled_from(Typed typed, const CheckStep (&steps)[N], std::size_t first) {
-    for (std::size_t k = first; k < N; ++k)
-        for (auto& [field, text] : typed)
-            if (field == steps[k].id) text = steps[k].bad;
-    return typed;
-}
-
-// The fields checked before `first` hold what was typed; the others are still clear.
-template <std::size_t N>
-void expect_stored_before(const DATA& d, const Typed& valid, const CheckStep (&steps)[N], std::size_t first) {
-    for (std::size_t k = 0; k < N; ++k)
-        EXPECT_EQ(stored(d, steps[k]), k < first ? typed_value(valid, steps[k].id) : 0.0f) << "field " << steps[k].id;
-}
+struct DialogIds {
+    DialogOpener opener;
+    const char* templ;
+    int ok;
+    int cancel;
+    int help;
+    unsigned long help_context;
+};
 
 class LoanDialogs : public CleanState {
 protected:
     using User = std::function<void(HeadlessPlatform&, HWND)>;
 
-    LoanDialogs(DialogOpener opener, const char* templ) : opener_(opener), templ_(templ) {}
+    explicit LoanDialogs(const DialogIds& ids) : ids_(ids) {}
 
     // Opens the dialog from the main window to add an event.
     int16_t add(const User& user) { return open(user); }
@@ -76,29 +93,100 @@ protected:
     static void type_all(HeadlessPlatform& p, HWND h, const Typed& typed) {
         for (const auto& [id, text] : typed) ASSERT_TRUE(p.type_text(h, id, text)) << id;
     }
-    // What a list of typed fields becomes with one of them changed.
-    static Typed with(Typed typed, int id, const std::string& text) {
-        for (auto& [field, t] : typed)
-            if (field == id) t = text;
-        return typed;
+    void close_by(HeadlessPlatform& p, HWND h, Way way) const {
+        switch (way) {
+            case Way::CancelButton: p.press(h, ids_.cancel); break;
+            case Way::EscapeKey: p.cancel_key(h); break;
+            case Way::CloseBox: p.close_window(h); break;
+        }
     }
     std::string shown(int id) const { return ws.text(dlg, id); }
     static std::vector<uint8_t> bytes(int i) { return record_bytes(scenario.data[static_cast<std::size_t>(i)]); }
+
+    // Each case on its own, the other fields valid, in a new event.
+    void expect_bounds(const Typed& valid, const std::vector<BoundCase>& cases) {
+        for (const BoundCase& c : cases) {
+            SCOPED_TRACE(std::to_string(c.id) + ": " + c.text);
+            reset_program_state();
+            ws.messages.clear();
+            bool ended = false;
+            add([&](HeadlessPlatform& p, HWND h) {
+                type_all(p, h, with(valid, c.id, c.text));
+                p.press(h, ids_.ok);
+                ended = p.ended(h);
+                if (!ended) p.press(h, ids_.cancel);
+            });
+            EXPECT_EQ(ended, c.explain == 0);
+            if (c.explain == 0) {
+                EXPECT_TRUE(ws.messages.empty());
+                EXPECT_EQ(scenario.current_event, 1);
+                EXPECT_EQ(stored(scenario.data[0], c.field), std::stof(c.text));
+                continue;
+            }
+            EXPECT_EQ(scenario.current_event, 0);
+            ASSERT_EQ(ws.messages.size(), 1u);
+            EXPECT_EQ(ws.messages[0].text, load_string(c.explain));
+            EXPECT_EQ(ws.messages[0].caption, c.caption);
+            EXPECT_EQ(ws.messages[0].style, MB_OK | MB_ICONHAND);
+            EXPECT_EQ(ws.messages[0].owner, dlg);
+        }
+    }
+
+    // With every field from one on spoiled, OK refuses the first of them; the fields
+    // before it hold what was typed, the others are still clear, and no payment was
+    // computed. `before_ok` does the user's other steps, `also` checks what else was stored.
+    void expect_check_order(const Typed& valid, const std::vector<CheckStep>& steps, const User& before_ok,
+                            const std::function<void(const DATA&)>& also) {
+        for (std::size_t first = 0; first < steps.size(); ++first) {
+            SCOPED_TRACE(steps[first].caption);
+            reset_program_state();
+            ws.messages.clear();
+            add([&](HeadlessPlatform& p, HWND h) {
+                Typed typed = valid;
+                for (std::size_t k = first; k < steps.size(); ++k) typed = with(typed, steps[k].id, steps[k].bad);
+                type_all(p, h, typed);
+                before_ok(p, h);
+                p.press(h, ids_.ok);
+                EXPECT_FALSE(p.ended(h));
+                const DATA& d = scenario.data[0];
+                for (std::size_t k = 0; k < steps.size(); ++k)
+                    EXPECT_EQ(stored(d, steps[k].field), k < first ? typed_value(valid, steps[k].id) : 0.0f)
+                        << "field " << steps[k].id;
+                EXPECT_EQ(d.monthly_payment, 0.0f);
+                also(d);
+                p.press(h, ids_.cancel);
+            });
+            ASSERT_EQ(ws.messages.size(), 1u);
+            EXPECT_EQ(ws.messages[0].caption, steps[first].caption);
+        }
+    }
+
+    void expect_help() {
+        add([&](HeadlessPlatform& p, HWND h) {
+            p.press(h, ids_.help);
+            EXPECT_FALSE(p.ended(h));
+            p.press(h, ids_.cancel);
+        });
+        ASSERT_EQ(ws.help_requests.size(), 1u);
+        EXPECT_EQ(ws.help_requests[0].owner, dlg);
+        EXPECT_EQ(ws.help_requests[0].file, HELP_FILE);
+        EXPECT_EQ(ws.help_requests[0].command, HELP_CONTEXT);
+        EXPECT_EQ(ws.help_requests[0].data, ids_.help_context);
+    }
 
     HeadlessPlatform ws;
     HWND dlg = 0;
 
 private:
     int16_t open(const User& user) {
-        ws.on_dialog(templ_, [this, user](HeadlessPlatform& p, HWND h) {
+        ws.on_dialog(ids_.templ, [this, user](HeadlessPlatform& p, HWND h) {
             dlg = h;
             user(p, h);
         });
-        return opener_(0);
+        return ids_.opener(0);
     }
 
-    DialogOpener opener_;
-    const char* templ_;
+    DialogIds ids_;
 };
 
 }  // namespace qm::test

@@ -10,8 +10,6 @@
 
 #include "loan_dialogs_fixture.h"
 #include "planner/model/scenario_ops.h"
-#include "planner/model/string_table.h"
-#include "planner/services/help_topics.h"
 
 namespace qm::test {
 namespace {
@@ -24,7 +22,7 @@ const Typed VALID = {{MORT_NAME, "House"},     {MORT_START_AGE, "35"},       {MO
 
 class MortgageDialog : public LoanDialogs {
 protected:
-    MortgageDialog() : LoanDialogs(DoMortDlg, "mortgage") {}
+    MortgageDialog() : LoanDialogs({DoMortDlg, "mortgage", MORT_OK, MORT_CANCEL, MORT_HELP, HELP_MORTGAGE}) {}
 
     static DATA& a_mortgage() {
         DATA& d = add_event(EVENT_MORTGAGE, "Flat", 30, 60);
@@ -216,96 +214,52 @@ TEST_F(MortgageDialog, OkStoresTheMortgageWithItsPayment) {
 }
 
 TEST_F(MortgageDialog, FieldsAreAcceptedOnlyWithinTheirBounds) {
-    struct Case {
-        int id;
-        const char* text;
-        int explain;  // 0: accepted
-        const char* caption;
-        float DATA::*field;  // where an accepted float goes; nullptr: no_years
-    };
-    const Case cases[] = {
-        {MORT_RATE, "1", 0, "", &DATA::rate},
-        {MORT_RATE, "1000", 0, "", &DATA::rate},
-        {MORT_RATE, "0.5", 6, "RATE ERROR", nullptr},
-        {MORT_APPRECIATION, "-1000", 0, "", &DATA::taxed_rate},
-        {MORT_APPRECIATION, "1000", 0, "", &DATA::taxed_rate},
-        {MORT_APPRECIATION, "-1001", 6, "RATE ERROR", nullptr},
-        {MORT_SELL_AGE, "0", 0, "", &DATA::sell_age},
-        {MORT_SELL_AGE, "121", 3, "SELL AGE ERROR", nullptr},
-        {MORT_YEARS, "1", 0, "", nullptr},
-        {MORT_YEARS, "100", 0, "", nullptr},
-        {MORT_YEARS, "0", 5, "NO OF YEARS ERROR", nullptr},
-        {MORT_YEARS, "101", 5, "NO OF YEARS ERROR", nullptr},
-        {MORT_DOWN_PAYMENT, "0", 0, "", &DATA::down_payment},
-        {MORT_DOWN_PAYMENT, "-0.5", 2, "DOWN PAYMENT ERROR", nullptr},
-        {MORT_TAXES, "0", 0, "", &DATA::taxes},
-        {MORT_TAXES, "-1", 2, "AMOUNT ERROR", nullptr},
-        {MORT_CLOSING, "100000100", 2, "AMOUNT ERROR", nullptr},
-        {MORT_AMOUNT, "0.5", 2, "AMOUNT ERROR", nullptr},
-        {MORT_PAYOFF_AGE, "0", 7, "PAYOFF AGE ERROR", nullptr},
-        {MORT_START_AGE, "120.01", 7, "START AGE ERROR", nullptr},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.id) + ": " + c.text);
-        reset_program_state();
-        ws.messages.clear();
-        bool ended = false;
-        add([&](HeadlessPlatform& p, HWND h) {
-            type_all(p, h, with(VALID, c.id, c.text));
-            p.press(h, MORT_OK);
-            ended = p.ended(h);
-            if (!ended) p.press(h, MORT_CANCEL);
-        });
-        EXPECT_EQ(ended, c.explain == 0);
-        if (c.explain == 0) {
-            EXPECT_TRUE(ws.messages.empty());
-            const DATA& d = scenario.data[0];
-            EXPECT_EQ(c.field ? d.*c.field : d.no_years, std::stof(c.text));
-            continue;
-        }
-        EXPECT_EQ(scenario.current_event, 0);
-        ASSERT_EQ(ws.messages.size(), 1u);
-        EXPECT_EQ(ws.messages[0].text, load_string(c.explain));
-        EXPECT_EQ(ws.messages[0].caption, c.caption);
-        EXPECT_EQ(ws.messages[0].style, MB_OK | MB_ICONHAND);
-    }
+    expect_bounds(VALID, {
+                             {MORT_RATE, "1", 0, "", &DATA::rate},
+                             {MORT_RATE, "1000", 0, "", &DATA::rate},
+                             {MORT_RATE, "0.5", 6, "RATE ERROR", nullptr},
+                             {MORT_APPRECIATION, "-1000", 0, "", &DATA::taxed_rate},
+                             {MORT_APPRECIATION, "1000", 0, "", &DATA::taxed_rate},
+                             {MORT_APPRECIATION, "-1001", 6, "RATE ERROR", nullptr},
+                             {MORT_SELL_AGE, "0", 0, "", &DATA::sell_age},
+                             {MORT_SELL_AGE, "121", 3, "SELL AGE ERROR", nullptr},
+                             {MORT_YEARS, "1", 0, "", nullptr},
+                             {MORT_YEARS, "100", 0, "", nullptr},
+                             {MORT_YEARS, "0", 5, "NO OF YEARS ERROR", nullptr},
+                             {MORT_YEARS, "101", 5, "NO OF YEARS ERROR", nullptr},
+                             {MORT_DOWN_PAYMENT, "0", 0, "", &DATA::down_payment},
+                             {MORT_DOWN_PAYMENT, "-0.5", 2, "DOWN PAYMENT ERROR", nullptr},
+                             {MORT_TAXES, "0", 0, "", &DATA::taxes},
+                             {MORT_TAXES, "-1", 2, "AMOUNT ERROR", nullptr},
+                             {MORT_CLOSING, "100000100", 2, "AMOUNT ERROR", nullptr},
+                             {MORT_AMOUNT, "0.5", 2, "AMOUNT ERROR", nullptr},
+                             {MORT_PAYOFF_AGE, "0", 7, "PAYOFF AGE ERROR", nullptr},
+                             {MORT_START_AGE, "120.01", 7, "START AGE ERROR", nullptr},
+                         });
 }
 
-// With every field from one on spoiled, the first of them is refused and those before it
-// are stored: start age, payoff age, rate, amount, taxes, closing costs, down payment,
-// years, appreciation, sell age.
+// Start age, payoff age, rate, amount, taxes, closing costs, down payment, years,
+// appreciation, sell age; the refinance mark and the description before them.
 TEST_F(MortgageDialog, OkChecksInItsOrderAndStopsAtTheFirstRefusal) {
-    const CheckStep steps[] = {
-        {MORT_START_AGE, "0", "START AGE ERROR", &DATA::start_age},
-        {MORT_PAYOFF_AGE, "0", "PAYOFF AGE ERROR", &DATA::end_age},
-        {MORT_RATE, "0", "RATE ERROR", &DATA::rate},
-        {MORT_AMOUNT, "0", "AMOUNT ERROR", &DATA::amount},
-        {MORT_TAXES, "-1", "AMOUNT ERROR", &DATA::taxes},
-        {MORT_CLOSING, "-1", "AMOUNT ERROR", &DATA::closing},
-        {MORT_DOWN_PAYMENT, "-1", "DOWN PAYMENT ERROR", &DATA::down_payment},
-        {MORT_YEARS, "0", "NO OF YEARS ERROR", nullptr},
-        {MORT_APPRECIATION, "-2000", "RATE ERROR", &DATA::taxed_rate},
-        {MORT_SELL_AGE, "-1", "SELL AGE ERROR", &DATA::sell_age},
-    };
-    for (std::size_t first = 0; first < std::size(steps); ++first) {
-        SCOPED_TRACE(steps[first].caption);
-        reset_program_state();
-        ws.messages.clear();
-        add([&](HeadlessPlatform& p, HWND h) {
-            type_all(p, h, spoiled_from(VALID, steps, first));
-            p.press(h, MORT_REFINANCE);
-            p.press(h, MORT_OK);
-            EXPECT_FALSE(p.ended(h));
-            const DATA& d = scenario.data[0];
-            EXPECT_EQ(refinance_flag(d), 1) << "the mark is stored first";
-            EXPECT_EQ(event_name(d), "House") << "then the description";
-            expect_stored_before(d, VALID, steps, first);
-            EXPECT_EQ(d.monthly_payment, 0.0f) << "no payment before every check passed";
-            p.press(h, MORT_CANCEL);
+    expect_check_order(
+        VALID,
+        {
+            {MORT_START_AGE, "0", "START AGE ERROR", &DATA::start_age},
+            {MORT_PAYOFF_AGE, "0", "PAYOFF AGE ERROR", &DATA::end_age},
+            {MORT_RATE, "0", "RATE ERROR", &DATA::rate},
+            {MORT_AMOUNT, "0", "AMOUNT ERROR", &DATA::amount},
+            {MORT_TAXES, "-1", "AMOUNT ERROR", &DATA::taxes},
+            {MORT_CLOSING, "-1", "AMOUNT ERROR", &DATA::closing},
+            {MORT_DOWN_PAYMENT, "-1", "DOWN PAYMENT ERROR", &DATA::down_payment},
+            {MORT_YEARS, "0", "NO OF YEARS ERROR", nullptr},
+            {MORT_APPRECIATION, "-2000", "RATE ERROR", &DATA::taxed_rate},
+            {MORT_SELL_AGE, "-1", "SELL AGE ERROR", &DATA::sell_age},
+        },
+        [](HeadlessPlatform& p, HWND h) { p.press(h, MORT_REFINANCE); },
+        [](const DATA& d) {
+            EXPECT_EQ(refinance_flag(d), 1);
+            EXPECT_EQ(event_name(d), "House");
         });
-        ASSERT_EQ(ws.messages.size(), 1u);
-        EXPECT_EQ(ws.messages[0].caption, steps[first].caption);
-    }
 }
 
 // The box marks itself; the record learns of it at the next OK, CALCULATE or SCHEDULE.
@@ -362,7 +316,6 @@ TEST_F(MortgageDialog, CalculateAndScheduleStoreAndKeepTheDialogOpen) {
 // Whatever CALCULATE, SCHEDULE or a refused OK stored, Cancel, Escape and the close box
 // put the record back: a new mortgage never joins the scenario, an edited one is as it was.
 TEST_F(MortgageDialog, CancelAfterCalculateScheduleOrARefusedOkLeavesTheScenarioAsItWas) {
-    enum class Way { CancelButton, EscapeKey, CloseBox };
     struct Before {
         const char* what;
         Typed typed;
@@ -374,7 +327,7 @@ TEST_F(MortgageDialog, CancelAfterCalculateScheduleOrARefusedOkLeavesTheScenario
         {"OK refused at the sell age", with(VALID, MORT_SELL_AGE, "130"), MORT_OK},
     };
     for (bool editing : {false, true}) {
-        for (Way way : {Way::CancelButton, Way::EscapeKey, Way::CloseBox}) {
+        for (Way way : WAYS) {
             for (const Before& b : befores) {
                 SCOPED_TRACE(std::string(editing ? "editing, " : "adding, ") + b.what + " then way " +
                              std::to_string(static_cast<int>(way)));
@@ -389,11 +342,7 @@ TEST_F(MortgageDialog, CancelAfterCalculateScheduleOrARefusedOkLeavesTheScenario
                     p.press(h, b.button);
                     ASSERT_FALSE(p.ended(h));
                     ASSERT_NE(bytes(at), before) << "something was stored";
-                    switch (way) {
-                        case Way::CancelButton: p.press(h, MORT_CANCEL); break;
-                        case Way::EscapeKey: p.cancel_key(h); break;
-                        case Way::CloseBox: p.close_window(h); break;
-                    }
+                    close_by(p, h, way);
                     EXPECT_TRUE(p.ended(h));
                 };
                 const int16_t code = editing ? edit(0, user) : add(user);
@@ -406,18 +355,7 @@ TEST_F(MortgageDialog, CancelAfterCalculateScheduleOrARefusedOkLeavesTheScenario
     }
 }
 
-TEST_F(MortgageDialog, HelpShowsItsTopicAndTheDialogStays) {
-    add([&](HeadlessPlatform& p, HWND h) {
-        p.press(h, MORT_HELP);
-        EXPECT_FALSE(p.ended(h));
-        p.press(h, MORT_CANCEL);
-    });
-    ASSERT_EQ(ws.help_requests.size(), 1u);
-    EXPECT_EQ(ws.help_requests[0].owner, dlg);
-    EXPECT_EQ(ws.help_requests[0].file, HELP_FILE);
-    EXPECT_EQ(ws.help_requests[0].command, HELP_CONTEXT);
-    EXPECT_EQ(ws.help_requests[0].data, 259u);
-}
+TEST_F(MortgageDialog, HelpShowsItsTopicAndTheDialogStays) { expect_help(); }
 
 }  // namespace
 }  // namespace qm::test

@@ -3,36 +3,24 @@
 // and the loan's account list in the fixed-pitch font.
 #include <gtest/gtest.h>
 
-#include <QAbstractItemModel>
-#include <QApplication>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
-#include "common/winsys/qt_app.h"
-#include "common/winsys/qt_platform.h"
 #include "planner/dialogs/dialog_openers.h"
 #include "planner/dialogs/loan_dialog.h"
 #include "planner/dialogs/mortgage_dialog.h"
-#include "planner/model/records_io.h"
 #include "planner/model/state.h"
+#include "qt_dialog_user.h"
 #include "support/scenario_builder.h"
-#include "support/state_fixture.h"
 
 namespace qm::test {
 namespace {
-
-struct QtAppFirst {
-    QtAppFirst() { ensure_lasting_qt_app(); }
-};
 
 struct Field {
     int id;
@@ -56,53 +44,19 @@ const std::vector<Field> MORTGAGE_FIELDS = {
 struct Dialog {
     const char* caption;
     DialogOpener opener;
-    int PlannerState::*hDlg;
     std::vector<Field> fields;
     int payment, ok, cancel, calculate;
 };
 
 const Dialog DIALOGS[] = {
-    {"LOAN", DoLoanDlg, &PlannerState::loan_hDlg, LOAN_FIELDS, LOAN_PAYMENT, LOAN_OK, LOAN_CANCEL, LOAN_CALCULATE},
-    {"Mortgage", DoMortDlg, &PlannerState::mort_hDlg, MORTGAGE_FIELDS, MORT_PAYMENT, MORT_OK, MORT_CANCEL,
-     MORT_CALCULATE},
+    {"LOAN", DoLoanDlg, LOAN_FIELDS, LOAN_PAYMENT, LOAN_OK, LOAN_CANCEL, LOAN_CALCULATE},
+    {"Mortgage", DoMortDlg, MORTGAGE_FIELDS, MORT_PAYMENT, MORT_OK, MORT_CANCEL, MORT_CALCULATE},
 };
 
-class LoanDialogsQt : public CleanState, private QtAppFirst {
+class LoanDialogsQt : public QtDialogUser {
 protected:
-    QtPlatform ws;
-
-    // Runs the dialog's opener while `user` acts on it. Should the user's steps go astray,
-    // the dialog still ends and the test fails instead of hanging.
     int16_t with_user(const Dialog& d, const std::function<void(HWND, QWidget*)>& user) {
-        QTimer act;  // timers on the stack end with the call
-        act.setSingleShot(true);
-        QObject::connect(&act, &QTimer::timeout, [&] {
-            const HWND h = planner.*d.hDlg;
-            QWidget* w = ws.window_widget(h);
-            ASSERT_NE(w, nullptr);
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-            user(h, w);
-        });
-        act.start(0);
-        QTimer guard;
-        guard.setSingleShot(true);
-        QObject::connect(&guard, &QTimer::timeout, [&] { ws.EndDialog(planner.*d.hDlg, 99); });
-        guard.start(20000);
-        return d.opener(0);
-    }
-
-    // The controls among `ids` in the order the tab key visits them, from the window on.
-    std::vector<int> tab_order(HWND h, const std::vector<int>& ids) {
-        std::map<QWidget*, int> by_widget;
-        for (int id : ids) by_widget[ws.control_widget(h, id)] = id;
-        std::vector<int> order;
-        QWidget* start = ws.window_widget(h);
-        for (QWidget* w = start->nextInFocusChain(); w && w != start; w = w->nextInFocusChain()) {
-            auto found = by_widget.find(w);
-            if (found != by_widget.end() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
-                order.push_back(found->second);
-        }
-        return order;
+        return QtDialogUser::with_user([&] { return d.opener(0); }, user);
     }
 };
 
@@ -119,12 +73,8 @@ TEST_F(LoanDialogsQt, FieldsCarryTheirLabelsTabInTheOrderOfTheChecksAndOkIsTheDe
             std::vector<int> ids;
             for (const Field& f : d.fields) {
                 ids.push_back(f.id);
-                QWidget* c = ws.control_widget(h, f.id);
-                if (!c) {
-                    problems.push_back(std::string(f.label) + ": no control");
-                } else if (c->accessibleName().toStdString() != f.label) {
-                    problems.push_back(f.label + (": named " + c->accessibleName().toStdString()));
-                }
+                if (accessible_name(h, f.id) != f.label)
+                    problems.push_back(f.label + (": named " + accessible_name(h, f.id)));
             }
             ids.push_back(d.payment);
             order = tab_order(h, ids);
