@@ -12,6 +12,7 @@ namespace {
 
 constexpr EventButtons BUTTONS{LOAN_OK, LOAN_CANCEL, LOAN_HELP, HELP_LOAN};
 
+// LOANDLGPROC: the event dialogs' procedure over these fields.
 class LoanDialog : public EventDialog {
 public:
     LoanDialog() : EventDialog(EVENT_LOAN, BUTTONS, planner.loan_is_up, planner.loan_hDlg) {}

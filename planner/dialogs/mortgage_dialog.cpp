@@ -11,6 +11,7 @@ namespace {
 
 constexpr EventButtons BUTTONS{MORT_OK, MORT_CANCEL, MORT_HELP, HELP_MORTGAGE};
 
+// MORTDLGPROC: the event dialogs' procedure over these fields.
 class MortgageDialog : public EventDialog {
 public:
     MortgageDialog() : EventDialog(EVENT_MORTGAGE, BUTTONS, planner.mort_is_up, planner.mort_hDlg) {}
