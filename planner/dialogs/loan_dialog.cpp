@@ -45,8 +45,8 @@ private:
             return false;
         store_payment(hDlg, LOAN_PAYMENT, d);
         d.to = tmp_id;
-        // An id that no account has (an empty table) gives no rate to copy: the loan
-        // then earns nothing in its account.
+        // An id that no account has (an empty table) has no rate to copy: 0 then, as a
+        // cleared record holds, never a rate left from an account the loan had before.
         const int i = get_acc_index(tmp_id);
         loan_account_rate(d) = i >= 0 ? scenario.AccountData.accinfo[i].accountrate : 0.0f;
         return true;
