@@ -1,6 +1,7 @@
 #include "planner/dialogs/event_dialog.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "common/base/cfmt.h"
 #include "common/base/text.h"
@@ -35,6 +36,16 @@ const FieldCheck APPLY_RATE_CHECK{-20.0f, 20.0f, APPLY_RATE_TEXT, "APPLY RATE ER
 
 EventDialog::EventDialog(int16_t type, EventButtons buttons, int16_t& is_up, int& hDlg)
     : type_(type), buttons_(buttons), is_up_(is_up), hDlg_(hDlg) {}
+
+HWND open_event_dialog() {
+    const std::pair<int16_t, int> dialogs[] = {
+        {planner.with_is_up, planner.with_hDlg}, {planner.dep_is_up, planner.dep_hDlg},
+        {planner.tran_is_up, planner.tran_hDlg}, {planner.loan_is_up, planner.loan_hDlg},
+        {planner.mort_is_up, planner.mort_hDlg}, {planner.fund_is_up, planner.fund_hDlg}};
+    for (const auto& [is_up, hDlg] : dialogs)
+        if (is_up) return hDlg;
+    return 0;
+}
 
 int16_t EventDialog::run(const DialogTemplate& templ, HWND owner) {
     // The one place every adding command goes through: nothing is written past the table.

@@ -23,6 +23,10 @@
 
 namespace qm {
 
+// The window of an open event dialog, 0 when none is open. Two at once would both work on
+// the one free record (or the one edited).
+HWND open_event_dialog();
+
 struct EventButtons {
     int ok;
     int cancel;

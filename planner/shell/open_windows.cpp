@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "planner/dialogs/event_dialog.h"
 #include "planner/model/state.h"
 #include "planner/shell/scenario_view.h"
 
@@ -56,6 +57,11 @@ void open_then_refresh_view(DialogOpener opener, HWND owner) {
     // record: an event added now would be written over it. The edit comes to the front.
     if (planner.el_edit_flag == 1) {
         if (planner.view_is_up) platform().BringWindowToTop(planner.view_hDlg);
+        return;
+    }
+    // Likewise an event dialog that is open already works on the free record.
+    if (const HWND open = open_event_dialog()) {
+        platform().BringWindowToTop(open);
         return;
     }
     opener(owner);

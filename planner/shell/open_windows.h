@@ -24,7 +24,8 @@ void forget_window(HWND h, int16_t& is_up, int& hDlg);
 // After an event dialog: an open view is opened again, so that it is sorted and filled anew.
 void refresh_view(HWND owner);
 // A dialog that may change the events, then the view refreshed to show the change; while
-// the view edits an event, nothing but the view brought to the front.
+// the view edits an event or an event dialog is open, nothing but that one brought to the
+// front.
 void open_then_refresh_view(DialogOpener opener, HWND owner);
 
 }  // namespace qm

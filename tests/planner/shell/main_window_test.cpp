@@ -259,6 +259,23 @@ TEST_F(MainWindow, NewAfterAFirstStartNamesTheTemporaryFileAndOpensTheEventBar) 
 // The initial values and Account Information dialogs have no owner, so the main menu
 // stays usable while they are open: New closes them, and nothing typed there reaches the
 // new scenario.
+// Two event dialogs adding at once would both write the one free record.
+TEST_F(MainWindow, WhileAnEventIsAddedAnotherAddBringsTheOpenDialogToTheFront) {
+    start_with_example_without_view();
+    const int16_t events = scenario.current_event;
+    bool seen = false;
+    ws.on_dialog("withdrawal", [&](HeadlessPlatform& p, HWND dlg) {
+        seen = true;
+        p.BringWindowToTop(main);
+        ASSERT_TRUE(p.choose_menu(main, CM_DEPOSIT));
+        EXPECT_EQ(opened("income"), 0);
+        EXPECT_EQ(p.windows().front(), dlg);
+    });
+    ASSERT_TRUE(ws.choose_menu(main, CM_WITHDRAWAL));
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(scenario.current_event, events);
+}
+
 TEST_F(MainWindow, NewClosesTheDialogsThatWouldWriteTheOldScenarioIntoTheNewOne) {
     start_with_example_without_view();
     std::vector<uint8_t> after_new;
@@ -457,8 +474,8 @@ TEST_F(MainWindow, EveryCommandThatAddsAnEventRefusesTheNinetyFirstBeforeItsDial
     }
     ASSERT_FALSE(adding.empty());
     const auto refused_once = [&](HWND owner) {
-        const bool refused = ws.messages.size() == 1 && ws.messages[0].text == EVENT_TABLE_FULL_TEXT &&
-                             ws.messages[0].owner == owner;
+        const bool refused =
+            ws.messages.size() == 1 && ws.messages[0].text == EVENT_TABLE_FULL_TEXT && ws.messages[0].owner == owner;
         ws.messages.clear();
         return refused;
     };
