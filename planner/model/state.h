@@ -91,6 +91,8 @@ struct PlannerState {
     int16_t Selected_Item = 0;
     int16_t Selected_Type = 0;
     int16_t index = 0;
+    // 1 once the fundamentals dialog opened the Account Rate dialog for its account.
+    int16_t F_Edit_On = 0;
 
     // Defaults of the Open and Save As file dialogs.
     std::string sztFilePath = "./";

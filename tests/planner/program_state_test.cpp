@@ -49,6 +49,7 @@ TEST(ProgramState, OneResetClearsEveryValueThePlannerKeeps) {
     planner.Selected_Item = 3;
     planner.Selected_Type = 4;
     planner.index = 5;
+    planner.F_Edit_On = 1;
     run.age = 70;
     run.t_lib = 12;
     run.countr = 3;
@@ -81,6 +82,7 @@ TEST(ProgramState, OneResetClearsEveryValueThePlannerKeeps) {
     EXPECT_EQ(planner.Selected_Item, 0);
     EXPECT_EQ(planner.Selected_Type, 0);
     EXPECT_EQ(planner.index, 0);
+    EXPECT_EQ(planner.F_Edit_On, 0);
     EXPECT_EQ(run.age, 0);
     EXPECT_EQ(run.t_lib, 0);
     EXPECT_EQ(run.countr, 0);
