@@ -12,6 +12,7 @@
 #include "common/base/cfmt.h"
 #include "common/winsys/headless_platform.h"
 #include "planner/dialogs/dialog_openers.h"
+#include "planner/dialogs/fundamentals.h"
 #include "planner/dialogs/withdrawal_dialog.h"
 #include "planner/engine/run_startup.h"
 #include "planner/engine/schedule_lines.h"
@@ -345,6 +346,27 @@ TEST_F(ScenarioView, WhileAnEventIsEditedAddingAnotherOpensNothing) {
     });
     ASSERT_TRUE(ws.double_click_row(view, VIEW_LIST, WITHDRAWAL_LINE));
     EXPECT_TRUE(same_events(scenario, before));
+}
+
+TEST_F(ScenarioView, EditingTheRateChangeChangesItInPlaceAndItsLineWithIt) {
+    const HWND view = open();
+    Rows expected = rows(view);
+    ws.on_dialog("fundamentals", [view](HeadlessPlatform& p, HWND dlg) {
+        EXPECT_EQ(p.window(dlg)->owner, view);
+        EXPECT_EQ(p.text(dlg, FUND_TAX_RATE), "15.00 ") << "its own tax rate";
+        p.type_text(dlg, FUND_TAX_RATE, "12");
+        p.press(dlg, FUND_OK);
+        EXPECT_TRUE(p.ended(dlg));
+    });
+    ASSERT_TRUE(ws.double_click_row(view, VIEW_LIST, RATE_CHANGE_LINE));
+    EXPECT_EQ(scenario.current_event, 3) << "no event added";
+    const DATA& d = scenario.data[RATE_CHANGE];
+    EXPECT_EQ(d.type, EVENT_RATE_CHANGE);
+    EXPECT_EQ(event_name(d), "Lower taxes");
+    EXPECT_EQ(new_tax_rate(d), 12.0f);
+    EXPECT_EQ(scenario.data[3].type, 0);
+    expected[RATE_CHANGE_LINE] = " 65.0 Lower taxes - Rate Change:  Tax=12.00%  ";
+    EXPECT_EQ(rows(view), expected);
 }
 
 TEST_F(ScenarioView, DeletingAnEventMovesTheLaterOnesDownAndClearsTheFreedRecord) {
