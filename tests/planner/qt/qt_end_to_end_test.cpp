@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -14,12 +16,22 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "common/winsys/qt_app.h"
 #include "common/winsys/qt_platform.h"
 #include "planner/dialogs/account_information.h"
+#include "planner/dialogs/account_rate.h"
+#include "planner/dialogs/deposit_dialog.h"
 #include "planner/dialogs/edit_accounts.h"
+#include "planner/dialogs/fundamentals.h"
 #include "planner/dialogs/initial_values_dialog.h"
+#include "planner/dialogs/loan_dialog.h"
+#include "planner/dialogs/mortgage_dialog.h"
+#include "planner/dialogs/transfer_dialog.h"
+#include "planner/dialogs/withdrawal_dialog.h"
+#include "planner/engine/loan.h"
+#include "planner/model/initial_values.h"
 #include "planner/model/scenario_files.h"
 #include "planner/model/state.h"
 #include "planner/program_state.h"
@@ -66,6 +78,22 @@ public:
         ASSERT_LT(row, view->model()->rowCount()) << id;
         const QRect place = view->visualRect(view->model()->index(row, 0));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, place.center());
+    }
+    // A line of a drop-down list, chosen with the keys: each move is the person's choice.
+    void pick_line(HWND dlg, int id, int line) {
+        auto* combo = qobject_cast<QComboBox*>(ws_.control_widget(dlg, id));
+        ASSERT_NE(combo, nullptr) << id;
+        ASSERT_GT(combo->count(), 1) << id;
+        ASSERT_LT(line, combo->count()) << id;
+        combo->setFocus();
+        for (Qt::Key key : {Qt::Key_Home, Qt::Key_Down, Qt::Key_Up}) QTest::keyClick(combo, key);
+        for (int i = 0; i < line; ++i) QTest::keyClick(combo, Qt::Key_Down);
+        ASSERT_EQ(combo->currentIndex(), line) << id;
+    }
+    void tick(HWND dlg, int id) {
+        auto* box = qobject_cast<QCheckBox*>(ws_.control_widget(dlg, id));
+        ASSERT_NE(box, nullptr) << id;
+        box->click();
     }
     void choose(HWND main, int id) {
         QAction* action = ws_.menu_action(main, id);
@@ -128,10 +156,40 @@ void build_opened_scenario() {
     scenario.initial_values.no_of_events = scenario.current_event;
 }
 
-std::string schedule_of(const std::string& file) {
-    const test::ProgramResult r = test::run_program(test::built_program("quillmor"), {"--schedule", file});
+std::string schedule_of(const std::string& file, const std::vector<std::string>& options = {}) {
+    std::vector<std::string> args = {"--schedule", file};
+    args.insert(args.end(), options.begin(), options.end());
+    const test::ProgramResult r = test::run_program(test::built_program("quillmor"), args);
     EXPECT_EQ(r.exit_status, 0) << r.err;
     return r.out;
+}
+
+// In the accounts editor that the bar's Edit Accounts opened: the accounts added, then OK.
+void add_accounts(User& user) {
+    for (const Account& a : ACCOUNTS_ADDED) {
+        user.in("editaccounts", [&user](HWND h) { user.click(h, EA_ADD); });
+        user.in("accountinfo", [&user, &a](HWND h) {
+            user.type(h, AI_NAME, a.name);
+            user.type(h, AI_AMOUNT, a.amount_text);
+            user.type(h, AI_RATE, a.rate_text);
+            user.type(h, AI_ORDER, a.order);
+            user.pick_row(h, AI_TYPES, a.type);
+            user.click(h, AI_OK);
+        });
+    }
+    user.in("editaccounts", [&user](HWND h) { user.click(h, EA_OK); });
+}
+
+// The planner from its start to its end, while the user takes the steps given.
+void run_planner(QtPlatform& ws, User& user) {
+    QTimer guard;  // should a step go astray, the program still ends and the test fails
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] { ws.PostQuitMessage(1); });
+    guard.start(30000);
+    user.start();
+    ASSERT_NE(InitVazaru(), 0);
+    EXPECT_EQ(ws.MessageLoop(), 0) << "still waiting for " << user.waiting_for();
+    ASSERT_TRUE(user.finished());
 }
 
 class PlannerEndToEnd : public test::CleanState {
@@ -158,18 +216,7 @@ TEST_F(PlannerEndToEnd, OpenAddTwoAccountsChangeTheEndAgeSaveAndTheFileRunsAsThe
             user.click(h, IDOK);
         });
         user.in("events", [&](HWND bar) { user.click(bar, EB_ACCOUNTS); });
-        for (const Account& a : ACCOUNTS_ADDED) {
-            user.in("editaccounts", [&](HWND h) { user.click(h, EA_ADD); });
-            user.in("accountinfo", [&](HWND h) {
-                user.type(h, AI_NAME, a.name);
-                user.type(h, AI_AMOUNT, a.amount_text);
-                user.type(h, AI_RATE, a.rate_text);
-                user.type(h, AI_ORDER, a.order);
-                user.pick_row(h, AI_TYPES, a.type);
-                user.click(h, AI_OK);
-            });
-        }
-        user.in("editaccounts", [&](HWND h) { user.click(h, EA_OK); });
+        add_accounts(user);
         user.in("events", [&](HWND bar) { user.click(bar, EB_INITIAL_VALUES); });
         user.in("initial", [&](HWND h) {
             user.type(h, INIT_END_AGE, "90");
@@ -180,14 +227,7 @@ TEST_F(PlannerEndToEnd, OpenAddTwoAccountsChangeTheEndAgeSaveAndTheFileRunsAsThe
             user.click(bar, EB_OK);
             ws.window_widget(main)->close();
         });
-        QTimer guard;  // should a step go astray, the program still ends and the test fails
-        guard.setSingleShot(true);
-        QObject::connect(&guard, &QTimer::timeout, [&] { ws.PostQuitMessage(1); });
-        guard.start(30000);
-        user.start();
-        ASSERT_NE(InitVazaru(), 0);
-        EXPECT_EQ(ws.MessageLoop(), 0) << "still waiting for " << user.waiting_for();
-        ASSERT_TRUE(user.finished());
+        run_planner(ws, user);
     }
     const std::string saved = schedule_of("plan.ret");
 
@@ -200,6 +240,188 @@ TEST_F(PlannerEndToEnd, OpenAddTwoAccountsChangeTheEndAgeSaveAndTheFileRunsAsThe
     planner.szFName = "plan.ret";
     ASSERT_EQ(saveas_vazaru(), 1);
     const std::string built = schedule_of("plan.ret");
+    ASSERT_GT(built.size(), 1000u);
+    EXPECT_EQ(saved, built);
+}
+
+// A field of an event dialog and what the user types into it.
+struct Typed {
+    int id;
+    const char* text;
+};
+
+// The lines of the accounts in the drop-down lists: sorted by name.
+constexpr int BROKER_LINE = 0, PENSION_LINE = 1;
+constexpr int BROKER_ID = 0, PENSION_ID = 1;  // the ids the accounts are given, in the order they are added
+
+// From New: the accounts, ages 55 to 75, and one event of each kind, as the dialogs store them.
+void build_new_scenario() {
+    for (const Account& a : ACCOUNTS_ADDED) test::add_account(a.name, a.type, a.amount, a.rate, a.order);
+    do_initial_values();
+    scenario.initial_values.age_now = 55.0f;
+    scenario.initial_values.end_age = 75.0f;
+
+    DATA& living = test::add_event(EVENT_WITHDRAWAL, "Living", 60.0f, 75.0f);
+    living.amount = 20000.0f;
+    growth_rate(living) = 2.0f;
+    living.inflate_flag = 1;
+    DATA& bonus = test::add_event(EVENT_DEPOSIT, "Bonus", 56.0f, 56.0f);
+    bonus.amount = 5000.0f;
+    bonus.once = 1;
+    bonus.to = PENSION_ID;
+    DATA& car = test::add_event(EVENT_LOAN, "Car", 58.0f, 63.0f);
+    car.rate = 6.0f;
+    car.amount = 20000.0f;
+    car.no_years = 5;
+    car.to = BROKER_ID;
+    loan_account_rate(car) = 7.0f;
+    car.monthly_payment = monthly_payment(car);
+    DATA& house = test::add_event(EVENT_MORTGAGE, "House", 57.0f, 72.0f);
+    house.rate = 5.0f;
+    house.amount = 200000.0f;
+    property_taxes(house) = 2000.0f;
+    house.closing = 3000.0f;
+    house.down_payment = 40000.0f;
+    house.no_years = 15;
+    appreciation_rate(house) = 3.0f;
+    house.monthly_payment = monthly_payment(house);
+    DATA& rollover = test::add_event(EVENT_TRANSFER, "Rollover", 62.0f, 62.0f);
+    rollover.amount = 10000.0f;
+    rollover.once = 1;
+    rollover.from = BROKER_ID;
+    rollover.to = PENSION_ID;
+    DATA& rates = test::add_event(EVENT_RATE_CHANGE, "New rates", 65.0f, 65.0f);
+    new_tax_rate(rates) = 18.0f;
+    new_inflation_rate(rates) = 2.5f;
+    rate_account(rates) = PENSION_ID;
+    new_account_rate(rates) = 5.5f;
+    // The Account Rate dialog left 5.5 as the Pension's scratch rate in the saved file;
+    // every run starts the account from its own rate, so the one built here keeps 6.5.
+}
+
+TEST_F(PlannerEndToEnd, NewAccountsInitialValuesOneEventOfEachKindSaveAsAndTheFileRunsAsTheSameScenarioBuiltInCode) {
+    {
+        QtPlatform ws;
+        User user(ws);
+        HWND main = 0;
+        user.in("Vazaru", [&](HWND h) {
+            main = h;
+            user.choose(h, CM_NEW);
+        });
+        user.in("events", [&](HWND bar) { user.click(bar, EB_ACCOUNTS); });
+        add_accounts(user);
+        user.in("events", [&](HWND bar) { user.click(bar, EB_INITIAL_VALUES); });
+        user.in("initial", [&](HWND h) {
+            user.type(h, INIT_START_AGE, "55");
+            user.type(h, INIT_END_AGE, "75");
+            user.click(h, INIT_OK);
+        });
+        // Each event: its bar button, then its dialog: the fields typed, the plain check
+        // boxes ticked, the account lines chosen, OK.
+        struct Event {
+            int button;
+            const char* templ;
+            std::vector<Typed> fields;
+            std::vector<int> ticks;
+            std::vector<std::pair<int, int>> lines;  // list, line
+            int ok;
+        };
+        const Event events[] = {
+            {EB_WITHDRAWAL,
+             "withdrawal",
+             {{WITH_NAME, "Living"},
+              {WITH_START_AGE, "60"},
+              {WITH_END_AGE, "75"},
+              {WITH_AMOUNT, "20000"},
+              {WITH_APPLY_RATE, "2"}},
+             {WITH_INFLATE},
+             {},
+             WITH_OK},
+            {EB_DEPOSIT,
+             "income",
+             {{INCO_NAME, "Bonus"}, {INCO_START_AGE, "56"}, {INCO_END_AGE, "56"}, {INCO_AMOUNT, "5000"}},
+             {INCO_ONCE},
+             {{INCO_ACCOUNT, PENSION_LINE}},
+             INCO_OK},
+            {EB_LOAN,
+             "loan",
+             {{LOAN_NAME, "Car"},
+              {LOAN_START_AGE, "58"},
+              {LOAN_PAYOFF_AGE, "63"},
+              {LOAN_RATE, "6"},
+              {LOAN_AMOUNT, "20000"},
+              {LOAN_YEARS, "5"}},
+             {},
+             {{LOAN_ACCOUNT, BROKER_LINE}},
+             LOAN_OK},
+            {EB_MORTGAGE,
+             "mortgage",
+             {{MORT_NAME, "House"},
+              {MORT_START_AGE, "57"},
+              {MORT_PAYOFF_AGE, "72"},
+              {MORT_RATE, "5"},
+              {MORT_AMOUNT, "200000"},
+              {MORT_TAXES, "2000"},
+              {MORT_CLOSING, "3000"},
+              {MORT_DOWN_PAYMENT, "40000"},
+              {MORT_YEARS, "15"},
+              {MORT_APPRECIATION, "3"}},
+             {},
+             {},
+             MORT_OK},
+            {EB_TRANSFER,
+             "transfer",
+             {{TRAN_NAME, "Rollover"}, {TRAN_START_AGE, "62"}, {TRAN_END_AGE, "62"}, {TRAN_AMOUNT, "10000"}},
+             {TRAN_ONCE},
+             {{TRAN_FROM, BROKER_LINE}, {TRAN_TO, PENSION_LINE}},
+             TRAN_OK},
+        };
+        for (const Event& e : events) {
+            user.in("events", [&user, &e](HWND bar) { user.click(bar, e.button); });
+            user.in(e.templ, [&user, &e](HWND h) {
+                for (const Typed& f : e.fields) user.type(h, f.id, f.text);
+                for (int id : e.ticks) user.tick(h, id);
+                for (const auto& [list, line] : e.lines) user.pick_line(h, list, line);
+                user.click(h, e.ok);
+            });
+        }
+        // The rate change, with the Pension's new rate through the Account Rate dialog.
+        user.in("events", [&](HWND bar) { user.click(bar, EB_FUNDAMENTALS); });
+        user.in("fundamentals", [&](HWND h) {
+            user.type(h, FUND_DESCRIPTION, "New rates");
+            user.type(h, FUND_START_AGE, "65");
+            user.type(h, FUND_TAX_RATE, "18");
+            user.type(h, FUND_INFLATION_RATE, "2.5");
+            user.pick_line(h, FUND_ACCOUNTS, PENSION_LINE);
+            user.click(h, FUND_CHANGE_RATE);
+        });
+        user.in("account", [&](HWND h) {
+            user.type(h, AR_RATE, "5.5");
+            user.click(h, AR_OK);
+        });
+        user.in("fundamentals", [&](HWND h) { user.click(h, FUND_OK); });
+        user.in("events", [&](HWND) { user.choose(main, CM_SAVE_AS); });
+        user.in("openfile", [&](HWND h) {
+            user.type(h, FILE_NAME_FIELD, "plan.ret");
+            user.click(h, IDOK);
+        });
+        user.in("events", [&](HWND bar) {
+            user.click(bar, EB_OK);
+            ws.window_widget(main)->close();
+        });
+        run_planner(ws, user);
+    }
+    ASSERT_EQ(scenario.current_event, 6);
+    const std::vector<std::string> options = {"--detailed", "--accounts"};
+    const std::string saved = schedule_of("plan.ret", options);
+
+    // The same scenario, built in code, under the same name.
+    std::filesystem::remove("plan.ret");
+    reset_program_state();
+    build_new_scenario();
+    planner.szFName = "plan.ret";
+    ASSERT_EQ(saveas_vazaru(), 1);
+    const std::string built = schedule_of("plan.ret", options);
     ASSERT_GT(built.size(), 1000u);
     EXPECT_EQ(saved, built);
 }
