@@ -37,6 +37,17 @@ fields_of<R, INITIAL_VALUES> visit_fields(R& r, Io& io) {
     io.i16(r.b_day);
 }
 
+// The spare fields that events and accounts end with, kept for files to come.
+template <class R, class Io>
+void visit_spare_fields(R& r, Io& io) {
+    io.f32(r.future1);
+    io.f32(r.future2);
+    io.f32(r.future3);
+    io.i16(r.future4);
+    io.i16(r.future5);
+    io.i16(r.future6);
+}
+
 template <class R, class Io>
 fields_of<R, DATA> visit_fields(R& r, Io& io) {
     io.i16(r.index);
@@ -65,12 +76,7 @@ fields_of<R, DATA> visit_fields(R& r, Io& io) {
     io.text(r.name, sizeof r.name);
     io.f32(r.taxes);
     io.f32(r.closing);
-    io.f32(r.future1);
-    io.f32(r.future2);
-    io.f32(r.future3);
-    io.i16(r.future4);
-    io.i16(r.future5);
-    io.i16(r.future6);
+    visit_spare_fields(r, io);
 }
 
 template <class R, class Io>
@@ -86,12 +92,7 @@ fields_of<R, account_info> visit_fields(R& r, Io& io) {
     io.f32(r.random_max);
     io.u16(r.id);
     io.i16(r.penalty_applies);
-    io.f32(r.future1);
-    io.f32(r.future2);
-    io.f32(r.future3);
-    io.i16(r.future4);
-    io.i16(r.future5);
-    io.i16(r.future6);
+    visit_spare_fields(r, io);
 }
 
 template <class R, class Io>
