@@ -38,8 +38,9 @@ struct RunState {
     float t_equity = 0;  // mortgage principal repaid so far this year
     float l_net = 0;     // net worth of the latest row
 
-    // Rates, loaded from the initial values.
-    float tax_rate = 0;
+    // Rates, loaded from the initial values. The refinance analysis reads the tax rate
+    // the last run left, 15 before the first.
+    float tax_rate = 15.0f;
     float inflation_rate = 0;
     float penalty_rate = 0;
     float penalty_age = 0;

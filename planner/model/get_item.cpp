@@ -15,11 +15,15 @@ int16_t refuse(HWND owner, int explain, const std::string& s) {
     return 0;
 }
 
+bool within(float v, float lower, float upper) {
+    // Written so that a NaN ("nan" is a number to strtod) fails the check too.
+    return v >= lower && v <= upper;
+}
+
 int16_t check_text(HWND owner, const std::string& text, float& var, float lower, float upper, int explain,
                    const std::string& s) {
     const float v = static_cast<float>(std::strtod(text.c_str(), nullptr));
-    // Written so that a NaN ("nan" is a number to strtod) fails the check too.
-    if (!(v >= lower && v <= upper)) return refuse(owner, explain, s);
+    if (!within(v, lower, upper)) return refuse(owner, explain, s);
     var = v;
     return 1;
 }
@@ -53,6 +57,10 @@ int16_t check_value(const std::string& st, float& var, float lower, float upper,
 
 int16_t check_value(const std::string& st, int16_t& var, float lower, float upper, int explain, const std::string& s) {
     return check_text(0, st, var, lower, upper, explain, s);
+}
+
+int16_t chk_f_item(HWND hWnd, float value, float lower, float upper, int explain, const std::string& caption) {
+    return within(value, lower, upper) ? 1 : refuse(hWnd, explain, caption);
 }
 
 }  // namespace qm

@@ -116,6 +116,31 @@ struct PlannerState {
     std::string sdown = "0.0";
     std::string smp = "0.0";
     int16_t from_calculator = 0;
+    // Its last accepted figures and computed payment.
+    float camount = 0;
+    float crate = 0;
+    float cdown_payment = 0;
+    float cmonthly_payment = 0;
+    int16_t cno_years = 0;
+
+    // The refinance analysis's inputs, kept between openings.
+    float rfsa = 0;  // age at refinancing
+    float rfamt = 0;
+    float rfr = 0;  // percent per year
+    int16_t rfny = 0;
+    float rfdp = 0;  // always 0
+    float rfmp = 0;
+    float cost_of_rf = 0;     // closing costs
+    float points = 0;         // percent of the refinanced amount
+    int16_t icc_checked = 0;  // "Include closing costs in mortgage"
+    int16_t imp_checked = 0;  // "Include points in mortgage"
+
+    // The inflation calculator's values.
+    float inf_start = 0;
+    float inf_end = 0;
+    float inf_rate = 0;
+    float inf_amt = 0;
+    float inf_amt1 = 0;  // the inflated amount
 };
 
 extern ScenarioState scenario;

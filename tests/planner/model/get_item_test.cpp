@@ -102,6 +102,28 @@ TEST_F(GetItem, ARefusalShowsTheStringTableTextUnderTheCaption) {
     EXPECT_EQ(fake.messages[1].style, MB_OK | MB_ICONHAND);
 }
 
+// The calculators check numbers they have read already: both bounds allowed, a NaN refused.
+TEST_F(GetItem, ChkFItemChecksAGivenNumberAndOwnsItsMessageByTheWindow) {
+    const struct {
+        float value;
+        bool accepted;
+    } cases[] = {{1.0f, true}, {1000.0f, true}, {0.5f, false}, {1000.01f, false}, {std::nanf(""), false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        fake.messages.clear();
+        EXPECT_EQ(chk_f_item(dlg, c.value, 1.0f, 1000.0f, 6, "RATE ERROR"), c.accepted ? 1 : 0);
+        if (c.accepted) {
+            EXPECT_TRUE(fake.messages.empty());
+            continue;
+        }
+        ASSERT_EQ(fake.messages.size(), 1u);
+        EXPECT_EQ(fake.messages[0].owner, dlg);
+        EXPECT_EQ(fake.messages[0].text, load_string(6));
+        EXPECT_EQ(fake.messages[0].caption, "RATE ERROR");
+        EXPECT_EQ(fake.messages[0].style, MB_OK | MB_ICONHAND);
+    }
+}
+
 TEST_F(GetItem, OnlySizeMinusOneCharactersAreRead) {
     fake.set_text(dlg, FIELD, "12345");
     int16_t var = 0;

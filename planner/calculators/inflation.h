@@ -1,0 +1,9 @@
+#pragma once
+// What an amount grows to at a constant yearly inflation rate, compounded once a year.
+namespace qm {
+
+// The amount at start_age inflated by rate (percent per year) once for every whole year
+// from the whole part of start_age up to, not including, the whole part of end_age.
+float inflate(float amount, float rate, float start_age, float end_age);
+
+}  // namespace qm
