@@ -10,10 +10,9 @@ namespace qm {
 int16_t DoMcDlg(HWND) { return 0; }
 int16_t DoMoScheDlg(HWND) { return 0; }
 int16_t DoRefDlg(HWND) { return 0; }
-int16_t DoInfDlg(HWND) { return 0; }
 
 bool dialog_exists(DialogOpener opener) {
-    static const std::vector<DialogOpener> stubs = {DoMcDlg, DoMoScheDlg, DoRefDlg, DoInfDlg};
+    static const std::vector<DialogOpener> stubs = {DoMcDlg, DoMoScheDlg, DoRefDlg};
     return std::find(stubs.begin(), stubs.end(), opener) == stubs.end();
 }
 
