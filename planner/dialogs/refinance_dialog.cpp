@@ -1,0 +1,209 @@
+#include "planner/dialogs/refinance_dialog.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "common/base/cfmt.h"
+#include "planner/calculators/refinance.h"
+#include "planner/dialogs/dialog_openers.h"
+#include "planner/dialogs/event_dialog.h"
+#include "planner/dialogs/loan_fields.h"
+#include "planner/engine/run_state.h"
+#include "planner/model/get_item.h"
+#include "planner/model/state.h"
+#include "planner/services/help_topics.h"
+
+namespace qm {
+
+const char* const POINTS_TEXT = "Mortgage points must be between 0 and 100.";
+
+namespace {
+
+constexpr int FIELD_CHARS = 10;  // every field is read with this buffer, whatever its check's own
+constexpr int AGE_TEXT = 7;      // "This age must be between 1.0 and 120.0."
+constexpr float MOST_POINTS = 100.0f;
+
+const FieldCheck AGE_CHECK{1.0f, 120.0f, AGE_TEXT, "AGE ERROR", FIELD_CHARS};
+
+constexpr EventButtons BUTTONS{REF_OK, REF_CANCEL, REF_HELP, HELP_REFINANCE};
+
+// A whole number, checked before it is cut to 16 bits so that none wraps into the bounds.
+long whole_number(HWND hDlg, int id) { return std::atol(platform().GetDlgItemText(hDlg, id, FIELD_CHARS).c_str()); }
+
+bool accepted(HWND hDlg, float value, const FieldCheck& c) {
+    return chk_f_item(hDlg, value, c.lower, c.upper, c.explain, c.caption) == 1;
+}
+
+// Each read stores the value, then checks it.
+bool read(HWND hDlg, int id, float& into, const FieldCheck& c) {
+    into = plain_number(hDlg, id);
+    return accepted(hDlg, into, c);
+}
+
+bool read_years(HWND hDlg, int id, int16_t& into) {
+    const long years = whole_number(hDlg, id);
+    into = static_cast<int16_t>(years);
+    return accepted(hDlg, static_cast<float>(years), YEARS_CHECK);
+}
+
+bool read_points(HWND hDlg, float& into) {
+    into = plain_number(hDlg, REF_POINTS);
+    if (into >= 0.0f && into <= MOST_POINTS) return true;
+    stop_message(hDlg, POINTS_TEXT, "POINTS ERROR");
+    return false;
+}
+
+// The existing mortgage, then the refinanced one, each field in turn until one is
+// refused. Every term, rate and cost is bounded before the analysis runs its months.
+bool read_input(HWND hDlg, RefinanceInput& in) {
+    float start_age = 0;
+    if (!read(hDlg, REF_START_AGE, start_age, AGE_CHECK)) return false;
+    in.osa = std::trunc(start_age);
+    return read(hDlg, REF_AMOUNT, in.oamt, AMOUNT_CHECK) && read(hDlg, REF_RATE, in.orate, LOAN_RATE_CHECK) &&
+           read_years(hDlg, REF_YEARS, in.ony) && read(hDlg, REF_AGE, in.rfsa, AGE_CHECK) &&
+           read(hDlg, REF_NEW_AMOUNT, in.rfamt, MONEY_CHECK) && read(hDlg, REF_NEW_RATE, in.rfr, LOAN_RATE_CHECK) &&
+           read_years(hDlg, REF_NEW_YEARS, in.rfny) && read(hDlg, REF_CLOSING, in.cost_of_rf, MONEY_CHECK) &&
+           read_points(hDlg, in.points);
+}
+
+int field_id(RefinanceField field) {
+    switch (field) {
+        case RefinanceField::Amount: return REF_NEW_AMOUNT;
+        case RefinanceField::MonthlyPayment: return REF_NEW_PAYMENT;
+        case RefinanceField::RefinancedAmount: return REF_REFINANCED_AMOUNT;
+        case RefinanceField::TotalCosts: return REF_TOTAL_COSTS;
+        case RefinanceField::MonthsToBreakEven: break;
+    }
+    return REF_BREAK_EVEN;
+}
+
+void show_whole(HWND hDlg, int id, int16_t value) { platform().SetDlgItemText(hDlg, id, cfmt("%-2d", value)); }
+
+int16_t mark(HWND hDlg, int id) { return platform().IsDlgButtonChecked(hDlg, id) ? 1 : 0; }
+
+// One open dialog. The payment of its last analysis goes into the kept inputs with OK,
+// so that Cancel leaves them as they were.
+class RefinanceDialog {
+public:
+    int REFDLGPROC(HWND hDlg, unsigned message, std::intptr_t wParam, std::intptr_t) {
+        switch (message) {
+            case WM_INITDIALOG: open(hDlg); return 1;
+            case WM_COMMAND:
+                switch (wParam) {
+                    case REF_OK: ok(hDlg); return 1;
+                    case REF_CANCEL:
+                    case IDCANCEL: platform().EndDialog(hDlg, 1); return 1;
+                    case REF_ANALYSE: analyse(hDlg); return 1;
+                    case REF_HELP: platform().WinHelp(hDlg, HELP_FILE, HELP_CONTEXT, HELP_REFINANCE); return 1;
+                    default: return 0;
+                }
+            default: return 0;
+        }
+    }
+
+private:
+    // The mortgage being edited and the kept inputs; from the menu, the template's texts.
+    void open(HWND hDlg) {
+        rfmp_ = planner.rfmp;
+        if (planner.el_edit_flag != 1) return;
+        const DATA& d = scenario.data[scenario.current_event];
+        show_number(hDlg, REF_START_AGE, "%-6.2f", d.start_age);
+        show_number(hDlg, REF_AMOUNT, "%-12.2f", d.amount - d.down_payment);
+        show_number(hDlg, REF_RATE, "%-6.2f", d.rate);
+        show_number(hDlg, REF_PAYMENT, "%-9.2f", d.monthly_payment);
+        show_whole(hDlg, REF_YEARS, d.no_years);
+        show_number(hDlg, REF_AGE, "%-6.2f", planner.rfsa);
+        show_number(hDlg, REF_NEW_AMOUNT, "%-12.2f", planner.rfamt);
+        show_number(hDlg, REF_NEW_RATE, "%-6.2f", planner.rfr);
+        show_whole(hDlg, REF_NEW_YEARS, planner.rfny);
+        show_number(hDlg, REF_NEW_PAYMENT, "%-9.2f", planner.rfmp);
+        show_number(hDlg, REF_CLOSING, "%-12.2f", planner.cost_of_rf);
+        show_number(hDlg, REF_POINTS, "%-12.2f", planner.points);
+        show_mark(hDlg, REF_INCLUDE_CLOSING, planner.icc_checked);
+        show_mark(hDlg, REF_INCLUDE_POINTS, planner.imp_checked);
+    }
+
+    void analyse(HWND hDlg) {
+        RefinanceInput in;
+        in.sav_rate = refinance_savings_rate(planner.savings_rate);
+        in.t_rate = refinance_tax_rate(run.tax_rate);
+        if (!read_input(hDlg, in)) return;
+        in.include_closing = mark(hDlg, REF_INCLUDE_CLOSING) == 1;
+        in.include_points = mark(hDlg, REF_INCLUDE_POINTS) == 1;
+        const RefinanceResult r = analyse_refinance(in);
+        for (const RefinanceText& shown : r.shown) platform().SetDlgItemText(hDlg, field_id(shown.field), shown.text);
+        rfmp_ = r.rfmp;
+    }
+
+    // The inputs as typed, without bounds: only the analysis needs them bounded.
+    void ok(HWND hDlg) {
+        planner.rfsa = plain_number(hDlg, REF_AGE);
+        planner.rfamt = plain_number(hDlg, REF_NEW_AMOUNT);
+        planner.rfr = plain_number(hDlg, REF_NEW_RATE);
+        planner.rfny = static_cast<int16_t>(whole_number(hDlg, REF_NEW_YEARS));
+        planner.cost_of_rf = plain_number(hDlg, REF_CLOSING);
+        planner.points = plain_number(hDlg, REF_POINTS);
+        planner.rfdp = 0;
+        planner.rfmp = rfmp_;
+        planner.icc_checked = mark(hDlg, REF_INCLUDE_CLOSING);
+        planner.imp_checked = mark(hDlg, REF_INCLUDE_POINTS);
+        platform().EndDialog(hDlg, 1);
+    }
+
+    float rfmp_ = 0;
+};
+
+ControlSpec field(int id, const char* label, const char* text, unsigned style = 0) {
+    return ControlSpec(id, ControlKind::Edit, text, style, label);
+}
+
+ControlSpec result(int id, const char* label, const char* text) { return field(id, label, text, WS_DISABLED); }
+
+ControlSpec group(int id, const char* title) { return ControlSpec(id, ControlKind::GroupBox, title); }
+
+}  // namespace
+
+// Each group's fields in the order the analysis checks them, so that the tab order
+// follows the checks; a mark after the cost it adds to the loan.
+const DialogTemplate& refinance_template() {
+    static const DialogTemplate templ = [] {
+        DialogTemplate t;
+        t.name = "refinance";
+        t.caption = "Refinance Analysis";
+        t.controls = {
+            ControlSpec(-1, ControlKind::Static, "Refinance Calculator", ES_CENTER),
+            group(REF_EXISTING_GROUP, "Existing Mortgage"),
+            field(REF_START_AGE, "Start Age of Mortgage", "0"),
+            field(REF_AMOUNT, "Amount ", "0.0"),
+            field(REF_RATE, "Rate", "0.0"),
+            field(REF_YEARS, "No of Years", "0"),
+            result(REF_PAYMENT, "Montly Payment", "0.0"),
+            group(REF_REFINANCED_GROUP, "Refinanced Mortgage"),
+            field(REF_AGE, "Age at Refinancing", "0"),
+            field(REF_NEW_AMOUNT, "Amount ", "0.0"),
+            field(REF_NEW_RATE, "Rate", "0.0"),
+            field(REF_NEW_YEARS, "No of Years", "0"),
+            result(REF_NEW_PAYMENT, "Monthly Payment", "0.0"),
+            field(REF_CLOSING, "Closing Costs", "0.0"),
+            ControlSpec(REF_INCLUDE_CLOSING, ControlKind::CheckBox, "Include closing costs in mortgage",
+                        BS_AUTOCHECKBOX),
+            field(REF_POINTS, "Mortgage Points", "0.0"),
+            ControlSpec(REF_INCLUDE_POINTS, ControlKind::CheckBox, "Include points in mortgage", BS_AUTOCHECKBOX),
+            group(REF_ANALYSIS_GROUP, "Refinancing Analysis"),
+            result(REF_REFINANCED_AMOUNT, "Refinanced Amount", "0.0"),
+            result(REF_TOTAL_COSTS, "Total Mortgage Costs", "0.0"),
+            result(REF_BREAK_EVEN, "Months to Break Even", "0")};
+        add_buttons(t, BUTTONS, {ControlSpec(REF_ANALYSE, ControlKind::Button, "&DO ANALYSIS")});
+        return t;
+    }();
+    return templ;
+}
+
+int16_t DoRefDlg(HWND hWnd) {
+    RefinanceDialog dialog;
+    return static_cast<int16_t>(platform().DialogBox(
+        refinance_template(), hWnd,
+        [&dialog](HWND h, unsigned m, std::intptr_t w, std::intptr_t l) { return dialog.REFDLGPROC(h, m, w, l); }));
+}
+
+}  // namespace qm
