@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -90,6 +91,11 @@ protected:
         planner.points = 1;
         planner.icc_checked = 1;
         planner.imp_checked = 0;
+    }
+
+    static auto kept_inputs(const PlannerState& s) {
+        return std::make_tuple(s.rfsa, s.rfamt, s.rfr, s.rfny, s.rfdp, s.rfmp, s.cost_of_rf, s.points, s.icc_checked,
+                               s.imp_checked);
     }
 
     static void type_all(HeadlessPlatform& p, HWND h, const Typed& typed) {
@@ -442,15 +448,7 @@ TEST_F(RefinanceDialog, CancelEscapeAndTheCloseBoxKeepNothing) {
             }
             EXPECT_TRUE(p.ended(h));
         });
-        EXPECT_EQ(planner.rfsa, kept.rfsa);
-        EXPECT_EQ(planner.rfamt, kept.rfamt);
-        EXPECT_EQ(planner.rfr, kept.rfr);
-        EXPECT_EQ(planner.rfny, kept.rfny);
-        EXPECT_EQ(planner.rfmp, kept.rfmp);
-        EXPECT_EQ(planner.cost_of_rf, kept.cost_of_rf);
-        EXPECT_EQ(planner.points, kept.points);
-        EXPECT_EQ(planner.icc_checked, kept.icc_checked);
-        EXPECT_EQ(planner.imp_checked, kept.imp_checked);
+        EXPECT_EQ(kept_inputs(planner), kept_inputs(kept));
         EXPECT_EQ(record_bytes(scenario.data[0]), event_before);
     }
 }
@@ -462,10 +460,9 @@ TEST_F(RefinanceDialog, HelpShowsItsTopicAndTheDialogStays) {
         p.press(h, REF_CANCEL);
     });
     ASSERT_EQ(ws.help_requests.size(), 1u);
-    EXPECT_EQ(ws.help_requests[0].owner, dlg);
-    EXPECT_EQ(ws.help_requests[0].file, HELP_FILE);
-    EXPECT_EQ(ws.help_requests[0].command, HELP_CONTEXT);
-    EXPECT_EQ(ws.help_requests[0].data, 1537u);
+    const HelpRequest& r = ws.help_requests[0];
+    EXPECT_EQ(std::tie(r.owner, r.file, r.command, r.data),
+              std::make_tuple(dlg, std::string(HELP_FILE), HELP_CONTEXT, 1537ul));
 }
 
 }  // namespace
