@@ -54,16 +54,17 @@ bool read_points(HWND hDlg, float& into) {
 }
 
 // The existing mortgage, then the refinanced one, each field in turn until one is
-// refused. Every term, rate and cost is bounded before the analysis runs its months.
+// refused; the refinanced mortgage's go into the kept inputs as they are read. Every
+// term, rate and cost is bounded before the analysis runs its months.
 bool read_input(HWND hDlg, RefinanceInput& in) {
     float start_age = 0;
     if (!read(hDlg, REF_START_AGE, start_age, AGE_CHECK)) return false;
     in.osa = std::trunc(start_age);
     return read(hDlg, REF_AMOUNT, in.oamt, AMOUNT_CHECK) && read(hDlg, REF_RATE, in.orate, LOAN_RATE_CHECK) &&
-           read_years(hDlg, REF_YEARS, in.ony) && read(hDlg, REF_AGE, in.rfsa, AGE_CHECK) &&
-           read(hDlg, REF_NEW_AMOUNT, in.rfamt, MONEY_CHECK) && read(hDlg, REF_NEW_RATE, in.rfr, LOAN_RATE_CHECK) &&
-           read_years(hDlg, REF_NEW_YEARS, in.rfny) && read(hDlg, REF_CLOSING, in.cost_of_rf, MONEY_CHECK) &&
-           read_points(hDlg, in.points);
+           read_years(hDlg, REF_YEARS, in.ony) && read(hDlg, REF_AGE, planner.rfsa, AGE_CHECK) &&
+           read(hDlg, REF_NEW_AMOUNT, planner.rfamt, MONEY_CHECK) &&
+           read(hDlg, REF_NEW_RATE, planner.rfr, LOAN_RATE_CHECK) && read_years(hDlg, REF_NEW_YEARS, planner.rfny) &&
+           read(hDlg, REF_CLOSING, planner.cost_of_rf, MONEY_CHECK) && read_points(hDlg, planner.points);
 }
 
 int field_id(RefinanceField field) {
@@ -81,77 +82,82 @@ void show_whole(HWND hDlg, int id, int16_t value) { platform().SetDlgItemText(hD
 
 int16_t mark(HWND hDlg, int id) { return platform().IsDlgButtonChecked(hDlg, id) ? 1 : 0; }
 
-// One open dialog. The payment of its last analysis goes into the kept inputs with OK,
-// so that Cancel leaves them as they were.
-class RefinanceDialog {
-public:
-    int REFDLGPROC(HWND hDlg, unsigned message, std::intptr_t wParam, std::intptr_t) {
-        switch (message) {
-            case WM_INITDIALOG: open(hDlg); return 1;
-            case WM_COMMAND:
-                switch (wParam) {
-                    case REF_OK: ok(hDlg); return 1;
-                    case REF_CANCEL:
-                    case IDCANCEL: platform().EndDialog(hDlg, 1); return 1;
-                    case REF_ANALYSE: analyse(hDlg); return 1;
-                    case REF_HELP: platform().WinHelp(hDlg, HELP_FILE, HELP_CONTEXT, HELP_REFINANCE); return 1;
-                    default: return 0;
-                }
-            default: return 0;
-        }
-    }
+// The mortgage being edited and the kept inputs; from the menu, the template's texts.
+void show(HWND hDlg) {
+    if (planner.el_edit_flag != 1) return;
+    const DATA& d = scenario.data[scenario.current_event];
+    show_number(hDlg, REF_START_AGE, "%-6.2f", d.start_age);
+    show_number(hDlg, REF_AMOUNT, "%-12.2f", d.amount - d.down_payment);
+    show_number(hDlg, REF_RATE, "%-6.2f", d.rate);
+    show_number(hDlg, REF_PAYMENT, "%-9.2f", d.monthly_payment);
+    show_whole(hDlg, REF_YEARS, d.no_years);
+    show_number(hDlg, REF_AGE, "%-6.2f", planner.rfsa);
+    show_number(hDlg, REF_NEW_AMOUNT, "%-12.2f", planner.rfamt);
+    show_number(hDlg, REF_NEW_RATE, "%-6.2f", planner.rfr);
+    show_whole(hDlg, REF_NEW_YEARS, planner.rfny);
+    show_number(hDlg, REF_NEW_PAYMENT, "%-9.2f", planner.rfmp);
+    show_number(hDlg, REF_CLOSING, "%-12.2f", planner.cost_of_rf);
+    show_number(hDlg, REF_POINTS, "%-12.2f", planner.points);
+    show_mark(hDlg, REF_INCLUDE_CLOSING, planner.icc_checked);
+    show_mark(hDlg, REF_INCLUDE_POINTS, planner.imp_checked);
+}
 
-private:
-    // The mortgage being edited and the kept inputs; from the menu, the template's texts.
-    void open(HWND hDlg) {
-        rfmp_ = planner.rfmp;
-        if (planner.el_edit_flag != 1) return;
-        const DATA& d = scenario.data[scenario.current_event];
-        show_number(hDlg, REF_START_AGE, "%-6.2f", d.start_age);
-        show_number(hDlg, REF_AMOUNT, "%-12.2f", d.amount - d.down_payment);
-        show_number(hDlg, REF_RATE, "%-6.2f", d.rate);
-        show_number(hDlg, REF_PAYMENT, "%-9.2f", d.monthly_payment);
-        show_whole(hDlg, REF_YEARS, d.no_years);
-        show_number(hDlg, REF_AGE, "%-6.2f", planner.rfsa);
-        show_number(hDlg, REF_NEW_AMOUNT, "%-12.2f", planner.rfamt);
-        show_number(hDlg, REF_NEW_RATE, "%-6.2f", planner.rfr);
-        show_whole(hDlg, REF_NEW_YEARS, planner.rfny);
-        show_number(hDlg, REF_NEW_PAYMENT, "%-9.2f", planner.rfmp);
-        show_number(hDlg, REF_CLOSING, "%-12.2f", planner.cost_of_rf);
-        show_number(hDlg, REF_POINTS, "%-12.2f", planner.points);
-        show_mark(hDlg, REF_INCLUDE_CLOSING, planner.icc_checked);
-        show_mark(hDlg, REF_INCLUDE_POINTS, planner.imp_checked);
-    }
+void analyse(HWND hDlg) {
+    RefinanceInput in;
+    in.sav_rate = refinance_savings_rate(planner.savings_rate);
+    in.t_rate = refinance_tax_rate(run.tax_rate);
+    if (!read_input(hDlg, in)) return;
+    planner.rfdp = 0;
+    in.rfsa = planner.rfsa;
+    in.rfamt = planner.rfamt;
+    in.rfr = planner.rfr;
+    in.rfny = planner.rfny;
+    in.cost_of_rf = planner.cost_of_rf;
+    in.points = planner.points;
+    in.include_closing = mark(hDlg, REF_INCLUDE_CLOSING) == 1;
+    in.include_points = mark(hDlg, REF_INCLUDE_POINTS) == 1;
+    const RefinanceResult r = analyse_refinance(in);
+    for (const RefinanceText& shown : r.shown) platform().SetDlgItemText(hDlg, field_id(shown.field), shown.text);
+    planner.rfmp = r.rfmp;
+    // The set-up takes over the balance, adds the costs to the loan and notes the marks.
+    if (!r.set_up) return;
+    planner.rfamt = r.rfamt;
+    planner.icc_checked = in.include_closing ? 1 : 0;
+    planner.imp_checked = in.include_points ? 1 : 0;
+}
 
-    void analyse(HWND hDlg) {
-        RefinanceInput in;
-        in.sav_rate = refinance_savings_rate(planner.savings_rate);
-        in.t_rate = refinance_tax_rate(run.tax_rate);
-        if (!read_input(hDlg, in)) return;
-        in.include_closing = mark(hDlg, REF_INCLUDE_CLOSING) == 1;
-        in.include_points = mark(hDlg, REF_INCLUDE_POINTS) == 1;
-        const RefinanceResult r = analyse_refinance(in);
-        for (const RefinanceText& shown : r.shown) platform().SetDlgItemText(hDlg, field_id(shown.field), shown.text);
-        rfmp_ = r.rfmp;
-    }
+// The inputs as typed, without bounds: only the analysis needs them bounded.
+void ok(HWND hDlg) {
+    planner.rfsa = plain_number(hDlg, REF_AGE);
+    planner.rfamt = plain_number(hDlg, REF_NEW_AMOUNT);
+    planner.rfr = plain_number(hDlg, REF_NEW_RATE);
+    planner.rfny = static_cast<int16_t>(whole_number(hDlg, REF_NEW_YEARS));
+    planner.cost_of_rf = plain_number(hDlg, REF_CLOSING);
+    planner.points = plain_number(hDlg, REF_POINTS);
+    planner.rfdp = 0;
+    planner.icc_checked = mark(hDlg, REF_INCLUDE_CLOSING);
+    planner.imp_checked = mark(hDlg, REF_INCLUDE_POINTS);
+    platform().EndDialog(hDlg, 1);
+}
 
-    // The inputs as typed, without bounds: only the analysis needs them bounded.
-    void ok(HWND hDlg) {
-        planner.rfsa = plain_number(hDlg, REF_AGE);
-        planner.rfamt = plain_number(hDlg, REF_NEW_AMOUNT);
-        planner.rfr = plain_number(hDlg, REF_NEW_RATE);
-        planner.rfny = static_cast<int16_t>(whole_number(hDlg, REF_NEW_YEARS));
-        planner.cost_of_rf = plain_number(hDlg, REF_CLOSING);
-        planner.points = plain_number(hDlg, REF_POINTS);
-        planner.rfdp = 0;
-        planner.rfmp = rfmp_;
-        planner.icc_checked = mark(hDlg, REF_INCLUDE_CLOSING);
-        planner.imp_checked = mark(hDlg, REF_INCLUDE_POINTS);
-        platform().EndDialog(hDlg, 1);
+// REFDLGPROC. DO ANALYSIS keeps the refinanced mortgage's inputs as it reads them and the
+// payment it computes; OK keeps the inputs as typed; Cancel, Escape and the close box keep
+// no more.
+int REFDLGPROC(HWND hDlg, unsigned message, std::intptr_t wParam, std::intptr_t) {
+    switch (message) {
+        case WM_INITDIALOG: show(hDlg); return 1;
+        case WM_COMMAND:
+            switch (wParam) {
+                case REF_OK: ok(hDlg); return 1;
+                case REF_CANCEL:
+                case IDCANCEL: platform().EndDialog(hDlg, 1); return 1;
+                case REF_ANALYSE: analyse(hDlg); return 1;
+                case REF_HELP: platform().WinHelp(hDlg, HELP_FILE, HELP_CONTEXT, HELP_REFINANCE); return 1;
+                default: return 0;
+            }
+        default: return 0;
     }
-
-    float rfmp_ = 0;
-};
+}
 
 ControlSpec field(int id, const char* label, const char* text, unsigned style = 0) {
     return ControlSpec(id, ControlKind::Edit, text, style, label);
@@ -200,10 +206,7 @@ const DialogTemplate& refinance_template() {
 }
 
 int16_t DoRefDlg(HWND hWnd) {
-    RefinanceDialog dialog;
-    return static_cast<int16_t>(platform().DialogBox(
-        refinance_template(), hWnd,
-        [&dialog](HWND h, unsigned m, std::intptr_t w, std::intptr_t l) { return dialog.REFDLGPROC(h, m, w, l); }));
+    return static_cast<int16_t>(platform().DialogBox(refinance_template(), hWnd, REFDLGPROC));
 }
 
 }  // namespace qm

@@ -427,29 +427,51 @@ TEST_F(RefinanceDialog, OkKeepsTheInputsAndTheMortgageDialogShowsThemAgain) {
     EXPECT_EQ(record_bytes(scenario.data[0]), event_before);
 }
 
-// Whatever was typed and analysed, the kept inputs stay as they were.
-TEST_F(RefinanceDialog, CancelEscapeAndTheCloseBoxKeepNothing) {
-    for (Way way : {Way::CancelButton, Way::EscapeKey, Way::CloseBox}) {
-        SCOPED_TRACE(static_cast<int>(way));
-        reset_program_state();
-        a_mortgage();
-        keep_inputs();
-        const PlannerState kept = planner;
-        const auto event_before = record_bytes(scenario.data[0]);
-        from_menu([&](HeadlessPlatform& p, HWND h) {
-            type_all(p, h, with(EXAMPLE, REF_NEW_AMOUNT, "50000"));
-            p.press(h, REF_INCLUDE_POINTS);
-            p.press(h, REF_ANALYSE);
-            ASSERT_NE(shown(REF_NEW_PAYMENT), "0.0");
-            switch (way) {
-                case Way::CancelButton: p.press(h, REF_CANCEL); break;
-                case Way::EscapeKey: p.cancel_key(h); break;
-                case Way::CloseBox: p.close_window(h); break;
+// Cancel stores nothing of what was typed: the kept inputs are as the opening found
+// them, or as the last DO ANALYSIS read them (also a text it then refused).
+TEST_F(RefinanceDialog, CancelEscapeAndTheCloseBoxKeepWhatTheAnalysisReadAndNothingMore) {
+    for (bool analysed_first : {false, true}) {
+        for (Way way : {Way::CancelButton, Way::EscapeKey, Way::CloseBox}) {
+            SCOPED_TRACE(std::to_string(analysed_first) + " " + std::to_string(static_cast<int>(way)));
+            reset_program_state();
+            a_mortgage();
+            keep_inputs();
+            const PlannerState kept = planner;
+            const auto event_before = record_bytes(scenario.data[0]);
+            from_menu([&](HeadlessPlatform& p, HWND h) {
+                if (analysed_first) {
+                    type_all(p, h, with(with(EXAMPLE, REF_NEW_AMOUNT, "50000"), REF_POINTS, "101"));
+                    p.press(h, REF_ANALYSE);
+                    EXPECT_EQ(planner.points, 101.0f) << "kept as read, though refused";
+                    EXPECT_EQ(planner.rfamt, 50000.0f);
+                    type_all(p, h, {{REF_POINTS, "1"}});
+                    p.press(h, REF_INCLUDE_POINTS);
+                    p.press(h, REF_ANALYSE);
+                    ASSERT_NE(shown(REF_NEW_PAYMENT), "0.0");
+                }
+                type_all(p, h, with(EXAMPLE, REF_NEW_RATE, "7"));
+                p.press(h, REF_INCLUDE_CLOSING);
+                switch (way) {
+                    case Way::CancelButton: p.press(h, REF_CANCEL); break;
+                    case Way::EscapeKey: p.cancel_key(h); break;
+                    case Way::CloseBox: p.close_window(h); break;
+                }
+                EXPECT_TRUE(p.ended(h));
+            });
+            if (!analysed_first) {
+                EXPECT_EQ(kept_inputs(planner), kept_inputs(kept));
+            } else {
+                EXPECT_EQ(planner.rfsa, 35.0f);
+                EXPECT_EQ(planner.rfamt, 50500.0f) << "the amount with the point the analysis added";
+                EXPECT_EQ(planner.rfr, 6.0f);
+                EXPECT_EQ(planner.points, 1.0f);
+                EXPECT_EQ(planner.cost_of_rf, 0.0f);
+                EXPECT_EQ(planner.imp_checked, 1);
+                EXPECT_EQ(planner.icc_checked, 0);
+                EXPECT_EQ(cfmt("%.2f", planner.rfmp), "302.77");
             }
-            EXPECT_TRUE(p.ended(h));
-        });
-        EXPECT_EQ(kept_inputs(planner), kept_inputs(kept));
-        EXPECT_EQ(record_bytes(scenario.data[0]), event_before);
+            EXPECT_EQ(record_bytes(scenario.data[0]), event_before);
+        }
     }
 }
 
