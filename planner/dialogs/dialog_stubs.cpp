@@ -7,11 +7,8 @@
 
 namespace qm {
 
-int16_t DoMcDlg(HWND) { return 0; }
-int16_t DoMoScheDlg(HWND) { return 0; }
-
 bool dialog_exists(DialogOpener opener) {
-    static const std::vector<DialogOpener> stubs = {DoMcDlg, DoMoScheDlg};
+    static const std::vector<DialogOpener> stubs = {};
     return std::find(stubs.begin(), stubs.end(), opener) == stubs.end();
 }
 

@@ -122,6 +122,8 @@ struct PlannerState {
     float cdown_payment = 0;
     float cmonthly_payment = 0;
     int16_t cno_years = 0;
+    // The mortgage schedule dialog while it is open, else 0.
+    int mosched_hDlg = 0;
 
     // The refinance analysis's inputs, kept between openings.
     float rfsa = 0;  // age at refinancing
