@@ -73,7 +73,8 @@ bool calculate(HWND hDlg) {
     for (const NumberField& f : NUMBER_FIELDS)
         if (!store_number(hDlg, f)) return false;
     if (!store_years(hDlg)) return false;
-    planner.cmonthly_payment = mortgage_payment(planner.camount, planner.cdown_payment, planner.crate, planner.cno_years);
+    planner.cmonthly_payment =
+        mortgage_payment(planner.camount, planner.cdown_payment, planner.crate, planner.cno_years);
     planner.smp = cfmt("%-9.2f", planner.cmonthly_payment);
     platform().SetDlgItemText(hDlg, MC_PAYMENT, planner.smp);
     return true;

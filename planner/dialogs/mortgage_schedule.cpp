@@ -22,8 +22,12 @@ std::vector<std::string> column_header() {
         const char* upper;
         const char* lower;
     };
-    const Column columns[] = {{8, "", "Age"},           {17, "", "Principal"},      {16, "", "Interest"},
-                              {17, "Total", "Principal"}, {16, "Total", "Interest"}, {17, "Total", "Payment"},
+    const Column columns[] = {{8, "", "Age"},
+                              {17, "", "Principal"},
+                              {16, "", "Interest"},
+                              {17, "Total", "Principal"},
+                              {16, "Total", "Interest"},
+                              {17, "Total", "Payment"},
                               {17, "", "Equity"}};
     std::string upper;
     std::string lower;

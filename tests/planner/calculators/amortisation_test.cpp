@@ -19,8 +19,8 @@ struct Row {
 
 Row parse(const std::string& line) {
     Row r;
-    EXPECT_EQ(std::sscanf(line.c_str(), "%d%lf%lf%lf%lf%lf%lf", &r.age, &r.principal, &r.interest,
-                          &r.total_principal, &r.total_interest, &r.total_payment, &r.equity),
+    EXPECT_EQ(std::sscanf(line.c_str(), "%d%lf%lf%lf%lf%lf%lf", &r.age, &r.principal, &r.interest, &r.total_principal,
+                          &r.total_interest, &r.total_payment, &r.equity),
               7)
         << line;
     return r;
@@ -89,12 +89,12 @@ TEST(AmortisationSchedule, AThirtyYearMortgageFromThirtyIsPaidByFiftyNine) {
     EXPECT_EQ(d.last_period, 360);
 
     // Each row in its columns: age, then principal, interest, both totals, total payment, equity.
-    EXPECT_EQ(lines[0], "      30          2210.43        10739.87          2210.43        10739.87         "
-                        "12950.29         22210.43");
-    EXPECT_EQ(summary(lines), (std::vector<std::string>{"        Loan Amount =  180000.00",
-                                                        "               Rate =       6.00",
-                                                        "    Monthly Payment =    1079.19",
-                                                        "        No of Years =         30"}));
+    EXPECT_EQ(lines[0],
+              "      30          2210.43        10739.87          2210.43        10739.87         "
+              "12950.29         22210.43");
+    EXPECT_EQ(summary(lines),
+              (std::vector<std::string>{"        Loan Amount =  180000.00", "               Rate =       6.00",
+                                        "    Monthly Payment =    1079.19", "        No of Years =         30"}));
 }
 
 TEST(AmortisationSchedule, AHalfYearStartAgeAddsTheYearItEndsIn) {

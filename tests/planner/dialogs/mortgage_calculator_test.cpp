@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/winsys/headless_platform.h"
+#include "help_request.h"
 #include "planner/dialogs/dialog_openers.h"
 #include "planner/dialogs/mortgage_dialog.h"
 #include "planner/dialogs/withdrawal_dialog.h"
@@ -18,7 +19,6 @@
 #include "planner/model/scenario_ops.h"
 #include "planner/model/state.h"
 #include "planner/model/string_table.h"
-#include "planner/services/help_topics.h"
 #include "support/scenario_builder.h"
 #include "support/state_fixture.h"
 
@@ -282,11 +282,7 @@ TEST_F(MortgageCalculator, HelpShowsItsTopicAndTheCalculatorStays) {
         EXPECT_FALSE(p.ended(h));
         p.press(h, MC_CANCEL);
     });
-    ASSERT_EQ(ws.help_requests.size(), 1u);
-    EXPECT_EQ(ws.help_requests[0].owner, dlg);
-    EXPECT_EQ(ws.help_requests[0].file, HELP_FILE);
-    EXPECT_EQ(ws.help_requests[0].command, HELP_CONTEXT);
-    EXPECT_EQ(ws.help_requests[0].data, 1536u);
+    expect_help_topic(ws, dlg, 1536);
 }
 
 // The texts go as typed, unchecked, to a new mortgage owned by the calculator's owner;

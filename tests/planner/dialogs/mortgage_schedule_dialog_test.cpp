@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -13,11 +12,11 @@
 #include <vector>
 
 #include "common/winsys/headless_platform.h"
+#include "help_request.h"
 #include "planner/calculators/amortisation.h"
 #include "planner/dialogs/dialog_openers.h"
 #include "planner/dialogs/mortgage_dialog.h"
 #include "planner/model/state.h"
-#include "planner/services/help_topics.h"
 #include "support/scenario_builder.h"
 #include "support/state_fixture.h"
 
@@ -88,39 +87,15 @@ TEST_F(MortgageScheduleDialog, ScheduleFromTheMortgageDialogListsTheMortgageYear
     EXPECT_EQ(scenario.data[0].last_period, 0) << "the mortgage's Cancel put the record back";
 }
 
-TEST_F(MortgageScheduleDialog, ItsListIsInTheFixedPitchFontUnderATwoLineHeader) {
+TEST_F(MortgageScheduleDialog, ItsListIsInTheFixedPitchFontUnderATwoLineHeaderOfTheColumnTitles) {
     schedule_of(HOUSE, [](HeadlessPlatform& p, HWND h) {
         const Control* list = p.control(h, MOSCHED_LIST);
         ASSERT_NE(list, nullptr);
         EXPECT_EQ(list->spec.kind, ControlKind::ListBox);
         EXPECT_TRUE(list->fixed_font);
-        // Each title ends where its column of figures ends.
+        // The titles in two lines; the Qt test sees them line up with the rows.
         const std::vector<std::string>& header = list->spec.header;
         ASSERT_EQ(header.size(), 2u);
-        const std::string& row = p.rows(h, MOSCHED_LIST).front();
-        const struct {
-            std::size_t end;
-            const char* upper;
-            const char* lower;
-        } columns[] = {{8, "", "Age"},           {25, "", "Principal"},      {41, "", "Interest"},
-                       {58, "Total", "Principal"}, {74, "Total", "Interest"}, {91, "Total", "Payment"},
-                       {108, "", "Equity"}};
-        std::size_t titles = 0;
-        for (const auto& c : columns) {
-            SCOPED_TRACE(c.lower);
-            EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(row[c.end - 1])));
-            EXPECT_TRUE(c.end == row.size() || row[c.end] == ' ');
-            for (const auto& [line, title] : {std::pair{header[0], c.upper}, std::pair{header[1], c.lower}}) {
-                const std::size_t n = std::string(title).size();
-                if (n == 0) continue;
-                ++titles;
-                ASSERT_GE(line.size(), c.end);
-                EXPECT_EQ(line.substr(c.end - n, n), title);
-                EXPECT_TRUE(c.end == line.size() || line[c.end] == ' ');
-            }
-        }
-        EXPECT_EQ(row.size(), 108u);
-        EXPECT_EQ(titles, 10u);
         EXPECT_EQ(words(header[0]), (std::vector<std::string>{"Total", "Total", "Total"})) << "nothing else";
         EXPECT_EQ(words(header[1]), (std::vector<std::string>{"Age", "Principal", "Interest", "Principal", "Interest",
                                                               "Payment", "Equity"}));
@@ -138,11 +113,7 @@ TEST_F(MortgageScheduleDialog, HelpShowsTheMortgagesTopicAndTheScheduleStays) {
         EXPECT_FALSE(p.ended(h));
         p.press(h, MOSCHED_OK);
     });
-    ASSERT_EQ(ws.help_requests.size(), 1u);
-    EXPECT_EQ(ws.help_requests[0].owner, schedule);
-    EXPECT_EQ(ws.help_requests[0].file, HELP_FILE);
-    EXPECT_EQ(ws.help_requests[0].command, HELP_CONTEXT);
-    EXPECT_EQ(ws.help_requests[0].data, HELP_MORTGAGE);
+    expect_help_topic(ws, schedule, 259);
 }
 
 TEST_F(MortgageScheduleDialog, EscapeAndTheCloseBoxCloseIt) {
