@@ -16,19 +16,12 @@
 #include "planner/model/state.h"
 #include "support/scenario_builder.h"
 #include "support/state_fixture.h"
+#include "typed_fields.h"
 
 namespace qm::test {
 namespace {
 
-using Typed = std::vector<std::pair<int, std::string>>;
-
 const Typed EXAMPLE = {{INF_START_AGE, "30"}, {INF_END_AGE, "40"}, {INF_RATE, "4"}, {INF_AMOUNT, "1000"}};
-
-Typed with(Typed typed, int id, const std::string& text) {
-    for (auto& [field, t] : typed)
-        if (field == id) t = text;
-    return typed;
-}
 
 class InflationDialog : public CleanState {
 protected:
@@ -44,7 +37,7 @@ protected:
     // Types the fields, presses CALCULATE and leaves by OK.
     void calculate(const Typed& typed) {
         open([&](HeadlessPlatform& p, HWND h) {
-            for (const auto& [id, text] : typed) ASSERT_TRUE(p.type_text(h, id, text));
+            type_all(p, h, typed);
             p.press(h, INF_CALCULATE);
             EXPECT_FALSE(p.ended(h));
             p.press(h, INF_OK);
@@ -136,7 +129,7 @@ TEST_F(InflationDialog, ChecksInOrderAndKeepsWhatPassedBeforeARefusal) {
         reset_program_state();
         ws.messages.clear();
         open([&](HeadlessPlatform& p, HWND h) {
-            for (const auto& [id, text] : c.typed) ASSERT_TRUE(p.type_text(h, id, text));
+            type_all(p, h, c.typed);
             p.press(h, INF_CALCULATE);
             EXPECT_FALSE(p.ended(h));
             p.press(h, INF_OK);

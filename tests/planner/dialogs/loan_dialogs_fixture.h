@@ -20,17 +20,9 @@
 #include "planner/services/help_topics.h"
 #include "support/scenario_builder.h"
 #include "support/state_fixture.h"
+#include "typed_fields.h"
 
 namespace qm::test {
-
-using Typed = std::vector<std::pair<int, std::string>>;  // control id, text
-
-// What a list of typed fields becomes with one of them changed.
-inline Typed with(Typed typed, int id, const std::string& text) {
-    for (auto& [field, t] : typed)
-        if (field == id) t = text;
-    return typed;
-}
 
 inline float typed_value(const Typed& typed, int id) {
     for (const auto& [field, text] : typed)
@@ -90,9 +82,6 @@ protected:
         return code;
     }
 
-    static void type_all(HeadlessPlatform& p, HWND h, const Typed& typed) {
-        for (const auto& [id, text] : typed) ASSERT_TRUE(p.type_text(h, id, text)) << id;
-    }
     void close_by(HeadlessPlatform& p, HWND h, Way way) const {
         switch (way) {
             case Way::CancelButton: p.press(h, ids_.cancel); break;

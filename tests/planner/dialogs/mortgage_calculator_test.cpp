@@ -21,20 +21,13 @@
 #include "planner/model/string_table.h"
 #include "support/scenario_builder.h"
 #include "support/state_fixture.h"
+#include "typed_fields.h"
 
 namespace qm::test {
 namespace {
 
-using Typed = std::vector<std::pair<int, std::string>>;
-
 // 200000 with 20000 down at 6 per cent over 30 years: 1079.19 a month.
 const Typed HOUSE = {{MC_RATE, "6"}, {MC_AMOUNT, "200000"}, {MC_DOWN_PAYMENT, "20000"}, {MC_YEARS, "30"}};
-
-Typed with(Typed typed, int id, const std::string& text) {
-    for (auto& [field, t] : typed)
-        if (field == id) t = text;
-    return typed;
-}
 
 class MortgageCalculator : public CleanState {
 protected:
@@ -54,9 +47,6 @@ protected:
             p.press(h, button);
             if (!p.ended(h)) p.press(h, MC_CANCEL);
         });
-    }
-    static void type_all(HeadlessPlatform& p, HWND h, const Typed& typed) {
-        for (const auto& [id, text] : typed) ASSERT_TRUE(p.type_text(h, id, text)) << id;
     }
     std::string shown(int id) const { return ws.text(dlg, id); }
     // The texts in the order of the checks.

@@ -19,11 +19,10 @@
 #include "planner/model/state.h"
 #include "support/scenario_builder.h"
 #include "support/state_fixture.h"
+#include "typed_fields.h"
 
 namespace qm::test {
 namespace {
-
-using Typed = std::vector<std::pair<int, std::string>>;
 
 std::vector<std::string> words(const std::string& line) {
     std::istringstream in(line);
@@ -46,7 +45,7 @@ protected:
     void schedule_of(const Typed& typed, const User& user) {
         ws.on_dialog("mortgage", [&](HeadlessPlatform& p, HWND h) {
             mortgage = h;
-            for (const auto& [id, text] : typed) ASSERT_TRUE(p.type_text(h, id, text)) << id;
+            type_all(p, h, typed);
             p.press(h, MORT_SCHEDULE);
             p.press(h, MORT_CANCEL);
         });
@@ -134,10 +133,7 @@ TEST_F(MortgageScheduleDialog, EscapeAndTheCloseBoxCloseIt) {
 // A mortgage dialog accepts a down payment equal to the amount: nothing is financed, and
 // nothing listed.
 TEST_F(MortgageScheduleDialog, NothingFinancedListsNothing) {
-    Typed typed = HOUSE;
-    for (auto& [id, text] : typed)
-        if (id == MORT_DOWN_PAYMENT) text = "200000";
-    schedule_of(typed, [](HeadlessPlatform& p, HWND h) { p.press(h, MOSCHED_OK); });
+    schedule_of(with(HOUSE, MORT_DOWN_PAYMENT, "200000"), [](HeadlessPlatform& p, HWND h) { p.press(h, MOSCHED_OK); });
     ASSERT_NE(schedule, 0);
     EXPECT_TRUE(rows().empty());
 }
