@@ -1,8 +1,6 @@
 #pragma once
 // The openers of the dialogs that the main window, the event bar, the scenario view and the
-// schedule window open. Each takes its owner window (0: none). Until a dialog is built its
-// opener is a stub that opens nothing (dialog_stubs.cpp), and the menu items and buttons
-// that lead to it are greyed; taking the stub away is all it takes to bring them in.
+// schedule window open. Each takes its owner window (0: none).
 #include <cstdint>
 
 #include "common/winsys/platform.h"
@@ -29,11 +27,5 @@ int16_t DoInfDlg(HWND hWnd);           // the inflation calculator
 // The Account Rate dialog for the account at table index Selected_Item, opened by the
 // fundamentals: 0 without opening when no account has that index.
 int16_t DoAccDlg(HWND hWnd);
-
-// Whether the opener's dialog is built.
-bool dialog_exists(DialogOpener opener);
-
-// The style of a button that opens the dialog: disabled while the dialog is not built.
-inline unsigned opener_button_style(DialogOpener opener) { return dialog_exists(opener) ? 0u : WS_DISABLED; }
 
 }  // namespace qm

@@ -15,9 +15,7 @@ namespace qm {
 
 namespace {
 
-ControlSpec button(int id, const char* text, unsigned style = 0) {
-    return ControlSpec(id, ControlKind::Button, text, style);
-}
+ControlSpec button(int id, const char* text) { return ControlSpec(id, ControlKind::Button, text); }
 
 void edit_initial_values(HWND bar) {
     DoInitDlg(bar);
@@ -54,14 +52,14 @@ const DialogTemplate& events_template() {
         DialogTemplate t;
         t.name = "events";
         t.caption = "Events";
-        t.controls = {button(EB_WITHDRAWAL, "&Withdrawal", opener_button_style(DoWithDlg)),
-                      button(EB_DEPOSIT, "&Deposit", opener_button_style(DoIncoDlg)),
-                      button(EB_LOAN, "&Loan", opener_button_style(DoLoanDlg)),
-                      button(EB_MORTGAGE, "&Mortgage", opener_button_style(DoMortDlg)),
-                      button(EB_TRANSFER, "&Transfer", opener_button_style(DoTranDlg)),
-                      button(EB_FUNDAMENTALS, "&Fundamentals", opener_button_style(DoFundDlg)),
-                      button(EB_INITIAL_VALUES, "&Initial values", opener_button_style(DoInitDlg)),
-                      button(EB_ACCOUNTS, "Edit &Accounts", opener_button_style(DoEditAccountsDlg)),
+        t.controls = {button(EB_WITHDRAWAL, "&Withdrawal"),
+                      button(EB_DEPOSIT, "&Deposit"),
+                      button(EB_LOAN, "&Loan"),
+                      button(EB_MORTGAGE, "&Mortgage"),
+                      button(EB_TRANSFER, "&Transfer"),
+                      button(EB_FUNDAMENTALS, "&Fundamentals"),
+                      button(EB_INITIAL_VALUES, "&Initial values"),
+                      button(EB_ACCOUNTS, "Edit &Accounts"),
                       button(EB_VIEW, "View &Scenario"),
                       button(EB_GRAPH, "&Graph"),
                       button(EB_RUN, "&Run"),

@@ -1,6 +1,5 @@
 #include "planner/shell/finance.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -55,20 +54,14 @@ void grey_items(HWND hWnd, const std::vector<int>& ids) {
     for (int id : ids) platform().EnableMenuItem(menu, id, MF_BYCOMMAND | MF_GRAYED);
 }
 
-// An item whose dialog is not built stays grey, with a scenario too.
 void enable_items(HWND hWnd, const std::vector<int>& ids) {
     const HMENU menu = platform().GetMenu(hWnd);
-    const std::vector<int> waiting = items_without_dialog();
-    for (int id : ids) {
-        if (std::find(waiting.begin(), waiting.end(), id) == waiting.end())
-            platform().EnableMenuItem(menu, id, MF_BYCOMMAND | MF_ENABLED);
-    }
+    for (int id : ids) platform().EnableMenuItem(menu, id, MF_BYCOMMAND | MF_ENABLED);
 }
 
 // Window creation: the last scenario, or a menu with only New, Open, Exit, About and Help.
 void on_create(HWND hWnd) {
     planner.hWndMain = hWnd;
-    grey_items(hWnd, items_without_dialog());
     if (read_from_datfile() && get_vazaru()) {
         show_scenario_title(hWnd);
         planner.read_file = 1;

@@ -1,7 +1,5 @@
 #include "planner/shell/main_menu.h"
 
-#include "planner/dialogs/dialog_openers.h"
-
 namespace qm {
 
 namespace {
@@ -71,28 +69,5 @@ const std::vector<MenuItemSpec>& vazaru_menu() {
 
 const std::vector<int> SCENARIO_ITEMS = joined({CM_SAVE}, SCENARIO_COMMANDS);
 const std::vector<int> NEW_ENABLES = joined({CM_NEW, CM_OPEN}, SCENARIO_COMMANDS);
-
-std::vector<int> items_without_dialog() {
-    struct Item {
-        int id;
-        bool dialog_exists;
-    };
-    const Item items[] = {{CM_ACCOUNTS, dialog_exists(DoEditAccountsDlg)},
-                          {CM_INITIAL_VALUES, dialog_exists(DoInitDlg)},
-                          {CM_WITHDRAWAL, dialog_exists(DoWithDlg)},
-                          {CM_DEPOSIT, dialog_exists(DoIncoDlg)},
-                          {CM_LOAN, dialog_exists(DoLoanDlg)},
-                          {CM_MORTGAGE, dialog_exists(DoMortDlg)},
-                          {CM_TRANSFER, dialog_exists(DoTranDlg)},
-                          {CM_FUNDAMENTALS, dialog_exists(DoFundDlg)},
-                          {CM_MORTGAGE_CALCULATOR, dialog_exists(DoMcDlg)},
-                          {CM_REFINANCE, dialog_exists(DoRefDlg)},
-                          {CM_INFLATION, dialog_exists(DoInfDlg)}};
-    std::vector<int> ids;
-    for (const Item& item : items) {
-        if (!item.dialog_exists) ids.push_back(item.id);
-    }
-    return ids;
-}
 
 }  // namespace qm

@@ -1,6 +1,6 @@
 #pragma once
-// The planner's main menu: its command ids, the menu as plain data, the items that depend
-// on having a scenario and those whose dialogs are not built yet.
+// The planner's main menu: its command ids, the menu as plain data and the items that
+// depend on having a scenario.
 #include <vector>
 
 #include "common/winsys/platform.h"
@@ -52,8 +52,5 @@ const std::vector<MenuItemSpec>& vazaru_menu();
 extern const std::vector<int> SCENARIO_ITEMS;
 // Enabled by New: the same without Save, which keeps its state, and with New and Open.
 extern const std::vector<int> NEW_ENABLES;
-
-// The items that open a dialog not built yet: grey with a scenario and without.
-std::vector<int> items_without_dialog();
 
 }  // namespace qm

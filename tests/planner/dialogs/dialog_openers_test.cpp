@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <vector>
 
 #include "common/winsys/headless_platform.h"
@@ -11,17 +10,13 @@
 namespace qm {
 namespace {
 
-// Every opener with its dialog's template; open answers whether the opener reported a
-// dialog (an end code).
+// Every opener with its dialog's template.
 struct Opener {
     const char* templ;
-    bool built;
-    std::function<bool(HWND)> open;
+    DialogOpener open;
 };
 
-Opener opener(const char* templ, DialogOpener fn) {
-    return {templ, dialog_exists(fn), [fn](HWND owner) { return fn(owner) != 0; }};
-}
+Opener opener(const char* templ, DialogOpener fn) { return {templ, fn}; }
 
 std::vector<Opener> openers() {
     return {opener("editaccounts", DoEditAccountsDlg),
@@ -43,23 +38,14 @@ protected:
     HeadlessPlatform ws;
 };
 
-// A stub left in place after its dialog landed, or taken away while the dialog still
-// opens nothing, shows here.
-TEST_F(DialogOpeners, AnOpenerOpensItsDialogOnceBuiltAndNothingBefore) {
+TEST_F(DialogOpeners, EachOpenerOpensItsOwnDialog) {
     for (const Opener& o : openers()) {
         SCOPED_TRACE(o.templ);
         reset_program_state();
         ws.dialogs_opened.clear();
-        const bool reported = o.open(0);
-        if (o.built) {
-            ASSERT_FALSE(ws.dialogs_opened.empty());
-            EXPECT_EQ(ws.dialogs_opened.front(), o.templ);
-            continue;
-        }
-        EXPECT_FALSE(reported);
-        EXPECT_TRUE(ws.dialogs_opened.empty());
-        EXPECT_TRUE(ws.windows().empty());
-        EXPECT_TRUE(ws.messages.empty());
+        EXPECT_NE(o.open(0), 0) << "its end code";
+        ASSERT_FALSE(ws.dialogs_opened.empty());
+        EXPECT_EQ(ws.dialogs_opened.front(), o.templ);
     }
 }
 

@@ -347,11 +347,9 @@ TEST_F(ScheduleWindow, EditButtonsOpenTheirDialogsThenRunAgain) {
     struct Case {
         int id;
         const char* templ;
-        bool built;
         float end_age;  // what the user sets in the dialog
     };
-    const Case cases[] = {{EDIT_ACCOUNTS, "editaccounts", dialog_exists(DoEditAccountsDlg), 0.0f},
-                          {EDIT_INITIAL, "initial", dialog_exists(DoInitDlg), 65.0f}};
+    const Case cases[] = {{EDIT_ACCOUNTS, "editaccounts", 0.0f}, {EDIT_INITIAL, "initial", 65.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.templ);
         std::vector<HWND> owners;
@@ -362,13 +360,11 @@ TEST_F(ScheduleWindow, EditButtonsOpenTheirDialogsThenRunAgain) {
         open([&](HeadlessPlatform& p, HWND h) {
             const Rows before = p.rows(h, LIST);
             std::remove("plotinf.tmp");
-            EXPECT_EQ(p.enabled(h, c.id), c.built);
-            EXPECT_EQ(p.press(h, c.id), c.built);
-            EXPECT_EQ(owners, c.built ? std::vector<HWND>{h} : std::vector<HWND>{});
-            EXPECT_EQ(fs::exists("plotinf.tmp"), c.built) << "every run writes the plot data file";
-            if (!c.built) {
-                EXPECT_EQ(p.rows(h, LIST), before);
-            } else if (c.end_age > 0.0f) {
+            EXPECT_TRUE(p.enabled(h, c.id));
+            EXPECT_TRUE(p.press(h, c.id));
+            EXPECT_EQ(owners, std::vector<HWND>{h});
+            EXPECT_TRUE(fs::exists("plotinf.tmp")) << "every run writes the plot data file";
+            if (c.end_age > 0.0f) {
                 EXPECT_LT(p.rows(h, LIST).size(), before.size()) << "the run after the dialog sees its change";
             }
             p.press(h, OK);

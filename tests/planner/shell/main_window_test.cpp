@@ -61,37 +61,28 @@ std::vector<int> menu_ids() {
 void put_text(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 // The commands that open a dialog of planner/dialogs: the menu item, the event bar's
-// button (0: none), the dialog's template, whether it is built, and whether an open
-// scenario view is refreshed after it.
+// button (0: none), the dialog's template, and whether an open scenario view is
+// refreshed after it.
 struct DialogCommand {
     int item;
     int button;
     const char* templ;
-    bool built;
     bool refreshes_view;
 };
 
 std::vector<DialogCommand> dialog_commands() {
-    return {{CM_ACCOUNTS, EB_ACCOUNTS, "editaccounts", dialog_exists(DoEditAccountsDlg), false},
-            {CM_INITIAL_VALUES, EB_INITIAL_VALUES, "initial", dialog_exists(DoInitDlg), false},
-            {CM_WITHDRAWAL, EB_WITHDRAWAL, "withdrawal", dialog_exists(DoWithDlg), true},
-            {CM_DEPOSIT, EB_DEPOSIT, "income", dialog_exists(DoIncoDlg), true},
-            {CM_LOAN, EB_LOAN, "loan", dialog_exists(DoLoanDlg), true},
-            {CM_MORTGAGE, EB_MORTGAGE, "mortgage", dialog_exists(DoMortDlg), true},
-            {CM_TRANSFER, EB_TRANSFER, "transfer", dialog_exists(DoTranDlg), true},
-            {CM_FUNDAMENTALS, EB_FUNDAMENTALS, "fundamentals", dialog_exists(DoFundDlg), true},
-            {CM_VIEW_SCENARIO, EB_VIEW, "event_list", true, false},
-            {CM_MORTGAGE_CALCULATOR, 0, "mortgagec", dialog_exists(DoMcDlg), true},
-            {CM_REFINANCE, 0, "refinance", dialog_exists(DoRefDlg), false},
-            {CM_INFLATION, 0, "inflate", dialog_exists(DoInfDlg), false}};
-}
-
-// Whether the item opens a dialog that is not built yet.
-bool waits_for_its_dialog(int item) {
-    for (const DialogCommand& c : dialog_commands()) {
-        if (c.item == item) return !c.built;
-    }
-    return false;
+    return {{CM_ACCOUNTS, EB_ACCOUNTS, "editaccounts", false},
+            {CM_INITIAL_VALUES, EB_INITIAL_VALUES, "initial", false},
+            {CM_WITHDRAWAL, EB_WITHDRAWAL, "withdrawal", true},
+            {CM_DEPOSIT, EB_DEPOSIT, "income", true},
+            {CM_LOAN, EB_LOAN, "loan", true},
+            {CM_MORTGAGE, EB_MORTGAGE, "mortgage", true},
+            {CM_TRANSFER, EB_TRANSFER, "transfer", true},
+            {CM_FUNDAMENTALS, EB_FUNDAMENTALS, "fundamentals", true},
+            {CM_VIEW_SCENARIO, EB_VIEW, "event_list", false},
+            {CM_MORTGAGE_CALCULATOR, 0, "mortgagec", true},
+            {CM_REFINANCE, 0, "refinance", false},
+            {CM_INFLATION, 0, "inflate", false}};
 }
 
 // A stand-in for a view opened before, under a template name of its own: the back end
@@ -191,7 +182,7 @@ TEST_F(MainWindow, StartWithTheLastScenarioRunsItUnseenAndOpensTheViewWhenItHasE
         start();
         EXPECT_EQ(ws.title(main), std::string("Quillmoor - ") + c.file);
         EXPECT_EQ(planner.read_file, 1);
-        for (int id : menu_ids()) EXPECT_EQ(greyed(id), waits_for_its_dialog(id)) << id;
+        for (int id : menu_ids()) EXPECT_FALSE(greyed(id)) << id;
         const std::string plot = test::read_file("plotinf.tmp");
         EXPECT_NE(plot.find(std::string("File: ") + c.file), std::string::npos) << plot.substr(0, 80);
         EXPECT_NE(plot.find("Done\n"), std::string::npos) << "a whole run";
@@ -234,7 +225,7 @@ TEST_F(MainWindow, NewAfterAFirstStartNamesTheTemporaryFileAndOpensTheEventBar) 
         EXPECT_EQ(p.GetWindowRect(dlg).left, 120);
         EXPECT_EQ(p.GetWindowRect(dlg).top, 80);
         EXPECT_TRUE(greyed(CM_SAVE));
-        for (int id : menu_ids()) EXPECT_EQ(greyed(id), id == CM_SAVE || waits_for_its_dialog(id)) << id;
+        for (int id : menu_ids()) EXPECT_EQ(greyed(id), id == CM_SAVE) << id;
 
         // A second request brings the open bar to the front instead of opening another.
         p.BringWindowToTop(main);
@@ -418,14 +409,7 @@ TEST_F(MainWindow, ADialogItemOpensItsDialogWithoutOwnerThenRefreshesAnOpenView)
             planner.view_hDlg = old_view;
         }
         view_owners().clear();
-        const std::size_t opened_before = ws.dialogs_opened.size();
-        EXPECT_EQ(greyed(c.item), !c.built);
-        if (!c.built) {
-            EXPECT_FALSE(ws.choose_menu(main, c.item)) << "a grey item sends no command";
-            EXPECT_EQ(ws.dialogs_opened.size(), opened_before);
-            EXPECT_TRUE(!old_view || ws.IsWindow(old_view)) << "nothing refreshed";
-            continue;
-        }
+        EXPECT_FALSE(greyed(c.item));
         if (c.item != CM_VIEW_SCENARIO) watch(c.templ);
         ASSERT_TRUE(ws.choose_menu(main, c.item));
         EXPECT_EQ(owners[c.templ], std::vector<HWND>{0}) << "the main window stays usable";
@@ -439,19 +423,13 @@ TEST_F(MainWindow, ADialogItemOpensItsDialogWithoutOwnerThenRefreshesAnOpenView)
     }
 }
 
-TEST_F(MainWindow, TheBarsDialogButtonsOpenTheirDialogsOwnedByTheBarAndAreGreyUntilBuilt) {
+TEST_F(MainWindow, TheBarsDialogButtonsOpenTheirDialogsOwnedByTheBar) {
     start_with_example_without_view();
     ws.on_dialog("events", [&](HeadlessPlatform& p, HWND bar) {
         for (const DialogCommand& c : dialog_commands()) {
             if (!c.button) continue;
             SCOPED_TRACE(c.templ);
-            const std::size_t opened_before = p.dialogs_opened.size();
-            EXPECT_EQ(p.enabled(bar, c.button), c.built);
-            if (!c.built) {
-                EXPECT_FALSE(p.press(bar, c.button)) << "a disabled button sends no command";
-                EXPECT_EQ(p.dialogs_opened.size(), opened_before);
-                continue;
-            }
+            EXPECT_TRUE(p.enabled(bar, c.button));
             if (c.button != EB_VIEW) watch(c.templ);
             EXPECT_TRUE(p.press(bar, c.button));
             EXPECT_EQ(owners[c.templ], std::vector<HWND>{bar});
@@ -470,7 +448,7 @@ TEST_F(MainWindow, EveryCommandThatAddsAnEventRefusesTheNinetyFirstBeforeItsDial
     const std::vector<uint8_t> spare = record_bytes(scenario.data[MAX_EVENTS]);
     std::vector<DialogCommand> adding;
     for (const DialogCommand& c : dialog_commands()) {
-        if (c.built && c.refreshes_view && c.item != CM_MORTGAGE_CALCULATOR) adding.push_back(c);
+        if (c.refreshes_view && c.item != CM_MORTGAGE_CALCULATOR) adding.push_back(c);
     }
     ASSERT_FALSE(adding.empty());
     const auto refused_once = [&](HWND owner) {
@@ -580,7 +558,7 @@ TEST_F(MainWindow, OpenReadsTheChosenScenarioAndOpensTheEventBar) {
     choose_in_file_dialog(ws, "plan.ret");
     ws.on_dialog("events", [&](HeadlessPlatform& p, HWND dlg) {
         EXPECT_EQ(scenario.current_event, 6);
-        for (int id : menu_ids()) EXPECT_EQ(greyed(id), waits_for_its_dialog(id)) << id;
+        for (int id : menu_ids()) EXPECT_FALSE(greyed(id)) << id;
         p.press(dlg, EB_OK);
     });
     ASSERT_TRUE(ws.choose_menu(main, CM_OPEN));

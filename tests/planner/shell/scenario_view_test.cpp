@@ -196,8 +196,8 @@ TEST_F(ScenarioView, TheInitialRatesLineDeletesNothingAndOpensTheInitialValues) 
     Seen seen;
     watch_dialog("initial", seen);
     ASSERT_TRUE(ws.double_click_row(view, VIEW_LIST, INITIAL_RATES_LINE));
-    EXPECT_EQ(opened("initial"), dialog_exists(DoInitDlg) ? 1 : 0);
-    EXPECT_EQ(seen.owner, dialog_exists(DoInitDlg) ? view : -1);
+    EXPECT_EQ(opened("initial"), 1);
+    EXPECT_EQ(seen.owner, view);
     EXPECT_EQ(scenario.current_event, 3);
     EXPECT_EQ(planner.el_edit_flag, 0);
     EXPECT_EQ(rows(view), lines);
@@ -280,13 +280,11 @@ TEST_F(ScenarioView, EditingTheAdjustLineOfAWithdrawalOpensThatWithdrawal) {
         } else {
             ASSERT_TRUE(ws.double_click_row(view, VIEW_LIST, WITHDRAWAL_ADJUST_LINE));
         }
-        // The withdrawal dialog edits record WITHDRAWAL, once it is built.
-        if (dialog_exists(DoWithDlg)) {
-            EXPECT_EQ(seen.current_event, WITHDRAWAL);
-            EXPECT_EQ(seen.el_edit_flag, 1);
-            EXPECT_EQ(seen.owner, view);
-            watch_dialog("withdrawal", seen);
-        }
+        // The withdrawal dialog edits record WITHDRAWAL.
+        EXPECT_EQ(seen.current_event, WITHDRAWAL);
+        EXPECT_EQ(seen.el_edit_flag, 1);
+        EXPECT_EQ(seen.owner, view);
+        watch_dialog("withdrawal", seen);
         EXPECT_EQ(scenario.current_event, 3) << "the count comes back";
         EXPECT_EQ(planner.el_edit_flag, 0);
         EXPECT_EQ(rows(view), lines);
