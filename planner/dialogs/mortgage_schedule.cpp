@@ -40,7 +40,7 @@ std::vector<std::string> column_header() {
 }
 
 // A row is 108 characters; the width leaves room for the scroll bar.
-ControlSpec schedule_list() { return column_list(MOSCHED_LIST, 0, 4 * 112, 160, column_header()); }
+ControlSpec schedule_list() { return column_list(MOSCHED_LIST, 0, 4 * 124, 160, column_header()); }
 
 }  // namespace
 
