@@ -82,6 +82,54 @@ std::string accounts_file_fault(const std::vector<uint8_t>& bytes, std::uintmax_
     return account_count_fault(peek_i16(bytes, 0));
 }
 
+// "is not a number" or "is infinite", as a damaged number field's value is.
+std::string damage_of(float value) { return std::isnan(value) ? "is not a number" : "is infinite"; }
+
+// "event 3 ("Car")", counted from 1 as the file holds them; a nameless one by its number.
+std::string entry_text(const char* kind, int index, const std::string& name) {
+    const std::string entry = std::string(kind) + " " + std::to_string(index + 1);
+    return name.empty() ? entry : entry + " (\"" + name + "\")";
+}
+
+std::string account_table_fault(const ACCOUNTS& table, const DamagedField& f) {
+    const std::string where = f.entry == NO_ENTRY ? "its account table"
+                                                  : entry_text("account", f.entry, account_name(table.accinfo[f.entry]));
+    return std::string("the ") + f.name + " of " + where + " " + damage_of(f.value) + ".";
+}
+
+// The records of a scenario file of the right shape, read apart from the scenario, which
+// a refused file must leave alone.
+struct ScenarioImage {
+    INITIAL_VALUES initial_values;
+    std::vector<DATA> events;
+    ACCOUNTS accounts;
+};
+
+ScenarioImage read_scenario_image(const std::vector<uint8_t>& bytes) {
+    ScenarioImage image;
+    ByteReader rd(bytes.data(), bytes.size());
+    read_record(rd, image.initial_values);
+    image.events.resize(static_cast<std::size_t>(image.initial_values.no_of_events));
+    for (DATA& d : image.events) read_record(rd, d);
+    read_record(rd, image.accounts);
+    return image;
+}
+
+// A number field holding a NaN or an infinity, which no dialog stores and which would
+// spread through every run, makes the scenario unusable.
+std::string scenario_value_fault(const ScenarioImage& image) {
+    if (const DamagedField f = damaged_field(image.initial_values))
+        return std::string("the initial value ") + f.name + " " + damage_of(f.value) + ".";
+    for (std::size_t i = 0; i < image.events.size(); ++i) {
+        if (const DamagedField f = damaged_field(image.events[i]))
+            return std::string("the ") + f.name + " of " +
+                   entry_text("event", static_cast<int>(i), event_name(image.events[i])) + " " + damage_of(f.value) +
+                   ".";
+    }
+    const DamagedField f = damaged_field(image.accounts);
+    return f ? account_table_fault(image.accounts, f) : "";
+}
+
 // current_file must be able to hold every path that becomes current; a longer one is
 // refused rather than cut, since a cut path would name another file.
 bool fits_current_file(const std::string& path) {
@@ -110,19 +158,26 @@ int16_t write_scenario(const std::string& path, const std::string& cannot_open) 
     return 0;
 }
 
-// The first eight numbers of the line, in order; the bounds after the first text that
-// is no finite number keep their values.
-void read_bounds(const std::string& line) {
-    RandomBounds& b = planner.bounds;
-    float* const bounds[] = {&b.s_min, &b.s_max, &b.i_min, &b.i_max, &b.tf_min, &b.tf_max, &b.r_min, &b.r_max};
+// The first eight numbers of the line, in order, into b; the bounds after the first text
+// that is no number keep their values. A number that is no finite float (a NaN, an
+// infinity, or beyond a float's range) damages the file: its fault is returned.
+std::string read_bounds(const std::string& line, RandomBounds& b) {
+    struct Bound {
+        float* value;
+        const char* name;
+    };
+    const Bound bounds[] = {{&b.s_min, "s_min"},   {&b.s_max, "s_max"},   {&b.i_min, "i_min"}, {&b.i_max, "i_max"},
+                            {&b.tf_min, "tf_min"}, {&b.tf_max, "tf_max"}, {&b.r_min, "r_min"}, {&b.r_max, "r_max"}};
     const char* p = line.c_str();
-    for (float* bound : bounds) {
+    for (const Bound& bound : bounds) {
         char* end = nullptr;
         const float v = static_cast<float>(std::strtod(p, &end));
-        if (end == p || !std::isfinite(v)) return;
-        *bound = v;
+        if (end == p) return "";
+        if (!std::isfinite(v)) return std::string("its random-rate bound ") + bound.name + " " + damage_of(v) + ".";
+        *bound.value = v;
         p = end;
     }
+    return "";
 }
 
 // One line of text: up to its line feed, cut at a NUL as a C string would be, without
@@ -170,20 +225,23 @@ int16_t get_vazaru() {
     std::vector<uint8_t> bytes;
     std::uintmax_t size = 0;
     if (!read_file_head(path, scenario_file_size(MAX_EVENTS), bytes, size)) return 0;
-    const std::string fault = scenario_file_fault(bytes, size);
+    std::string fault = scenario_file_fault(bytes, size);
     if (!fault.empty()) {
         file_error(path + " is not a scenario file: " + fault);
         return 0;
     }
+    const ScenarioImage image = read_scenario_image(bytes);
+    fault = scenario_value_fault(image);
+    if (!fault.empty()) {
+        file_error(path + " is damaged: " + fault);
+        return 0;
+    }
 
     init_all();
-    ByteReader rd(bytes.data(), bytes.size());
-    read_record(rd, scenario.initial_values);
-    const int16_t events = scenario.initial_values.no_of_events;
-    for (int i = 0; i < events; ++i) read_record(rd, scenario.data[static_cast<std::size_t>(i)]);
-    read_record(rd, scenario.AccountData);
-
-    scenario.current_event = events;
+    scenario.initial_values = image.initial_values;
+    std::copy(image.events.begin(), image.events.end(), scenario.data.begin());
+    scenario.AccountData = image.accounts;
+    scenario.current_event = image.initial_values.no_of_events;
     planner.current_file = path;
     planner.b_mon = scenario.initial_values.b_mon;
     planner.b_day = scenario.initial_values.b_day;
@@ -204,8 +262,14 @@ int16_t read_accounts() {
         file_error(std::string(ACCOUNTS_FILE) + " is not an accounts file: " + fault);
         return 0;
     }
+    ACCOUNTS table;
     ByteReader rd(bytes.data(), bytes.size());
-    read_record(rd, scenario.AccountData);
+    read_record(rd, table);
+    if (const DamagedField f = damaged_field(table)) {
+        file_error(std::string(ACCOUNTS_FILE) + " is damaged: " + account_table_fault(table, f));
+        return 0;
+    }
+    scenario.AccountData = table;
     return 1;
 }
 
@@ -231,12 +295,20 @@ int16_t read_from_datfile() {
     const std::string text(bytes.begin(), bytes.end());
 
     const std::size_t first_end = text.find('\n');
+    RandomBounds bounds = planner.bounds;
+    if (first_end != std::string::npos) {
+        const std::string fault = read_bounds(line_text(text, first_end + 1, text.find('\n', first_end + 1)), bounds);
+        if (!fault.empty()) {
+            file_error(std::string(SETTINGS_FILE) + " is damaged: " + fault);
+            return 0;
+        }
+    }
+    planner.bounds = bounds;
+
     const std::string path = line_text(text, 0, first_end);
     // A path longer than szFName holds is ignored rather than cut: a cut path names another file.
     const int16_t named = path.size() <= SZFNAME_CHARS ? 1 : 0;
     if (named) planner.szFName = path;
-
-    if (first_end != std::string::npos) read_bounds(line_text(text, first_end + 1, text.find('\n', first_end + 1)));
     return named;
 }
 

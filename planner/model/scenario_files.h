@@ -27,16 +27,19 @@ int16_t save_vazaru();
 // Writes the scenario to the temporary scenario file and makes it current.
 int16_t new_vazaru();
 // Reads the scenario file named by szFName. A missing file fails silently; a damaged
-// one is refused with a message, and the scenario in memory stays as it was.
+// one (of the wrong length or counts, or with a NaN or an infinity in any number field)
+// is refused with a message naming the fault, and the scenario in memory stays as it was.
 int16_t get_vazaru();
 
 // accounts.dat. The caller reports a failed write or a missing file; a damaged file
-// is refused with a message of its own, leaving the account table as it was.
+// (as a scenario file's account table can be) is refused with a message of its own,
+// leaving the account table as it was.
 int16_t write_accounts();
 int16_t read_accounts();
 
 // finance.dat. Reading returns 1 when its first line named a scenario path that fits
-// szFName; the bounds of its second line are read in any case.
+// szFName; the bounds of its second line are read in any case. A bound that reads as a
+// NaN or an infinity damages the file: it is refused with a message and changes nothing.
 int16_t write_to_datfile();
 int16_t read_from_datfile();
 

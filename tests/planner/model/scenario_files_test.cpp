@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <functional>
+#include <limits>
 
 #include "model_test_support.h"
 #include "planner/model/scenario_files.h"
@@ -213,6 +215,90 @@ TEST_F(ScenarioFile, ADamagedFileIsRefusedAndLeavesTheScenarioAsItWas) {
     }
 }
 
+// A number field holding a NaN or an infinity, put into the sample scenario before it is saved.
+struct DamagedValue {
+    const char* what;
+    std::function<void()> apply;
+    const char* fault;
+};
+
+const float nan_value = std::numeric_limits<float>::quiet_NaN();
+const float inf_value = std::numeric_limits<float>::infinity();
+
+float signalling_nan() {
+    const uint32_t bits = 0xff800001u;  // negative, signalling, with a payload
+    float v;
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
+}
+
+TEST_F(ScenarioFile, ANaNOrAnInfinityInAnyNumberFieldIsRefusedNamingTheField) {
+    const DamagedValue damages[] = {
+        {"NaN initial value", [] { scenario.initial_values.inflation_rate = nan_value; },
+         "the initial value inflation_rate is not a number."},
+        {"first field", [] { scenario.initial_values.current_savings = -inf_value; },
+         "the initial value current_savings is infinite."},
+        {"end age", [] { scenario.initial_values.end_age = inf_value; }, "the initial value end_age is infinite."},
+        {"event rate",
+         [] {
+             test::set_text(scenario.data[2].name, sizeof scenario.data[2].name, "Car");
+             scenario.data[2].rate = inf_value;
+         },
+         "the rate of event 3 (\"Car\") is infinite."},
+        {"a run's field of an event", [] { scenario.data[0].principal = signalling_nan(); },
+         "the principal of event 1 (\"event 0\") is not a number."},
+        {"an event's spare field", [] { scenario.data[1].future3 = -inf_value; },
+         "the future3 of event 2 (\"event 1\") is infinite."},
+        {"the first of two",
+         [] {
+             scenario.data[1].amount = nan_value;
+             scenario.AccountData.accinfo[0].accountrate = nan_value;
+         },
+         "the amount of event 2 (\"event 1\") is not a number."},
+        {"account", [] { scenario.AccountData.accinfo[1].accountrate = -inf_value; },
+         "the accountrate of account 2 (\"401k\") is infinite."},
+        {"an unused account entry", [] { scenario.AccountData.accinfo[49].random_max = nan_value; },
+         "the random_max of account 50 is not a number."},
+        {"the account table's own", [] { scenario.AccountData.f1 = inf_value; },
+         "the f1 of its account table is infinite."},
+    };
+    for (const DamagedValue& d : damages) {
+        SCOPED_TRACE(d.what);
+        reset_scenario_state();
+        reset_planner_state();
+        test::fill_sample_scenario(3);
+        d.apply();
+        planner.szFName = "d.ret";
+        ASSERT_EQ(saveas_vazaru(), 1);
+
+        reset_scenario_state();
+        test::fill_sample_scenario(2);
+        planner.current_file = "current.ret";
+        fake.messages.clear();
+        const auto before = test::memory_image();
+        EXPECT_EQ(get_vazaru(), 0);
+        expect_one_message(std::string("d.ret is damaged: ") + d.fault);
+        EXPECT_EQ(test::memory_image(), before);
+    }
+}
+
+TEST_F(ScenarioFile, FiniteExtremesAreNoDamage) {
+    test::fill_sample_scenario(1);
+    scenario.initial_values.current_savings = std::numeric_limits<float>::max();
+    scenario.initial_values.tax_rate = std::numeric_limits<float>::lowest();
+    scenario.data[0].rate = std::numeric_limits<float>::denorm_min();
+    scenario.AccountData.accinfo[0].accountrate = -0.0f;
+    planner.szFName = "extreme.ret";
+    ASSERT_EQ(saveas_vazaru(), 1);
+    const auto saved = file_bytes("extreme.ret");
+    reset_scenario_state();
+    EXPECT_EQ(get_vazaru(), 1);
+    EXPECT_TRUE(fake.messages.empty());
+    EXPECT_EQ(scenario.initial_values.current_savings, std::numeric_limits<float>::max());
+    ASSERT_EQ(save_vazaru(), 1);
+    EXPECT_EQ(file_bytes("extreme.ret"), saved);
+}
+
 TEST_F(ScenarioFile, AMissingFileFailsSilentlyAndChangesNothing) {
     test::fill_sample_scenario(2);
     planner.szFName = "missing.ret";
@@ -379,6 +465,31 @@ TEST_F(AccountsFile, ADamagedFileIsRefusedAndLeavesTheTableAsItWas) {
     }
 }
 
+TEST_F(AccountsFile, ANaNOrAnInfinityIsRefusedNamingTheAccount) {
+    const DamagedValue damages[] = {
+        {"NaN", [] { scenario.AccountData.accinfo[0].currentamt = nan_value; },
+         "the currentamt of account 1 (\"Brokerage\") is not a number."},
+        {"+inf", [] { scenario.AccountData.accinfo[1].random_min = inf_value; },
+         "the random_min of account 2 (\"401k\") is infinite."},
+        {"-inf", [] { scenario.AccountData.f3 = -inf_value; }, "the f3 of its account table is infinite."},
+    };
+    for (const DamagedValue& d : damages) {
+        SCOPED_TRACE(d.what);
+        reset_scenario_state();
+        test::fill_sample_scenario(0);
+        d.apply();
+        ASSERT_EQ(write_accounts(), 1);
+
+        reset_scenario_state();
+        test::add_account("Kept", "1", 4);
+        fake.messages.clear();
+        const auto before = test::memory_image();
+        EXPECT_EQ(read_accounts(), 0);
+        expect_one_message(std::string("accounts.dat is damaged: ") + d.fault);
+        EXPECT_EQ(test::memory_image(), before);
+    }
+}
+
 TEST_F(AccountsFile, MissingOrUnwritableFilesFailWithoutAMessage) {
     EXPECT_EQ(read_accounts(), 0);
     fs::create_directory(ACCOUNTS_FILE);
@@ -446,8 +557,6 @@ TEST_F(SettingsFile, ReadsTheFirstLineAndUpToEightNumbers) {
         {"eight numbers", "a.ret\n1 2 3 4 5 6 7 8", 1, "a.ret", bounds_of({1, 2, 3, 4, 5, 6, 7, 8})},
         {"more than eight", "a.ret\n1 2 3 4 5 6 7 8 9 10", 1, "a.ret", bounds_of({1, 2, 3, 4, 5, 6, 7, 8})},
         {"stops at a word", "a.ret\n1.5 -2 x 4", 1, "a.ret", bounds_of({1.5f, -2})},
-        {"no infinities", "a.ret\n1 inf 3", 1, "a.ret", bounds_of({1})},
-        {"no NaN", "a.ret\nnan 2", 1, "a.ret", RandomBounds{}},
         {"third line ignored", "a.ret\n1\n2 3", 1, "a.ret", bounds_of({1})},
         {"written elsewhere", "a.ret\r\n1 2\r\n", 1, "a.ret", bounds_of({1, 2})},
         {"empty path", "\n5", 1, "", bounds_of({5})},
@@ -466,6 +575,33 @@ TEST_F(SettingsFile, ReadsTheFirstLineAndUpToEightNumbers) {
         EXPECT_EQ(bound_values(planner.bounds), bound_values(c.bounds));
     }
     EXPECT_TRUE(fake.messages.empty());
+}
+
+TEST_F(SettingsFile, ABoundThatIsNoFiniteNumberIsRefusedAndChangesNothing) {
+    const struct {
+        const char* content;
+        const char* fault;
+    } cases[] = {
+        {"a.ret\nnan 2", "its random-rate bound s_min is not a number."},
+        {"a.ret\n1 inf 3", "its random-rate bound s_max is infinite."},
+        {"a.ret\n1 2 3 4 5 6 7 -INFINITY", "its random-rate bound r_max is infinite."},
+        {"a.ret\n1 2 3 1e39", "its random-rate bound i_max is infinite."},
+        {"a.ret\n1 2 3 4 5 -nan(7)", "its random-rate bound tf_max is not a number."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.content);
+        reset_planner_state();
+        planner.szFName = "previous.ret";
+        planner.bounds.i_min = -7;
+        put_file(SETTINGS_FILE, std::string(c.content));
+        fake.messages.clear();
+        const auto before = test::memory_image();
+        EXPECT_EQ(read_from_datfile(), 0);
+        ASSERT_EQ(fake.messages.size(), 1u);
+        EXPECT_EQ(fake.messages[0].text, std::string("finance.dat is damaged: ") + c.fault);
+        EXPECT_EQ(fake.messages[0].caption, "FILE ERROR");
+        EXPECT_EQ(test::memory_image(), before);
+    }
 }
 
 TEST_F(SettingsFile, AMissingFileLeavesEverything) {

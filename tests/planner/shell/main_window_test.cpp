@@ -576,13 +576,27 @@ TEST_F(MainWindow, AnOpenThatFailsChangesOnlyTheTitle) {
     put_text("finance.dat", "plan.ret\n");
     start();
     put_text("broken.ret", "no scenario");
-    choose_in_file_dialog(ws, "broken.ret");
-    ASSERT_TRUE(ws.choose_menu(main, CM_OPEN));
-    EXPECT_EQ(ws.title(main), "Quillmoor");
-    EXPECT_EQ(planner.szFName, "plan.ret") << "Exit still records the scenario in memory";
-    EXPECT_EQ(scenario.current_event, 6);
-    EXPECT_EQ(opened("events"), 0);
-    EXPECT_EQ(ws.messages.size(), 1u) << "the refusal of the damaged file";
+    std::string with_nan = test::read_file("plan.ret");
+    with_nan.replace(36, 4, "\xff\xff\xff\xff");  // the inflation rate
+    put_text("nan.ret", with_nan);
+    const struct {
+        const char* name;
+        const char* refusal;
+    } files[] = {{"broken.ret", "broken.ret is not a scenario file: 11 bytes, expected at least 4202."},
+                 {"nan.ret", "nan.ret is damaged: the initial value inflation_rate is not a number."}};
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.name);
+        ws.messages.clear();
+        choose_in_file_dialog(ws, f.name);
+        ASSERT_TRUE(ws.choose_menu(main, CM_OPEN));
+        EXPECT_EQ(ws.title(main), "Quillmoor");
+        EXPECT_EQ(planner.szFName, "plan.ret") << "Exit still records the scenario in memory";
+        EXPECT_EQ(scenario.current_event, 6);
+        EXPECT_EQ(opened("events"), 0);
+        ASSERT_EQ(ws.messages.size(), 1u) << "the refusal of the damaged file";
+        EXPECT_EQ(ws.messages[0].text, std::string("./") + f.refusal);
+        EXPECT_EQ(ws.messages[0].caption, "FILE ERROR");
+    }
 }
 
 TEST_F(MainWindow, SaveAsWritesTheScenarioUnderTheChosenName) {
