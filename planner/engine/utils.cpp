@@ -1,10 +1,12 @@
 #include "planner/engine/utils.h"
 
+#include <cmath>
 #include <string>
 
 #include "common/base/cfmt.h"
 #include "common/winsys/platform.h"
 #include "planner/engine/event_application.h"
+#include "planner/engine/loan.h"
 #include "planner/engine/plot_points.h"
 #include "planner/engine/rate_statistics.h"
 #include "planner/engine/run_startup.h"
@@ -43,6 +45,30 @@ bool ages_can_be_projected(HWND hDlg) {
         if (!projectable_age(d.start_age))
             return refuse(cfmt("The start age %.2f of the event \"%s\" must be between 0 and 120.", d.start_age,
                                event_name(d).c_str()));
+    }
+    return true;
+}
+
+bool payable_term(int16_t years) { return years >= 1 && years <= 100; }
+
+// A loan or mortgage is paid off by its monthly payment: one that is no finite number (as
+// at a rate of 0) or a term beyond 1 to 100 years would fill the schedule with nonsense.
+bool debts_can_be_computed(HWND hDlg) {
+    for (int i = 0; i < events_in_use(); ++i) {
+        const DATA& d = event_at(i);
+        if (d.type != EVENT_LOAN && d.type != EVENT_MORTGAGE) continue;
+        const bool loan = d.type == EVENT_LOAN;
+        const char* kind = loan ? "loan" : "mortgage";
+        std::string text;
+        if (!payable_term(d.no_years))
+            text = cfmt("The term %d years of the %s \"%s\" must be between 1 and 100 years.", d.no_years, kind,
+                        event_name(d).c_str());
+        else if (!std::isfinite(monthly_payment(d)))
+            text = cfmt("The monthly payment of the %s \"%s\" cannot be computed at a rate of %.2f%% over %d years.",
+                        kind, event_name(d).c_str(), d.rate, d.no_years);
+        if (text.empty()) continue;
+        platform().MessageBox(hDlg, text, loan ? "LOAN ERROR" : "MORTGAGE ERROR", MB_OK | MB_ICONHAND);
+        return false;
     }
     return true;
 }
@@ -127,7 +153,7 @@ int16_t do_vazaru(HWND hDlg, int16_t mode) {
 }
 
 int16_t run_projection(HWND owner, LineSink& lines, StartAgeAnswerer& start_age) {
-    if (!ages_can_be_projected(owner)) return 0;
+    if (!ages_can_be_projected(owner) || !debts_can_be_computed(owner)) return 0;
 
     run.nexttime = 0;
     run.nextr = 0;

@@ -1,6 +1,6 @@
 // Damaged or unusual scenarios: references to accounts that are gone, kinds and types no
 // part of the planner knows, fractional one-time ages, debts paid off before a sale,
-// and ages that cannot be projected.
+// ages that cannot be projected and loans or mortgages whose payment cannot be computed.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -188,6 +188,57 @@ TEST_F(Safety, AgesThatCannotBeProjectedAreRefusedBeforeAnyFile) {
     EXPECT_FALSE(std::filesystem::exists("schedule.sch"));
     EXPECT_EQ(file.opened, 0);
     EXPECT_TRUE(fake.rows(dlg, 101).empty());
+}
+
+TEST_F(Safety, DebtsWhosePaymentCannotBeComputedAreRefusedBeforeAnyFile) {
+    struct Case {
+        int16_t type;
+        float rate;
+        int16_t years;
+        const char* text;  // empty: the run goes ahead
+        const char* caption;
+    };
+    const Case cases[] = {
+        {EVENT_LOAN, 0, 5, "The monthly payment of the loan \"Debt\" cannot be computed at a rate of 0.00% over 5 years.",
+         "LOAN ERROR"},
+        {EVENT_MORTGAGE, 0, 30,
+         "The monthly payment of the mortgage \"Debt\" cannot be computed at a rate of 0.00% over 30 years.",
+         "MORTGAGE ERROR"},
+        {EVENT_LOAN, 6, 0, "The term 0 years of the loan \"Debt\" must be between 1 and 100 years.", "LOAN ERROR"},
+        {EVENT_MORTGAGE, 6, 101, "The term 101 years of the mortgage \"Debt\" must be between 1 and 100 years.",
+         "MORTGAGE ERROR"},
+        {EVENT_LOAN, 6, -3, "The term -3 years of the loan \"Debt\" must be between 1 and 100 years.", "LOAN ERROR"},
+        {EVENT_LOAN, 6, 1, "", ""},
+        {EVENT_MORTGAGE, 0.5f, 100, "", ""},
+    };
+    ages(40, 43);
+    add_account("Bank", ACC_INVESTMENT, 100000, 0);
+    add_event(EVENT_DEPOSIT, "Gift", 40, 40);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(cfmt("type %d rate %.2f years %d", c.type, c.rate, c.years));
+        fake.messages.clear();
+        std::filesystem::remove("plotinf.tmp");
+        scenario.current_event = 1;
+        DATA& d = add_event(c.type, "Debt", 41, 60);
+        d.amount = 10000;
+        d.rate = c.rate;
+        d.no_years = c.years;
+        TestOutputFile file("schedule.sch");
+        const UseRunOutput output(file);
+        const bool refused = c.text[0] != '\0';
+        EXPECT_EQ(do_vazaru(dlg, RUN_SCHEDULE), refused ? 0 : 1);
+        if (!refused) {
+            EXPECT_TRUE(fake.messages.empty());
+            continue;
+        }
+        ASSERT_EQ(fake.messages.size(), 1u);
+        EXPECT_EQ(fake.messages[0].text, c.text);
+        EXPECT_EQ(fake.messages[0].caption, c.caption);
+        EXPECT_EQ(fake.messages[0].style, MB_OK | MB_ICONHAND);
+        EXPECT_FALSE(std::filesystem::exists("plotinf.tmp"));
+        EXPECT_FALSE(std::filesystem::exists("schedule.sch"));
+        EXPECT_EQ(file.opened, 0);
+    }
 }
 
 }  // namespace
