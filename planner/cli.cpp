@@ -28,8 +28,11 @@ namespace qm {
 
 namespace {
 
+// The name that begins every line the program writes to standard error.
+const char* const PROGRAM = "quillmor";
+
 int fail(const std::string& why) {
-    std::fprintf(stderr, "quillmor: %s\n", why.c_str());
+    std::fprintf(stderr, "%s: %s\n", PROGRAM, why.c_str());
     return 2;
 }
 
@@ -80,11 +83,12 @@ int prepare_run(const CliOptions& opts, const std::function<int()>& messages_sho
     srand15(opts.seed ? *opts.seed : static_cast<uint32_t>(std::time(nullptr)));
 
     if (!readable(opts.scenario)) return fail("cannot read " + opts.scenario);
+    int shown = messages_shown();
     if (opts.random && readable("finance.dat")) {
         read_from_datfile();  // only its random-rate bounds matter here
+        if (messages_shown() != shown) return 2;  // refused as damaged, with its message
     }
     planner.szFName = opts.scenario;
-    int shown = messages_shown();
     if (!get_vazaru()) {
         if (messages_shown() == shown) return fail(opts.scenario + " is not a scenario file");
         return 2;
@@ -99,7 +103,7 @@ int prepare_run(const CliOptions& opts, const std::function<int()>& messages_sho
 }
 
 int run_schedule(const CliOptions& opts) {
-    ConsolePlatform console;
+    ConsolePlatform console(PROGRAM);
     const PlatformInstall install(&console);
 
     if (int status = prepare_run(opts, [&console] { return console.messages_shown(); })) return status;
@@ -128,7 +132,7 @@ int run_print(const CliOptions& opts) {
     if (prepared) status = print_schedule_run(0, start_age) ? 0 : 2;
     std::string said = message_line(windowless.messages);
     if (said.empty() && prepared && status != 0) said = opts.scenario + ": the schedule was not printed";
-    if (!said.empty()) std::fprintf(stderr, "quillmor: %s\n", said.c_str());
+    if (!said.empty()) std::fprintf(stderr, "%s: %s\n", PROGRAM, said.c_str());
     return status;
 }
 

@@ -2,11 +2,13 @@
 
 #include <cstdio>
 
+#include "common/winsys/message_line.h"
+
 namespace qm {
 
 int ConsolePlatform::MessageBox(HWND, const std::string& text, const std::string& caption, unsigned style) {
     ++messages_;
-    std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+    std::fprintf(stderr, "%s: %s\n", program_.c_str(), message_text(caption, text).c_str());
     return (style & MB_YESNO) ? IDNO : IDOK;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
-// The back end for runs without a window: messages go to standard error, questions are
-// answered No, and no dialog can open, since nobody is there to answer it.
+// The back end for runs without a window: each message is one line on standard error,
+// "program: text (CAPTION)", questions are answered No, and no dialog can open, since
+// nobody is there to answer it.
 #include <string>
+#include <utility>
 
 #include "common/winsys/platform.h"
 
@@ -9,6 +11,9 @@ namespace qm {
 
 class ConsolePlatform : public Platform {
 public:
+    // program: the name that begins every line ("quillmor").
+    explicit ConsolePlatform(std::string program) : program_(std::move(program)) {}
+
     std::string GetDlgItemText(HWND, int, int) override { return ""; }
     void SetDlgItemText(HWND, int, const std::string&) override {}
     bool HasDlgItem(HWND, int) override { return false; }
@@ -24,6 +29,7 @@ public:
     int messages_shown() const { return messages_; }
 
 private:
+    std::string program_;
     int messages_ = 0;
 };
 

@@ -1,5 +1,5 @@
 #pragma once
-// What the message boxes of a run without a screen said, for standard error.
+// Message boxes as lines for standard error, where there is no screen to show them.
 #include <string>
 #include <vector>
 
@@ -7,7 +7,12 @@
 
 namespace qm {
 
-// "CAPTION: text; CAPTION: text", each line break a blank; empty without messages.
+// One message box as one line: "text (CAPTION)", each line break a blank; the text alone
+// without a caption. The text says what failed and why; the caption names the check.
+std::string message_text(const std::string& caption, const std::string& text);
+
+// What the message boxes of a run without a screen said: their texts joined by "; ";
+// empty without messages.
 std::string message_line(const std::vector<ShownMessage>& messages);
 
 }  // namespace qm

@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -176,6 +179,73 @@ TEST_F(PlannerProgram, BadInputGivesOneLineExitTwoAndWritesNothing) {
     }
 }
 
+// The example with one change made in memory, saved as `path`.
+void save_changed_example(const std::string& path, const std::function<void()>& change) {
+    HeadlessPlatform fake;
+    reset_program_state();
+    planner.szFName = "plan.ret";
+    ASSERT_EQ(get_vazaru(), 1);
+    change();
+    planner.szFName = path;
+    ASSERT_EQ(saveas_vazaru(), 1);
+}
+
+DATA& example_event(const char* name) {
+    for (int i = 0; i < scenario.current_event; ++i)
+        if (event_name(scenario.data[static_cast<std::size_t>(i)]) == name) return scenario.data[static_cast<std::size_t>(i)];
+    ADD_FAILURE() << "the example has no event " << name;
+    return scenario.data[MAX_EVENTS];
+}
+
+TEST_F(PlannerProgram, DamagedValuesAreRefusedWithOneLineNamingTheField) {
+    struct Case {
+        std::string scenario;
+        std::function<void()> change;
+        std::vector<std::string> options;
+        std::string finance_dat;  // written when not empty
+        std::string line;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const Case cases[] = {
+        {"nan.ret", [nan] { scenario.initial_values.inflation_rate = nan; }, {}, "",
+         "quillmor: nan.ret is damaged: the initial value inflation_rate is not a number. (FILE ERROR)\n"},
+        {"inf.ret", [inf] { scenario.AccountData.accinfo[0].accountamt = -inf; }, {"--print"}, "",
+         "quillmor: inf.ret is damaged: the accountamt of account 1 (\"Brokerage\") is infinite. (FILE ERROR)\n"},
+        {"free.ret", [] { example_event("New car").rate = 0; }, {}, "",
+         "quillmor: The monthly payment of the loan \"New car\" cannot be computed at a rate of 0.00% over 5 "
+         "years. (LOAN ERROR)\n"},
+        {"forever.ret", [] { example_event("Refinance home").no_years = 101; }, {"--print"}, "",
+         "quillmor: The term 101 years of the mortgage \"Refinance home\" must be between 1 and 100 years. "
+         "(MORTGAGE ERROR); Cannot print file! (Print Schedule)\n"},
+        {"old.ret", [] { scenario.initial_values.end_age = 130; }, {}, "",
+         "quillmor: The end age 130.00 must be between 0 and 120. (AGE ERROR)\n"},
+        {"bounds.ret", [] {}, {"--random"}, "plan.ret\n0 10 -10 inf 0 10 -10 10",
+         "quillmor: finance.dat is damaged: its random-rate bound i_max is infinite. (FILE ERROR)\n"},
+    };
+    fs::create_directory("prints");
+    const PrinterConfig config(dir.path(), std::string("PDF,pdf,prints"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scenario);
+        save_changed_example(c.scenario, c.change);
+        if (!c.finance_dat.empty()) std::ofstream("finance.dat") << c.finance_dat;
+        const std::string saved = read_file(c.scenario);
+        const bool print = !c.options.empty() && c.options[0] == "--print";
+        std::vector<std::string> args{print ? "--print" : "--schedule", c.scenario};
+        if (!print) args.insert(args.end(), c.options.begin(), c.options.end());
+
+        const ProgramResult r = run_program(program, args);
+        EXPECT_EQ(r.exit_status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, c.line);
+        EXPECT_EQ(read_file(c.scenario), saved);
+        EXPECT_FALSE(exists("plotinf.tmp"));
+        EXPECT_FALSE(exists("page1"));
+        fs::remove("finance.dat");
+    }
+    EXPECT_TRUE(fs::is_empty("prints"));
+}
+
 TEST_F(PlannerProgram, AStartAgeThatCannotBeUsedNeedsTheOption) {
     // The example with its current age set to 0, which makes the run ask for one.
     std::string bytes = read_file("plan.ret");
@@ -206,8 +276,8 @@ TEST_F(PlannerProgram, PrintPutsEveryPageOnTheDefaultPrinter) {
     while (exists(("page" + std::to_string(pages + 1)).c_str())) ++pages;
     ASSERT_GT(pages, 2);
     for (int p = 1; p <= pages; ++p) EXPECT_TRUE(fs::exists("prints/page" + std::to_string(p) + ".pdf")) << p;
-    EXPECT_EQ(r.err, "quillmor: Print Schedule: The schedule was printed into " + (dir.path() / "prints").string() +
-                         " as the PDF files page1.pdf to page" + std::to_string(pages) + ".pdf.\n");
+    EXPECT_EQ(r.err, "quillmor: The schedule was printed into " + (dir.path() / "prints").string() +
+                         " as the PDF files page1.pdf to page" + std::to_string(pages) + ".pdf. (Print Schedule)\n");
     EXPECT_TRUE(exists("ptmpsch.dat"));
     const std::string first = pdf_text("prints/page1.pdf");
     for (const char* t : {"Financial Schedule", "File: plan.ret", "Date: ", "Time: ", "List Of Events"})

@@ -116,8 +116,8 @@ TEST_F(Quillgrf, PrintsTheGraphOnTheDefaultPrinter) {
     fs::create_directory("prints");
     const PrinterConfig config(dir_.path(), std::string("PDF,pdf,prints"));
     ASSERT_EQ(run({"--print", "--line", "run.tmp"}), 0) << err_;
-    EXPECT_EQ(err_, "quillgrf: Print Graph: The graph was printed into " + (dir_.path() / "prints").string() +
-                        " as the PDF file Graph.pdf.\n");
+    EXPECT_EQ(err_, "quillgrf: The graph was printed into " + (dir_.path() / "prints").string() +
+                        " as the PDF file Graph.pdf. (Print Graph)\n");
     const std::string text = pdf_text("prints/Graph.pdf");
     EXPECT_NE(text.find("NET WORTH"), std::string::npos) << text;
     EXPECT_NE(text.find("Investment Accounts"), std::string::npos);

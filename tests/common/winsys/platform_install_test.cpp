@@ -10,7 +10,7 @@ namespace {
 
 TEST(PlatformInstall, GuardsNestAndPutBackWhatTheyFound) {
     ASSERT_EQ(installed_platform(), nullptr);
-    ConsolePlatform console;
+    ConsolePlatform console("quillmor");
     {
         const PlatformInstall outer(&console);
         EXPECT_EQ(&platform(), &console);
