@@ -70,6 +70,14 @@ protected:
         EXPECT_EQ(fake.messages[0].caption, caption);
         EXPECT_EQ(fake.messages[0].style, style);
     }
+    // A read that refuses its file with one message and changes nothing in memory.
+    void expect_refused(const std::function<int16_t()>& read, const std::string& text) {
+        fake.messages.clear();
+        const auto before = test::memory_image();
+        EXPECT_EQ(read(), 0);
+        expect_one_message(text);
+        EXPECT_EQ(test::memory_image(), before);
+    }
 };
 
 TEST_F(ScenarioFile, LengthIs4202BytesPlus160PerEvent) {
@@ -206,12 +214,7 @@ TEST_F(ScenarioFile, ADamagedFileIsRefusedAndLeavesTheScenarioAsItWas) {
         auto bytes = valid;
         d.apply(bytes);
         put_file("d.ret", bytes);
-        fake.messages.clear();
-        const auto before = test::memory_image();
-
-        EXPECT_EQ(get_vazaru(), 0);
-        expect_one_message(std::string("d.ret is not a scenario file: ") + d.fault);
-        EXPECT_EQ(test::memory_image(), before);
+        expect_refused(get_vazaru, std::string("d.ret is not a scenario file: ") + d.fault);
     }
 }
 
@@ -274,11 +277,7 @@ TEST_F(ScenarioFile, ANaNOrAnInfinityInAnyNumberFieldIsRefusedNamingTheField) {
         reset_scenario_state();
         test::fill_sample_scenario(2);
         planner.current_file = "current.ret";
-        fake.messages.clear();
-        const auto before = test::memory_image();
-        EXPECT_EQ(get_vazaru(), 0);
-        expect_one_message(std::string("d.ret is damaged: ") + d.fault);
-        EXPECT_EQ(test::memory_image(), before);
+        expect_refused(get_vazaru, std::string("d.ret is damaged: ") + d.fault);
     }
 }
 
@@ -456,12 +455,7 @@ TEST_F(AccountsFile, ADamagedFileIsRefusedAndLeavesTheTableAsItWas) {
         auto bytes = valid;
         d.apply(bytes);
         put_file(ACCOUNTS_FILE, bytes);
-        fake.messages.clear();
-        const auto before = test::memory_image();
-
-        EXPECT_EQ(read_accounts(), 0);
-        expect_one_message(std::string("accounts.dat is not an accounts file: ") + d.fault);
-        EXPECT_EQ(test::memory_image(), before);
+        expect_refused(read_accounts, std::string("accounts.dat is not an accounts file: ") + d.fault);
     }
 }
 
@@ -482,11 +476,7 @@ TEST_F(AccountsFile, ANaNOrAnInfinityIsRefusedNamingTheAccount) {
 
         reset_scenario_state();
         test::add_account("Kept", "1", 4);
-        fake.messages.clear();
-        const auto before = test::memory_image();
-        EXPECT_EQ(read_accounts(), 0);
-        expect_one_message(std::string("accounts.dat is damaged: ") + d.fault);
-        EXPECT_EQ(test::memory_image(), before);
+        expect_refused(read_accounts, std::string("accounts.dat is damaged: ") + d.fault);
     }
 }
 
@@ -498,7 +488,7 @@ TEST_F(AccountsFile, MissingOrUnwritableFilesFailWithoutAMessage) {
     EXPECT_TRUE(fake.messages.empty());
 }
 
-class SettingsFile : public test::ModelFiles {};
+class SettingsFile : public ScenarioFile {};
 
 std::vector<float> bound_values(const RandomBounds& b) {
     return {b.s_min, b.s_max, b.i_min, b.i_max, b.tf_min, b.tf_max, b.r_min, b.r_max};
@@ -594,13 +584,7 @@ TEST_F(SettingsFile, ABoundThatIsNoFiniteNumberIsRefusedAndChangesNothing) {
         planner.szFName = "previous.ret";
         planner.bounds.i_min = -7;
         put_file(SETTINGS_FILE, std::string(c.content));
-        fake.messages.clear();
-        const auto before = test::memory_image();
-        EXPECT_EQ(read_from_datfile(), 0);
-        ASSERT_EQ(fake.messages.size(), 1u);
-        EXPECT_EQ(fake.messages[0].text, std::string("finance.dat is damaged: ") + c.fault);
-        EXPECT_EQ(fake.messages[0].caption, "FILE ERROR");
-        EXPECT_EQ(test::memory_image(), before);
+        expect_refused(read_from_datfile, std::string("finance.dat is damaged: ") + c.fault);
     }
 }
 
