@@ -189,6 +189,12 @@ bool load_plot_for(const ExportOptions& opts, std::string& error) {
         return false;
     }
     take_selection(sel);
+    // The window shows such a file as an empty frame; a picture or a print of it would
+    // be of nothing.
+    if (point_count() == 0) {
+        error = "the plot data file '" + opts.datafile + "' holds no data";
+        return false;
+    }
     return apply_export_options(opts, plot.pd.plot_type_tmp, error);
 }
 

@@ -38,7 +38,7 @@ bool parse_export_options(const std::vector<std::string>& args, ExportOptions& o
 bool apply_export_options(const ExportOptions& opts, int16_t file_type, std::string& error);
 
 // Reads opts.datafile into the plotter's state and applies opts; false with a one-line
-// reason when the file cannot be read or cannot show what opts ask for.
+// reason when the file cannot be read, holds no data or cannot show what opts ask for.
 bool load_plot_for(const ExportOptions& opts, std::string& error);
 
 // Both of the above for a windowless command; on failure says why on standard error

@@ -1,12 +1,16 @@
 #include "plotter/qt_plot_export.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgGenerator>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
+#include "common/base/atomic_file.h"
 #include "common/draw/qt_painter_canvas.h"
-#include "common/draw/qt_string.h"
 #include "common/winsys/qt_app.h"
 #include "plotter/plotutil.h"
 
@@ -23,9 +27,35 @@ bool paint_on(QPaintDevice& device, int width, int height) {
     return painter.end();
 }
 
-bool fail(std::string& error, const std::string& reason) {
-    error = reason;
-    return false;
+// The whole picture in the format's bytes; false when its back end could not make it.
+bool render_picture(PictureFormat format, int width, int height, QByteArray& bytes) {
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly)) return false;
+    bool made = false;
+    switch (format) {
+        case PictureFormat::Png: made = render_plot_image(width, height).save(&buffer, "PNG"); break;
+        case PictureFormat::Svg: {
+            QSvgGenerator svg;
+            svg.setOutputDevice(&buffer);
+            svg.setSize(QSize(width, height));
+            svg.setViewBox(QRect(0, 0, width, height));
+            svg.setTitle("Quillgraph");
+            made = paint_on(svg, width, height);
+            break;
+        }
+        case PictureFormat::Pdf: {
+            // One point per pixel: the page is the window's size.
+            QPdfWriter pdf(&buffer);
+            pdf.setResolution(72);
+            pdf.setPageSize(QPageSize(QSizeF(width, height), QPageSize::Point));
+            pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+            pdf.setTitle("Quillgraph");
+            made = paint_on(pdf, width, height);
+            break;
+        }
+    }
+    buffer.close();
+    return made && !bytes.isEmpty();
 }
 
 }  // namespace
@@ -38,31 +68,17 @@ QImage render_plot_image(int width, int height) {
 }
 
 bool write_plot_picture(const std::string& path, PictureFormat format, int width, int height, std::string& error) {
-    const QString file = qs(path);
-    bool written = false;
-    switch (format) {
-        case PictureFormat::Png: written = render_plot_image(width, height).save(file, "PNG"); break;
-        case PictureFormat::Svg: {
-            QSvgGenerator svg;
-            svg.setFileName(file);
-            svg.setSize(QSize(width, height));
-            svg.setViewBox(QRect(0, 0, width, height));
-            svg.setTitle("Quillgraph");
-            written = paint_on(svg, width, height);
-            break;
-        }
-        case PictureFormat::Pdf: {
-            // One point per pixel: the page is the window's size.
-            QPdfWriter pdf(file);
-            pdf.setResolution(72);
-            pdf.setPageSize(QPageSize(QSizeF(width, height), QPageSize::Point));
-            pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-            pdf.setTitle("Quillgraph");
-            written = paint_on(pdf, width, height);
-            break;
-        }
+    QByteArray bytes;
+    if (!render_picture(format, width, height, bytes)) {
+        error = "cannot write " + path + ": the picture could not be drawn";
+        return false;
     }
-    return written || fail(error, "cannot write the picture '" + path + "'");
+    // The old picture is replaced only by a whole new one.
+    errno = 0;
+    if (write_file_atomically(path, std::vector<uint8_t>(bytes.begin(), bytes.end()))) return true;
+    const int why = errno;
+    error = "cannot write " + path + ": " + (why ? std::strerror(why) : "the file could not be put in place");
+    return false;
 }
 
 int run_export(int argc, char** argv) {

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QImage>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -76,6 +82,145 @@ TEST_F(Quillgrf, ExportsAnyFormSizeAndGraph) {
     ASSERT_EQ(run({"--export", "graph.pdf", "run.tmp"}), 0) << err_;
     EXPECT_EQ(read_file("graph.pdf").substr(0, 4), "%PDF");
     EXPECT_NE(read_file("accounts.svg").find("Brokerage"), std::string::npos);
+}
+
+// While it lives, the programs started may write files of at most `bytes` bytes, as on a
+// disk about to fill: a longer write fails (EFBIG) instead of raising its signal.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit low = old_;
+        low.rlim_cur = bytes;
+        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &low), 0);
+        old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, old_handler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit old_{};
+    void (*old_handler_)(int) = SIG_DFL;
+};
+
+// Names of temporary files that a write left in the directory.
+std::vector<std::string> temporaries_in(const fs::path& dir) {
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(dir))
+        if (entry.path().filename().string().rfind(".quillmoor-", 0) == 0) left.push_back(entry.path().string());
+    return left;
+}
+
+const char* const PICTURE_FORMATS[] = {"png", "svg", "pdf"};
+
+// Each way a picture cannot be written: one line with the system's reason, exit 2, the
+// old picture as it was and nothing else left behind.
+TEST_F(Quillgrf, AFailedExportLeavesTheOldPictureAsItWas) {
+    enum class Fault { None, FullDisk, Unprivileged };
+    struct Case {
+        const char* name;
+        const char* directory;  // of the picture; made here unless it is to be missing
+        Fault fault;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a missing directory", "no/such/dir", Fault::None, "No such file or directory"},
+        {"a full disk", ".", Fault::FullDisk, "File too large"},
+        {"a directory the user may not write", "locked", Fault::Unprivileged, "Permission denied"},
+    };
+    // A read-only directory holds for root only when the program runs as another user.
+    fs::permissions(dir_.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                     fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions("run.tmp", fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+    fs::create_directory("locked");
+    for (const Case& c : cases) {
+        for (const char* format : PICTURE_FORMATS) {
+            SCOPED_TRACE(std::string(c.name) + ", " + format);
+            const std::string picture = std::string(c.directory) + "/graph." + format;
+            const std::string old = std::string("old ") + format + " picture\n";
+            if (fs::exists(c.directory)) {
+                fs::permissions(c.directory, fs::perms::owner_all, fs::perm_options::add);
+                std::ofstream(picture) << old;
+                fs::permissions(picture, fs::perms::all & ~(fs::perms::owner_exec | fs::perms::group_exec |
+                                                            fs::perms::others_exec));
+            }
+            std::vector<std::string> args = {"--export", picture, "run.tmp"};
+            int status = -1;
+            if (c.fault == Fault::Unprivileged) {
+                fs::permissions(c.directory, fs::perms::owner_write, fs::perm_options::remove);
+                if (geteuid() == 0) {
+                    args.insert(args.begin(), {"--reuid=65534", "--regid=65534", "--clear-groups",
+                                               built_program("quillgrf")});
+                    const ProgramResult r = run_program("/usr/bin/setpriv", args);
+                    status = r.exit_status;
+                    err_ = r.err;
+                } else {
+                    status = run(args);
+                }
+            } else if (c.fault == Fault::FullDisk) {
+                const FileSizeLimit nearly_full(1024);
+                status = run(args);
+            } else {
+                status = run(args);
+            }
+            EXPECT_EQ(status, 2);
+            EXPECT_EQ(err_, "quillgrf: cannot write " + picture + ": " + c.reason + "\n");
+            if (fs::exists(c.directory)) {
+                EXPECT_EQ(read_file(picture), old);
+                EXPECT_EQ(temporaries_in(c.directory), std::vector<std::string>{});
+            }
+        }
+    }
+    EXPECT_FALSE(fs::exists("no"));
+    EXPECT_EQ(temporaries_in("."), std::vector<std::string>{});
+}
+
+TEST_F(Quillgrf, AnExportReplacesTheOldPictureWholeAndKeepsItsMode) {
+    const std::map<std::string, std::string> starts = {{"png", "\x89PNG"}, {"svg", "<?xml"}, {"pdf", "%PDF"}};
+    for (const char* format : PICTURE_FORMATS) {
+        SCOPED_TRACE(format);
+        const std::string picture = std::string("graph.") + format;
+        std::ofstream(picture) << "an old picture that is longer than nothing\n";
+        fs::permissions(picture, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+        ASSERT_EQ(run({"--export", picture, "run.tmp"}), 0) << err_;
+        EXPECT_EQ(err_, "");
+        const std::string bytes = read_file(picture);
+        EXPECT_EQ(bytes.substr(0, starts.at(format).size()), starts.at(format));
+        EXPECT_EQ(fs::status(picture).permissions(),
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    }
+    EXPECT_FALSE(QImage("graph.png").isNull());
+    EXPECT_NE(read_file("graph.svg").find("</svg>"), std::string::npos) << "the whole picture";
+    EXPECT_NE(read_file("graph.pdf").find("%%EOF"), std::string::npos) << "the whole picture";
+    EXPECT_EQ(temporaries_in("."), std::vector<std::string>{});
+}
+
+// A file the planner did not finish, or no plot file at all: nothing to draw. The
+// window still opens such a file (an empty frame); the commands say so instead.
+TEST_F(Quillgrf, AnExportOrPrintOfAFileWithoutDataSaysSo) {
+    const std::pair<const char*, std::string> files[] = {
+        {"empty.tmp", ""},
+        {"garbage.tmp", std::string("\x7f" "ELF\x02\x01\x01\0\0\0\xff\xfe", 12)},
+        {"header.tmp", "1\nFile: plan.ret\nDate: 3/5/26\nTime: 1:00:00 PM \n12.00\n2\nChecking\nBrokerage\n"},
+        {"done.tmp", "1\nFile: plan.ret\nDate: 3/5/26\nTime: 1:00:00 PM \n12.00\n2\nChecking\nBrokerage\nDone\n899\n"},
+    };
+    std::ofstream("graph.png") << "old picture\n";
+    const PrinterConfig config(dir_.path(), std::string("PDF,pdf,."));
+    for (const auto& [name, bytes] : files) {
+        SCOPED_TRACE(name);
+        std::ofstream(name, std::ios::binary) << bytes;
+        const std::string said = std::string("quillgrf: the plot data file '") + name + "' holds no data\n";
+        EXPECT_EQ(run({"--export", "graph.png", name}), 2);
+        EXPECT_EQ(err_, said);
+        EXPECT_EQ(run({"--print", name}), 2);
+        EXPECT_EQ(err_, said);
+    }
+    EXPECT_EQ(read_file("graph.png"), "old picture\n");
+    EXPECT_FALSE(fs::exists("Graph.pdf"));
 }
 
 TEST_F(Quillgrf, HelpNamesTheWaysToStartItWithoutOpeningAWindow) {
