@@ -1,5 +1,7 @@
 #include "common/base/file_checks.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 
 namespace qm {
@@ -18,5 +20,10 @@ bool opens(const std::string& path, const char* mode) {
 bool readable(const std::string& path) { return opens(path, "rb"); }
 
 bool opens_for_update(const std::string& path) { return opens(path, "r+b"); }
+
+bool same_file(const std::string& a, const std::string& b) {
+    struct stat sa {}, sb {};
+    return stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
 
 }  // namespace qm

@@ -191,15 +191,16 @@ std::string line_text(const std::string& text, std::size_t begin, std::size_t en
 
 }  // namespace
 
+bool overwrite_anyway(const std::string& path, HWND owner) {
+    return platform().MessageBox(owner, path + " exits - Overwrite anyway?", "FILE WARNING", MB_YESNO | MB_ICONHAND) ==
+           IDYES;
+}
+
 int16_t saveas_vazaru() {
     const std::string path = planner.szFName;
     if (!fits_current_file(path)) return 0;
     const bool exists = file_exists(path);
-    if (exists) {
-        const int answer =
-            platform().MessageBox(0, path + " exits - Overwrite anyway?", "FILE WARNING", MB_YESNO | MB_ICONHAND);
-        if (answer != IDYES) return 0;
-    }
+    if (exists && !overwrite_anyway(path)) return 0;
     if (!write_scenario(path, exists ? "Cannot open " + path + "!" : "Cannot open file!")) return 0;
     planner.current_file = path;
     return 1;

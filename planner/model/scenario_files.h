@@ -5,7 +5,9 @@
 // anything in memory. All return 1 on success and 0 on failure.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
+#include "common/winsys/handles.h"
 #include "planner/model/records.h"
 
 namespace qm {
@@ -18,6 +20,9 @@ extern const char* const SETTINGS_FILE;       // "finance.dat"
 constexpr std::size_t scenario_file_size(int events) {
     return INITIAL_VALUES_SIZE + DATA_SIZE * static_cast<std::size_t>(events) + ACCOUNTS_SIZE;
 }
+
+// Asks whether the existing file at path is to be replaced; true for Yes.
+bool overwrite_anyway(const std::string& path, HWND owner = 0);
 
 // Writes the scenario to szFName, asking before it replaces an existing file;
 // on success current_file becomes szFName.

@@ -1,6 +1,7 @@
 #include "planner/results/schedule_file.h"
 
 #include "planner/model/state.h"
+#include "planner/results/schedule_target.h"
 #include "planner/services/event_descriptions.h"
 #include "planner/services/file_dialogs.h"
 
@@ -36,6 +37,7 @@ bool SavedScheduleSink::open(HWND owner) {
     p.sch_spec = p.sch_dir + "*" + p.sch_ext;
 
     path_ = p.sch_dir + p.sch_name;
+    if (!schedule_may_replace(owner, path_, p.sch_name)) return false;
     if (ScheduleFileSink::open(owner)) return true;
     platform().MessageBox(owner, "Cannot open " + path_, "FILE ERROR", MB_OK | MB_ICONSTOP);
     return false;

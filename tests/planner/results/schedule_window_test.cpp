@@ -316,6 +316,71 @@ TEST_F(ScheduleWindow, SaveCancelledOrUnopenableWritesNothing) {
     EXPECT_FALSE(fs::exists("missing"));
 }
 
+// SAVE never writes over the planner's own files, however they are named, and replaces
+// any other file only after the overwrite question is answered Yes.
+TEST_F(ScheduleWindow, SaveRefusesThePlannersFilesAndAsksBeforeReplacingAnother) {
+    const std::string scenario_bytes = test::read_file("small.ret");
+    const std::string cwd = fs::current_path().string();
+    struct Case {
+        const char* typed;
+        std::string current_file;  // the open scenario as the planner named it
+        int answer;                // to the overwrite question, if asked
+        std::vector<std::string> messages;
+        bool written;  // the schedule replaced the file
+    };
+    const std::string again = ": choose another name for the schedule.";
+    const Case cases[] = {
+        {"small.ret", "small.ret", 0, {"small.ret is the open scenario" + again}, false},
+        {"small.ret", cwd + "/small.ret", 0, {"small.ret is the open scenario" + again}, false},
+        {"twin.sch", "./small.ret", 0, {"twin.sch is the open scenario" + again}, false},   // a hard link
+        {"alias.sch", "./small.ret", 0, {"alias.sch is the open scenario" + again}, false}, // a symbolic link
+        {"accounts.dat", "small.ret", 0, {"accounts.dat holds the accounts" + again}, false},
+        {"finance.dat", "small.ret", 0, {"finance.dat holds the planner's settings" + again}, false},
+        {"other.ret", "small.ret", 0, {"other.ret is a scenario file" + again}, false},
+        {"old.sch", "small.ret", IDNO, {"./old.sch exits - Overwrite anyway?"}, false},
+        {"old", "small.ret", IDYES, {"./old.sch exits - Overwrite anyway?"}, true},
+        {"new", "small.ret", 0, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        for (const char* name : {"accounts.dat", "finance.dat", "other.ret", "old.sch"})
+            std::ofstream(name) << name << " as it was\n";
+        fs::create_hard_link("small.ret", "twin.sch");
+        fs::create_symlink("small.ret", "alias.sch");
+        const std::string target = fs::path(c.typed).has_extension() ? c.typed : std::string(c.typed) + ".sch";
+        const std::string before = test::read_file(target);
+        planner.current_file = c.current_file;
+        if (c.answer) ws.answers.push_back(c.answer);
+        ws.messages.clear();
+        answer_file_dialog(c.typed);
+        open([&](HeadlessPlatform& p, HWND h) {
+            std::remove("plotinf.tmp");
+            p.press(h, SAVE);
+            std::vector<std::string> texts;
+            for (const ShownMessage& m : p.messages) {
+                texts.push_back(m.text);
+                EXPECT_EQ(m.owner, h);
+                EXPECT_EQ(m.caption, c.answer ? "FILE WARNING" : "FILE ERROR");
+                EXPECT_EQ(m.style, c.answer ? MB_YESNO | MB_ICONHAND : MB_OK | MB_ICONSTOP);
+            }
+            EXPECT_EQ(texts, c.messages);
+            EXPECT_EQ(fs::exists("plotinf.tmp"), c.written) << "a refused name projects nothing";
+            p.press(h, OK);
+        });
+        EXPECT_TRUE(ws.answers.empty());
+        EXPECT_EQ(test::read_file("small.ret"), scenario_bytes);
+        if (c.written)
+            EXPECT_EQ(test::read_file(target).rfind(std::string(BOLD_ON) + "\nList Of Events\n", 0), 0u);
+        else
+            EXPECT_EQ(test::read_file(target), before);
+        for (const auto& entry : fs::directory_iterator(".")) {
+            EXPECT_EQ(entry.path().filename().string().rfind(".quillmoor-", 0), std::string::npos) << entry.path();
+            if (entry.path().extension() == ".sch" && entry.path().filename() != "old.sch")
+                fs::remove(entry.path());
+        }
+    }
+}
+
 // The file appears whole or not at all: a run that ends at its start-up leaves the old
 // file; a complete one replaces the file a link names and keeps the link.
 TEST_F(ScheduleWindow, SaveReplacesTheFileOnlyAfterACompleteRun) {
@@ -326,13 +391,16 @@ TEST_F(ScheduleWindow, SaveReplacesTheFileOnlyAfterACompleteRun) {
     open([](HeadlessPlatform& p, HWND h) {
         fs::remove("plotinf.tmp");
         fs::create_directory("plotinf.tmp");  // the run cannot write its plot data file
+        const std::string question = "./link.sch exits - Overwrite anyway?";  // answered Yes
         p.press(h, SAVE);
-        ASSERT_EQ(p.messages.size(), 1u);
-        EXPECT_EQ(p.messages[0].text, "Cannot open plot file");
+        ASSERT_EQ(p.messages.size(), 2u);
+        EXPECT_EQ(p.messages[0].text, question);
+        EXPECT_EQ(p.messages[1].text, "Cannot open plot file");
         EXPECT_EQ(test::read_file("kept.sch"), "old schedule\n");
         fs::remove("plotinf.tmp");
         p.press(h, SAVE);
-        EXPECT_EQ(p.messages.size(), 1u);
+        ASSERT_EQ(p.messages.size(), 3u);
+        EXPECT_EQ(p.messages[2].text, question);
         p.press(h, OK);
     });
     EXPECT_TRUE(fs::is_symlink("link.sch"));
