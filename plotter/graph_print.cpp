@@ -74,9 +74,12 @@ int16_t print_graph(HWND hWnd) {
         bring_abort_window_to_top();
         return 0;
     }
-    std::unique_ptr<PrinterDC> hdc = GetPrinterDC(hWnd);
+    std::string why;
+    std::unique_ptr<PrinterDC> hdc = GetPrinterDC(hWnd, &why);
     if (!hdc) {
-        stop_message(hWnd, "Cannot get printer context", "Print Graph");
+        // The reason tells the user what to set right (a PDF directory that takes no files).
+        stop_message(hWnd, why.empty() ? "Cannot get printer context" : "Cannot get printer context: " + why,
+                     "Print Graph");
         return 0;
     }
     if (!DoPrinDlg(hWnd, hdc.get())) {

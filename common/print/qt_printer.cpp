@@ -1,5 +1,6 @@
 #include "common/print/qt_printer.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -7,6 +8,8 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "common/base/cfmt.h"
@@ -35,24 +38,41 @@ void apply_setup(QPrinter& printer, const PageSetup& setup) {
     if (setup.orientation == DMORIENT_LANDSCAPE) printer.setPageOrientation(QPageLayout::Landscape);
 }
 
-// The PDF printer's directory as an absolute path, or empty when it cannot take files.
-std::string pdf_directory(const std::string& port) {
+// Why no file can be made in the directory, in the system's words; empty when one can.
+// A file made and removed at once asks the file system itself, which also answers for
+// root and for directories such as /proc that no permission bits describe.
+std::string cannot_create_in(const std::string& directory) {
+    const std::string probe = directory + "/.quillmoor-pdf-" + std::to_string(getpid());
+    const int fd = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) return std::strerror(errno);
+    close(fd);
+    unlink(probe.c_str());
+    return "";
+}
+
+// The PDF printer's directory as an absolute path, or empty with the reason when it
+// cannot take files.
+std::string pdf_directory(const std::string& port, std::string& why) {
     std::error_code ec;
     const std::filesystem::path dir = std::filesystem::absolute(port, ec);
-    if (ec || !std::filesystem::is_directory(dir, ec) || access(dir.c_str(), W_OK | X_OK) != 0) return "";
+    if (ec) {
+        why = ec.message();
+        return "";
+    }
     std::string path = dir.lexically_normal().string();
     if (path.size() > 1 && path.back() == '/') path.pop_back();
-    return path;
+    why = cannot_create_in(path);
+    return why.empty() ? path : "";
 }
 
 // The printer as its page set-up leaves it, or null with the reason.
 std::unique_ptr<QPrinter> make_printer(const PrinterDevice& device, std::string& directory, std::string& why) {
     std::unique_ptr<QPrinter> printer;
     if (device.is_pdf()) {
-        directory = pdf_directory(device.port);
+        std::string reason;
+        directory = pdf_directory(device.port, reason);
         if (directory.empty()) {
-            why = cfmt("The PDF printer %s cannot write its files into the directory %s.", device.device.c_str(),
-                       device.port.c_str());
+            why = cfmt("cannot write PDF pages into %s: %s", device.port.c_str(), reason.c_str());
             return nullptr;
         }
         printer = std::make_unique<QPrinter>(QPrinter::HighResolution);

@@ -296,6 +296,7 @@ TEST_F(PlannerProgram, PrintFailuresGiveOneLineAndStatusTwo) {
         {",,,", {"--print", "plan.ret"}, "device=,,,"},
         {"PDF,pdf,no/such/dir", {"--print", "plan.ret"}, "no/such/dir"},
         {"PDF,pdf,.", {"--print", "missing.ret"}, "missing.ret"},
+        {"PDF,pdf,/proc", {"--print", "plan.ret"}, "cannot write PDF pages into /proc: "},
     };
     for (const Case& c : cases) {
         const PrinterConfig config(dir.path(), c.device);
@@ -303,6 +304,7 @@ TEST_F(PlannerProgram, PrintFailuresGiveOneLineAndStatusTwo) {
         EXPECT_EQ(r.exit_status, 2) << c.named;
         EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
         EXPECT_NE(r.err.find(c.named), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("DEBUG"), std::string::npos) << r.err;
         EXPECT_FALSE(exists("page1.pdf"));
     }
 }

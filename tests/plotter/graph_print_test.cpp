@@ -177,7 +177,10 @@ TEST_F(GraphPrint, FailuresAreToldAndLeaveTheWindowAsItWas) {
     FakePrinterSpec no_page;
     no_page.new_frame_result = -1;
     const Case cases[] = {
-        {"no printer", false, {}, {"Print Graph: Cannot get printer context"}},
+        {"no printer",
+         false,
+         {},
+         {"Print Graph: Cannot get printer context: The fake printer Laser is switched off."}},
         {"no STARTDOC", true, no_start, {"DEBUG: Cannot STARTDOC"}},
         {"no NEWFRAME", true, no_page, {"Print Graph: The printer did not take the graph."}},
     };

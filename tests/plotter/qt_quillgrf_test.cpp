@@ -280,6 +280,7 @@ TEST_F(Quillgrf, PrintFailuresGiveOneLineAndStatusTwo) {
     const Case cases[] = {
         {std::string(",,,"), {"--print", "run.tmp"}, "Cannot get printer context"},
         {std::string("PDF,pdf,no/such/dir"), {"--print", "run.tmp"}, "Cannot get printer context"},
+        {std::string("PDF,pdf,/proc"), {"--print", "run.tmp"}, "cannot write PDF pages into /proc: "},
         {std::string("PDF,pdf,."), {"--print", "--size", "10x10", "run.tmp"}, "--size"},
         {std::string("PDF,pdf,."), {"--print", "--export", "g.png", "run.tmp"}, "--export"},
         {std::string("PDF,pdf,."), {"--print", "missing.tmp"}, "missing.tmp"},
@@ -289,6 +290,7 @@ TEST_F(Quillgrf, PrintFailuresGiveOneLineAndStatusTwo) {
         EXPECT_EQ(run(c.args), 2) << c.named;
         EXPECT_EQ(err_.find('\n'), err_.size() - 1) << err_;
         EXPECT_NE(err_.find(c.named), std::string::npos) << err_;
+        EXPECT_EQ(err_.find("DEBUG"), std::string::npos) << err_;
     }
     EXPECT_FALSE(fs::exists("Graph.pdf"));
 }

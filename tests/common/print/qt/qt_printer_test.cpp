@@ -94,8 +94,24 @@ TEST_F(QtPrinter, UnusablePrintersAreRefusedWithTheReason) {
     EXPECT_NE(why.find("no/such/dir"), std::string::npos) << why;
     std::ofstream("plain-file") << "x";
     EXPECT_EQ(printing.create_dc({"PDF", "pdf", "plain-file"}, why), nullptr);
+    EXPECT_EQ(why, "cannot write PDF pages into plain-file: Not a directory");
     EXPECT_EQ(printing.create_dc({"No Such Queue 4711", "cups", "x"}, why), nullptr);
     EXPECT_NE(why.find("No Such Queue 4711"), std::string::npos) << why;
+}
+
+// The file system answers whether the PDF printer can put files there, so the reason
+// is the system's own, also for root and for /proc, whose permission bits say yes.
+TEST_F(QtPrinter, APdfDirectoryThatTakesNoFilesIsRefusedWithTheSystemsReason) {
+    std::string why;
+    EXPECT_EQ(printing.create_dc({"PDF", "pdf", "no/such/dir"}, why), nullptr);
+    EXPECT_EQ(why, "cannot write PDF pages into no/such/dir: No such file or directory");
+    EXPECT_EQ(printing.create_dc({"PDF", "pdf", "/proc"}, why), nullptr);
+    EXPECT_EQ(why.rfind("cannot write PDF pages into /proc: ", 0), 0u) << why;
+    EXPECT_GT(why.size(), std::string("cannot write PDF pages into /proc: ").size()) << why;
+
+    std::filesystem::create_directory("pages");
+    EXPECT_NE(printing.create_dc({"PDF", "pdf", "pages"}, why), nullptr) << why;
+    EXPECT_TRUE(std::filesystem::is_empty("pages")) << "asking leaves nothing behind";
 }
 
 TEST_F(QtPrinter, PageSetupChosenForThePrinterIsUsed) {
