@@ -24,6 +24,7 @@ void ScheduleFileSink::close(bool completed) {
 }
 
 bool SavedScheduleSink::open(HWND owner) {
+    owner_ = owner;
     PlannerState& p = planner;
     if (!p.schedule_dialog_set) {
         p.sch_dir = "./";
@@ -41,6 +42,12 @@ bool SavedScheduleSink::open(HWND owner) {
     if (ScheduleFileSink::open(owner)) return true;
     platform().MessageBox(owner, "Cannot open " + path_, "FILE ERROR", MB_OK | MB_ICONSTOP);
     return false;
+}
+
+void SavedScheduleSink::close(bool completed) {
+    ScheduleFileSink::close(completed);
+    if (completed && !written_)
+        platform().MessageBox(owner_, "Cannot write " + path_, "FILE ERROR", MB_OK | MB_ICONSTOP);
 }
 
 }  // namespace qm

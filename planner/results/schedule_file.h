@@ -39,6 +39,12 @@ private:
 class SavedScheduleSink : public ScheduleFileSink {
 public:
     bool open(HWND owner) override;
+    // A complete schedule that could not be put in place says "Cannot write <name>"
+    // under "FILE ERROR"; the old file is left as it was.
+    void close(bool completed) override;
+
+private:
+    HWND owner_ = 0;
 };
 
 }  // namespace qm

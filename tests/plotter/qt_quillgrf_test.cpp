@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QImage>
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +12,7 @@
 
 #include "plotter/plot_tables.h"
 #include "qt_image_colours.h"
+#include "support/file_size_limit.h"
 #include "support/pdf_text.h"
 #include "support/printer_config.h"
 #include "support/run_program.h"
@@ -83,29 +81,6 @@ TEST_F(Quillgrf, ExportsAnyFormSizeAndGraph) {
     EXPECT_EQ(read_file("graph.pdf").substr(0, 4), "%PDF");
     EXPECT_NE(read_file("accounts.svg").find("Brokerage"), std::string::npos);
 }
-
-// While it lives, the programs started may write files of at most `bytes` bytes, as on a
-// disk about to fill: a longer write fails (EFBIG) instead of raising its signal.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        rlimit low = old_;
-        low.rlim_cur = bytes;
-        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &low), 0);
-        old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, old_handler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit old_{};
-    void (*old_handler_)(int) = SIG_DFL;
-};
 
 // Names of temporary files that a write left in the directory.
 std::vector<std::string> temporaries_in(const fs::path& dir) {

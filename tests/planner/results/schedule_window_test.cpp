@@ -21,6 +21,7 @@
 #include "planner/results/schedule_window.h"
 #include "planner/services/event_descriptions.h"
 #include "schedule_test_scenario.h"
+#include "support/file_size_limit.h"
 #include "support/run_program.h"
 #include "support/temp_working_dir.h"
 
@@ -379,6 +380,35 @@ TEST_F(ScheduleWindow, SaveRefusesThePlannersFilesAndAsksBeforeReplacingAnother)
                 fs::remove(entry.path());
         }
     }
+}
+
+// A schedule that cannot all be written (here the file size limit stops it, as a full
+// disk would) says so, and the file it was to replace stays as it was.
+TEST_F(ScheduleWindow, ASaveThatCannotBeWrittenSaysSoAndLeavesTheOldFile) {
+    answer_file_dialog("whole");
+    answer_file_dialog("old");
+    std::ofstream("old.sch") << "old schedule\n";
+    open([](HeadlessPlatform& p, HWND h) {
+        p.press(h, SAVE);
+        const auto schedule = fs::file_size("whole.sch");
+        const auto plot_data = fs::file_size("plotinf.tmp");
+        ASSERT_LT(plot_data, schedule);
+        {
+            const test::FileSizeLimit nearly_full((plot_data + schedule) / 2);  // the plot data fits, the schedule not
+            p.press(h, SAVE);
+        }
+        ASSERT_EQ(p.messages.size(), 2u);
+        EXPECT_EQ(p.messages[0].text, "./old.sch exits - Overwrite anyway?");
+        EXPECT_EQ(p.messages[1].text, "Cannot write ./old.sch");
+        EXPECT_EQ(p.messages[1].caption, "FILE ERROR");
+        EXPECT_EQ(p.messages[1].style, MB_OK | MB_ICONSTOP);
+        EXPECT_EQ(p.messages[1].owner, h);
+        EXPECT_FALSE(p.ended(h));
+        p.press(h, OK);
+    });
+    EXPECT_EQ(test::read_file("old.sch"), "old schedule\n");
+    for (const auto& entry : fs::directory_iterator("."))
+        EXPECT_EQ(entry.path().filename().string().rfind(".quillmoor-", 0), std::string::npos) << entry.path();
 }
 
 // The file appears whole or not at all: a run that ends at its start-up leaves the old

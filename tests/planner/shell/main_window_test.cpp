@@ -29,6 +29,7 @@
 #include "planner/shell/finance.h"
 #include "planner/shell/main_menu.h"
 #include "planner/shell/open_windows.h"
+#include "support/file_size_limit.h"
 #include "support/run_program.h"
 #include "support/scenario_builder.h"
 #include "support/state_fixture.h"
@@ -652,6 +653,47 @@ TEST_F(MainWindow, AccountsFileCommandsReportWhatCannotBeDone) {
     EXPECT_EQ(ws.messages[2].text, "Cannot write accounts.dat file!");
     EXPECT_EQ(ws.messages[2].caption, "Write Error");
     EXPECT_EQ(ws.messages[2].style, MB_ICONSTOP);
+}
+
+// Each of the window's saves on a full disk: its own message, the old file as it was
+// and no temporary beside it.
+TEST_F(MainWindow, EverySaveThatCannotBeWrittenSaysSoAndLeavesTheOldFile) {
+    put_example("plan.ret");
+    put_text("finance.dat", "plan.ret\n");
+    start();
+    put_text("accounts.dat", "old accounts");
+    put_text("other.ret", "old scenario");
+    struct Case {
+        int item;
+        const char* file;
+        std::vector<std::string> texts;
+        const char* caption;  // of the last message
+    };
+    const Case cases[] = {
+        {CM_SAVE, "plan.ret", {"Cannot write plan.ret!"}, "FILE ERROR"},
+        {CM_SAVE_AS, "other.ret", {"./other.ret exits - Overwrite anyway?", "Cannot write ./other.ret!"}, "FILE ERROR"},
+        {CM_SAVE_ACCOUNTS, "accounts.dat", {"Cannot write accounts.dat file!"}, "Write Error"},
+        {CM_EXIT, "finance.dat", {"Cannot write finance.dat!"}, "FILE ERROR"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string before = test::read_file(c.file);
+        if (c.item == CM_SAVE_AS) choose_in_file_dialog(ws, c.file);
+        ws.messages.clear();
+        {
+            const test::FileSizeLimit full(8);
+            ASSERT_TRUE(ws.choose_menu(main, c.item));
+        }
+        std::vector<std::string> texts;
+        for (const ShownMessage& m : ws.messages) texts.push_back(m.text);
+        EXPECT_EQ(texts, c.texts);
+        if (!ws.messages.empty()) {
+            EXPECT_EQ(ws.messages.back().caption, c.caption);
+        }
+        EXPECT_EQ(test::read_file(c.file), before);
+        for (const auto& entry : fs::directory_iterator("."))
+            EXPECT_EQ(entry.path().filename().string().rfind(".quillmoor-", 0), std::string::npos) << entry.path();
+    }
 }
 
 TEST_F(MainWindow, HelpCommandsAskForTheContentsAndHelpOnHelp) {
