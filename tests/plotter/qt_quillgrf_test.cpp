@@ -128,8 +128,10 @@ TEST_F(Quillgrf, AFailedExportLeavesTheOldPictureAsItWas) {
             if (c.fault == Fault::Unprivileged) {
                 fs::permissions(c.directory, fs::perms::owner_write, fs::perm_options::remove);
                 if (geteuid() == 0) {
-                    args.insert(args.begin(), {"--reuid=65534", "--regid=65534", "--clear-groups",
-                                               built_program("quillgrf")});
+                    // A copy here, where that user can reach it wherever the build lies.
+                    fs::copy_file(built_program("quillgrf"), "quillgrf", fs::copy_options::overwrite_existing);
+                    args.insert(args.begin(),
+                                {"--reuid=65534", "--regid=65534", "--clear-groups", (dir_.path() / "quillgrf").string()});
                     const ProgramResult r = run_program("/usr/bin/setpriv", args);
                     status = r.exit_status;
                     err_ = r.err;
