@@ -1,6 +1,7 @@
 #include "planner/model/records_io.h"
 
 #include <cmath>
+#include <cstring>
 #include <type_traits>
 
 namespace qm {
@@ -120,13 +121,21 @@ class NamedBytes {
 public:
     explicit NamedBytes(Bytes& bytes) : bytes_(bytes) {}
     template <class V>
-    void i16(V& v, const char*) { bytes_.i16(v); }
+    void i16(V& v, const char*) {
+        bytes_.i16(v);
+    }
     template <class V>
-    void u16(V& v, const char*) { bytes_.u16(v); }
+    void u16(V& v, const char*) {
+        bytes_.u16(v);
+    }
     template <class V>
-    void f32(V& v, const char*) { bytes_.f32(v); }
+    void f32(V& v, const char*) {
+        bytes_.f32(v);
+    }
     template <class C>
-    void text(C* field, std::size_t n, const char*) { bytes_.text(field, n); }
+    void text(C* field, std::size_t n, const char*) {
+        bytes_.text(field, n);
+    }
     void entry(int) {}
 
 private:
@@ -139,6 +148,17 @@ void visit_bytes(Record& r, Bytes& bytes) {
     visit_fields(r, io);
 }
 
+// The working fields that every run sets before it reads them. What a file holds there
+// is never used, and a run of extreme rates may leave an infinity there that a save then
+// writes: the file is not damaged by it.
+bool rebuilt_by_every_run(const char* name) {
+    static const char* const working[] = {"inflated_amount", "equity",     "principal",
+                                          "interest",        "currentamt", "currentrate"};
+    for (const char* w : working)
+        if (std::strcmp(w, name) == 0) return true;
+    return false;
+}
+
 // Finds the first number field that holds a NaN or an infinity.
 class FiniteCheck {
 public:
@@ -146,7 +166,7 @@ public:
     void u16(const uint16_t&, const char*) {}
     void text(const char*, std::size_t, const char*) {}
     void f32(const float& v, const char* name) {
-        if (!found_ && !std::isfinite(v)) found_ = DamagedField{name, v, entry_};
+        if (!found_ && !std::isfinite(v) && !rebuilt_by_every_run(name)) found_ = DamagedField{name, v, entry_};
     }
     void entry(int k) { entry_ = k; }
 

@@ -248,8 +248,8 @@ TEST_F(ScenarioFile, ANaNOrAnInfinityInAnyNumberFieldIsRefusedNamingTheField) {
              scenario.data[2].rate = inf_value;
          },
          "the rate of event 3 (\"Car\") is infinite."},
-        {"a run's field of an event", [] { scenario.data[0].principal = signalling_nan(); },
-         "the principal of event 1 (\"event 0\") is not a number."},
+        {"signalling NaN", [] { scenario.data[0].start_age = signalling_nan(); },
+         "the start_age of event 1 (\"event 0\") is not a number."},
         {"an event's spare field", [] { scenario.data[1].future3 = -inf_value; },
          "the future3 of event 2 (\"event 1\") is infinite."},
         {"the first of two",
@@ -279,6 +279,27 @@ TEST_F(ScenarioFile, ANaNOrAnInfinityInAnyNumberFieldIsRefusedNamingTheField) {
         planner.current_file = "current.ret";
         expect_refused(get_vazaru, std::string("d.ret is damaged: ") + d.fault);
     }
+}
+
+// Every run sets these before it reads them, and a run of extreme rates (a mortgage's
+// equity appreciating at 1000 % for decades) may leave an infinity there that a save
+// writes: the file must open again.
+TEST_F(ScenarioFile, WhatARunLeavesInItsWorkingFieldsIsNoDamage) {
+    test::fill_sample_scenario(3);
+    scenario.data[0].equity = inf_value;
+    scenario.data[1].inflated_amount = -inf_value;
+    scenario.data[2].principal = signalling_nan();
+    scenario.data[2].interest = nan_value;
+    scenario.AccountData.accinfo[0].currentamt = inf_value;
+    scenario.AccountData.accinfo[1].currentrate = nan_value;
+    planner.szFName = "worked.ret";
+    ASSERT_EQ(saveas_vazaru(), 1);
+    const auto saved = file_bytes("worked.ret");
+    reset_scenario_state();
+    EXPECT_EQ(get_vazaru(), 1);
+    EXPECT_TRUE(fake.messages.empty());
+    ASSERT_EQ(save_vazaru(), 1);
+    EXPECT_EQ(file_bytes("worked.ret"), saved);
 }
 
 TEST_F(ScenarioFile, FiniteExtremesAreNoDamage) {
@@ -461,8 +482,8 @@ TEST_F(AccountsFile, ADamagedFileIsRefusedAndLeavesTheTableAsItWas) {
 
 TEST_F(AccountsFile, ANaNOrAnInfinityIsRefusedNamingTheAccount) {
     const DamagedValue damages[] = {
-        {"NaN", [] { scenario.AccountData.accinfo[0].currentamt = nan_value; },
-         "the currentamt of account 1 (\"Brokerage\") is not a number."},
+        {"NaN", [] { scenario.AccountData.accinfo[0].accountamt = nan_value; },
+         "the accountamt of account 1 (\"Brokerage\") is not a number."},
         {"+inf", [] { scenario.AccountData.accinfo[1].random_min = inf_value; },
          "the random_min of account 2 (\"401k\") is infinite."},
         {"-inf", [] { scenario.AccountData.f3 = -inf_value; }, "the f3 of its account table is infinite."},
