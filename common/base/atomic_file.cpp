@@ -5,10 +5,16 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 namespace qm {
 
 namespace {
+
+WriteFault& write_fault() {
+    static WriteFault fault;
+    return fault;
+}
 
 std::string directory_of(const std::string& path) {
     const auto slash = path.rfind('/');
@@ -31,25 +37,29 @@ std::string followed(const std::string& path) {
     return p;
 }
 
-// A new file of our own next to the target; -1 when none can be made.
-int create_temporary(const std::string& path, std::string& temp) {
-    static unsigned counter = 0;
-    const std::string stem = directory_of(path) + ".quillmoor-" + std::to_string(getpid()) + "-";
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        temp = stem + std::to_string(counter++) + ".tmp";
-        const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) return fd;
-    }
-    return -1;
+// The modes a file made now gets.
+mode_t new_file_mode() {
+    const mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
 }
 
-// Makes the rename itself durable; a directory that cannot be synced changes nothing.
+std::string descriptor_name(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
+
+// A name beside the target that no other writer of this machine uses now.
+std::string temporary_name(const std::string& directory) {
+    static unsigned counter = 0;
+    return directory + ".quillmoor-" + std::to_string(getpid()) + "-" + std::to_string(counter++) + ".tmp";
+}
+
+// Makes the rename itself durable; a directory that cannot be synced changes nothing,
+// as the file is in place by then.
 void sync_directory(const std::string& path) {
     const std::string dir = directory_of(path);
-    const int fd = open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     fsync(fd);
-    close(fd);
+    ::close(fd);
 }
 
 bool fail(WriteFailure* failure, WriteFailure why) {
@@ -59,53 +69,170 @@ bool fail(WriteFailure* failure, WriteFailure why) {
 
 }  // namespace
 
+WriteFault installed_write_fault() { return write_fault(); }
+
+void set_write_fault(WriteFault fault) { write_fault() = std::move(fault); }
+
 AtomicFileWriter::~AtomicFileWriter() { discard(); }
+
+std::string AtomicFileWriter::why() const { return error_ ? std::strerror(error_) : std::string(); }
+
+int AtomicFileWriter::fault(WriteStep step) {
+    const int nth = ++steps_[static_cast<int>(step)];
+    const WriteFault& f = write_fault();
+    return f ? f(step, nth) : 0;
+}
+
+bool AtomicFileWriter::failed(int error) {
+    if (!error_) error_ = error ? error : EIO;
+    return false;
+}
 
 bool AtomicFileWriter::open(const std::string& name, WriteFailure* failure) {
     discard();
+    error_ = 0;
+    for (int& n : steps_) n = 0;
+    in_place_ = false;
+    unnamed_ = false;
+    temp_.clear();
     if (failure) *failure = WriteFailure::none;
-    if (name.empty()) return fail(failure, WriteFailure::cannot_create);
-    const std::string path = followed(name);
+    auto refuse = [this, failure](WriteFailure why, int error) {
+        failed(error);
+        return fail(failure, why);
+    };
+    if (name.empty()) return refuse(WriteFailure::cannot_create, ENOENT);
 
     struct stat old {};
-    const bool exists = stat(path.c_str(), &old) == 0;
-    // A file that may not be written in place is not replaced either.
-    if (exists && access(path.c_str(), W_OK) != 0) return fail(failure, WriteFailure::cannot_create);
+    const bool exists = stat(name.c_str(), &old) == 0;
     // No file can take the name of a directory: said now rather than after all the writing.
-    if (exists && S_ISDIR(old.st_mode)) return fail(failure, WriteFailure::cannot_write);
+    if (exists && S_ISDIR(old.st_mode)) return refuse(WriteFailure::cannot_write, EISDIR);
+    if (exists && !S_ISREG(old.st_mode)) {
+        // A device or FIFO keeps nothing that could be lost: it takes the bytes as they come.
+        const int fd = ::open(name.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0) return refuse(WriteFailure::cannot_create, errno);
+        path_ = name;
+        in_place_ = true;
+        return open_stream(fd) || fail(failure, WriteFailure::cannot_create);
+    }
 
-    std::string temp;
-    const int fd = create_temporary(path, temp);
-    if (fd < 0) return fail(failure, WriteFailure::cannot_create);
-    if (exists && S_ISREG(old.st_mode) && fchmod(fd, old.st_mode & 07777) != 0) {
-        close(fd);
-        unlink(temp.c_str());
-        return fail(failure, WriteFailure::cannot_write);
+    path_ = followed(name);
+    // A file that may not be written in place is not replaced either.
+    if (exists && access(path_.c_str(), W_OK) != 0) return refuse(WriteFailure::cannot_create, errno);
+    mode_ = exists ? old.st_mode & 07777 : new_file_mode();
+    const int fd = create_temporary(directory_of(path_), mode_);
+    if (fd < 0) return refuse(WriteFailure::cannot_create, errno);
+    return open_stream(fd) || fail(failure, WriteFailure::cannot_create);
+}
+
+// An unnamed file in the directory where the system makes one (and this process can
+// name it later through /proc), else a new name that only the owner may read until the
+// file is complete. -1, with errno, when neither can be made.
+int AtomicFileWriter::create_temporary(const std::string& directory, mode_t mode) {
+    if (fault(WriteStep::unnamed_temporary) == 0) {
+        const int fd = ::open(directory.empty() ? "." : directory.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+        if (fd >= 0 && access(descriptor_name(fd).c_str(), F_OK) == 0 && fchmod(fd, mode) == 0) {
+            unnamed_ = true;
+            return fd;
+        }
+        if (fd >= 0) ::close(fd);
     }
-    file_ = fdopen(fd, "w");
-    if (!file_) {
-        close(fd);
-        unlink(temp.c_str());
-        return fail(failure, WriteFailure::cannot_create);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string name = temporary_name(directory);
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            temp_ = name;
+            return fd;
+        }
+        if (errno != EEXIST) return -1;
     }
-    path_ = path;
-    temp_ = temp;
-    return true;
+    return -1;
+}
+
+bool AtomicFileWriter::open_stream(int fd) {
+    fd_ = fd;
+    file_ = fopencookie(this, "w", cookie_io_functions_t{nullptr, write_out, nullptr, close_out});
+    if (file_) return true;
+    failed(errno);
+    ::close(fd_);
+    fd_ = -1;
+    if (!temp_.empty()) unlink(temp_.c_str());
+    temp_.clear();
+    return false;
+}
+
+// The stream's writes: every byte reaches the file, or the stream fails with the
+// system's reason (kept for why()).
+ssize_t AtomicFileWriter::write_out(void* writer, const char* bytes, std::size_t size) {
+    AtomicFileWriter& w = *static_cast<AtomicFileWriter*>(writer);
+    if (const int error = w.fault(WriteStep::write)) {
+        w.failed(error);
+        errno = error;
+        return 0;
+    }
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::write(w.fd_, bytes + done, size - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            const int error = n < 0 ? errno : EIO;
+            w.failed(error);
+            errno = error;
+            break;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return static_cast<ssize_t>(done);
+}
+
+int AtomicFileWriter::close_out(void* writer) {
+    AtomicFileWriter& w = *static_cast<AtomicFileWriter*>(writer);
+    int error = w.fault(WriteStep::close);
+    if (::close(w.fd_) != 0 && !error) error = errno;
+    w.fd_ = -1;
+    if (!error) return 0;
+    w.failed(error);
+    errno = error;
+    return -1;
+}
+
+// The complete temporary gets a name of its own beside the target (an unnamed one is
+// linked there, a named one gets the target's modes), so that a rename can put it in place.
+bool AtomicFileWriter::publish() {
+    if (!unnamed_) return fchmod(fd_, mode_) == 0 || failed(errno);
+    const std::string directory = directory_of(path_);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string name = temporary_name(directory);
+        int done = linkat(AT_FDCWD, descriptor_name(fd_).c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW);
+        if (done != 0 && errno == ENOENT) done = linkat(fd_, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH);
+        if (done == 0) {
+            temp_ = name;
+            return true;
+        }
+        if (errno != EEXIST) return failed(errno);
+    }
+    return failed(EEXIST);
 }
 
 bool AtomicFileWriter::commit(WriteFailure* failure) {
     if (failure) *failure = WriteFailure::none;
     if (!file_) return fail(failure, WriteFailure::cannot_write);
     bool ok = std::fflush(file_) == 0 && !std::ferror(file_);
-    if (ok) ok = fsync(fileno(file_)) == 0;
+    if (!ok) failed(EIO);  // keeps the write's own reason when it gave one
+    if (ok && !in_place_) {
+        const int error = fault(WriteStep::fsync);
+        ok = error == 0 ? fsync(fd_) == 0 || failed(errno) : failed(error);
+    }
+    if (ok && !in_place_) ok = publish();
     if (std::fclose(file_) != 0) ok = false;
     file_ = nullptr;
-    if (ok) ok = std::rename(temp_.c_str(), path_.c_str()) == 0;
-    if (!ok) {
-        unlink(temp_.c_str());
-        return fail(failure, WriteFailure::cannot_write);
+    if (ok && !in_place_) {
+        const int error = fault(WriteStep::rename);
+        ok = error == 0 ? std::rename(temp_.c_str(), path_.c_str()) == 0 || failed(errno) : failed(error);
     }
-    sync_directory(path_);
+    if (!temp_.empty() && !ok) unlink(temp_.c_str());
+    temp_.clear();
+    if (!ok) return fail(failure, WriteFailure::cannot_write);
+    if (!in_place_) sync_directory(path_);
     return true;
 }
 
@@ -113,18 +240,22 @@ void AtomicFileWriter::discard() {
     if (!file_) return;
     std::fclose(file_);
     file_ = nullptr;
-    unlink(temp_.c_str());
+    if (!temp_.empty()) unlink(temp_.c_str());
+    temp_.clear();
 }
 
-bool write_file_atomically(const std::string& path, const std::vector<uint8_t>& bytes, WriteFailure* failure) {
+bool write_file_atomically(const std::string& path, const std::vector<uint8_t>& bytes, WriteFailure* failure,
+                           std::string* why) {
     AtomicFileWriter writer;
-    if (!writer.open(path, failure)) return false;
-    if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), writer.stream());
-    return writer.commit(failure);
+    bool ok = writer.open(path, failure);
+    if (ok && !bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), writer.stream());
+    if (ok) ok = writer.commit(failure);
+    if (!ok && why) *why = writer.why();
+    return ok;
 }
 
-bool write_file_atomically(const std::string& path, const std::string& text, WriteFailure* failure) {
-    return write_file_atomically(path, std::vector<uint8_t>(text.begin(), text.end()), failure);
+bool write_file_atomically(const std::string& path, const std::string& text, WriteFailure* failure, std::string* why) {
+    return write_file_atomically(path, std::vector<uint8_t>(text.begin(), text.end()), failure, why);
 }
 
 }  // namespace qm

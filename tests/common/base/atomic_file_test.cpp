@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
+#include <thread>
 
 #include "common/base/atomic_file.h"
 #include "support/temp_working_dir.h"
@@ -123,6 +130,166 @@ TEST_F(AtomicFile, NewFilesGetTheModesOfAnyNewFileAndLinksStay) {
     WriteFailure why = WriteFailure::none;
     EXPECT_FALSE(write_file_atomically("dangling.txt", std::string("x"), &why));
     EXPECT_EQ(why, WriteFailure::cannot_create);
+}
+
+// What a directory holds, by name.
+std::set<std::string> names_in(const fs::path& dir) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename().string());
+    return names;
+}
+
+mode_t mode_of(const std::string& path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 ? st.st_mode : 0;
+}
+
+// Content that takes many writes of the stream's buffer.
+std::string large_text() {
+    std::string text;
+    for (int i = 0; text.size() < 100000; ++i) text += "line " + std::to_string(i) + " of the new content\n";
+    return text;
+}
+
+// The unnamed temporary and the named one the writer falls back on, where a system has none.
+enum class Temporary { unnamed, named };
+
+WriteFault refusing_unnamed(Temporary t, WriteFault then = nullptr) {
+    return [t, then](WriteStep step, int nth) {
+        if (step == WriteStep::unnamed_temporary) return t == Temporary::named ? EOPNOTSUPP : 0;
+        return then ? then(step, nth) : 0;
+    };
+}
+
+class AtomicFileFaults : public AtomicFile, public ::testing::WithParamInterface<Temporary> {};
+
+TEST_P(AtomicFileFaults, EachFailingStepKeepsTheOldFileAndSaysWhy) {
+    struct Case {
+        WriteStep step;
+        int nth;
+        int error;
+    };
+    const Case cases[] = {
+        {WriteStep::write, 1, ENOSPC}, {WriteStep::write, 3, EIO},    {WriteStep::fsync, 1, EIO},
+        {WriteStep::close, 1, EDQUOT}, {WriteStep::rename, 1, EXDEV},
+    };
+    const std::string old_text = "the old content\n";
+    for (const Case& c : cases) {
+        const std::string at = "step " + std::to_string(static_cast<int>(c.step)) + " #" + std::to_string(c.nth);
+        ASSERT_TRUE(write_file_atomically("kept.txt", old_text));
+        ASSERT_EQ(chmod("kept.txt", 0640), 0);
+        const WriteFaultInstall fault(refusing_unnamed(
+            GetParam(), [c](WriteStep step, int nth) { return step == c.step && nth == c.nth ? c.error : 0; }));
+        AtomicFileWriter writer;
+        ASSERT_TRUE(writer.open("kept.txt")) << at;
+        for (int i = 0; i < 4000; ++i) std::fprintf(writer.stream(), "line %d of the new content\n", i);
+        WriteFailure failure = WriteFailure::none;
+        EXPECT_FALSE(writer.commit(&failure)) << at;
+        EXPECT_EQ(failure, WriteFailure::cannot_write) << at;
+        EXPECT_EQ(writer.error(), c.error) << at;
+        EXPECT_EQ(writer.why(), std::strerror(c.error)) << at;
+        EXPECT_EQ(content("kept.txt"), old_text) << at;
+        EXPECT_EQ(mode_of("kept.txt") & 07777, 0640u) << at;
+        EXPECT_EQ(names_in("."), std::set<std::string>{"kept.txt"}) << at;
+    }
+    const WriteFaultInstall no_fault(refusing_unnamed(GetParam()));
+    std::string why = "unset";
+    ASSERT_TRUE(write_file_atomically("kept.txt", large_text(), nullptr, &why));
+    EXPECT_EQ(why, "unset") << "nothing to say after a success";
+    EXPECT_EQ(content("kept.txt"), large_text());
+    EXPECT_EQ(mode_of("kept.txt") & 07777, 0640u);
+}
+
+TEST_P(AtomicFileFaults, NobodySeesTheContentBeforeItIsComplete) {
+    const WriteFaultInstall fault(refusing_unnamed(GetParam()));
+    ASSERT_TRUE(write_file_atomically("plan.txt", std::string("old")));
+    ASSERT_EQ(chmod("plan.txt", 0644), 0);
+    AtomicFileWriter writer;
+    ASSERT_TRUE(writer.open("plan.txt"));
+    std::fputs("new", writer.stream());
+    std::fflush(writer.stream());
+    const std::set<std::string> names = names_in(".");
+    if (GetParam() == Temporary::unnamed) {
+        EXPECT_EQ(names, std::set<std::string>{"plan.txt"}) << "the temporary has no name";
+    } else {
+        ASSERT_EQ(names.size(), 2u);
+        for (const std::string& name : names) {
+            if (name == "plan.txt") continue;
+            EXPECT_EQ(mode_of(name) & 07777, 0600u) << "only the owner reads " << name;
+        }
+    }
+    ASSERT_TRUE(writer.commit());
+    EXPECT_EQ(content("plan.txt"), "new");
+    EXPECT_EQ(mode_of("plan.txt") & 07777, 0644u);
+    EXPECT_EQ(names_in("."), std::set<std::string>{"plan.txt"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Temporaries, AtomicFileFaults, ::testing::Values(Temporary::unnamed, Temporary::named));
+
+TEST_F(AtomicFile, DevicesAndFifosAreWrittenInPlace) {
+    std::string why;
+    EXPECT_TRUE(write_file_atomically("/dev/null", std::string("gone"), nullptr, &why)) << why;
+    EXPECT_TRUE(S_ISCHR(mode_of("/dev/null"))) << "the device stays a device";
+
+    WriteFailure failure = WriteFailure::none;
+    EXPECT_FALSE(write_file_atomically("/dev/full", large_text(), &failure, &why));
+    EXPECT_EQ(failure, WriteFailure::cannot_write);
+    EXPECT_EQ(why, std::strerror(ENOSPC));
+    EXPECT_TRUE(S_ISCHR(mode_of("/dev/full")));
+
+    ASSERT_EQ(mkfifo("pipe", 0600), 0);
+    std::string read_back;
+    std::thread reader([&read_back] { read_back = content("pipe"); });
+    EXPECT_TRUE(write_file_atomically("pipe", large_text()));
+    reader.join();
+    EXPECT_EQ(read_back, large_text());
+    EXPECT_TRUE(S_ISFIFO(mode_of("pipe")));
+    EXPECT_EQ(names_in("."), std::set<std::string>{"pipe"});
+}
+
+// A file system of 16 KB, where the system lets this test mount one.
+TEST_F(AtomicFile, AFullFileSystemKeepsTheOldFile) {
+    fs::create_directory("small");
+    if (geteuid() != 0 || mount("tmpfs", "small", "tmpfs", 0, "size=16k") != 0)
+        GTEST_SKIP() << "no file system can be mounted here";
+    const std::string old_text(2000, 'o');
+    const bool old_written = write_file_atomically("small/plan.sch", old_text);
+    WriteFailure failure = WriteFailure::none;
+    std::string why;
+    const bool new_written = write_file_atomically("small/plan.sch", large_text(), &failure, &why);
+    const std::string kept = content("small/plan.sch");
+    const std::set<std::string> names = names_in("small");
+    umount("small");
+    ASSERT_TRUE(old_written);
+    EXPECT_FALSE(new_written);
+    EXPECT_EQ(failure, WriteFailure::cannot_write);
+    EXPECT_EQ(why, std::strerror(ENOSPC));
+    EXPECT_EQ(kept, old_text);
+    EXPECT_EQ(names, std::set<std::string>{"plan.sch"});
+}
+
+// CI runs as root, who may write any file: the refusal is seen as the user nobody.
+TEST_F(AtomicFile, AFileTheUserMayNotWriteIsRefusedAndStays) {
+    ASSERT_TRUE(write_file_atomically("locked.txt", std::string("old")));
+    ASSERT_EQ(chmod("locked.txt", 0444), 0);
+    ASSERT_EQ(chmod(".", 0777), 0);  // the directory itself may be written
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+        WriteFailure failure = WriteFailure::none;
+        std::string why;
+        const bool written = write_file_atomically("locked.txt", std::string("new"), &failure, &why);
+        _exit(!written && failure == WriteFailure::cannot_create && why == std::strerror(EACCES) ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 3) GTEST_SKIP() << "no unprivileged user to be";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "refused with the system's reason";
+    EXPECT_EQ(content("locked.txt"), "old");
+    EXPECT_EQ(mode_of("locked.txt") & 07777, 0444u);
+    EXPECT_EQ(names_in("."), std::set<std::string>{"locked.txt"});
 }
 
 }  // namespace
