@@ -21,7 +21,11 @@ void write_line(std::FILE* f, const std::string& s) {
 
 }  // namespace
 
-std::FILE* open_plot_file(const char* path) { return std::fopen(path, "w"); }
+std::unique_ptr<AtomicFileWriter> open_plot_file(const char* path) {
+    auto file = std::make_unique<AtomicFileWriter>();
+    if (!file->open(path)) return nullptr;
+    return file;
+}
 
 void write_plot_titles(std::FILE* f, int plot_type, const std::string& file_name, const std::string& date,
                        const std::string& time) {
@@ -55,10 +59,10 @@ void write_plot_flows(std::FILE* f, const PlotPoint& p) {
                  p[COL_EQUITY_SOLD], p[COL_ASSETS_SOLD], p[COL_OTHER_LOAN_MORTGAGE]);
 }
 
-void close_plot_file(std::FILE* f) {
-    std::fputs("Done\n", f);
-    std::fputs("899\n", f);
-    std::fclose(f);
+bool close_plot_file(AtomicFileWriter& f) {
+    std::fputs("Done\n", f.stream());
+    std::fputs("899\n", f.stream());
+    return f.commit();
 }
 
 }  // namespace qm

@@ -3,14 +3,19 @@
 // projected year (account balances, balance columns, flow columns) and the end marker.
 // Plain values only, so that the writer knows nothing of the planner's records.
 #include <cstdio>
+#include <memory>
 #include <string>
 
+#include "common/base/atomic_file.h"
 #include "plotdata/plot_columns.h"
 
 namespace qm {
 
-// Opens the plot data file for writing in text mode, truncating it; nullptr on failure.
-std::FILE* open_plot_file(const char* path);
+// Opens the plot data file for writing in text mode: its points go to a temporary that
+// replaces the file only when close_plot_file ends it, so that the plotter never reads
+// half of one. nullptr when no temporary can be made there. The writes below go to its
+// stream().
+std::unique_ptr<AtomicFileWriter> open_plot_file(const char* path);
 
 // Lines 1 to 4: the plot type and the three title lines "File: ", "Date: ", "Time: ".
 // The file line is cut so that it fits the reader's title buffer.
@@ -34,7 +39,8 @@ void write_plot_balances(std::FILE* f, const PlotPoint& p);
 // point's line. The other columns of `p` are not looked at.
 void write_plot_flows(std::FILE* f, const PlotPoint& p);
 
-// "Done" and "899", then the file is closed.
-void close_plot_file(std::FILE* f);
+// "Done" and "899", then the complete file takes its name; false, with the old file as
+// it was, when any write into it failed (the writer's why() says why).
+bool close_plot_file(AtomicFileWriter& f);
 
 }  // namespace qm

@@ -46,7 +46,7 @@ bool event_after(const DATA& a, const DATA& b) {
 
 void close_run_files(LineSink& out) {
     out.close(false);
-    if (run.pfile) std::fclose(run.pfile);
+    run.plot_file.reset();
     run.pfile = nullptr;
 }
 
@@ -98,7 +98,8 @@ int16_t do_init_vazaru(HWND hDlg, LineSink& out, StartAgeAnswerer& start_age) {
     run.pfile = nullptr;
     if (!out.open(hDlg)) return 0;
 
-    run.pfile = open_plot_file(PLOT_FILE_NAME);
+    run.plot_file = open_plot_file(PLOT_FILE_NAME);
+    run.pfile = run.plot_file ? run.plot_file->stream() : nullptr;
     if (!run.pfile) {
         platform().MessageBox(hDlg, "Cannot open plot file", "FILE ERROR", MB_OK | MB_ICONHAND);
         close_run_files(out);

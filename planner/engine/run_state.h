@@ -3,7 +3,9 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 
+#include "common/base/atomic_file.h"
 #include "planner/model/records.h"
 
 namespace qm {
@@ -80,7 +82,9 @@ struct RunState {
     float nextr = 0;
     int16_t countr = 0;
 
-    std::FILE* pfile = nullptr;  // plot data file
+    std::FILE* pfile = nullptr;  // plot data file: the stream of plot_file while a run writes it
+    // Puts the plot data file in place at the end of a complete run.
+    std::unique_ptr<AtomicFileWriter> plot_file;
 
     // True from the first year of the year loop to the end of the closing block:
     // lines of years below the start age are dropped only then.

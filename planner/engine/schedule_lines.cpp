@@ -1,5 +1,7 @@
 #include "planner/engine/schedule_lines.h"
 
+#include <cerrno>
+
 #include "common/winsys/platform.h"
 #include "planner/engine/schedule_marks.h"
 #include "planner/engine/utils.h"
@@ -32,19 +34,30 @@ int16_t ListSink::line(const std::string& text) {
     return static_cast<int16_t>(platform().ListAddString(hDlg_, list_, text));
 }
 
-bool FileSink::open(HWND) { return file_ != nullptr; }
+bool FileSink::open(HWND) {
+    error_ = 0;
+    return file_ != nullptr;
+}
+
+void FileSink::failed(int error) {
+    if (!error_) error_ = error ? error : EIO;
+}
+
+void FileSink::put(const char* text) {
+    if (std::fputs(text, file_) == EOF) failed(errno);
+}
 
 int16_t FileSink::line(const std::string& text) {
-    if (is_header_request(text)) std::fputs("\n\n", file_);
-    std::fputs(text.c_str(), file_);
-    std::fputc('\n', file_);
+    if (is_header_request(text)) put("\n\n");
+    put(text.c_str());
+    put("\n");
     return 0;
 }
 
 void FileSink::mark(const char* mark) {
     if (!file_) return;
-    std::fputs(mark, file_);
-    std::fputc('\n', file_);
+    put(mark);
+    put("\n");
 }
 
 int16_t send_item(int16_t mode, std::FILE* ofile, HWND hDlg, int value, const std::string& item) {

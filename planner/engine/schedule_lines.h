@@ -29,7 +29,8 @@ private:
 
 // An open text file: two empty lines go before the header request, and the marks are
 // kept. Without a file it reads nothing, and a run into it ends at start-up. A sink that
-// makes its own file opens it in open() and sets written_ in close().
+// makes its own file opens it in open() and sets written_ in close(); a write that
+// failed is remembered, so that such a sink never puts a file with a gap in place.
 class FileSink : public LineSink {
 public:
     explicit FileSink(std::FILE* file = nullptr) : file_(file) {}
@@ -39,10 +40,20 @@ public:
     void mark(const char* mark) override;
     // Whether the last run into the sink completed its file.
     bool written() const { return written_; }
+    // The errno of the first write (or open, or publishing) of the last run that
+    // failed; 0 when none did.
+    int error() const { return error_; }
 
 protected:
+    // Notes the reason of a failure; the first one is kept.
+    void failed(int error);
+
     std::FILE* file_;
     bool written_ = false;
+    int error_ = 0;
+
+private:
+    void put(const char* text);
 };
 
 int16_t send_item(int16_t mode, std::FILE* ofile, HWND hDlg, int value, const std::string& item);

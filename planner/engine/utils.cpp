@@ -116,7 +116,9 @@ void project_year(LineSink& out) {
     if (run.t_lib < 1) run.t_lib = 0;
 }
 
-void send_closing_block(LineSink& out) {
+// The closing block; false (after the message) when the plot data file could not be
+// put in place: the output is then discarded too, as a run that did not complete.
+bool send_closing_block(HWND owner, LineSink& out) {
     if (run.age >= run.age_start) {
         plot_point_start();
         plot_point();
@@ -131,9 +133,13 @@ void send_closing_block(LineSink& out) {
         send_rate_statistics(out);
     }
     out.mark(BOLD_OFF);
-    out.close(true);
-    close_plot_file(run.pfile);
+    const bool plotted = close_plot_file(*run.plot_file);
+    const std::string why = run.plot_file->why();
+    run.plot_file.reset();
     run.pfile = nullptr;
+    if (!plotted) platform().MessageBox(owner, "Cannot write plot file: " + why, "FILE ERROR", MB_OK | MB_ICONHAND);
+    out.close(plotted);
+    return plotted;
 }
 
 }  // namespace
@@ -177,9 +183,9 @@ int16_t run_projection(HWND owner, LineSink& lines, StartAgeAnswerer& start_age)
         run.age = run.age + 1;
         if (stop) break;
     }
-    send_closing_block(lines);
+    const bool closed = send_closing_block(owner, lines);
     run.projecting = false;
-    return 1;
+    return closed ? 1 : 0;
 }
 
 }  // namespace qm

@@ -42,6 +42,7 @@ std::FILE* open_page(int pageno) {
 std::string page_file_name(int pageno) { return cfmt("page%d", pageno); }
 
 bool PrintFileSink::open(HWND owner) {
+    error_ = 0;
     file_ = std::fopen(PRINT_FILE, "w");
     if (!file_) {
         platform().MessageBox(owner, "Cannot open temporary print file", "FILE ERROR", MB_OK | MB_ICONSTOP);
@@ -52,8 +53,10 @@ bool PrintFileSink::open(HWND owner) {
 }
 
 void PrintFileSink::close(bool completed) {
+    // Pages cut from a print file with a gap would print a schedule with one.
+    const bool intact = file_ && !std::ferror(file_) && error_ == 0;
     const bool closed = file_ && std::fclose(file_) == 0;
-    written_ = completed && closed;
+    written_ = completed && intact && closed;
     file_ = nullptr;
 }
 

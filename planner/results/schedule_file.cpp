@@ -9,7 +9,11 @@ namespace qm {
 
 bool ScheduleFileSink::open(HWND) {
     written_ = false;
-    if (!writer_.open(path_, &failure_)) return false;
+    error_ = 0;
+    if (!writer_.open(path_, &failure_)) {
+        failed(writer_.error());
+        return false;
+    }
     file_ = writer_.stream();
     fill_list(0, file_);
     return true;
@@ -17,10 +21,13 @@ bool ScheduleFileSink::open(HWND) {
 
 void ScheduleFileSink::close(bool completed) {
     file_ = nullptr;
-    if (completed)
-        written_ = writer_.commit(&failure_);
-    else
+    if (!completed || error_) {
         writer_.discard();
+        if (error_) failure_ = WriteFailure::cannot_write;
+        return;
+    }
+    written_ = writer_.commit(&failure_);
+    if (!written_) failed(writer_.error());
 }
 
 bool SavedScheduleSink::open(HWND owner) {

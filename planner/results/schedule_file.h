@@ -1,7 +1,8 @@
 #pragma once
 // The schedule file a user keeps: the scenario description first, then the lines of a
 // saving run. It is written through a temporary beside it and takes its name only when
-// the run is complete, so a run that fails leaves the old file as it was.
+// the run is complete and every write reached it, so a run or a write that fails leaves
+// the old file as it was (error() says why).
 #include <string>
 #include <utility>
 

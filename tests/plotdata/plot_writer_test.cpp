@@ -22,8 +22,9 @@ protected:
 };
 
 TEST_F(PlotWriter, WritesHeaderPointsAndEndMarker) {
-    std::FILE* f = open_plot_file(PLOT_FILE_NAME);
-    ASSERT_NE(f, nullptr);
+    const auto file = open_plot_file(PLOT_FILE_NAME);
+    ASSERT_NE(file, nullptr);
+    std::FILE* f = file->stream();
     write_plot_titles(f, 3, "retire.ret", "3/5/1", "1:00:00 PM ");
     write_plot_counts(f, 55, 1);
     write_plot_account_name(f, "Checking");
@@ -52,7 +53,7 @@ TEST_F(PlotWriter, WritesHeaderPointsAndEndMarker) {
     p[COL_ASSETS_SOLD] = 18;
     p[COL_OTHER_LOAN_MORTGAGE] = 19;
     write_plot_flows(f, p);
-    close_plot_file(f);
+    ASSERT_TRUE(close_plot_file(*file));
     EXPECT_EQ(written(),
               "3\nFile: retire.ret\nDate: 3/5/1\nTime: 1:00:00 PM \n55.00\n1\nChecking\n1234.50\n"
               "30.00 1.00 2.00 3.00 4.00 5.00 -6.25 7.00 8.00 9.00 10.00 11.00 12.00 13.00 14.00 15.00 16.00 17.00 "
@@ -62,8 +63,9 @@ TEST_F(PlotWriter, WritesHeaderPointsAndEndMarker) {
 TEST_F(PlotWriter, CutsTextsToWhatTheReaderHolds) {
     const std::string long_file(80, 'f');
     const std::string long_name(29, 'n');
-    std::FILE* f = open_plot_file(PLOT_FILE_NAME);
-    ASSERT_NE(f, nullptr);
+    const auto file = open_plot_file(PLOT_FILE_NAME);
+    ASSERT_NE(file, nullptr);
+    std::FILE* f = file->stream();
     write_plot_titles(f, 1, long_file, "3/5/1", "1:00:00 PM ");
     write_plot_counts(f, 1, 2);
     write_plot_account_name(f, long_name);
@@ -72,7 +74,7 @@ TEST_F(PlotWriter, CutsTextsToWhatTheReaderHolds) {
     write_plot_account_amount(f, 2);
     write_plot_balances(f, {});
     write_plot_flows(f, {});
-    close_plot_file(f);
+    ASSERT_TRUE(close_plot_file(*file));
 
     const std::string text = written();
     EXPECT_NE(text.find("\nFile: " + std::string(52, 'f') + "\n"), std::string::npos);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 
 #include "common/base/rand15.h"
@@ -151,11 +152,12 @@ TEST_F(StartAgePrompt, AcceptsBothBounds) {
 }
 
 TEST_F(StartAgePrompt, UnansweredPromptStopsTheRun) {
+    std::ofstream("plotinf.tmp") << "stale\n";
     EXPECT_EQ(do_vazaru(dlg, RUN_LIST), 0);
     EXPECT_EQ(fake.dialogs_opened, std::vector<std::string>{"start_age"});
     EXPECT_EQ(scenario.initial_values.age_now, 30);
-    // The plot file was closed again, with its header so far.
-    EXPECT_EQ(read_lines("plotinf.tmp").size(), 4u);
+    // The plot file of a run that stopped never replaces the last one.
+    EXPECT_EQ(read_lines("plotinf.tmp"), std::vector<std::string>{"stale"});
 }
 
 // The command line knows its start age before the run: no dialog opens.
@@ -168,11 +170,13 @@ TEST_F(StartAgePrompt, AGivenStartAgeAnswersWithoutTheDialog) {
     EXPECT_EQ(row_ages(fake.rows(dlg, SCHEDULE_LIST)).front(), "45.0  ");
 
     scenario.initial_values.age_now = 30;
+    const std::vector<std::string> complete = read_lines("plotinf.tmp");
     GivenStartAge none(std::nullopt);
     EXPECT_EQ(run_projection(dlg, rows, none), 0);
     EXPECT_TRUE(fake.dialogs_opened.empty());
     EXPECT_EQ(scenario.initial_values.age_now, 30);
-    EXPECT_EQ(read_lines("plotinf.tmp").size(), 4u);
+    EXPECT_EQ(read_lines("plotinf.tmp"), complete) << "the complete run's plot file stays";
+    EXPECT_EQ(complete.back(), "899");
 }
 
 TEST_F(StartAgePrompt, NotNeededForAUsableAge) {
