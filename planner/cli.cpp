@@ -1,11 +1,15 @@
 #include "planner/cli.h"
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/base/file_checks.h"
@@ -23,6 +27,7 @@
 #include "planner/results/printer.h"
 #include "planner/results/schedule_file.h"
 #include "planner/services/event_descriptions.h"
+#include "plotdata/plot_reader.h"
 
 namespace qm {
 
@@ -37,26 +42,37 @@ int fail(const std::string& why) {
 }
 
 // A schedule for standard output is held until the run is complete, so that a failed
-// run prints nothing.
+// run prints nothing; a write to standard output that fails (a full disk, a reader gone)
+// is remembered with its reason.
 class StandardOutputSink : public FileSink {
 public:
     ~StandardOutputSink() override { discard(); }
 
     bool open(HWND) override {
+        error_ = 0;
         file_ = open_memstream(&held_, &size_);
-        if (!file_) return false;
+        if (!file_) {
+            failed(errno);
+            return false;
+        }
         fill_list(0, file_);
         return true;
     }
     void close(bool completed) override {
         if (!file_) return;
-        const bool held = std::fclose(file_) == 0;
+        if (std::ferror(file_)) failed(ENOMEM);
+        if (std::fclose(file_) != 0) failed(errno);
         file_ = nullptr;
-        written_ = completed && held && std::fwrite(held_, 1, size_, stdout) == size_ && std::fflush(stdout) == 0;
+        written_ = completed && error_ == 0 && put_out();
         discard();
     }
 
 private:
+    bool put_out() {
+        if (std::fwrite(held_, 1, size_, stdout) == size_ && std::fflush(stdout) == 0) return true;
+        failed(errno);
+        return false;
+    }
     void discard() {
         if (file_) std::fclose(file_);
         file_ = nullptr;
@@ -102,23 +118,43 @@ int prepare_run(const CliOptions& opts, const std::function<int()>& messages_sho
     return 0;
 }
 
+// The file an --output would destroy: the scenario run, the planner's own data files or
+// the run's plot data file; "" when it destroys none of them.
+std::string output_clash(const CliOptions& opts) {
+    if (!opts.output) return "";
+    const std::pair<std::string, const char*> kept[] = {
+        {opts.scenario, "the scenario"},
+        {ACCOUNTS_FILE, "the accounts file"},
+        {SETTINGS_FILE, "the settings file"},
+        {PLOT_FILE_NAME, "the plot data file"},
+    };
+    for (const auto& [name, what] : kept) {
+        if (same_file(*opts.output, name)) return "cannot write " + *opts.output + ": it is " + what + " " + name;
+    }
+    return "";
+}
+
 int run_schedule(const CliOptions& opts) {
     ConsolePlatform console(PROGRAM);
     const PlatformInstall install(&console);
 
     if (int status = prepare_run(opts, [&console] { return console.messages_shown(); })) return status;
+    const std::string clash = output_clash(opts);
+    if (!clash.empty()) return fail(clash);
     int shown = console.messages_shown();
 
     GivenStartAge start_age = start_age_of(opts);
     ScheduleFileSink to_file(opts.output.value_or(""));
     StandardOutputSink to_stdout;
     FileSink& out = opts.output ? static_cast<FileSink&>(to_file) : to_stdout;
-    // A file that could never be put in place (a directory of that name) cannot be written.
-    if (!run_projection(0, out, start_age) && to_file.failure() != WriteFailure::cannot_write) {
+    const bool ran = run_projection(0, out, start_age);
+    const std::string target = opts.output.value_or("standard output");
+    if (out.error()) return fail("cannot write " + target + ": " + std::strerror(out.error()));
+    if (!ran) {
         if (console.messages_shown() == shown) return fail(opts.scenario + ": the run did not complete");
         return 2;
     }
-    if (!out.written()) return fail("cannot write " + opts.output.value_or("standard output"));
+    if (!out.written()) return fail("cannot write " + target);
     return 0;
 }
 
@@ -148,6 +184,9 @@ int planner_main(int argc, char** argv, WindowStart start_window) {
         return 0;
     }
     if (opts.scenario.empty()) return start_window(argc, argv);
+    // A reader that goes away (| head -1) makes the write fail, to be reported, rather
+    // than ending the program before it can clean up.
+    std::signal(SIGPIPE, SIG_IGN);
     return opts.print ? run_print(opts) : run_schedule(opts);
 }
 

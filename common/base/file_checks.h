@@ -8,8 +8,9 @@ namespace qm {
 bool readable(const std::string& path);
 // True when the file exists and can be opened for reading and writing.
 bool opens_for_update(const std::string& path);
-// True when both names stand for one existing file (its device and inode), however it
-// is named: another path, a hard or a symbolic link.
+// True when both names reach one file: the same device and inode once links are
+// followed, however the names are written. A name with no file yet reaches the one it
+// would make: the same last name in the same directory.
 bool same_file(const std::string& a, const std::string& b);
 
 }  // namespace qm

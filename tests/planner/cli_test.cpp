@@ -163,7 +163,8 @@ TEST_F(PlannerProgram, BadInputGivesOneLineExitTwoAndWritesNothing) {
         {{"--schedule", "junk.ret", "--output", "out.sch"}, "junk.ret"},
         {{"--schedule", "plan.ret", "--bogus", "--output", "out.sch"}, "--bogus"},
         {{"--schedule", "plan.ret", "--seed", "3", "--output", "out.sch"}, "--seed"},
-        {{"--schedule", "plan.ret", "--output", "nowhere/out.sch"}, "plan.ret: the run did not complete"},
+        {{"--schedule", "plan.ret", "--output", "nowhere/out.sch"},
+         "cannot write nowhere/out.sch: No such file or directory"},
         {{"--schedule", "plan.ret", "--output", "taken"}, "cannot write taken"},
     };
     fs::create_directory("taken");
