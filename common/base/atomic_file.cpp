@@ -80,7 +80,7 @@ std::string AtomicFileWriter::why() const { return error_ ? std::strerror(error_
 int AtomicFileWriter::fault(WriteStep step) {
     const int nth = ++steps_[static_cast<int>(step)];
     const WriteFault& f = write_fault();
-    return f ? f(step, nth) : 0;
+    return f ? f(path_, step, nth) : 0;
 }
 
 bool AtomicFileWriter::failed(int error) {

@@ -34,9 +34,10 @@ enum class WriteStep {
     rename,  // putting the temporary in place
 };
 
-// A fault for tests: given a step and how often it has come in this file (1 the first
-// time), the errno it fails with, or 0 when it goes as it would.
-using WriteFault = std::function<int(WriteStep step, int nth)>;
+// A fault for tests: given the file written (links followed), a step and how often it
+// has come in this writing of the file (1 the first time), the errno it fails with, or 0
+// when it goes as it would.
+using WriteFault = std::function<int(const std::string& path, WriteStep step, int nth)>;
 WriteFault installed_write_fault();
 void set_write_fault(WriteFault fault);
 using WriteFaultInstall = ScopedInstall<installed_write_fault, set_write_fault>;

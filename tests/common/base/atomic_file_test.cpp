@@ -155,9 +155,9 @@ std::string large_text() {
 enum class Temporary { unnamed, named };
 
 WriteFault refusing_unnamed(Temporary t, WriteFault then = nullptr) {
-    return [t, then](WriteStep step, int nth) {
+    return [t, then](const std::string& path, WriteStep step, int nth) {
         if (step == WriteStep::unnamed_temporary) return t == Temporary::named ? EOPNOTSUPP : 0;
-        return then ? then(step, nth) : 0;
+        return then ? then(path, step, nth) : 0;
     };
 }
 
@@ -179,7 +179,7 @@ TEST_P(AtomicFileFaults, EachFailingStepKeepsTheOldFileAndSaysWhy) {
         ASSERT_TRUE(write_file_atomically("kept.txt", old_text));
         ASSERT_EQ(chmod("kept.txt", 0640), 0);
         const WriteFaultInstall fault(refusing_unnamed(
-            GetParam(), [c](WriteStep step, int nth) { return step == c.step && nth == c.nth ? c.error : 0; }));
+            GetParam(), [c](const std::string&, WriteStep step, int nth) { return step == c.step && nth == c.nth ? c.error : 0; }));
         AtomicFileWriter writer;
         ASSERT_TRUE(writer.open("kept.txt")) << at;
         for (int i = 0; i < 4000; ++i) std::fprintf(writer.stream(), "line %d of the new content\n", i);
