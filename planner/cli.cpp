@@ -52,7 +52,7 @@ public:
         error_ = 0;
         file_ = open_memstream(&held_, &size_);
         if (!file_) {
-            failed(errno);
+            fail_with(errno);
             return false;
         }
         fill_list(0, file_);
@@ -60,8 +60,8 @@ public:
     }
     void close(bool completed) override {
         if (!file_) return;
-        if (std::ferror(file_)) failed(ENOMEM);
-        if (std::fclose(file_) != 0) failed(errno);
+        if (std::ferror(file_)) fail_with(ENOMEM);
+        if (std::fclose(file_) != 0) fail_with(errno);
         file_ = nullptr;
         written_ = completed && error_ == 0 && put_out();
         discard();
@@ -70,7 +70,7 @@ public:
 private:
     bool put_out() {
         if (std::fwrite(held_, 1, size_, stdout) == size_ && std::fflush(stdout) == 0) return true;
-        failed(errno);
+        fail_with(errno);
         return false;
     }
     void discard() {

@@ -29,6 +29,9 @@ public:
     virtual int16_t line(const std::string& text) = 0;
     // Bold on or off: only an output file keeps these marks, in silent years too.
     virtual void mark(const char* mark);
+    // Whether the sink lost lines of the last run (a write failed, or what it wrote could
+    // not be put in place); the run then leaves the last plot data file as it was too.
+    virtual bool failed() const { return false; }
 
     // Whether a line sent now is read: the sink reads, and the run is not projecting a
     // year below its start age (those years only bring loans and properties up to date).

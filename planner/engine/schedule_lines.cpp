@@ -39,12 +39,12 @@ bool FileSink::open(HWND) {
     return file_ != nullptr;
 }
 
-void FileSink::failed(int error) {
+void FileSink::fail_with(int error) {
     if (!error_) error_ = error ? error : EIO;
 }
 
 void FileSink::put(const char* text) {
-    if (std::fputs(text, file_) == EOF) failed(errno);
+    if (std::fputs(text, file_) == EOF) fail_with(errno);
 }
 
 int16_t FileSink::line(const std::string& text) {

@@ -43,10 +43,11 @@ public:
     // The errno of the first write (or open, or publishing) of the last run that
     // failed; 0 when none did.
     int error() const { return error_; }
+    bool failed() const override { return error_ != 0; }
 
 protected:
     // Notes the reason of a failure; the first one is kept.
-    void failed(int error);
+    void fail_with(int error);
 
     std::FILE* file_;
     bool written_ = false;

@@ -116,8 +116,9 @@ void project_year(LineSink& out) {
     if (run.t_lib < 1) run.t_lib = 0;
 }
 
-// The closing block; false (after the message) when the plot data file could not be
-// put in place: the output is then discarded too, as a run that did not complete.
+// The closing block; false when the output lost lines (the last plot data file then
+// stays, so that nothing of the run shows) or, after the message, when the plot data
+// file could not be put in place.
 bool send_closing_block(HWND owner, LineSink& out) {
     if (run.age >= run.age_start) {
         plot_point_start();
@@ -133,12 +134,13 @@ bool send_closing_block(HWND owner, LineSink& out) {
         send_rate_statistics(out);
     }
     out.mark(BOLD_OFF);
-    const bool plotted = close_plot_file(*run.plot_file);
+    out.close(true);
+    const bool plotted = !out.failed() && close_plot_file(*run.plot_file);
     const std::string why = run.plot_file->why();
     run.plot_file.reset();
     run.pfile = nullptr;
+    if (out.failed()) return false;
     if (!plotted) platform().MessageBox(owner, "Cannot write plot file: " + why, "FILE ERROR", MB_OK | MB_ICONHAND);
-    out.close(plotted);
     return plotted;
 }
 

@@ -1,5 +1,6 @@
 #include "planner/results/page_files.h"
 
+#include <cerrno>
 #include <fstream>
 #include <vector>
 
@@ -54,9 +55,9 @@ bool PrintFileSink::open(HWND owner) {
 
 void PrintFileSink::close(bool completed) {
     // Pages cut from a print file with a gap would print a schedule with one.
-    const bool intact = file_ && !std::ferror(file_) && error_ == 0;
-    const bool closed = file_ && std::fclose(file_) == 0;
-    written_ = completed && intact && closed;
+    if (file_ && std::ferror(file_)) fail_with(EIO);
+    if (file_ && std::fclose(file_) != 0) fail_with(errno);
+    written_ = completed && file_ && error_ == 0;
     file_ = nullptr;
 }
 

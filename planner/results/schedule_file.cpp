@@ -11,7 +11,7 @@ bool ScheduleFileSink::open(HWND) {
     written_ = false;
     error_ = 0;
     if (!writer_.open(path_, &failure_)) {
-        failed(writer_.error());
+        fail_with(writer_.error());
         return false;
     }
     file_ = writer_.stream();
@@ -27,7 +27,7 @@ void ScheduleFileSink::close(bool completed) {
         return;
     }
     written_ = writer_.commit(&failure_);
-    if (!written_) failed(writer_.error());
+    if (!written_) fail_with(writer_.error());
 }
 
 bool SavedScheduleSink::open(HWND owner) {
