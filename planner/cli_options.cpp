@@ -28,7 +28,8 @@ const char* const CLI_USAGE =
     "  --help            show this text\n"
     "\n"
     "Exit status: 0 after a complete run (with --print: every page handed to the printer),\n"
-    "2 on bad input (nothing is written then) or a print that failed.\n";
+    "2 on bad input or a write that failed (nothing is written then: the old files stay)\n"
+    "or a print that failed.\n";
 
 namespace {
 
