@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -37,5 +38,12 @@ private:
     std::filesystem::path previous_;
     std::filesystem::path path_;
 };
+
+// The names in a directory: what a test finds there, temporaries left behind included.
+inline std::set<std::string> names_in(const std::filesystem::path& dir) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) names.insert(entry.path().filename().string());
+    return names;
+}
 
 }  // namespace qm::test

@@ -20,6 +20,7 @@ namespace qm {
 namespace {
 
 namespace fs = std::filesystem;
+using test::names_in;
 
 std::string content(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -132,13 +133,6 @@ TEST_F(AtomicFile, NewFilesGetTheModesOfAnyNewFileAndLinksStay) {
     EXPECT_EQ(why, WriteFailure::cannot_create);
 }
 
-// What a directory holds, by name.
-std::set<std::string> names_in(const fs::path& dir) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename().string());
-    return names;
-}
-
 mode_t mode_of(const std::string& path) {
     struct stat st {};
     return stat(path.c_str(), &st) == 0 ? st.st_mode : 0;
@@ -178,8 +172,9 @@ TEST_P(AtomicFileFaults, EachFailingStepKeepsTheOldFileAndSaysWhy) {
         const std::string at = "step " + std::to_string(static_cast<int>(c.step)) + " #" + std::to_string(c.nth);
         ASSERT_TRUE(write_file_atomically("kept.txt", old_text));
         ASSERT_EQ(chmod("kept.txt", 0640), 0);
-        const WriteFaultInstall fault(refusing_unnamed(
-            GetParam(), [c](const std::string&, WriteStep step, int nth) { return step == c.step && nth == c.nth ? c.error : 0; }));
+        const WriteFaultInstall fault(refusing_unnamed(GetParam(), [c](const std::string&, WriteStep step, int nth) {
+            return step == c.step && nth == c.nth ? c.error : 0;
+        }));
         AtomicFileWriter writer;
         ASSERT_TRUE(writer.open("kept.txt")) << at;
         for (int i = 0; i < 4000; ++i) std::fprintf(writer.stream(), "line %d of the new content\n", i);

@@ -22,12 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::set<std::string> names_in(const fs::path& dir) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename().string());
-    return names;
-}
-
 // A saving run of the small scenario, with every block, into plan.sch, where a schedule
 // and a plot data file of an earlier run are kept.
 class ScheduleFileWrites : public CleanState {
