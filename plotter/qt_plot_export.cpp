@@ -5,9 +5,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgGenerator>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 #include "common/base/atomic_file.h"
 #include "common/draw/qt_painter_canvas.h"
@@ -74,10 +72,9 @@ bool write_plot_picture(const std::string& path, PictureFormat format, int width
         return false;
     }
     // The old picture is replaced only by a whole new one.
-    errno = 0;
-    if (write_file_atomically(path, std::vector<uint8_t>(bytes.begin(), bytes.end()))) return true;
-    const int why = errno;
-    error = "cannot write " + path + ": " + (why ? std::strerror(why) : "the file could not be put in place");
+    std::string why;
+    if (write_file_atomically(path, std::vector<uint8_t>(bytes.begin(), bytes.end()), nullptr, &why)) return true;
+    error = "cannot write " + path + ": " + why;
     return false;
 }
 
