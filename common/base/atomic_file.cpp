@@ -46,6 +46,22 @@ mode_t new_file_mode() {
 
 std::string descriptor_name(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
 
+// The descriptor a name stands for ("/dev/stdout", "/dev/fd/3", "/proc/self/fd/3"), or -1.
+// Such a name is the descriptor as the caller's shell set it up: `>> log` appends to the
+// log, so the log must not be replaced by name.
+int descriptor_named(const std::string& name) {
+    if (name == "/dev/stdout") return STDOUT_FILENO;
+    if (name == "/dev/stderr") return STDERR_FILENO;
+    for (const char* prefix : {"/dev/fd/", "/proc/self/fd/"}) {
+        const std::string p(prefix);
+        if (name.size() <= p.size() || name.compare(0, p.size(), p) != 0) continue;
+        const std::string number = name.substr(p.size());
+        if (number.size() > 4 || number.find_first_not_of("0123456789") != std::string::npos) return -1;
+        return std::stoi(number);
+    }
+    return -1;
+}
+
 // A name beside the target that no other writer of this machine uses now.
 std::string temporary_name(const std::string& directory) {
     static unsigned counter = 0;
@@ -102,6 +118,13 @@ bool AtomicFileWriter::open(const std::string& name, WriteFailure* failure) {
     };
     if (name.empty()) return refuse(WriteFailure::cannot_create, ENOENT);
 
+    if (const int given = descriptor_named(name); given >= 0) {
+        const int fd = fcntl(given, F_DUPFD_CLOEXEC, 0);
+        if (fd < 0) return refuse(WriteFailure::cannot_create, errno);
+        path_ = name;
+        in_place_ = true;
+        return open_stream(fd) || fail(failure, WriteFailure::cannot_create);
+    }
     struct stat old {};
     const bool exists = stat(name.c_str(), &old) == 0;
     // No file can take the name of a directory: said now rather than after all the writing.

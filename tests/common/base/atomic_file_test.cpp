@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -240,6 +241,24 @@ TEST_F(AtomicFile, DevicesAndFifosAreWrittenInPlace) {
     EXPECT_EQ(read_back, large_text());
     EXPECT_TRUE(S_ISFIFO(mode_of("pipe")));
     EXPECT_EQ(names_in("."), std::set<std::string>{"pipe"});
+}
+
+// An open descriptor's name is written through the descriptor itself, as the shell set it
+// up: `>> log` keeps the log's lines and adds the new ones.
+TEST_F(AtomicFile, ADescriptorsNameWritesIntoTheDescriptor) {
+    for (const char* form : {"/dev/fd/", "/proc/self/fd/"}) {
+        SCOPED_TRACE(form);
+        std::ofstream("log") << "earlier\n";
+        const int fd = ::open("log", O_WRONLY | O_APPEND);
+        ASSERT_GE(fd, 0);
+        EXPECT_TRUE(write_file_atomically(form + std::to_string(fd), std::string("new\n")));
+        ::close(fd);
+        EXPECT_EQ(content("log"), "earlier\nnew\n");
+        EXPECT_EQ(names_in("."), std::set<std::string>{"log"});
+    }
+    std::string why;
+    EXPECT_FALSE(write_file_atomically("/dev/fd/999", std::string("x"), nullptr, &why));
+    EXPECT_EQ(why, std::strerror(EBADF));
 }
 
 // A file system of 16 KB, where the system lets this test mount one.
