@@ -1,14 +1,20 @@
 # Two commands do all set-up on a fresh Debian machine:
 #   make run   installs what is missing, builds, and starts the planner window on the example scenario
 #   make test  installs what is missing, builds (plain and sanitized) and runs every test
+#   make fuzz  also installs clang, builds the fuzz harnesses as libFuzzer programs and runs
+#              each for FUZZ_SECONDS
 PACKAGES := g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev \
             qt6-base-dev qt6-svg-dev libgl-dev poppler-utils fonts-dejavu-core
+# clang and its runtime libraries, libFuzzer's among them (Debian 12).
+FUZZ_PACKAGES := clang-14 libclang-rt-14-dev
 JOBS ?= $(shell nproc)
 BUILD := build
 ASAN_BUILD := build-asan
 RUN_DIR := $(BUILD)/run
+FUZZ_BUILD := build-fuzz
+FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build build-asan test test-plain test-asan run bench clean
+.PHONY: all deps fuzz-deps build build-asan test test-plain test-asan fuzz run bench clean
 
 all: build
 
@@ -21,6 +27,9 @@ deps:
 	  $$SUDO apt-get update -qq && \
 	  DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y -qq --no-install-recommends $$missing; \
 	fi
+
+fuzz-deps:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(FUZZ_PACKAGES)"
 
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -40,6 +49,13 @@ test-asan: build-asan
 
 test: test-plain test-asan
 
+# Every harness of tests/fuzz as a libFuzzer program under ASan and UBSan, all run at once
+# (one per core at most) for FUZZ_SECONDS each; a failing input fails the target.
+fuzz: deps fuzz-deps
+	cmake -S tests/fuzz/libfuzzer -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++-14
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	tests/fuzz/libfuzzer/run_targets.sh $(FUZZ_BUILD)/bin tests/fuzz/corpus $(FUZZ_BUILD)/run $(FUZZ_SECONDS) $(JOBS)
+
 # The planner window on a copy of the example: finance.dat names it as the last scenario
 # (and holds the default bounds for random rates), so the planner opens it at start.
 run: build
@@ -52,4 +68,4 @@ bench: build
 	for b in $(BUILD)/bench/*_bench; do $$b; done
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

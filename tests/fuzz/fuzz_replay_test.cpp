@@ -1,16 +1,20 @@
-// Replays every fuzz harness on generated inputs: random bytes and mutations of valid
-// files, from a fixed seed. The harnesses abort on a broken promise; the sanitizer
-// builds catch faults in memory. A new harness needs one line in `harnesses` below.
+// Replays every fuzz harness on its seed corpus (tests/fuzz/corpus/<name>), on the
+// inputs that once made it fail (tests/fuzz/crashes/<name>), and on generated inputs:
+// random bytes and mutations of the seeds, from a fixed seed. The harnesses abort on a
+// broken promise; the sanitizer builds catch faults in memory. A new harness needs one
+// line in `harnesses` below and a seed corpus.
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "harnesses.h"
-#include "planner/engine/schedule_marks.h"
-#include "planner/model/records_io.h"
 #include "support/state_fixture.h"
 #include "support/temp_working_dir.h"
 
@@ -19,98 +23,41 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-void name_text(char* field, std::size_t n, const std::string& text) {
-    std::memset(field, 0, n);
-    std::memcpy(field, text.data(), std::min(text.size(), n - 1));
-}
-
-ACCOUNTS sample_accounts(int count) {
-    ACCOUNTS a;
-    a.no_of_accounts = static_cast<int16_t>(count);
-    for (int i = 0; i < count; ++i) {
-        account_info& e = a.accinfo[i];
-        name_text(e.accountname, sizeof e.accountname, "Account " + std::to_string(i));
-        name_text(e.order, sizeof e.order, std::to_string(count - i));
-        e.accountamt = 1000.0f * static_cast<float>(i);
-        e.accountrate = 5.0f;
-        e.accounttype = static_cast<int16_t>(i % no_of_acc_types);
-        e.id = static_cast<uint16_t>(i + 1);
-    }
-    a.ID = static_cast<uint16_t>(count + 1);
-    return a;
-}
-
-Bytes scenario_image(int events, int accounts) {
-    ByteWriter w;
-    INITIAL_VALUES iv;
-    iv.no_of_events = static_cast<int16_t>(events);
-    iv.age_now = 30;
-    iv.end_age = 84;
-    write_record(w, iv);
-    for (int i = 0; i < events; ++i) {
-        DATA d;
-        d.type = static_cast<int16_t>(1 + i % 6);
-        d.start_age = 30.0f + static_cast<float>(i % 7);
-        d.to = static_cast<int16_t>(i % (accounts + 1));
-        d.from = static_cast<int16_t>(i % 3);
-        name_text(d.name, sizeof d.name, "Event " + std::to_string(i));
-        write_record(w, d);
-    }
-    write_record(w, sample_accounts(accounts));
-    return w.bytes();
-}
-
-std::vector<Bytes> scenario_seeds() {
-    return {scenario_image(0, 0), scenario_image(1, 2), scenario_image(3, 5), scenario_image(MAX_EVENTS, MAX_ACCOUNTS)};
-}
-
-std::vector<Bytes> accounts_seeds() {
-    return {record_bytes(sample_accounts(0)), record_bytes(sample_accounts(4)),
-            record_bytes(sample_accounts(MAX_ACCOUNTS))};
-}
-
-std::vector<Bytes> finance_seeds() {
-    const auto bytes = [](const std::string& s) { return Bytes(s.begin(), s.end()); };
-    return {bytes("./temp1.ret\n  0.00  10.00 -10.00  20.00   0.00  10.00 -10.00  10.00"),
-            bytes(std::string(63, 'p') + "\n1 2 3 4 5 6 7 8 9"), bytes("a.ret\r\n1e38 -1e38 nan inf 0x10 5\n6")};
-}
-
-std::vector<Bytes> plot_seeds() {
-    const std::string file =
-        "1\nFile: a.ret\nDate: 3/5/1\nTime: 1:00:00 PM \n2.00\n2\nSavings\nHouse\n"
-        "10.00\n20.00\n30.00 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19\nDone\n899\n";
-    return {Bytes(file.begin(), file.end())};
-}
-
-std::vector<Bytes> printer_settings_seeds() {
-    const std::string file =
-        "; printers\n[windows]\ndevice=HP LaserJet,HPPCL5A,LPT1:\n[PDF,.]\npaper=A4\norientation=2\n";
-    return {Bytes(file.begin(), file.end())};
-}
-
-std::vector<Bytes> print_file_seeds() {
-    const std::string on = std::string(BOLD_ON) + "\n", off = std::string(BOLD_OFF) + "\n";
-    std::string file = on + "List Of Events\n" + off + "\n\n" + HEADER_PLACE + "\n";
-    for (int i = 0; i < 200; ++i) file += i % 5 == 0 ? on + std::string(156, '-') + "\n" + off : "row\tof money\n";
-    return {Bytes(file.begin(), file.end())};
-}
-
 struct Harness {
-    const char* name;
+    const char* name;  // of its corpus folders
     int (*run)(const uint8_t*, size_t);
-    std::vector<Bytes> (*seeds)();  // valid inputs to mutate; nullptr for random bytes only
 };
 
 void PrintTo(const Harness& h, std::ostream* os) { *os << h.name; }
 
 const Harness harnesses[] = {
-    {"scenario_file", fuzz::fuzz_scenario_file, scenario_seeds},
-    {"accounts_file", fuzz::fuzz_accounts_file, accounts_seeds},
-    {"finance_dat", fuzz::fuzz_finance_dat, finance_seeds},
-    {"plot_reader", fuzz::fuzz_plot_reader, plot_seeds},
-    {"printer_settings", fuzz::fuzz_printer_settings, printer_settings_seeds},
-    {"print_file", fuzz::fuzz_print_file, print_file_seeds},
+    {"scenario_file", fuzz::fuzz_scenario_file},
+    {"accounts_file", fuzz::fuzz_accounts_file},
+    {"finance_dat", fuzz::fuzz_finance_dat},
+    {"plot_reader", fuzz::fuzz_plot_reader},
+    {"printer_settings", fuzz::fuzz_printer_settings},
+    {"print_file", fuzz::fuzz_print_file},
+    {"engine_run", fuzz::fuzz_engine_run},
+    {"inflation", fuzz::fuzz_inflation},
 };
+
+// The files of tests/fuzz/<kind>/<name>, in name order; none when the folder is missing.
+std::vector<Bytes> input_files(const char* kind, const char* name) {
+    const char* source = std::getenv("QM_SOURCE_DIR");
+    if (!source) return {};
+    const std::filesystem::path dir = std::filesystem::path(source) / "tests/fuzz" / kind / name;
+    std::vector<std::filesystem::path> paths;
+    if (std::filesystem::is_directory(dir))
+        for (const auto& e : std::filesystem::directory_iterator(dir))
+            if (e.is_regular_file()) paths.push_back(e.path());
+    std::sort(paths.begin(), paths.end());
+    std::vector<Bytes> files;
+    for (const auto& p : paths) {
+        std::ifstream in(p, std::ios::binary);
+        files.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    return files;
+}
 
 class InputMaker {
 public:
@@ -174,14 +121,16 @@ protected:
     test::TempWorkingDir dir;
 };
 
-TEST_P(FuzzReplay, GeneratedAndMutatedInputsKeepTheReadersPromises) {
+TEST_P(FuzzReplay, SeedsPastFailuresAndGeneratedInputsKeepTheHarnessPromises) {
     const Harness& h = GetParam();
-    const std::vector<Bytes> seeds = h.seeds ? h.seeds() : std::vector<Bytes>{};
-    InputMaker make(20240617u);
+    const std::vector<Bytes> seeds = input_files("corpus", h.name);
+    ASSERT_FALSE(seeds.empty()) << "no seed corpus in tests/fuzz/corpus/" << h.name;
     for (const Bytes& s : seeds) h.run(s.data(), s.size());
+    for (const Bytes& c : input_files("crashes", h.name)) h.run(c.data(), c.size());
+    InputMaker make(20240617u);
     for (int round = 0; round < 3000; ++round) {
-        const Bytes input = (seeds.empty() || round % 4 == 0) ? make.random_bytes(round % 2 ? 300 : 20000)
-                                                              : make.mutated(seeds[make.below(seeds.size())]);
+        const Bytes input = round % 4 == 0 ? make.random_bytes(round % 2 ? 300 : 20000)
+                                           : make.mutated(seeds[make.below(seeds.size())]);
         h.run(input.data(), input.size());
     }
 }

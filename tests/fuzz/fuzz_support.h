@@ -1,9 +1,11 @@
 #pragma once
-// What the harnesses share: the input put in place as a file, and a check that aborts.
+// What the harnesses share: the input put in place as a file, arguments decoded from
+// it, and a check that aborts.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace qm::fuzz {
 
@@ -13,6 +15,42 @@ inline void put_input(const char* path, const uint8_t* data, size_t size) {
     if (size > 0 && std::fwrite(data, 1, size, f) != size) std::abort();
     std::fclose(f);
 }
+
+// Arguments for arithmetic, taken from the input in turn; zeros once it is used up.
+class Arguments {
+public:
+    Arguments(const uint8_t* data, size_t size) : data_(data), size_(size) {}
+
+    // A value the dialog's check lets through, from lower to upper, or any float at all
+    // (NaN and the infinities too); within says which.
+    float number(float lower, float upper, bool& within) {
+        within = (byte() & 1) == 0;
+        return within ? between(lower, upper) : any_float();
+    }
+    // The same, but beyond the check only from outer_lower to outer_upper.
+    float number(float lower, float upper, float outer_lower, float outer_upper, bool& within) {
+        within = (byte() & 1) == 0;
+        return within ? between(lower, upper) : between(outer_lower, outer_upper);
+    }
+
+private:
+    uint8_t byte() { return at_ < size_ ? data_[at_++] : 0; }
+    uint16_t bits16() { return static_cast<uint16_t>(byte() | byte() << 8); }
+    float between(float lower, float upper) {
+        const float part = static_cast<float>(bits16()) / 65535.0f;
+        return lower + part * (upper - lower);
+    }
+    float any_float() {
+        const uint32_t bits = bits16() | static_cast<uint32_t>(bits16()) << 16;
+        float f;
+        std::memcpy(&f, &bits, sizeof f);
+        return f;
+    }
+
+    const uint8_t* data_;
+    size_t size_;
+    size_t at_ = 0;
+};
 
 inline void require(bool promise_kept) {
     if (!promise_kept) std::abort();

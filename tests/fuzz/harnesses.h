@@ -1,6 +1,7 @@
 #pragma once
-// The file readers' fuzz harnesses: each writes the bytes as its file in the working
-// directory, runs the reader, and aborts when the reader breaks one of its promises.
+// The fuzz harnesses: each writes the bytes as its file in the working directory (or
+// decodes its arguments from them), runs the code under test, and aborts when it breaks
+// one of its promises. The harness of <name>_fuzz.cpp is fuzz_<name>.
 #include <cstddef>
 #include <cstdint>
 
@@ -12,5 +13,7 @@ int fuzz_finance_dat(const uint8_t* data, size_t size);
 int fuzz_plot_reader(const uint8_t* data, size_t size);
 int fuzz_printer_settings(const uint8_t* data, size_t size);
 int fuzz_print_file(const uint8_t* data, size_t size);
+int fuzz_engine_run(const uint8_t* data, size_t size);
+int fuzz_inflation(const uint8_t* data, size_t size);
 
 }  // namespace qm::fuzz

@@ -1,0 +1,239 @@
+// Writes the fuzz targets' seed corpora: `fuzz_seed_corpus SOURCE_DIR CORPUS_DIR` makes
+// CORPUS_DIR/<target>/<seed> for every target, from inputs built here and from the
+// project's own scenario and plot files. The corpora are kept in tests/fuzz/corpus; run
+// this after a change of the formats and commit what it writes.
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "planner/engine/schedule_marks.h"
+#include "planner/model/records_io.h"
+#include "planner/model/state.h"
+#include "support/scenario_builder.h"
+
+namespace qm {
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<uint8_t>;
+using Seeds = std::vector<std::pair<std::string, Bytes>>;
+
+Bytes text_bytes(const std::string& s) { return Bytes(s.begin(), s.end()); }
+
+Bytes file_bytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+void name_text(char* field, std::size_t n, const std::string& text) {
+    std::memset(field, 0, n);
+    std::memcpy(field, text.data(), std::min(text.size(), n - 1));
+}
+
+ACCOUNTS sample_accounts(int count) {
+    ACCOUNTS a;
+    a.no_of_accounts = static_cast<int16_t>(count);
+    for (int i = 0; i < count; ++i) {
+        account_info& e = a.accinfo[i];
+        name_text(e.accountname, sizeof e.accountname, "Account " + std::to_string(i));
+        name_text(e.order, sizeof e.order, std::to_string(count - i));
+        e.accountamt = 1000.0f * static_cast<float>(i);
+        e.accountrate = 5.0f;
+        e.accounttype = static_cast<int16_t>(i % no_of_acc_types);
+        e.id = static_cast<uint16_t>(i + 1);
+    }
+    a.ID = static_cast<uint16_t>(count + 1);
+    return a;
+}
+
+// Events of every kind with only their kind, ages and accounts set.
+Bytes scenario_image(int events, int accounts) {
+    ByteWriter w;
+    INITIAL_VALUES iv;
+    iv.no_of_events = static_cast<int16_t>(events);
+    iv.age_now = 30;
+    iv.end_age = 84;
+    write_record(w, iv);
+    for (int i = 0; i < events; ++i) {
+        DATA d;
+        d.type = static_cast<int16_t>(1 + i % 6);
+        d.start_age = 30.0f + static_cast<float>(i % 7);
+        d.to = static_cast<int16_t>(i % (accounts + 1));
+        d.from = static_cast<int16_t>(i % 3);
+        name_text(d.name, sizeof d.name, "Event " + std::to_string(i));
+        write_record(w, d);
+    }
+    write_record(w, sample_accounts(accounts));
+    return w.bytes();
+}
+
+Bytes scenario_in_memory() {
+    ByteWriter w;
+    scenario.initial_values.no_of_events = scenario.current_event;
+    write_record(w, scenario.initial_values);
+    for (int i = 0; i < scenario.current_event; ++i) write_record(w, scenario.data[i]);
+    write_record(w, scenario.AccountData);
+    return w.bytes();
+}
+
+// The largest scenario the format holds: 49 accounts of every type, 90 events of every
+// kind with the figures their dialogs take, from age 30 to 120.
+Bytes largest_scenario() {
+    reset_scenario_state();
+    INITIAL_VALUES& iv = scenario.initial_values;
+    iv.age_now = 30;
+    iv.end_age = 120;
+    iv.magic_stuff = 1;
+    iv.inflation_rate = 3;
+    iv.tax_rate = 20;
+    iv.penalty_age = 59.5f;
+    iv.penalty_rate = 10;
+    iv.b_mon = 6;
+    iv.b_day = 15;
+    std::vector<int> ids;
+    for (int i = 0; i < MAX_ACCOUNTS; ++i)
+        ids.push_back(test::add_account(("Account " + std::to_string(i)).c_str(), i % no_of_acc_types,
+                                        5000.0f * static_cast<float>(i + 1), static_cast<float>(i % 9) - 2));
+    for (int i = 0; i < MAX_EVENTS; ++i) {
+        const int kind = 1 + i % 6;
+        const float start = 30.0f + static_cast<float>(i % 85);
+        DATA& d = test::add_event(kind, ("Event " + std::to_string(i)).c_str(), start, start + 1 + i % 20);
+        const auto account = [&](int k) { return static_cast<int16_t>(ids[static_cast<std::size_t>(k) % ids.size()]); };
+        d.amount = 1000.0f * static_cast<float>(1 + i % 50);
+        switch (kind) {
+            case EVENT_RATE_CHANGE:
+                new_tax_rate(d) = 25;
+                new_inflation_rate(d) = 4;
+                rate_account(d) = account(i);
+                new_account_rate(d) = 6;
+                break;
+            case EVENT_LOAN:
+            case EVENT_MORTGAGE:
+                d.amount = 20000.0f * static_cast<float>(1 + i % 10);
+                d.down_payment = d.amount / 5;
+                d.rate = 4.0f + static_cast<float>(i % 5);
+                d.no_years = static_cast<int16_t>(5 + i % 26);
+                d.sell_age = start + 15;
+                d.to = kind == EVENT_LOAN ? account(i) : static_cast<int16_t>(i % 2);
+                d.taxed_rate = 3;
+                d.taxes = 1500;
+                d.closing = 2000;
+                break;
+            case EVENT_WITHDRAWAL:
+                smart_flag(d) = static_cast<int16_t>(i % 2);
+                minimum_smart_withdrawal(d) = 500;
+                growth_rate(d) = 2;
+                break;
+            default:
+                d.from = account(i);
+                d.to = account(i + 7);
+                growth_rate(d) = 2;
+                d.inflate_flag = static_cast<int16_t>(i % 2);
+                break;
+        }
+    }
+    return scenario_in_memory();
+}
+
+// Compounding arguments as the inflation harness decodes them: each value within its
+// range (a first byte of 0), as a fraction of the range in 16 bits.
+Bytes inflation_arguments(float start, float end, float rate, float amount) {
+    Bytes b;
+    const auto within = [&b](float v, float lower, float upper) {
+        const auto part = static_cast<uint16_t>((v - lower) / (upper - lower) * 65535.0f + 0.5f);
+        b.insert(b.end(), {0, static_cast<uint8_t>(part & 0xff), static_cast<uint8_t>(part >> 8)});
+    };
+    within(start, 0, 120);
+    within(end, 0, 120);
+    within(rate, -100, 100);
+    within(amount, 1, 99999999);
+    return b;
+}
+
+Seeds project_files(const fs::path& dir, const std::vector<std::string>& names) {
+    Seeds s;
+    for (const std::string& name : names) s.emplace_back(name, file_bytes(dir / name));
+    return s;
+}
+
+Seeds scenario_seeds(const fs::path& source) {
+    Seeds s = project_files(source / "tests/golden", {"golden.ret", "refinance.ret", "random_smart.ret"});
+    s.emplace_back("empty.ret", scenario_image(0, 0));
+    s.emplace_back("one-event.ret", scenario_image(1, 2));
+    s.emplace_back("three-events.ret", scenario_image(3, 5));
+    s.emplace_back("largest.ret", largest_scenario());
+    return s;
+}
+
+Seeds accounts_seeds() {
+    return {{"none.dat", record_bytes(sample_accounts(0))},
+            {"four.dat", record_bytes(sample_accounts(4))},
+            {"largest.dat", record_bytes(sample_accounts(MAX_ACCOUNTS))}};
+}
+
+Seeds finance_seeds() {
+    return {{"default.dat", text_bytes("./temp1.ret\n  0.00  10.00 -10.00  20.00   0.00  10.00 -10.00  10.00")},
+            {"long-path.dat", text_bytes(std::string(63, 'p') + "\n1 2 3 4 5 6 7 8 9")},
+            {"odd-numbers.dat", text_bytes("a.ret\r\n1e38 -1e38 nan inf 0x10 5\n6")}};
+}
+
+Seeds plot_seeds(const fs::path& source) {
+    Seeds s = project_files(source / "tests/golden", {"golden.plain.plot", "random_smart.plain.plot"});
+    s.emplace_back("small.plot",
+                   text_bytes("1\nFile: a.ret\nDate: 3/5/1\nTime: 1:00:00 PM \n2.00\n2\nSavings\nHouse\n"
+                              "10.00\n20.00\n30.00 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19\nDone\n899\n"));
+    return s;
+}
+
+Seeds printer_settings_seeds() {
+    return {{"pdf.ini", text_bytes("; printers\n[windows]\ndevice=HP LaserJet,HPPCL5A,LPT1:\n[PDF,.]\npaper=A4\n"
+                                   "orientation=2\n")},
+            {"empty.ini", {}}};
+}
+
+Seeds print_file_seeds() {
+    const std::string on = std::string(BOLD_ON) + "\n", off = std::string(BOLD_OFF) + "\n";
+    std::string file = on + "List Of Events\n" + off + "\n\n" + HEADER_PLACE + "\n";
+    for (int i = 0; i < 200; ++i) file += i % 5 == 0 ? on + std::string(156, '-') + "\n" + off : "row\tof money\n";
+    return {{"pages.prn", text_bytes(file)}};
+}
+
+Seeds inflation_seeds() {
+    return {{"working-life", inflation_arguments(30, 65, 3, 1000)},
+            {"widest", inflation_arguments(0, 120, 100, 99999999)},
+            {"deflation", inflation_arguments(1, 120, -100, 1)}};
+}
+
+void write_corpus(const fs::path& dir, const Seeds& seeds) {
+    fs::create_directories(dir);
+    for (const auto& [name, bytes] : seeds) {
+        std::ofstream out(dir / name, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+}
+
+}  // namespace
+}  // namespace qm
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: fuzz_seed_corpus SOURCE_DIR CORPUS_DIR\n");
+        return 2;
+    }
+    using namespace qm;
+    const fs::path source = argv[1], corpus = argv[2];
+    write_corpus(corpus / "scenario_file", scenario_seeds(source));
+    write_corpus(corpus / "engine_run", scenario_seeds(source));
+    write_corpus(corpus / "accounts_file", accounts_seeds());
+    write_corpus(corpus / "finance_dat", finance_seeds());
+    write_corpus(corpus / "plot_reader", plot_seeds(source));
+    write_corpus(corpus / "printer_settings", printer_settings_seeds());
+    write_corpus(corpus / "print_file", print_file_seeds());
+    write_corpus(corpus / "inflation", inflation_seeds());
+    return 0;
+}
