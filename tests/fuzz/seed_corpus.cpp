@@ -2,6 +2,7 @@
 // CORPUS_DIR/<target>/<seed> for every target, from inputs built here and from the
 // project's own scenario and plot files. The corpora are kept in tests/fuzz/corpus; run
 // this after a change of the formats and commit what it writes.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -11,10 +12,10 @@
 #include <utility>
 #include <vector>
 
+#include "bench/largest_scenario.h"
 #include "planner/engine/schedule_marks.h"
 #include "planner/model/records_io.h"
 #include "planner/model/state.h"
-#include "support/scenario_builder.h"
 
 namespace qm {
 namespace {
@@ -81,61 +82,15 @@ Bytes scenario_in_memory() {
     return w.bytes();
 }
 
-// The largest scenario the format holds: 49 accounts of every type, 90 events of every
-// kind with the figures their dialogs take, from age 30 to 120.
+// The largest scenario the format holds: the benchmarks' (49 accounts of every type, 90
+// events of every kind) with every age within the dialogs' 120.
 Bytes largest_scenario() {
-    reset_scenario_state();
-    INITIAL_VALUES& iv = scenario.initial_values;
-    iv.age_now = 30;
-    iv.end_age = 120;
-    iv.magic_stuff = 1;
-    iv.inflation_rate = 3;
-    iv.tax_rate = 20;
-    iv.penalty_age = 59.5f;
-    iv.penalty_rate = 10;
-    iv.b_mon = 6;
-    iv.b_day = 15;
-    std::vector<int> ids;
-    for (int i = 0; i < MAX_ACCOUNTS; ++i)
-        ids.push_back(test::add_account(("Account " + std::to_string(i)).c_str(), i % no_of_acc_types,
-                                        5000.0f * static_cast<float>(i + 1), static_cast<float>(i % 9) - 2));
-    for (int i = 0; i < MAX_EVENTS; ++i) {
-        const int kind = 1 + i % 6;
-        const float start = 30.0f + static_cast<float>(i % 85);
-        DATA& d = test::add_event(kind, ("Event " + std::to_string(i)).c_str(), start, start + 1 + i % 20);
-        const auto account = [&](int k) { return static_cast<int16_t>(ids[static_cast<std::size_t>(k) % ids.size()]); };
-        d.amount = 1000.0f * static_cast<float>(1 + i % 50);
-        switch (kind) {
-            case EVENT_RATE_CHANGE:
-                new_tax_rate(d) = 25;
-                new_inflation_rate(d) = 4;
-                rate_account(d) = account(i);
-                new_account_rate(d) = 6;
-                break;
-            case EVENT_LOAN:
-            case EVENT_MORTGAGE:
-                d.amount = 20000.0f * static_cast<float>(1 + i % 10);
-                d.down_payment = d.amount / 5;
-                d.rate = 4.0f + static_cast<float>(i % 5);
-                d.no_years = static_cast<int16_t>(5 + i % 26);
-                d.sell_age = start + 15;
-                d.to = kind == EVENT_LOAN ? account(i) : static_cast<int16_t>(i % 2);
-                d.taxed_rate = 3;
-                d.taxes = 1500;
-                d.closing = 2000;
-                break;
-            case EVENT_WITHDRAWAL:
-                smart_flag(d) = static_cast<int16_t>(i % 2);
-                minimum_smart_withdrawal(d) = 500;
-                growth_rate(d) = 2;
-                break;
-            default:
-                d.from = account(i);
-                d.to = account(i + 7);
-                growth_rate(d) = 2;
-                d.inflate_flag = static_cast<int16_t>(i % 2);
-                break;
-        }
+    bench::build_largest_scenario();
+    scenario.initial_values.end_age = 120;
+    for (int i = 0; i < scenario.current_event; ++i) {
+        DATA& d = scenario.data[i];
+        d.end_age = std::min(d.end_age, 120.0f);
+        d.sell_age = std::min(d.sell_age, 120.0f);
     }
     return scenario_in_memory();
 }
