@@ -16,24 +16,34 @@ inline void put_input(const char* path, const uint8_t* data, size_t size) {
     std::fclose(f);
 }
 
-// Arguments for arithmetic, taken from the input in turn; zeros once it is used up.
+// Arguments for arithmetic, taken from the input in turn; zeros once it is used up. Each
+// value lies within the bounds the dialog checks, or beyond them, as the input says.
 class Arguments {
 public:
     Arguments(const uint8_t* data, size_t size) : data_(data), size_(size) {}
 
-    // A value the dialog's check lets through, from lower to upper, or any float at all
-    // (NaN and the infinities too); within says which.
-    float number(float lower, float upper, bool& within) {
-        within = (byte() & 1) == 0;
-        return within ? between(lower, upper) : any_float();
-    }
+    // From lower to upper, or any float at all (NaN and the infinities too).
+    float number(float lower, float upper) { return within_next() ? between(lower, upper) : any_float(); }
     // The same, but beyond the check only from outer_lower to outer_upper.
-    float number(float lower, float upper, float outer_lower, float outer_upper, bool& within) {
-        within = (byte() & 1) == 0;
-        return within ? between(lower, upper) : between(outer_lower, outer_upper);
+    float number(float lower, float upper, float outer_lower, float outer_upper) {
+        return within_next() ? between(lower, upper) : between(outer_lower, outer_upper);
     }
+    // A whole number from lower to upper, or beyond the check from outer_lower to outer_upper.
+    int16_t whole(int lower, int upper, int outer_lower, int outer_upper) {
+        const bool within = within_next();
+        const int low = within ? lower : outer_lower, high = within ? upper : outer_upper;
+        return static_cast<int16_t>(low + bits16() % (high - low + 1));
+    }
+    bool flag() { return (byte() & 1) != 0; }
+    // Whether every value so far lay within its check's bounds.
+    bool all_within() const { return all_within_; }
 
 private:
+    bool within_next() {
+        const bool within = (byte() & 1) == 0;
+        all_within_ = all_within_ && within;
+        return within;
+    }
     uint8_t byte() { return at_ < size_ ? data_[at_++] : 0; }
     uint16_t bits16() { return static_cast<uint16_t>(byte() | byte() << 8); }
     float between(float lower, float upper) {
@@ -50,6 +60,7 @@ private:
     const uint8_t* data_;
     size_t size_;
     size_t at_ = 0;
+    bool all_within_ = true;
 };
 
 inline void require(bool promise_kept) {

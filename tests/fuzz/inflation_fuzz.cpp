@@ -11,17 +11,16 @@ namespace qm::fuzz {
 
 int fuzz_inflation(const uint8_t* data, size_t size) {
     Arguments args(data, size);
-    bool start_in = false, end_in = false, rate_in = false, amount_in = false;
     // Ages beyond the dialog's only within ten thousand years: inflate counts the years
     // in an int, so an age beyond its range (or NaN) is undefined, and a span of a
     // billion years takes seconds.
-    const float start_age = args.number(0.0f, 120.0f, -10000.0f, 10000.0f, start_in);
-    const float end_age = args.number(0.0f, 120.0f, -10000.0f, 10000.0f, end_in);
-    const float rate = args.number(-100.0f, 100.0f, rate_in);
-    const float amount = args.number(1.0f, 99999999.0f, amount_in);
+    const float start_age = args.number(0.0f, 120.0f, -10000.0f, 10000.0f);
+    const float end_age = args.number(0.0f, 120.0f, -10000.0f, 10000.0f);
+    const float rate = args.number(-100.0f, 100.0f);
+    const float amount = args.number(1.0f, 99999999.0f);
 
     const float inflated = inflate(amount, rate, start_age, end_age);
-    if (start_in && end_in && rate_in && amount_in && end_age > start_age) require(inflated >= -amount * 1e-6f);
+    if (args.all_within() && end_age > start_age) require(inflated >= -amount * 1e-6f);
     return 0;
 }
 
