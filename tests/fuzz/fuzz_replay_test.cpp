@@ -39,6 +39,7 @@ const Harness harnesses[] = {
     {"print_file", fuzz::fuzz_print_file},
     {"engine_run", fuzz::fuzz_engine_run},
     {"inflation", fuzz::fuzz_inflation},
+    {"refinance", fuzz::fuzz_refinance},
 };
 
 // The files of tests/fuzz/<kind>/<name>, in name order; none when the folder is missing.

@@ -95,19 +95,63 @@ Bytes largest_scenario() {
     return scenario_in_memory();
 }
 
-// Compounding arguments as the inflation harness decodes them: each value within its
-// range (a first byte of 0), as a fraction of the range in 16 bits.
+// Arguments as the arithmetic harnesses decode them (fuzz_support.h), each within its
+// check's bounds: a first byte of 0, then 16 bits.
+class ArgumentBytes {
+public:
+    ArgumentBytes& number(float v, float lower, float upper) {
+        return within(static_cast<uint16_t>((v - lower) / (upper - lower) * 65535.0f + 0.5f));
+    }
+    ArgumentBytes& whole(int v, int lower) { return within(static_cast<uint16_t>(v - lower)); }
+    ArgumentBytes& flag(bool on) {
+        bytes_.push_back(on ? 1 : 0);
+        return *this;
+    }
+    Bytes bytes() const { return bytes_; }
+
+private:
+    ArgumentBytes& within(uint16_t bits) {
+        bytes_.insert(bytes_.end(), {0, static_cast<uint8_t>(bits & 0xff), static_cast<uint8_t>(bits >> 8)});
+        return *this;
+    }
+    Bytes bytes_;
+};
+
 Bytes inflation_arguments(float start, float end, float rate, float amount) {
-    Bytes b;
-    const auto within = [&b](float v, float lower, float upper) {
-        const auto part = static_cast<uint16_t>((v - lower) / (upper - lower) * 65535.0f + 0.5f);
-        b.insert(b.end(), {0, static_cast<uint8_t>(part & 0xff), static_cast<uint8_t>(part >> 8)});
-    };
-    within(start, 0, 120);
-    within(end, 0, 120);
-    within(rate, -100, 100);
-    within(amount, 1, 99999999);
-    return b;
+    return ArgumentBytes()
+        .number(start, 0, 120)
+        .number(end, 0, 120)
+        .number(rate, -100, 100)
+        .number(amount, 1, 99999999)
+        .bytes();
+}
+
+struct Refinancing {
+    float start_age, amount, rate;
+    int years;
+    float age, new_amount, new_rate;
+    int new_years;
+    float closing, points;
+    bool include_closing, include_points;
+};
+
+Bytes refinance_arguments(const Refinancing& r) {
+    return ArgumentBytes()
+        .number(r.start_age, 1, 120)
+        .number(r.amount, 1, 100000000)
+        .number(r.rate, 1, 1000)
+        .whole(r.years, 1)
+        .number(r.age, 1, 120)
+        .number(r.new_amount, 0, 100000000)
+        .number(r.new_rate, 1, 1000)
+        .whole(r.new_years, 1)
+        .number(r.closing, 0, 100000000)
+        .number(r.points, 0, 100)
+        .flag(r.include_closing)
+        .flag(r.include_points)
+        .number(3, 0, 100)      // the planner's savings rate
+        .number(15, 0, 1000)    // the last run's tax rate
+        .bytes();
 }
 
 Seeds project_files(const fs::path& dir, const std::vector<std::string>& names) {
@@ -164,6 +208,13 @@ Seeds inflation_seeds() {
             {"deflation", inflation_arguments(1, 120, -100, 1)}};
 }
 
+Seeds refinance_seeds() {
+    return {{"balance-taken-over", refinance_arguments({35, 200000, 8, 30, 40, 0, 6, 30, 3000, 1, false, false})},
+            {"costs-financed", refinance_arguments({30, 150000, 9, 30, 45, 120000, 5, 15, 2500, 2, true, true})},
+            {"before-the-start", refinance_arguments({50, 100000, 7, 20, 40, 80000, 6, 20, 0, 0, false, true})},
+            {"longest", refinance_arguments({1, 100000000, 1000, 100, 120, 100000000, 1, 100, 0, 100, true, true})}};
+}
+
 void write_corpus(const fs::path& dir, const Seeds& seeds) {
     fs::create_directories(dir);
     for (const auto& [name, bytes] : seeds) {
@@ -190,5 +241,6 @@ int main(int argc, char** argv) {
     write_corpus(corpus / "printer_settings", printer_settings_seeds());
     write_corpus(corpus / "print_file", print_file_seeds());
     write_corpus(corpus / "inflation", inflation_seeds());
+    write_corpus(corpus / "refinance", refinance_seeds());
     return 0;
 }
