@@ -40,6 +40,7 @@ const Harness harnesses[] = {
     {"engine_run", fuzz::fuzz_engine_run},
     {"inflation", fuzz::fuzz_inflation},
     {"refinance", fuzz::fuzz_refinance},
+    {"amortisation", fuzz::fuzz_amortisation},
 };
 
 // The files of tests/fuzz/<kind>/<name>, in name order; none when the folder is missing.

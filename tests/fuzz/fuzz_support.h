@@ -17,16 +17,23 @@ inline void put_input(const char* path, const uint8_t* data, size_t size) {
 }
 
 // Arguments for arithmetic, taken from the input in turn; zeros once it is used up. Each
-// value lies within the bounds the dialog checks, or beyond them, as the input says.
+// value lies within the bounds the dialog checks, or beyond them, as the byte before it
+// says; a float is its four bytes, a whole number two.
 class Arguments {
 public:
     Arguments(const uint8_t* data, size_t size) : data_(data), size_(size) {}
 
     // From lower to upper, or any float at all (NaN and the infinities too).
-    float number(float lower, float upper) { return within_next() ? between(lower, upper) : any_float(); }
+    float number(float lower, float upper) {
+        const bool within = within_next();
+        const float v = any_float();
+        return within ? clamp(v, lower, upper) : v;
+    }
     // The same, but beyond the check only from outer_lower to outer_upper.
     float number(float lower, float upper, float outer_lower, float outer_upper) {
-        return within_next() ? between(lower, upper) : between(outer_lower, outer_upper);
+        const bool within = within_next();
+        const float v = any_float();
+        return within ? clamp(v, lower, upper) : clamp(v, outer_lower, outer_upper);
     }
     // A whole number from lower to upper, or beyond the check from outer_lower to outer_upper.
     int16_t whole(int lower, int upper, int outer_lower, int outer_upper) {
@@ -46,10 +53,8 @@ private:
     }
     uint8_t byte() { return at_ < size_ ? data_[at_++] : 0; }
     uint16_t bits16() { return static_cast<uint16_t>(byte() | byte() << 8); }
-    float between(float lower, float upper) {
-        const float part = static_cast<float>(bits16()) / 65535.0f;
-        return lower + part * (upper - lower);
-    }
+    // A float taken into the bounds, so that they are met exactly as often as not; NaN is the lower.
+    static float clamp(float v, float lower, float upper) { return v >= lower ? (v <= upper ? v : upper) : lower; }
     float any_float() {
         const uint32_t bits = bits16() | static_cast<uint32_t>(bits16()) << 16;
         float f;

@@ -16,5 +16,6 @@ int fuzz_print_file(const uint8_t* data, size_t size);
 int fuzz_engine_run(const uint8_t* data, size_t size);
 int fuzz_inflation(const uint8_t* data, size_t size);
 int fuzz_refinance(const uint8_t* data, size_t size);
+int fuzz_amortisation(const uint8_t* data, size_t size);
 
 }  // namespace qm::fuzz

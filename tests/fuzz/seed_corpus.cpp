@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -96,13 +97,19 @@ Bytes largest_scenario() {
 }
 
 // Arguments as the arithmetic harnesses decode them (fuzz_support.h), each within its
-// check's bounds: a first byte of 0, then 16 bits.
+// check's bounds: a byte of 0, then the value's bytes.
 class ArgumentBytes {
 public:
-    ArgumentBytes& number(float v, float lower, float upper) {
-        return within(static_cast<uint16_t>((v - lower) / (upper - lower) * 65535.0f + 0.5f));
+    ArgumentBytes& number(float v) {
+        uint32_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        return within({static_cast<uint8_t>(bits), static_cast<uint8_t>(bits >> 8), static_cast<uint8_t>(bits >> 16),
+                       static_cast<uint8_t>(bits >> 24)});
     }
-    ArgumentBytes& whole(int v, int lower) { return within(static_cast<uint16_t>(v - lower)); }
+    ArgumentBytes& whole(int v, int lower) {
+        const auto bits = static_cast<uint16_t>(v - lower);
+        return within({static_cast<uint8_t>(bits & 0xff), static_cast<uint8_t>(bits >> 8)});
+    }
     ArgumentBytes& flag(bool on) {
         bytes_.push_back(on ? 1 : 0);
         return *this;
@@ -110,8 +117,9 @@ public:
     Bytes bytes() const { return bytes_; }
 
 private:
-    ArgumentBytes& within(uint16_t bits) {
-        bytes_.insert(bytes_.end(), {0, static_cast<uint8_t>(bits & 0xff), static_cast<uint8_t>(bits >> 8)});
+    ArgumentBytes& within(std::initializer_list<uint8_t> value) {
+        bytes_.push_back(0);
+        bytes_.insert(bytes_.end(), value);
         return *this;
     }
     Bytes bytes_;
@@ -119,10 +127,10 @@ private:
 
 Bytes inflation_arguments(float start, float end, float rate, float amount) {
     return ArgumentBytes()
-        .number(start, 0, 120)
-        .number(end, 0, 120)
-        .number(rate, -100, 100)
-        .number(amount, 1, 99999999)
+        .number(start)
+        .number(end)
+        .number(rate)
+        .number(amount)
         .bytes();
 }
 
@@ -137,20 +145,40 @@ struct Refinancing {
 
 Bytes refinance_arguments(const Refinancing& r) {
     return ArgumentBytes()
-        .number(r.start_age, 1, 120)
-        .number(r.amount, 1, 100000000)
-        .number(r.rate, 1, 1000)
+        .number(r.start_age)
+        .number(r.amount)
+        .number(r.rate)
         .whole(r.years, 1)
-        .number(r.age, 1, 120)
-        .number(r.new_amount, 0, 100000000)
-        .number(r.new_rate, 1, 1000)
+        .number(r.age)
+        .number(r.new_amount)
+        .number(r.new_rate)
         .whole(r.new_years, 1)
-        .number(r.closing, 0, 100000000)
-        .number(r.points, 0, 100)
+        .number(r.closing)
+        .number(r.points)
         .flag(r.include_closing)
         .flag(r.include_points)
-        .number(3, 0, 100)      // the planner's savings rate
-        .number(15, 0, 1000)    // the last run's tax rate
+        .number(3)   // the planner's savings rate
+        .number(15)  // the last run's tax rate
+        .bytes();
+}
+
+struct Mortgage {
+    float start_age, end_age, sell_age, amount, down_payment, rate;
+    int years;
+    float taxes, closing;
+};
+
+Bytes amortisation_arguments(const Mortgage& m) {
+    return ArgumentBytes()
+        .number(m.start_age)
+        .number(m.end_age)
+        .number(m.sell_age)
+        .number(m.amount)
+        .number(m.down_payment)
+        .number(m.rate)
+        .whole(m.years, 1)
+        .number(m.taxes)
+        .number(m.closing)
         .bytes();
 }
 
@@ -215,6 +243,13 @@ Seeds refinance_seeds() {
             {"longest", refinance_arguments({1, 100000000, 1000, 100, 120, 100000000, 1, 100, 0, 100, true, true})}};
 }
 
+Seeds amortisation_seeds() {
+    return {{"full-term", amortisation_arguments({35, 0, 0, 200000, 40000, 8, 30, 1500, 2000})},
+            {"paid-off-then-sold", amortisation_arguments({35, 50, 55, 200000, 40000, 8, 30, 0, 0})},
+            {"sold-within-term", amortisation_arguments({40, 0, 50, 300000, 60000, 6.5f, 30, 2000, 0})},
+            {"longest", amortisation_arguments({1, 0, 0, 100000000, 0, 100, 100, 0, 0})}};
+}
+
 void write_corpus(const fs::path& dir, const Seeds& seeds) {
     fs::create_directories(dir);
     for (const auto& [name, bytes] : seeds) {
@@ -242,5 +277,6 @@ int main(int argc, char** argv) {
     write_corpus(corpus / "print_file", print_file_seeds());
     write_corpus(corpus / "inflation", inflation_seeds());
     write_corpus(corpus / "refinance", refinance_seeds());
+    write_corpus(corpus / "amortisation", amortisation_seeds());
     return 0;
 }
