@@ -185,7 +185,7 @@ void run_planner(QtPlatform& ws, User& user) {
     QTimer guard;  // should a step go astray, the program still ends and the test fails
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, [&] { ws.PostQuitMessage(1); });
-    guard.start(30000);
+    guard.start(120000);  // generous: under a loaded sanitizer build every step is slow
     user.start();
     ASSERT_NE(InitVazaru(), 0);
     EXPECT_EQ(ws.MessageLoop(), 0) << "still waiting for " << user.waiting_for();
