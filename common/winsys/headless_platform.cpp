@@ -1,6 +1,8 @@
 // The scripted window system for tests.
 #include "common/winsys/headless_platform.h"
 
+#include <algorithm>
+
 namespace qm {
 
 HWND HeadlessPlatform::make_dialog(const std::vector<int>& control_ids, const std::string& name) {
@@ -23,7 +25,39 @@ void HeadlessPlatform::window_created(HWND h) {
     if (w->kind == WindowKind::Dialog && !making_) dialogs_opened.push_back(w->template_name);
 }
 
-void HeadlessPlatform::window_destroying(HWND h) { gone_[h] = *window(h); }
+void HeadlessPlatform::window_destroying(HWND h) {
+    gone_[h] = *window(h);
+    for (const auto& [id, interval] : window(h)->timers) timer_due_.erase({h, id});
+}
+
+void HeadlessPlatform::timer_changed(HWND h, int id) {
+    const Window* w = window(h);
+    const auto t = w->timers.find(id);
+    if (t == w->timers.end())
+        timer_due_.erase({h, id});
+    else
+        timer_due_[{h, id}] = clock_ms_ + t->second;
+}
+
+// Earliest first. A timer is due again one interval from now however late it came, and a
+// procedure may set or kill timers while they come: each is looked up afresh.
+void HeadlessPlatform::deliver_due_timers() {
+    std::vector<std::pair<unsigned long long, std::pair<HWND, int>>> due;
+    for (const auto& [key, at] : timer_due_)
+        if (at <= clock_ms_) due.push_back({at, key});
+    std::sort(due.begin(), due.end());
+    for (const auto& [at, key] : due) {
+        const auto t = timer_due_.find(key);
+        if (t == timer_due_.end() || t->second != at) continue;
+        t->second = clock_ms_ + window(key.first)->timers.at(key.second);
+        timer_fired(key.first, key.second);
+    }
+}
+
+void HeadlessPlatform::advance_clock(unsigned ms) {
+    clock_ms_ += ms;
+    pump();
+}
 
 void HeadlessPlatform::run_script(HWND dlg) {
     const Window* w = window(dlg);
@@ -68,6 +102,7 @@ void HeadlessPlatform::resize(HWND h, int client_width, int client_height) {
 
 void HeadlessPlatform::pump() {
     dispatch_posted();
+    deliver_due_timers();
     for (HWND h : windows()) UpdateWindow(h);
 }
 
@@ -113,6 +148,11 @@ int HeadlessPlatform::selection(HWND dlg, int id) const {
 int HeadlessPlatform::checked(HWND dlg, int id) const {
     const Control* c = any_control(dlg, id);
     return c ? c->checked : 0;
+}
+
+ProgressData HeadlessPlatform::progress(HWND dlg, int id) const {
+    const Control* c = any_control(dlg, id);
+    return c ? c->progress : ProgressData{};
 }
 
 bool HeadlessPlatform::enabled(HWND dlg, int id) const {

@@ -4,7 +4,8 @@
 // buttons, double-clicks rows and may open further dialogs; a modal dialog that no script
 // closes returns DIALOG_CANCELLED. Message boxes, started programs, help requests and
 // beeps are recorded; message boxes are answered from a queue. Windows that are gone stay
-// readable (texts, rows, marks) under their old handle, which is never reused.
+// readable (texts, rows, marks) under their old handle, which is never reused. Timers
+// run on a clock of the test's own, which moves only by advance_clock.
 // It installs itself as the platform while it lives.
 #include <deque>
 #include <functional>
@@ -45,6 +46,7 @@ public:
     int top_index(HWND dlg, int id) const;
     int selection(HWND dlg, int id) const;
     int checked(HWND dlg, int id) const;
+    ProgressData progress(HWND dlg, int id) const;
     bool enabled(HWND dlg, int id) const;
     bool ended(HWND dlg) const;
     std::string title(HWND h) const;
@@ -52,8 +54,12 @@ public:
 
     void set_text(HWND dlg, int id, const std::string& t) { SetDlgItemText(dlg, id, t); }
     void resize(HWND h, int client_width, int client_height);
-    // Delivers posted messages, then WM_PAINT to every window that asked for it.
+    // Delivers posted messages, then WM_TIMER of every timer due, then WM_PAINT to every
+    // window that asked for it.
     void pump();
+    // Moves the clock on by ms milliseconds, then pumps.
+    void advance_clock(unsigned ms);
+    unsigned long long clock_ms() const { return clock_ms_; }
     void set_paint_canvas(Canvas* canvas) { paint_canvas_ = canvas; }
 
     int MessageLoop() override;  // pumps; returns the quit code, or -1 once nothing is left to do
@@ -85,15 +91,19 @@ protected:
     void paint_now(HWND h) override { paint(h, paint_canvas_); }
     void window_created(HWND h) override;
     void window_destroying(HWND h) override;
+    void timer_changed(HWND h, int id) override;
 
 private:
     void run_script(HWND dlg);
+    void deliver_due_timers();
     const Control* any_control(HWND dlg, int id) const;
     std::map<std::string, std::deque<Script>> scripts_;
     std::map<HWND, Window> gone_;
     Canvas* paint_canvas_ = nullptr;
     bool making_ = false;
     PumpScript on_pump_;
+    unsigned long long clock_ms_ = 0;
+    std::map<std::pair<HWND, int>, unsigned long long> timer_due_;  // by window and timer id
     PlatformInstall installed_{this};  // last: installed once the rest is made, gone first
 };
 

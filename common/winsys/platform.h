@@ -44,6 +44,7 @@ constexpr unsigned WM_ENDSESSION = 0x0016;
 constexpr unsigned WM_KEYDOWN = 0x0100;
 constexpr unsigned WM_INITDIALOG = 0x0110;
 constexpr unsigned WM_COMMAND = 0x0111;
+constexpr unsigned WM_TIMER = 0x0113;
 constexpr unsigned WM_MOUSEMOVE = 0x0200;
 constexpr unsigned WM_LBUTTONDOWN = 0x0201;
 constexpr unsigned WM_LBUTTONUP = 0x0202;
@@ -75,6 +76,7 @@ constexpr int lparam_y(std::intptr_t l) { return static_cast<std::int16_t>((l >>
 // dialog gets WM_COMMAND IDCANCEL, as from Escape; a main window is destroyed).
 // WM_QUERYENDSESSION is the notice to save before the session ends; it cannot refuse.
 // WM_KEYDOWN carries the back end's key code: procedures here only need that a key came.
+// WM_TIMER carries the timer's id in wParam.
 using DlgProc = std::function<int(HWND, unsigned, std::intptr_t, std::intptr_t)>;
 using WndProc = DlgProc;
 
@@ -89,7 +91,8 @@ enum class ControlKind {
     ComboBox,
     GroupBox,
     ShadedLine,
-    Icon
+    Icon,
+    Progress  // a bar that fills as work goes on (SetProgress)
 };
 
 // Control styles (ControlSpec::style), combined with |.
@@ -100,6 +103,7 @@ constexpr unsigned LBS_NOTIFY = 1u << 3;     // a list box sends selection chang
 constexpr unsigned LBS_FIXEDFONT = 1u << 4;  // rows in the fixed-pitch font (rows laid out in columns)
 constexpr unsigned ES_CENTER = 1u << 5;      // centred text (edit or static)
 constexpr unsigned ES_READONLY = 1u << 6;
+constexpr unsigned SS_LARGE = 1u << 7;  // a static text in large type: the one figure a dialog is about
 
 // Sizes are in dialog units (a quarter of the average character width, an eighth of the
 // character height) and given only where a dialog's layout names them; 0 leaves the size
@@ -230,6 +234,8 @@ public:
     virtual void SetDlgItemFocus(HWND, int /*id*/) {}
     virtual void LimitDlgItemText(HWND, int /*id*/, int /*chars*/) {}  // what the user may type
     virtual void SetDlgItemFixedFont(HWND, int /*id*/) {}
+    // A progress bar shows value out of max: max below 1 counts as 1, value is taken into 0 to max.
+    virtual void SetProgress(HWND, int /*id*/, int /*value*/, int /*max*/) {}
 
     // More list box requests; every list request serves combo boxes as well.
     virtual int ListGetCurSel(HWND, int) { return -1; }  // -1: no row selected
@@ -256,6 +262,15 @@ public:
     virtual void PostQuitMessage(int) {}
     virtual int MessageLoop() { return 0; }
     virtual void PumpMessages() {}
+
+    // Timers, for a window that watches work going on elsewhere. SetTimer starts timer id
+    // of the window (again from now, with the new interval, when it runs already); the
+    // window's procedure then receives WM_TIMER every interval_ms until KillTimer or the
+    // window's end (for a dialog: EndDialog). A timer that falls behind comes once, not
+    // once per interval missed.
+    // Both return false without such a window, KillTimer also without such a timer.
+    virtual bool SetTimer(HWND, int /*id*/, unsigned /*interval_ms*/) { return false; }
+    virtual bool KillTimer(HWND, int /*id*/) { return false; }
 
     // Painting: InvalidateRect asks for a WM_PAINT, UpdateWindow delivers it at once.
     // While a procedure handles WM_PAINT, PaintCanvas gives the surface to draw on (none

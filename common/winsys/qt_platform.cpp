@@ -11,6 +11,8 @@
 #include <QSessionManager>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
+#include <climits>
 
 #include "common/draw/qt_string.h"
 #include "common/winsys/qt_help_viewer.h"
@@ -206,6 +208,8 @@ void QtPlatform::window_destroying(HWND h) {
     QtWindowParts p = std::move(it->second);
     parts_.erase(it);
     if (p.loop) p.loop->quit();
+    for (auto& [id, timer] : p.timers)
+        if (timer) timer->stop();
     if (p.top) {
         p.top->hide();
         p.top->deleteLater();  // its own signal may be what destroys it
@@ -316,6 +320,29 @@ void QtPlatform::capture_changed() {
 void QtPlatform::cursor_changed() {
     QWidget* target = grabbed_ ? grabbed_.data() : client_widget(GetFocus());
     if (target) target->setCursor(qt_cursor(cursor()));
+}
+
+// A timer lives with its window's widgets. One killed from its own WM_TIMER is still
+// running its signal: it is stopped now and deleted later.
+void QtPlatform::timer_changed(HWND h, int id) {
+    QtWindowParts* p = parts(h);
+    if (!p || !p->top) return;
+    const Window* w = window(h);
+    const auto interval = w->timers.find(id);
+    QPointer<QTimer>& timer = p->timers[id];
+    if (interval == w->timers.end()) {
+        if (timer) {
+            timer->stop();
+            timer->deleteLater();
+        }
+        p->timers.erase(id);
+        return;
+    }
+    if (!timer) {
+        timer = new QTimer(p->top);
+        QObject::connect(timer, &QTimer::timeout, timer, [this, h, id] { timer_fired(h, id); });
+    }
+    timer->start(static_cast<int>(std::min<unsigned>(interval->second, INT_MAX)));
 }
 
 void QtPlatform::invalidated(HWND h) {

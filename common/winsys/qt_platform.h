@@ -59,6 +59,7 @@ protected:
     void invalidated(HWND h) override;
     void posted() override { schedule_dispatch(); }
     void quit_requested(int) override { schedule_dispatch(); }
+    void timer_changed(HWND h, int id) override;
 
 private:
     QtWindowParts* parts(HWND h);

@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -33,6 +34,13 @@ QString spoken(const std::string& s) { return qs(without_access_key(s)); }
 QSize from_dialog_units(const QFont& font, int width, int height) {
     const QFontMetrics fm(font);
     return QSize((width * fm.averageCharWidth() + 3) / 4, (height * fm.height() + 7) / 8);
+}
+
+// Twice the dialog's size, bold: read at a glance.
+QFont large_type(QFont font) {
+    font.setPointSizeF(font.pointSizeF() * 2);
+    font.setBold(true);
+    return font;
 }
 
 unsigned mouse_message(Qt::MouseButton b, unsigned left, unsigned right) { return b == Qt::RightButton ? right : left; }
@@ -92,6 +100,7 @@ private:
             case ControlKind::Static: {
                 auto* text = new QLabel(spoken(c.text), dialog_);
                 if (s.style & ES_CENTER) text->setAlignment(Qt::AlignCenter);
+                if (s.style & SS_LARGE) text->setFont(large_type(text->font()));
                 text->setAccessibleName(s.label.empty() ? spoken(c.text) : spoken(s.label));
                 keep(c, text);
                 add_labelled(c, text);
@@ -117,6 +126,13 @@ private:
                 break;
             }
             case ControlKind::ListBox: add_list(c); break;
+            case ControlKind::Progress: {
+                auto* bar = new QProgressBar(dialog_);
+                bar->setAccessibleName(s.label.empty() ? spoken(c.text) : spoken(s.label));
+                keep(c, bar);
+                add_labelled(c, bar);
+                break;
+            }
             case ControlKind::CheckBox:
             case ControlKind::RadioButton: {
                 QAbstractButton* box = s.kind == ControlKind::CheckBox
@@ -440,6 +456,9 @@ void sync_control(QtWindowParts& parts, const Control& c) {
             button->setChecked(c.checked != 0);
     } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
         group->setTitle(text);
+    } else if (auto* bar = qobject_cast<QProgressBar*>(widget)) {
+        bar->setRange(0, c.progress.max);
+        bar->setValue(c.progress.value);
     }
     auto list = parts.lists.find(c.spec.id);
     if (list != parts.lists.end() && list->second) list->second->apply_font(c.fixed_font);

@@ -15,6 +15,7 @@
 class QAction;
 class QEventLoop;
 class QMenuBar;
+class QTimer;
 
 namespace qm {
 
@@ -79,6 +80,7 @@ struct QtWindowParts {
     std::map<int, QPointer<QtListBinding>> lists;
     std::map<int, QPointer<QWidget>> headers;
     std::map<int, QPointer<QAction>> actions;  // by menu item key
+    std::map<int, QPointer<QTimer>> timers;    // by timer id
     QEventLoop* loop = nullptr;                // while DialogBox waits for this dialog
 };
 

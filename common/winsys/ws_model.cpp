@@ -145,7 +145,7 @@ void WindowSystem::focus_first_control(Window& w) {
     for (const auto& c : w.controls) {
         const ControlKind k = c.spec.kind;
         const bool takes_focus = k != ControlKind::Static && k != ControlKind::GroupBox &&
-                                 k != ControlKind::ShadedLine && k != ControlKind::Icon;
+                                 k != ControlKind::ShadedLine && k != ControlKind::Icon && k != ControlKind::Progress;
         if (takes_focus && c.enabled) {
             w.focus_control = c.spec.id;
             focus_changed();
@@ -386,6 +386,15 @@ void WindowSystem::SetDlgItemFixedFont(HWND dlg, int id) {
     control_changed(dlg, id);
 }
 
+void WindowSystem::SetProgress(HWND dlg, int id, int value, int max) {
+    Window* w = find(dlg);
+    Control* c = w ? w->control(id) : nullptr;
+    if (!c || c->spec.kind != ControlKind::Progress) return;
+    c->progress.max = std::max(max, 1);
+    c->progress.value = std::clamp(value, 0, c->progress.max);
+    control_changed(dlg, id);
+}
+
 // --- list and combo boxes ---
 
 Control* WindowSystem::list_control(HWND dlg, int id) {
@@ -510,6 +519,27 @@ void WindowSystem::PostQuitMessage(int code) {
     quit_ = true;
     quit_code_ = code;
     quit_requested(code);
+}
+
+bool WindowSystem::SetTimer(HWND h, int id, unsigned interval_ms) {
+    Window* w = find(h);
+    if (!w || w->destroying) return false;
+    w->timers[id] = interval_ms;
+    timer_changed(h, id);
+    return true;
+}
+
+bool WindowSystem::KillTimer(HWND h, int id) {
+    Window* w = find(h);
+    if (!w || w->timers.erase(id) == 0) return false;
+    timer_changed(h, id);
+    return true;
+}
+
+void WindowSystem::timer_fired(HWND h, int id) {
+    const Window* w = find(h);
+    // A dialog that has ended waits only to be taken down.
+    if (w && !w->destroying && !w->ended && w->timers.count(id)) send(h, WM_TIMER, id, 0);
 }
 
 void WindowSystem::dispatch_posted() {

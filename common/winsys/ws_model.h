@@ -25,6 +25,11 @@ struct ListData {
     int extent = 0;  // horizontal scroll extent in pixels
 };
 
+struct ProgressData {
+    int value = 0;
+    int max = 100;
+};
+
 struct Control {
     ControlSpec spec;  // id, kind, label, style, sizes and header as the template gives them
     std::string text;
@@ -33,6 +38,7 @@ struct Control {
     int limit = 0;  // most characters the user may type; 0: no limit
     bool fixed_font = false;
     ListData list;
+    ProgressData progress;
 
     bool is_list() const { return spec.kind == ControlKind::ListBox || spec.kind == ControlKind::ComboBox; }
     bool notifies() const { return spec.kind == ControlKind::ComboBox || (spec.style & LBS_NOTIFY) != 0; }
@@ -63,6 +69,7 @@ struct Window {
     std::vector<Control> controls;  // template order
     int focus_control = -1;         // id of the control with the focus, -1: none
     std::optional<Menu> menu;
+    std::map<int, unsigned> timers;  // interval in milliseconds by timer id
     WndProc proc;
 
     const Control* control(int id) const;
@@ -118,6 +125,7 @@ public:
     void SetDlgItemFocus(HWND dlg, int id) override;
     void LimitDlgItemText(HWND dlg, int id, int chars) override;
     void SetDlgItemFixedFont(HWND dlg, int id) override;
+    void SetProgress(HWND dlg, int id, int value, int max) override;
 
     int ListGetCurSel(HWND dlg, int id) override;
     std::string ListGetText(HWND dlg, int id, int row) override;
@@ -133,6 +141,8 @@ public:
     int SendMessage(HWND h, unsigned msg, std::intptr_t w, std::intptr_t l) override { return send(h, msg, w, l); }
     void PostMessage(HWND h, unsigned msg, std::intptr_t w, std::intptr_t l) override;
     void PostQuitMessage(int code) override;
+    bool SetTimer(HWND h, int id, unsigned interval_ms) override;
+    bool KillTimer(HWND h, int id) override;
 
     void InvalidateRect(HWND h) override;
     void UpdateWindow(HWND h) override;
@@ -168,6 +178,7 @@ public:
     void moved_to(HWND h, const Rect& frame, int client_width, int client_height);
     void paint(HWND h, Canvas* canvas);  // delivers WM_PAINT with this surface
     void dispatch_posted();              // sends every waiting posted message
+    void timer_fired(HWND h, int id);    // WM_TIMER, if the window still has that timer
 
     // --- Reading the state. ---
     const Window* window(HWND h) const;
@@ -200,7 +211,7 @@ protected:
     virtual void window_moved(HWND) {}
     virtual void window_raised(HWND) {}
     virtual void modal_ended(HWND) {}
-    virtual void control_changed(HWND, int /*id*/) {}  // text, mark, enabled state, font, limit
+    virtual void control_changed(HWND, int /*id*/) {}  // text, mark, enabled state, font, limit, progress
     virtual void rows_added(HWND, int /*id*/) {}
     virtual void list_reset(HWND, int /*id*/) {}
     virtual void list_state_changed(HWND, int /*id*/) {}  // selection, top row, extent
@@ -212,6 +223,7 @@ protected:
     virtual void invalidated(HWND) {}
     virtual void posted() {}
     virtual void quit_requested(int /*code*/) {}
+    virtual void timer_changed(HWND, int /*id*/) {}  // set, set again or killed
 
     Window* find(HWND h);
     const Window* find(HWND h) const;
