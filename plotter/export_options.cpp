@@ -12,11 +12,13 @@
 namespace qm {
 
 const char* const EXPORT_USAGE =
-    "usage: quillgrf [1-4] [DATAFILE]   open the graph window (type: 1 net worth, 2 incoming/outgoing,\n"
-    "                                   3 incoming, 4 outgoing; data from plotinf.tmp)\n"
-    "       quillgrf --export OUT.png|OUT.svg|OUT.pdf [--type 1-5] [--accounts K] [--bar|--line] "
+    "usage: quillgrf [1-4|6] [DATAFILE] open the graph window (type: 1 net worth, 2 incoming/outgoing,\n"
+    "                                   3 incoming, 4 outgoing, 6 net worth range; data from plotinf.tmp,\n"
+    "                                   the range from plotrange.tmp)\n"
+    "       quillgrf --export OUT.png|OUT.svg|OUT.pdf [--type 1-6] [--accounts K] [--bar|--line] "
     "[--pie INDEX] [--size WxH] [DATAFILE]\n"
-    "       quillgrf --print [--type 1-5] [--accounts K] [--bar|--line] [--pie INDEX] [DATAFILE]\n";
+    "       quillgrf --print [--type 1-6] [--accounts K] [--bar|--line] [--pie INDEX] [DATAFILE]\n"
+    "       (type 6 draws plotrange.tmp beside DATAFILE)\n";
 
 namespace {
 
@@ -98,7 +100,7 @@ bool parse_export_options(const std::vector<std::string>& args, ExportOptions& o
         } else if (a == "--print") {
             opts.print = true;
         } else if (a == "--type") {
-            if (!number(1, 5, "a graph type from 1 to 5", n)) return false;
+            if (!number(1, RANGE_GRAPH_NUMBER, "a graph type from 1 to 6", n)) return false;
             opts.type = static_cast<int16_t>(n);
         } else if (a == "--accounts") {
             if (!number(0, MAX_ACCOUNT_GROUP, "an account group from 0 to 4", n)) return false;
@@ -142,6 +144,10 @@ bool parse_export_options(const std::vector<std::string>& args, ExportOptions& o
         error = "option --accounts draws graph type 5, not type " + std::to_string(opts.type);
         return false;
     }
+    if (opts.pie >= 0 && opts.type == RANGE_GRAPH_NUMBER) {
+        error = "option --pie draws a pie of graph types 1 to 5, not type 6";
+        return false;
+    }
     return true;
 }
 
@@ -180,8 +186,25 @@ bool prepare_plot_command(const std::vector<std::string>& args, ExportOptions& o
     return false;
 }
 
+namespace {
+
+// Type 6 needs the range file alone.
+bool load_range_for(const ExportOptions& opts, std::string& error) {
+    const std::string path = range_file_beside(opts.datafile);
+    std::string why;
+    if (!read_range_file(path, plot.range, why)) {
+        error = "cannot read the range file '" + path + "': " + why;
+        return false;
+    }
+    choose_range();
+    return true;
+}
+
+}  // namespace
+
 bool load_plot_for(const ExportOptions& opts, std::string& error) {
     reset_plot_state();
+    if (opts.type == RANGE_GRAPH_NUMBER) return load_range_for(opts, error);
     std::error_code ec;
     PlotSelection sel;
     if (!std::filesystem::is_regular_file(opts.datafile, ec) || !read_plot_file(opts.datafile, plot.pd, sel)) {

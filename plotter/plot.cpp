@@ -17,6 +17,16 @@ constexpr int WINDOW_HEIGHT = 450;
 
 bool shows_graph() { return plot.plot_type >= PLOT_NET_WORTH && plot.plot_type <= PLOT_ACCOUNTS; }
 bool shows_pie() { return plot.plot_type == PLOT_PIE; }
+bool shows_range() { return plot.plot_type == PLOT_RANGE; }
+
+// "6 ..." asks for the net worth range.
+bool asks_for_range(const std::string& command_line) {
+    return !command_line.empty() && command_line[0] == '0' + RANGE_GRAPH_NUMBER;
+}
+
+// The range file beside plotinf.tmp in the working directory; false, with the data held
+// before kept, when it cannot be read.
+bool read_range(std::string& why) { return read_range_file(RANGE_FILE_NAME, plot.range, why); }
 
 void redraw(HWND h) { platform().InvalidateRect(h); }
 
@@ -60,7 +70,7 @@ void mouse_move(HWND h, Point p) {
     ws.SetFocus(h);
     plot.mpt = p;
     if (another_holds_mouse(h)) take_mouse_back(h);
-    if (!shows_graph() && !shows_pie()) return;
+    if (!shows_graph() && !shows_pie() && !shows_range()) return;
     const int16_t region = mouse_region(plot.plot_type, p);
     if (region == MOUSE_NOWHERE) {
         let_mouse_go();
@@ -134,6 +144,8 @@ void reread_datafile(HWND h) {
     const std::string title = plot.zoomtitle;
     PlotSelection sel;
     if (!read_datafile(plot.pd, sel, plot.command_line, h)) return;
+    std::string why;
+    read_range(why);
     if (back == PLOT_ACCOUNTS) choose_account_group(static_cast<int16_t>(plot.start / ACCOUNT_GROUP_SIZE));
     plot.plot_type = type;
     plot.zoomtmp = back;
@@ -163,6 +175,12 @@ void command(HWND h, int id) {
     if (id >= IDM_NET_WORTH && id <= IDM_OUTGOING) {
         check_graph_item(plot.hMenu, id);
         choose_graph(static_cast<int16_t>(id - IDM_NET_WORTH + PLOT_NET_WORTH));
+        redraw(h);
+        return;
+    }
+    if (id == IDM_RANGE) {
+        check_graph_item(plot.hMenu, id);
+        choose_range();
         redraw(h);
         return;
     }
@@ -227,14 +245,25 @@ HWND plotter_start(const std::string& command_line) {
     ws.ShowWindow(h, SW_SHOWNORMAL);
     ws.UpdateWindow(h);
 
+    // The range alone is enough to draw it: plotinf.tmp is then read without complaint.
+    const bool range_asked = asks_for_range(command_line);
     PlotSelection sel;
-    if (!read_datafile(plot.pd, sel, command_line, h)) {
+    const bool have_data =
+        range_asked ? read_plot_file(PLOT_FILE_NAME, plot.pd, sel) != 0 : read_datafile(plot.pd, sel, command_line, h) != 0;
+    std::string why;
+    const bool have_range = (have_data || range_asked) && read_range(why);
+    if (range_asked && !have_range)
+        ws.MessageBox(h, std::string("cannot read ") + RANGE_FILE_NAME + ": " + why, "FILE OPEN ERROR",
+                      MB_OK | MB_ICONHAND);
+    if (!have_data && !have_range) {
         ws.DestroyWindow(h);
         return 0;
     }
     take_selection(sel);
+    if (have_range) add_range_menu_item(plot.hMenu);
     add_data_menu_items(plot.hMenu, account_count());
-    ws.CheckMenuItem(plot.hMenu, plot.plot_type + 100, MF_CHECKED);
+    if (range_asked && have_range) choose_range();
+    ws.CheckMenuItem(plot.hMenu, graph_menu_item(plot.plot_type), MF_CHECKED);
     redraw(h);
     return h;
 }

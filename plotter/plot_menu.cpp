@@ -50,8 +50,13 @@ void add_data_menu_items(HMENU menu, int accounts) {
     add(MF_SEPARATOR, IDM_SEPARATOR, "");
 }
 
+void add_range_menu_item(HMENU menu) { platform().InsertMenu(menu, IDM_PRINT, MF_STRING, IDM_RANGE, "Net worth &range"); }
+
+int graph_menu_item(int plot_type) { return plot_type == PLOT_RANGE ? IDM_RANGE : plot_type + 100; }
+
 void check_graph_item(HMENU menu, int id) {
     Platform& ws = platform();
+    ws.CheckMenuItem(menu, IDM_RANGE, id == IDM_RANGE ? MF_CHECKED : MF_UNCHECKED);
     for (int item = IDM_NET_WORTH; item <= IDM_OUTGOING; ++item)
         ws.CheckMenuItem(menu, item, item == id ? MF_CHECKED : MF_UNCHECKED);
     for (int k = 0; k <= MAX_ACCOUNT_GROUP; ++k)

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/winsys/platform.h"
+#include "plotter/plot_state.h"
 
 namespace qm {
 
@@ -12,6 +13,7 @@ constexpr int IDM_NET_WORTH = 101;  // 101 to 104: graph types 1 to 4
 constexpr int IDM_IN_OUT = 102;
 constexpr int IDM_INCOMING = 103;
 constexpr int IDM_OUTGOING = 104;
+constexpr int IDM_RANGE = 100 + RANGE_GRAPH_NUMBER;  // "Net worth range", there when a range file was read
 constexpr int IDM_EXIT = 107;
 constexpr int IDM_ABOUT = 108;
 constexpr int IDM_LINE = 201;
@@ -25,6 +27,12 @@ std::vector<MenuItemSpec> plot_menu();
 // Inserts before "&Print Graph": with 2 or more accounts a separator and one item per
 // group of ten accounts, then a separator, "Reread Datafile" and a separator.
 void add_data_menu_items(HMENU menu, int accounts);
+
+// Inserts "Net worth range" before "&Print Graph" (so, done first, right after "&Outgoing").
+void add_range_menu_item(HMENU menu);
+
+// The item that checks graph plot_type (1 to 4, the range).
+int graph_menu_item(int plot_type);
 
 // Checks the graph or account item id and unchecks the other graph and account items.
 void check_graph_item(HMENU menu, int id);

@@ -46,6 +46,13 @@ void open_pie(int16_t index) {
     plot.zoomindex = index;
 }
 
+void choose_range() {
+    plot.plot_type = PLOT_RANGE;
+    plot.zoomtmp = PLOT_RANGE;
+}
+
+int range_count() { return static_cast<int>(plot.range.rows.size()); }
+
 void take_selection(const PlotSelection& sel) {
     plot.plot_type = sel.plot_type;
     plot.zoomtmp = sel.zoomtmp;

@@ -10,6 +10,7 @@
 #include "common/draw/canvas.h"
 #include "common/winsys/platform.h"
 #include "plotdata/plot_reader.h"
+#include "plotdata/range_file.h"
 
 namespace qm {
 
@@ -19,6 +20,10 @@ constexpr int PLOT_INCOMING = 3;
 constexpr int PLOT_OUTGOING = 4;
 constexpr int PLOT_ACCOUNTS = 5;
 constexpr int PLOT_PIE = 6;
+// The net worth range over many random-rate runs (plotrange.tmp). The command line, --type
+// and the menu call it graph 6; 6 is the pie's own number here, so it is held as 7.
+constexpr int PLOT_RANGE = 7;
+constexpr int RANGE_GRAPH_NUMBER = 6;
 
 constexpr int ACCOUNT_GROUP_SIZE = 10;
 constexpr int MAX_ACCOUNT_GROUP = 4;  // menu items 666 to 670
@@ -28,6 +33,7 @@ constexpr int PIE_SLOTS = 20;         // cumulative slice values; a pie has at m
 constexpr int16_t MOUSE_ON_GRAPH = 0;
 constexpr int16_t MOUSE_ON_PIE = 1;
 constexpr int16_t MOUSE_ON_VALUE_LIST = 2;
+constexpr int16_t MOUSE_ON_RANGE = 3;
 constexpr int16_t MOUSE_NOWHERE = 100;
 
 struct PlotState {
@@ -43,6 +49,7 @@ struct PlotState {
     int16_t printerisup = 0;
 
     PlotData pd;
+    RangeData range;  // no rows until a range file is read
 
     // Layout of the last graph (device units).
     int texth = 0;        // line height of the graph font
@@ -78,6 +85,7 @@ struct PlotState {
     // alone, or a pie slice's label above its value.
     std::string box_label;
     std::string box_value;
+    std::vector<std::string> box_lines;  // the range's box: an age and its percentiles, one a line
 };
 
 extern PlotState plot;
@@ -100,6 +108,12 @@ void choose_account_group(int16_t k);
 
 // The pie of point index of the graph shown.
 void open_pie(int16_t index);
+
+// The net worth range, as read last.
+void choose_range();
+
+// The ages of the range read (0 to RANGE_MAX_ROWS).
+int range_count();
 
 // After a read: the type and titles that the read chose.
 void take_selection(const PlotSelection& sel);

@@ -10,6 +10,8 @@ const std::vector<std::string> incoming = {" Total Incoming", " Deposits", " Tax
 const std::vector<std::string> outgoing = {" Total Outgoing",      " Withdrawals", " Interest Paid",
                                            " Other Loan/Mortgage", " Taxes Paid",  " Penalties Paid"};
 
+const std::vector<std::string> range_legend = {" 10% to 90%", " 25% to 75%", " Median"};
+
 Rgb series_colour(int k) { return lpColor[1 + ((k % 10) + 10) % 10]; }
 
 const GraphKind* graph_kind(int plot_type) {

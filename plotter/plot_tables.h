@@ -22,6 +22,10 @@ constexpr Rgb WHITE{255, 255, 255};
 constexpr Rgb LIGHT_GREY{200, 200, 200};
 constexpr Rgb SHADOW_GREY{100, 100, 100};
 constexpr Rgb WINDOW_BACKGROUND{192, 192, 192};
+// The net worth range: the 10-90 band light, the 25-75 band darker, the median in series 0's colour.
+constexpr Rgb RANGE_OUTER_BAND{180, 210, 255};
+constexpr Rgb RANGE_INNER_BAND{110, 150, 235};
+constexpr const char* RANGE_TITLE = "NET WORTH RANGE";
 
 // The colour of series k (0-based), wrapping past the last series colour.
 Rgb series_colour(int k);
@@ -31,6 +35,7 @@ extern const std::vector<std::string> AccTypes;
 extern const std::vector<std::string> depwith;
 extern const std::vector<std::string> incoming;
 extern const std::vector<std::string> outgoing;
+extern const std::vector<std::string> range_legend;  // outer band, inner band, median
 
 // A graph of types 1 to 4: its title and its series as data columns with their labels.
 struct GraphKind {

@@ -123,6 +123,7 @@ int16_t doplot(Canvas& dc, const PlotDevice& dev, int16_t plot_type, int16_t sta
     plot.xticl = plot.yticl = dev.printing ? 16 : 4;
     if (!dev.printing) dc.set_bk_colour(lpColor[LP_TEXT_BACK]);
     if (plot_type == PLOT_PIE) return do_pie(ctx);
+    if (plot_type == PLOT_RANGE) return do_range(ctx);
     if (plot_type < PLOT_NET_WORTH || plot_type > PLOT_ACCOUNTS) return 1;
 
     const GraphPlan g = plan_graph(plot_type, start, end);

@@ -96,13 +96,13 @@ void value_labels(PlotContext& ctx) {
     }
 }
 
-void age_labels(PlotContext& ctx) {
-    const int n = point_count();
+void age_labels(PlotContext& ctx, const std::vector<float>& ages) {
+    const int n = static_cast<int>(ages.size());
     int vinc = 1;
     for (int a = n; a > 0 && plot.xaxisl < a * plot.textw * 3; a = a / 2) vinc += 2;
     plot.vinc = vinc;
     for (int p = 0; p < n; p += vinc) {
-        const int age = to_coord(std::trunc(plot.pd.data[p][COL_AGE]));
+        const int age = to_coord(std::trunc(ages[static_cast<std::size_t>(p)]));
         ctx.dc.text_out({plot.xo + p * plot.xtinc - plot.textw, plot.yo + plot.yticl / 2 + 1}, cfmt("%d", age));
     }
 }
@@ -165,10 +165,16 @@ void do_x_axis_again(PlotContext& ctx, int count) {
     zero_line_and_value_axis(ctx);
 }
 
-void do_values(PlotContext& ctx) {
+void do_values(PlotContext& ctx, const std::vector<float>& ages) {
     plot.TotVal.fill(0);
     value_labels(ctx);
-    age_labels(ctx);
+    age_labels(ctx, ages);
+}
+
+void do_values(PlotContext& ctx) {
+    std::vector<float> ages;
+    for (int p = 0; p < point_count(); ++p) ages.push_back(plot.pd.data[p][COL_AGE]);
+    do_values(ctx, ages);
 }
 
 }  // namespace qm

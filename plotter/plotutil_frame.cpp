@@ -21,13 +21,13 @@ void write_title_line(PlotContext& ctx, Point at, const std::string& line) {
 
 // Clears each legend line, then writes its label.
 void legend_entries(PlotContext& ctx, const std::vector<std::string>& texts, const std::vector<int>& lengths,
-                    int text_x) {
+                    const std::vector<Rgb>& colours, int text_x) {
     const int c = find_length(lengths);
     const int count = static_cast<int>(texts.size());
     do_in_box(ctx, plot.legendx - 4, plot.legendy + plot.texth - 2, plot.textw * (c + 2),
               count * plot.font_height + plot.legendy + 3);
     for (int i = 0; i < count; ++i) {
-        const Rgb colour = series_colour(i);
+        const Rgb colour = colours[static_cast<std::size_t>(i)];
         use_pen(ctx, colour, 1);
         use_brush(ctx, colour);
         ctx.dc.rectangle({plot.legendx, (i + 1) * plot.texth + plot.legendy, plot.legendx + plot.textw,
@@ -68,7 +68,16 @@ int find_length(const std::vector<int>& lengths) {
     return lengths.empty() ? 0 : *std::max_element(lengths.begin(), lengths.end());
 }
 
-void do_common(PlotContext& ctx, const std::string& title, const std::vector<int>& lengths, bool pie_mode) {
+namespace {
+
+std::vector<Rgb> series_colours(std::size_t count) {
+    std::vector<Rgb> colours;
+    for (std::size_t k = 0; k < count; ++k) colours.push_back(series_colour(static_cast<int>(k)));
+    return colours;
+}
+
+void frame_and_titles(PlotContext& ctx, const std::string& title, const std::vector<int>& lengths, bool pie_mode,
+                      const std::string& title1, const std::string& title2, const std::string& title3) {
     const Rect& rect = ctx.dev.rect;
     const Size extent{rect.right - rect.left, rect.bottom - rect.top};
     ctx.dc.set_isotropic(extent, extent);
@@ -83,20 +92,31 @@ void do_common(PlotContext& ctx, const std::string& title, const std::vector<int
 
     do_out_box(ctx, 4, 4, ctx.W - 8, ctx.H - 8);
     use_pen(ctx, lpColor[LP_BLACK], 1);
-    const PlotData& pd = plot.pd;
     const int texth = plot.texth;
     if (pie_mode) {
         const int x = rect.left + 8;
-        write_title_line(ctx, {x, ctx.H - 3 * texth - 10}, pd.title1);
-        write_title_line(ctx, {x, ctx.H - 2 * texth - 10}, pd.title2);
-        write_title_line(ctx, {x, ctx.H - texth - 10}, pd.title3);
+        write_title_line(ctx, {x, ctx.H - 3 * texth - 10}, title1);
+        write_title_line(ctx, {x, ctx.H - 2 * texth - 10}, title2);
+        write_title_line(ctx, {x, ctx.H - texth - 10}, title3);
         return;
     }
-    const int x = ctx.W / 2 - (static_cast<int>(pd.title1.size()) * plot.textw) / 2;
-    write_title_line(ctx, {x, ctx.H - 3 * texth - 6}, pd.title1);
-    write_title_line(ctx, {x, ctx.H - 2 * texth - 6}, pd.title2);
-    write_title_line(ctx, {x, ctx.H - texth - 6}, pd.title3);
+    const int x = ctx.W / 2 - (static_cast<int>(title1.size()) * plot.textw) / 2;
+    write_title_line(ctx, {x, ctx.H - 3 * texth - 6}, title1);
+    write_title_line(ctx, {x, ctx.H - 2 * texth - 6}, title2);
+    write_title_line(ctx, {x, ctx.H - texth - 6}, title3);
     ctx.dc.text_out({ctx.W / 2 - (static_cast<int>(title.size()) * plot.textw) / 2, 8}, title);
+}
+
+}  // namespace
+
+void do_common(PlotContext& ctx, const std::string& title, const std::vector<int>& lengths, bool pie_mode) {
+    const PlotData& pd = plot.pd;
+    frame_and_titles(ctx, title, lengths, pie_mode, pd.title1, pd.title2, pd.title3);
+}
+
+void do_common(PlotContext& ctx, const std::string& title, const std::vector<int>& lengths,
+               const std::array<std::string, 3>& title_lines) {
+    frame_and_titles(ctx, title, lengths, false, title_lines[0], title_lines[1], title_lines[2]);
 }
 
 void do_in_box(PlotContext& ctx, int x, int y, int w, int h) {
@@ -123,7 +143,11 @@ void do_out_box(PlotContext& ctx, int x, int y, int w, int h) {
 }
 
 void do_legend(PlotContext& ctx, const std::vector<std::string>& texts) {
-    legend_entries(ctx, texts, lengths_of(texts), plot.legendx + plot.textw);
+    do_legend(ctx, texts, series_colours(texts.size()));
+}
+
+void do_legend(PlotContext& ctx, const std::vector<std::string>& texts, const std::vector<Rgb>& colours) {
+    legend_entries(ctx, texts, lengths_of(texts), colours, plot.legendx + plot.textw);
 }
 
 // Account names are stored with their newline: it counts in the width, it is not written.
@@ -135,7 +159,7 @@ void do_acc_legend(PlotContext& ctx, int first_account, int count) {
         names.push_back(name_without_newline(line));
         lengths.push_back(static_cast<int>(line.size()));
     }
-    legend_entries(ctx, names, lengths, plot.legendx + 2 * plot.textw);
+    legend_entries(ctx, names, lengths, series_colours(names.size()), plot.legendx + 2 * plot.textw);
 }
 
 }  // namespace qm

@@ -1,5 +1,6 @@
 #pragma once
 // The pieces of a drawing, shared by the plotutil files.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -38,17 +39,27 @@ void use_brush(PlotContext& ctx, Rgb colour);
 std::vector<int> lengths_of(const std::vector<std::string>& texts);
 int find_length(const std::vector<int>& lengths);
 void do_common(PlotContext& ctx, const std::string& title, const std::vector<int>& lengths, bool pie_mode);
+// do_common of a graph with title lines of its own (each ending with its newline).
+void do_common(PlotContext& ctx, const std::string& title, const std::vector<int>& lengths,
+               const std::array<std::string, 3>& title_lines);
 void do_axis(PlotContext& ctx, int count);
 void do_x_axis_again(PlotContext& ctx, int count);
 void do_legend(PlotContext& ctx, const std::vector<std::string>& texts);
+// A legend whose swatch i has colours[i] instead of series i's colour.
+void do_legend(PlotContext& ctx, const std::vector<std::string>& texts, const std::vector<Rgb>& colours);
 void do_acc_legend(PlotContext& ctx, int first_account, int count);
 void do_the_plot(PlotContext& ctx, int series, SeriesRef values, int count);
 void do_the_bar(PlotContext& ctx, const std::vector<SeriesRef>& series, int count);
 void do_values(PlotContext& ctx);
+// The same with the age labels of the given ages, one per point.
+void do_values(PlotContext& ctx, const std::vector<float>& ages);
 void do_in_box(PlotContext& ctx, int x, int y, int w, int h);
 void do_out_box(PlotContext& ctx, int x, int y, int w, int h);
 
 // The pie of point plot.zoomindex; 0 when aborted.
 int16_t do_pie(PlotContext& ctx);
+
+// The net worth range of plot.range; 0 when aborted.
+int16_t do_range(PlotContext& ctx);
 
 }  // namespace qm

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "common/base/cfmt.h"
 #include "common/base/money_text.h"
@@ -46,14 +47,28 @@ std::string slice_label(int slice) {
 
 std::string slice_value(int i) { return signed_money_text(plot.TotVal[i] - plot.TotVal[i - 1]); }
 
+// Inside the axes, over the width the graph's points take.
+bool over_points(Point p, int points) {
+    const bool across = plot.xo <= p.x && p.x <= plot.xo + plot.xtinc * points;
+    const bool up_down = plot.yo - plot.yaxisl <= p.y && p.y <= plot.yo;
+    return across && up_down;
+}
+
+// The age nearest to device x, and its median and outer percentiles.
+std::vector<std::string> range_lines_at(int x) {
+    const int n = range_count();
+    const int r = plot.xtinc > 0 ? std::clamp((x - plot.xo + plot.xtinc / 2) / plot.xtinc, 0, n - 1) : 0;
+    const RangeRow& row = plot.range.rows[static_cast<std::size_t>(r)];
+    return {cfmt("Age %d", to_coord(std::trunc(row.age))), "p90 " + signed_money_text(row.p90),
+            "p50 " + signed_money_text(row.p50), "p10 " + signed_money_text(row.p10)};
+}
+
 }  // namespace
 
 int16_t mouse_region(int16_t plot_type, Point p) {
-    if (plot_type >= PLOT_NET_WORTH && plot_type <= PLOT_ACCOUNTS) {
-        const bool across = plot.xo <= p.x && p.x <= plot.xo + plot.xtinc * point_count();
-        const bool up_down = plot.yo - plot.yaxisl <= p.y && p.y <= plot.yo;
-        return across && up_down ? MOUSE_ON_GRAPH : MOUSE_NOWHERE;
-    }
+    if (plot_type >= PLOT_NET_WORTH && plot_type <= PLOT_ACCOUNTS)
+        return over_points(p, point_count()) ? MOUSE_ON_GRAPH : MOUSE_NOWHERE;
+    if (plot_type == PLOT_RANGE) return range_count() > 0 && over_points(p, range_count()) ? MOUSE_ON_RANGE : MOUSE_NOWHERE;
     if (plot_type == PLOT_PIE) {
         if (plot.tx1 + 4 < p.x && p.x < plot.tx2 + 4 && plot.ty1 < p.y && p.y < plot.ty2) return MOUSE_ON_VALUE_LIST;
         const double distance = std::hypot(p.x - plot.txo, p.y - plot.tyo);
@@ -85,6 +100,7 @@ std::string signed_money_text(float v) {
 
 bool open_value_box(int16_t region, Point p) {
     plot.box_label.clear();
+    plot.box_lines.clear();
     switch (region) {
         case MOUSE_ON_GRAPH:
             plot.dx = p.x;
@@ -108,6 +124,12 @@ bool open_value_box(int16_t region, Point p) {
             plot.box_value = slice_value(r);
             return true;
         }
+        case MOUSE_ON_RANGE:
+            if (range_count() == 0) return false;
+            plot.dx = p.x;
+            plot.dy = p.y;
+            plot.box_lines = range_lines_at(p.x);
+            return true;
         default: return false;
     }
 }
@@ -141,7 +163,10 @@ void draw_value_box(Canvas& dc, const Rect& client) {
     dc.set_text_colour(lpColor[LP_BLACK]);
     dc.set_bk_colour(WHITE);
     dc.set_bk_mode(BkMode::Opaque);
-    if (plot.box_label.empty()) {
+    if (!plot.box_lines.empty()) {
+        for (std::size_t i = 0; i < plot.box_lines.size(); ++i)
+            do_text(dc, plot.dx + 1, plot.dy + 1 + static_cast<int>(i) * line_height(), line_height(), plot.box_lines[i]);
+    } else if (plot.box_label.empty()) {
         do_text(dc, plot.dx + 1, plot.dy + 1, line_height(), plot.box_value);
     } else {
         do_the_text(dc, plot.dx + 1, plot.dy + 3, line_height(), plot.box_label, plot.box_value);

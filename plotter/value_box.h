@@ -10,7 +10,8 @@
 namespace qm {
 
 // What lies under the mouse in the graph of plot_type as last drawn: MOUSE_ON_GRAPH
-// (types 1 to 5), MOUSE_ON_VALUE_LIST or MOUSE_ON_PIE (type 6), else MOUSE_NOWHERE.
+// (types 1 to 5), MOUSE_ON_VALUE_LIST or MOUSE_ON_PIE (type 6), MOUSE_ON_RANGE (the net
+// worth range), else MOUSE_NOWHERE.
 int16_t mouse_region(int16_t plot_type, Point p);
 
 // Strictly inside the plot area: a double-click there opens the pie of a point.
