@@ -41,6 +41,7 @@ const Harness harnesses[] = {
     {"inflation", fuzz::fuzz_inflation},
     {"refinance", fuzz::fuzz_refinance},
     {"amortisation", fuzz::fuzz_amortisation},
+    {"range_reader", fuzz::fuzz_range_reader},
 };
 
 // The files of tests/fuzz/<kind>/<name>, in name order; none when the folder is missing.
