@@ -10,6 +10,8 @@
 
 namespace qm {
 
+const char* const PLOT_HELP_FILE = "./quillgraph.hlp";
+
 namespace {
 
 constexpr int WINDOW_WIDTH = 600;
@@ -197,6 +199,7 @@ void command(HWND h, int id) {
         case IDM_BAR: choose_form(h, 0); break;
         case IDM_EXIT: platform().DestroyWindow(h); break;
         case IDM_ABOUT: about_box(h); break;
+        case IDM_HELP: platform().WinHelp(h, PLOT_HELP_FILE, HELP_INDEX, 0); break;
         default: break;
     }
 }
@@ -239,7 +242,7 @@ int PLOTWNDPROC(HWND h, unsigned msg, std::intptr_t w, std::intptr_t l) {
 HWND plotter_start(const std::string& command_line) {
     Platform& ws = platform();
     plot.command_line = command_line;
-    const WindowTemplate t{"Quillgraph", "Quillgraph", plot_menu(), WINDOW_WIDTH, WINDOW_HEIGHT};
+    const WindowTemplate t{"Quillgraph", "Quillgraph", plot_menu(), WINDOW_WIDTH, WINDOW_HEIGHT, IDM_HELP};
     const HWND h = ws.CreateWindow(t, PLOTWNDPROC);
     if (!h) return 0;
     ws.ShowWindow(h, SW_SHOWNORMAL);

@@ -22,6 +22,9 @@ HWND plotter_start(const std::string& command_line);
 // plotter_start, then the message loop; returns the program's exit code.
 int plotter_main(const std::string& command_line);
 
+// The plotter's help file: its page in the manual is "quillgraph.html".
+extern const char* const PLOT_HELP_FILE;  // "./quillgraph.hlp"
+
 int PLOTWNDPROC(HWND h, unsigned msg, std::intptr_t w, std::intptr_t l);
 
 }  // namespace qm

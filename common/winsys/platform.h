@@ -137,6 +137,7 @@ struct DialogTemplate {
     int height = 0;
     bool hidden = false;    // created hidden, shown later with ShowWindow
     bool close_box = true;  // false: no close box in the title bar; the dialog's buttons are the way out
+    int help_command = 0;   // the id of its HELP button, which F1 presses; 0: none (F1 gives the contents)
 };
 
 // Menu item states and InsertMenu flags (combined with |).
@@ -169,6 +170,7 @@ struct WindowTemplate {
     std::vector<MenuItemSpec> menu;
     int width = 0;
     int height = 0;
+    int help_command = 0;  // the command that F1 gives the window (its help); 0: none
 };
 
 // ShowWindow commands.

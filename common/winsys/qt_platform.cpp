@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -20,6 +21,29 @@
 namespace qm {
 
 namespace {
+
+// F1 in any window of the program asks for that window's help; no shortcut of a menu
+// takes the key before it.
+class HelpKey : public QObject {
+public:
+    explicit HelpKey(QtPlatform& system) : system_(system) {}
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* e) override {
+        if (e->type() != QEvent::ShortcutOverride && e->type() != QEvent::KeyPress) return false;
+        if (static_cast<QKeyEvent*>(e)->key() != Qt::Key_F1) return false;
+        if (e->type() == QEvent::ShortcutOverride) {
+            e->accept();  // the key press follows
+            return true;
+        }
+        if (!receiver->isWidgetType()) return false;  // its widget gets it next
+        system_.help_pressed(static_cast<QWidget*>(receiver)->window());
+        return true;
+    }
+
+private:
+    QtPlatform& system_;
+};
 
 // Keeps a window above the window that owns it.
 void stay_above(QWidget* window, QWidget* owner) {
@@ -44,6 +68,8 @@ QtPlatform::QtPlatform() {
     QApplication::setQuitOnLastWindowClosed(false);  // the programs end by PostQuitMessage
     QObject::connect(qApp, &QApplication::focusChanged, &context_, [this](QWidget*, QWidget* now) { user_focus(now); });
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, &context_, [this](QSessionManager&) { end_session(); });
+    help_key_ = std::make_unique<HelpKey>(*this);
+    if (qApp) qApp->installEventFilter(help_key_.get());
     installed_.emplace(this);
 }
 
@@ -181,7 +207,15 @@ void QtPlatform::show_help(const HelpRequest& request) {
         return;
     }
     if (!help_) help_ = new QtHelpViewer;
-    help_->show_topic(QFileInfo(qs(request.file)).fileName(), qs(help_text(request)));
+    QWidget* asker = window_widget(request.owner);
+    if (!asker && QApplication::activeWindow() != help_) asker = QApplication::activeWindow();
+    help_->show_page(qs(help_page(request)), asker);
+}
+
+bool QtPlatform::help_pressed(QWidget* window) {
+    for (const auto& [h, p] : parts_)
+        if (p.top == window) return help_key(h);
+    return false;
 }
 
 void QtPlatform::beep() { QApplication::beep(); }

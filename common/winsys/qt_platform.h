@@ -2,11 +2,12 @@
 // The Qt Widgets back end of our window system: each window and dialog of the window
 // system is shown as widgets (see qt_window.h), kept in step with its state; modal
 // DialogBox runs a nested event loop; message boxes are QMessageBox; WinExec starts the
-// program with QProcess::startDetached (no shell); WinHelp shows the topic in a help
-// viewer window. Needs a QApplication; installs itself as the platform while it lives.
+// program with QProcess::startDetached (no shell); WinHelp shows the page of the manual
+// in the help window, and F1 asks for the help of the window it is pressed in. Needs a QApplication; installs itself as the platform while it lives.
 #include <QObject>
 #include <QPointer>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "common/winsys/qt_help_viewer.h"
@@ -32,6 +33,8 @@ public:
     QWidget* list_header(HWND dlg, int id) const;
     QAction* menu_action(HWND h, int id) const;
     QtHelpViewer* help_viewer() const { return help_; }
+    // F1 pressed in the top-level widget `window`: the help of its window (help_key).
+    bool help_pressed(QWidget* window);
 
 protected:
     void run_modal(HWND dlg) override;
@@ -74,6 +77,7 @@ private:
     bool syncing_focus_ = false;
     QPointer<QWidget> grabbed_;
     QPointer<QtHelpViewer> help_;
+    std::unique_ptr<QObject> help_key_;  // the F1 filter on the application
     std::optional<PlatformInstall> installed_;  // from the end of construction to the start of destruction
 };
 

@@ -82,6 +82,7 @@ HWND WindowSystem::CreateWindow(const WindowTemplate& templ, WndProc proc) {
     w.title = templ.title;
     w.width = templ.width;
     w.height = templ.height;
+    w.help_command = templ.help_command;
     w.client_width = templ.width > 0 ? templ.width : 640;
     w.client_height = templ.height > 0 ? templ.height : 480;
     w.frame = {0, 0, w.client_width, w.client_height};
@@ -105,6 +106,7 @@ HWND WindowSystem::open_dialog(const DialogTemplate& templ, HWND owner, DlgProc 
     w.width = templ.width;
     w.height = templ.height;
     w.close_box = templ.close_box;
+    w.help_command = templ.help_command;
     w.client_width = templ.width > 0 ? templ.width * 2 : 400;
     w.client_height = templ.height > 0 ? templ.height * 2 : 300;
     w.frame = {0, 0, w.client_width, w.client_height};
@@ -610,9 +612,13 @@ void WindowSystem::WinHelp(HWND owner, const std::string& file, unsigned command
     show_help({find(owner) ? owner : 0, file, command, data});
 }
 
-std::string WindowSystem::help_text(const HelpRequest& request) const {
+std::string WindowSystem::help_page(const HelpRequest& request) const {
     if (help_topics_) return help_topics_(request);
-    return "No help is available for this topic.";
+    // A program without a table of topics has one page, named like its help file.
+    const std::size_t name = request.file.find_last_of('/') + 1;
+    const std::size_t dot = request.file.rfind('.');
+    const std::size_t end = dot == std::string::npos || dot < name ? request.file.size() : dot;
+    return request.file.substr(name, end - name) + ".html";
 }
 
 // --- what the person at the screen does ---
@@ -709,6 +715,26 @@ bool WindowSystem::key(HWND h, int key_code) {
     if (!usable(h)) return false;
     send(h, WM_KEYDOWN, key_code, 0);
     return true;
+}
+
+bool WindowSystem::help_key(HWND h) {
+    const Window* w = find(h);
+    if (!w || !usable(h)) return false;
+    if (w->help_command != 0) {
+        if (w->kind == WindowKind::Main) {
+            send(h, WM_COMMAND, w->help_command, 0);
+            return true;
+        }
+        if (press(h, w->help_command)) return true;
+    }
+    // No help of its own: the contents, which the program's main window gives.
+    for (HWND m : z_order_) {
+        const Window* main = find(m);
+        if (main->kind != WindowKind::Main || main->help_command == 0) continue;
+        send(m, WM_COMMAND, main->help_command, 0);
+        return true;
+    }
+    return false;
 }
 
 void WindowSystem::end_session() {

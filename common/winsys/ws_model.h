@@ -61,6 +61,7 @@ struct Window {
     bool destroying = false;
     bool needs_paint = false;
     bool close_box = true;  // main windows always have one
+    int help_command = 0;   // what F1 gives: a dialog's HELP button, a main window's help command
     int width = 0;          // size from the template: dialog units for dialogs, pixels for main windows
     int height = 0;
     Rect frame;  // position and size on the screen
@@ -169,6 +170,9 @@ public:
     bool cancel_key(HWND dlg);  // Escape in a dialog: WM_COMMAND IDCANCEL
     bool mouse(HWND h, unsigned msg, int x, int y);
     bool key(HWND h, int key_code);
+    // F1: the window's help (a dialog presses its HELP button, a main window gives its help
+    // command); a window without one gives the help of the program's main window.
+    bool help_key(HWND h);
     // The desktop session ends: every main window gets WM_QUERYENDSESSION, then
     // WM_ENDSESSION. Ending is not refused here; the programs save on the question.
     void end_session();
@@ -189,10 +193,12 @@ public:
     bool quit_posted() const { return quit_; }
     int quit_code() const { return quit_code_; }
 
-    // The help texts: what a help request shows. The planner supplies the table.
+    // The page of the manual that a help request shows (its file name in the manual). The
+    // planner supplies its table of topics; without one, every request of a help file
+    // shows the page named like the file ("./quillgraph.hlp": "quillgraph.html").
     using HelpTopics = std::function<std::string(const HelpRequest&)>;
     void set_help_topics(HelpTopics topics) { help_topics_ = std::move(topics); }
-    std::string help_text(const HelpRequest& request) const;
+    std::string help_page(const HelpRequest& request) const;
 
 protected:
     // --- What only a back end can do. ---

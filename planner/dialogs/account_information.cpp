@@ -164,6 +164,7 @@ const DialogTemplate& accountinfo_template() {
                       ControlSpec(AI_OK, ControlKind::DefButton, "&OK"),
                       ControlSpec(AI_CANCEL, ControlKind::Button, "&CANCEL"),
                       ControlSpec(AI_HELP, ControlKind::Button, "&HELP")};
+        t.help_command = AI_HELP;
         return t;
     }();
     return templ;

@@ -126,6 +126,7 @@ const DialogTemplate& editaccounts_template() {
                       ControlSpec(EA_EDIT, ControlKind::Button, "&EDIT"),
                       ControlSpec(EA_DELETE, ControlKind::Button, "&DELETE"),
                       ControlSpec(EA_HELP, ControlKind::Button, "&HELP")};
+        t.help_command = EA_HELP;
         return t;
     }();
     return templ;

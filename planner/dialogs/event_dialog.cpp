@@ -167,6 +167,7 @@ void add_buttons(DialogTemplate& t, const EventButtons& b, const std::vector<Con
     t.controls.push_back(ControlSpec(b.cancel, ControlKind::Button, "&CANCEL"));
     t.controls.insert(t.controls.end(), own.begin(), own.end());
     t.controls.push_back(ControlSpec(b.help, ControlKind::Button, "&HELP"));
+    t.help_command = b.help;
 }
 
 }  // namespace qm

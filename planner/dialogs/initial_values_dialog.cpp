@@ -158,6 +158,7 @@ const DialogTemplate& initial_template() {
         t.controls.push_back(ControlSpec(INIT_OK, ControlKind::DefButton, "&OK"));
         t.controls.push_back(ControlSpec(INIT_CANCEL, ControlKind::Button, "&CANCEL"));
         t.controls.push_back(ControlSpec(INIT_HELP, ControlKind::Button, "&HELP"));
+        t.help_command = INIT_HELP;
         return t;
     }();
     return templ;

@@ -51,6 +51,7 @@ const DialogTemplate& moschedule_template() {
         t.caption = "Mortgage Schedule";
         t.controls = {schedule_list(), ControlSpec(MOSCHED_OK, ControlKind::DefButton, "&OK"),
                       ControlSpec(MOSCHED_HELP, ControlKind::Button, "&HELP")};
+        t.help_command = MOSCHED_HELP;
         return t;
     }();
     return templ;

@@ -161,6 +161,7 @@ const DialogTemplate& schedule_template() {
             ControlSpec(SCHEDULE_GRAPH, ControlKind::Button, "&GRAPH"),
             ControlSpec(SCHEDULE_RANDOM, ControlKind::Button, "&Run with random rates"),
             ControlSpec(SCHEDULE_HELP, ControlKind::Button, "&HELP")};
+        t.help_command = SCHEDULE_HELP;
         return t;
     }();
     return templ;

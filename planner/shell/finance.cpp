@@ -38,6 +38,7 @@ const WindowTemplate& vazaru_window() {
         t.class_name = load_string(1);
         t.title = VAZARU_TITLE;
         t.menu = vazaru_menu();
+        t.help_command = CM_HELP_CONTENTS;
         return t;
     }();
     return templ;

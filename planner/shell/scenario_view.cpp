@@ -118,6 +118,7 @@ const DialogTemplate& event_list_template() {
                       button(VIEW_DELETE, "&DELETE"),
                       button(VIEW_RUN, "&RUN"),
                       button(VIEW_HELP, "&HELP")};
+        t.help_command = VIEW_HELP;
         return t;
     }();
     return templ;

@@ -84,7 +84,7 @@ TEST_F(ServicesTest, WinExecRecordsTheProgramAndItsArguments) {
     EXPECT_EQ(ws.programs_started[0].show, SW_SHOWNORMAL);
 }
 
-TEST_F(ServicesTest, HelpRequestsAreRecordedAndTopicsComeFromTheTable) {
+TEST_F(ServicesTest, HelpRequestsAreRecordedAndPagesComeFromTheTable) {
     const HWND main = main_window();
     ws.WinHelp(main, "./finance.hlp", HELP_CONTEXT, 513);
     ws.WinHelp(main, "./finance.hlp", HELP_INDEX, 0);
@@ -93,12 +93,44 @@ TEST_F(ServicesTest, HelpRequestsAreRecordedAndTopicsComeFromTheTable) {
     EXPECT_EQ(ws.help_requests[0].file, "./finance.hlp");
     EXPECT_EQ(ws.help_requests[0].command, HELP_CONTEXT);
     EXPECT_EQ(ws.help_requests[0].data, 513ul);
-    EXPECT_FALSE(ws.help_text(ws.help_requests[0]).empty());
-    ws.set_help_topics([](const HelpRequest& r) { return "topic " + std::to_string(r.data); });
-    EXPECT_EQ(ws.help_text(ws.help_requests[0]), "topic 513");
+    // Without a table every request of a help file shows the page named like the file.
+    EXPECT_EQ(ws.help_page(ws.help_requests[0]), "finance.html");
+    EXPECT_EQ(ws.help_page({0, "quillgraph.hlp", HELP_INDEX, 0}), "quillgraph.html");
+    EXPECT_EQ(ws.help_page({0, "./help", HELP_INDEX, 0}), "help.html");
+    ws.set_help_topics([](const HelpRequest& r) { return "topic" + std::to_string(r.data) + ".html"; });
+    EXPECT_EQ(ws.help_page(ws.help_requests[0]), "topic513.html");
     ws.MessageBeep();
     ws.MessageBeep();
     EXPECT_EQ(ws.beeps, 2);
+}
+
+// F1 presses the HELP button of the window it is pressed in; a window without help, or
+// whose HELP button cannot be pressed, passes it to the program's main window.
+TEST_F(ServicesTest, HelpKeyGivesTheWindowsOwnHelpElseTheMainWindows) {
+    constexpr int kContents = 104;
+    constexpr int kHelp = 111;
+    WindowTemplate t;
+    t.class_name = "main";
+    t.help_command = kContents;
+    const HWND main = ws.CreateWindow(t, log.proc("main"));
+    ws.ShowWindow(main, SW_SHOWNORMAL);
+    DialogTemplate with_help = dialog("mortgage", {control(kHelp, ControlKind::Button, "&HELP")});
+    with_help.help_command = kHelp;
+    const HWND mortgage = ws.CreateDialog(with_help, 0, log.proc("mortgage"));
+    const HWND rate = ws.CreateDialog(dialog("account", {control(101, ControlKind::Button, "&OK")}), 0, log.proc("account"));
+    for (HWND h : {mortgage, rate}) ws.ShowWindow(h, SW_SHOWNORMAL);
+
+    EXPECT_TRUE(ws.help_key(mortgage));
+    EXPECT_TRUE(log.has("mortgage:COMMAND,111,0"));
+    EXPECT_TRUE(ws.help_key(rate));
+    EXPECT_TRUE(ws.help_key(main));
+    EXPECT_EQ(log.count("main:COMMAND,104,0"), 2) << "the dialog without help and the main window give the contents";
+
+    ws.EnableDlgItem(mortgage, kHelp, false);
+    EXPECT_TRUE(ws.help_key(mortgage));
+    EXPECT_EQ(log.count("main:COMMAND,104,0"), 3) << "a greyed HELP button is not pressed";
+    ws.EnableWindow(rate, false);
+    EXPECT_FALSE(ws.help_key(rate)) << "a disabled window takes no key";
 }
 
 TEST_F(ServicesTest, PostedMessagesWaitForTheLoopAndQuitEndsIt) {

@@ -1,6 +1,14 @@
+// Every help context number the planner's code asks for opens a page of the manual that
+// names its dialog; the contents and help on help have pages of their own.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "planner/services/help_topics.h"
@@ -8,48 +16,66 @@
 namespace qm {
 namespace {
 
-// The context numbers that the planner's dialogs ask for, with their dialogs.
-struct Context {
-    unsigned long number;
-    const char* dialog;
-};
-const Context CONTEXTS[] = {
-    {513, "Edit Accounts"},
-    {518, "Account Information"},
-    {514, "View / Edit Scenario"},
-    {517, "Initital Data"},
-    {516, "Withdrawal"},
-    {257, "Deposit"},
-    {261, "Transfer"},
-    {260, "Loan"},
-    {259, "Mortgage"},
-    {262, "Fundamentals"},
-    {515, "Financial Schedule"},
-    {1536, "Mortgage Calculator"},
-    {1537, "Refinance Analysis"},
-};
+namespace fs = std::filesystem;
 
-TEST(HelpTopics, EveryContextNumberHasItsDialogsTopic) {
-    EXPECT_EQ(help_topics().size(), std::size(CONTEXTS)) << "one topic per context number";
-    std::set<unsigned long> seen;
-    for (const HelpTopic& t : help_topics()) EXPECT_TRUE(seen.insert(t.context).second) << t.context;
-    for (const Context& c : CONTEXTS) {
-        const std::string text = help_topic_text({0, HELP_FILE, HELP_CONTEXT, c.number});
-        EXPECT_EQ(text.rfind(std::string(c.dialog) + "\n\n", 0), 0u) << c.number << ": " << text;
-        EXPECT_GT(text.size(), std::string(c.dialog).size() + 40) << c.number << " says what the dialog is for";
+fs::path source_dir() { return std::getenv("QM_SOURCE_DIR"); }
+
+std::string read_file(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The numbers of the HELP_... constants in the planner's sources ("HELP_LOAN = 260"),
+// with the file each comes from.
+std::map<unsigned long, std::string> context_numbers_in_code() {
+    std::map<unsigned long, std::string> numbers;
+    const std::regex constant(R"(\bHELP_[A-Z_]+\s*=\s*([0-9]+)\s*;)");
+    for (const auto& entry : fs::recursive_directory_iterator(source_dir() / "planner")) {
+        const std::string ext = entry.path().extension().string();
+        if (ext != ".h" && ext != ".cpp") continue;
+        const std::string text = read_file(entry.path());
+        for (std::sregex_iterator m(text.begin(), text.end(), constant), end; m != end; ++m)
+            numbers[std::stoul((*m)[1])] = entry.path().filename().string();
+    }
+    return numbers;
+}
+
+std::string page_title(const std::string& page) {
+    const std::string html = read_file(source_dir() / "docs" / "manual" / page);
+    const std::size_t open = html.find("<title>");
+    const std::size_t close = html.find("</title>");
+    if (open == std::string::npos || close == std::string::npos) return "";
+    return html.substr(open + 7, close - open - 7);
+}
+
+TEST(HelpTopics, EveryContextNumberOfTheCodeOpensThePageOfItsDialog) {
+    const auto numbers = context_numbers_in_code();
+    ASSERT_GE(numbers.size(), 13u) << "the scan found the dialogs' context numbers";
+    std::set<unsigned long> listed;
+    for (const HelpTopic& t : help_topics()) EXPECT_TRUE(listed.insert(t.context).second) << t.context;
+    for (const auto& [number, file] : numbers) {
+        EXPECT_TRUE(listed.count(number)) << number << " of " << file << " has no topic";
+        const std::string page = help_topic_text({0, HELP_FILE, HELP_CONTEXT, number});
+        EXPECT_NE(page, CONTENTS_PAGE) << number << " of " << file;
+    }
+    for (const HelpTopic& t : help_topics()) {
+        EXPECT_TRUE(numbers.count(t.context)) << t.context << " is asked for by no code";
+        EXPECT_EQ(help_topic_text({0, HELP_FILE, HELP_CONTEXT, t.context}), t.page);
+        EXPECT_EQ(page_title(t.page), t.dialog) << t.page << " is titled with its dialog's name";
     }
 }
 
-TEST(HelpTopics, ContentsAndHelpOnHelpListEveryTopic) {
-    for (unsigned command : {HELP_INDEX, HELP_HELPONHELP}) {
-        const std::string text = help_topic_text({0, HELP_FILE, command, 0});
-        for (const Context& c : CONTEXTS)
-            EXPECT_NE(text.find(std::string("  ") + c.dialog + "\n"), std::string::npos) << c.dialog;
-    }
-    EXPECT_NE(help_topic_text({0, HELP_FILE, HELP_HELPONHELP, 0}), help_topic_text({0, HELP_FILE, HELP_INDEX, 0}));
-    const std::string unknown = help_topic_text({0, HELP_FILE, HELP_CONTEXT, 4242});
-    EXPECT_NE(unknown.find("No help topic"), std::string::npos);
-    EXPECT_NE(unknown.find("  Withdrawal\n"), std::string::npos);
+TEST(HelpTopics, ContentsHelpOnHelpAndUnknownNumbersHaveTheirPages) {
+    EXPECT_EQ(help_topic_text({0, HELP_FILE, HELP_INDEX, 0}), std::string(CONTENTS_PAGE));
+    EXPECT_EQ(help_topic_text({0, HELP_FILE, HELP_HELPONHELP, 0}), std::string(HELP_ON_HELP_PAGE));
+    EXPECT_EQ(help_topic_text({0, HELP_FILE, HELP_CONTEXT, 4242}), std::string(CONTENTS_PAGE));
+    EXPECT_EQ(page_title(CONTENTS_PAGE), "Contents");
+    EXPECT_EQ(page_title(HELP_ON_HELP_PAGE), "Using help");
+    const std::string contents = read_file(source_dir() / "docs" / "manual" / CONTENTS_PAGE);
+    for (const HelpTopic& t : help_topics())
+        EXPECT_NE(contents.find(std::string("href=\"") + t.page + "\""), std::string::npos) << t.page;
 }
 
 }  // namespace

@@ -463,7 +463,7 @@ TEST_F(ScenarioView, HelpAsksForItsTopic) {
     EXPECT_EQ(ws.help_requests[0].file, "./finance.hlp");
     EXPECT_EQ(ws.help_requests[0].command, HELP_CONTEXT);
     EXPECT_EQ(ws.help_requests[0].data, 514u);
-    EXPECT_NE(help_topic_text(ws.help_requests[0]).find("View / Edit Scenario"), std::string::npos);
+    EXPECT_EQ(help_topic_text(ws.help_requests[0]), "scenario-view.html");
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The Qt back end's windows: menus, modal dialogs in a nested loop, owners, message boxes,
-// WinExec, the help viewer, painting and the mouse.
+// WinExec, painting and the mouse.
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -8,13 +8,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTextBrowser>
 #include <QTimer>
 
 #include <unistd.h>
 
 #include "common/winsys/qt/qt_test_app.h"
-#include "common/winsys/qt_help_viewer.h"
 
 namespace qm::test {
 namespace {
@@ -196,18 +194,6 @@ TEST_F(QtWindowsTest, WinExecStartsTheProgramBesideUsWithoutAShell) {
                                   "[x);y]", "[3]"}));
     EXPECT_FALSE(QFile::exists(work.filePath("x")));
     QFile::remove(probe);
-}
-
-TEST_F(QtWindowsTest, HelpViewerShowsTheTopicOfTheContext) {
-    ws.set_help_topics([](const HelpRequest& r) { return "Accounts editor help " + std::to_string(r.data); });
-    ws.WinHelp(0, "./finance.hlp", HELP_CONTEXT, 513);
-    QtHelpViewer* viewer = ws.help_viewer();
-    ASSERT_TRUE(viewer);
-    EXPECT_TRUE(viewer->isVisible());
-    EXPECT_EQ(viewer->text(), "Accounts editor help 513");
-    EXPECT_TRUE(viewer->windowTitle().contains("finance.hlp"));
-    ws.WinHelp(0, "./finance.hlp", HELP_QUIT, 0);
-    EXPECT_FALSE(viewer->isVisible());
 }
 
 TEST_F(QtWindowsTest, PaintGivesACanvasAndTheMouseItsMessages) {
