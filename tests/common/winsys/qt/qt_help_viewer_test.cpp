@@ -1,15 +1,13 @@
 // The help window of the Qt back end: the manual's page of a request beside the window
 // that asked, its links, its search and Escape; F1; the manual in the resource.
-#include <QAbstractTextDocumentLayout>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpression>
-#include <QTextBlock>
 #include <QTextBrowser>
 
+#include "common/winsys/qt/help_window_user.h"
 #include "common/winsys/qt/qt_test_app.h"
 #include "common/winsys/qt_help_viewer.h"
 
@@ -30,22 +28,6 @@ QStringList links_of(const QString& html) {
     const QRegularExpression href(QStringLiteral(R"re(href="([^"]*)")re"));
     for (auto m = href.globalMatch(html); m.hasNext();) out << m.next().captured(1);
     return out;
-}
-
-// Where the link to `target` stands in the browser's viewport, made visible; (-1, -1)
-// when the page has none.
-QPoint link_place(QTextBrowser* b, const QString& target) {
-    for (QTextBlock block = b->document()->begin(); block.isValid(); block = block.next())
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment f = it.fragment();
-            if (!f.charFormat().isAnchor() || f.charFormat().anchorHref() != target) continue;
-            QTextCursor c(b->document());
-            c.setPosition(f.position() + f.length() / 2);
-            b->setTextCursor(c);
-            b->ensureCursorVisible();
-            return b->cursorRect(c).center();
-        }
-    return {-1, -1};
 }
 
 class QtHelpTest : public QtWsTest {
@@ -101,9 +83,7 @@ TEST_F(QtHelpTest, ALinkLeadsToItsPageAndTheSearchFindsPagesByTheirWords) {
     ws.WinHelp(asker(), "./finance.hlp", HELP_CONTEXT, 513);
     QtHelpViewer* v = viewer();
     ASSERT_TRUE(v);
-    const QPoint link = link_place(v->browser(), "account-information.html");
-    ASSERT_NE(link, QPoint(-1, -1));
-    QTest::mouseClick(v->browser()->viewport(), Qt::LeftButton, {}, link);
+    ASSERT_TRUE(follow_link(v, "account-information.html"));
     EXPECT_EQ(v->page(), "account-information.html");
     EXPECT_EQ(v->title(), "Account Information");
     EXPECT_TRUE(v->windowTitle().contains("Account Information"));
