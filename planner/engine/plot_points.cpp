@@ -7,6 +7,7 @@
 namespace qm {
 
 void plot_point_start() {
+    if (!run.pfile) return;
     float u_assets = 0;
     for (int k = 0; k < accounts_in_use(); ++k) {
         const account_info& a = account_at(k);
@@ -25,6 +26,7 @@ void plot_point_start() {
 }
 
 void plot_point() {
+    if (!run.pfile) return;
     PlotPoint p{};
     p[COL_TOTAL_INCOMING] = run.t_income;
     p[COL_DEPOSITS] = run.t_deposits;

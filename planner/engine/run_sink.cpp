@@ -11,7 +11,13 @@ void LineSink::close(bool) {}
 
 void LineSink::mark(const char*) {}
 
-bool LineSink::wanted() const { return reads() && !(run.projecting && run.age < run.age_start); }
+void LineSink::net_worth(float, float) {}
+
+void LineSink::overdraft(float, float) {}
+
+void LineSink::debt_stop(float) {}
+
+bool LineSink::in_schedule() { return !(run.projecting && run.age < run.age_start); }
 
 int16_t GivenStartAge::answer(HWND) {
     if (!age_) return 0;

@@ -32,11 +32,25 @@ public:
     // Whether the sink lost lines of the last run (a write failed, or what it wrote could
     // not be put in place); the run then leaves the last plot data file as it was too.
     virtual bool failed() const { return false; }
+    // False when the run is to leave the plot data file alone: nobody looks at it.
+    virtual bool plots() const { return true; }
 
-    // Whether a line sent now is read: the sink reads, and the run is not projecting a
-    // year below its start age (those years only bring loans and properties up to date).
-    // Asked before a line's text is made.
-    bool wanted() const;
+    // What the run tells besides its lines, whether or not it makes them: the net worth
+    // of every row of the schedule (each year from the start age, then the closing row),
+    // each withdrawal the savings could not cover (that much more was taken from
+    // Investment Savings: "Savings depleted"), and the end of a run stopped because its
+    // debts reached the allowable debt, at the age of the year that reached it.
+    virtual void net_worth(float age, float net);
+    virtual void overdraft(float age, float amount);
+    virtual void debt_stop(float age);
+
+    // Whether the run is in a year whose lines belong to the schedule: not one below the
+    // start age (those years only bring loans and properties up to date).
+    static bool in_schedule();
+
+    // Whether a line sent now is read: the sink reads, and the line belongs to the
+    // schedule. Asked before a line's text is made.
+    bool wanted() const { return reads() && in_schedule(); }
 
     int16_t send(const char* text) { return wanted() ? line(text) : 0; }
     int16_t send(const std::string& text) { return wanted() ? line(text) : 0; }
@@ -52,6 +66,15 @@ class SilentSink : public LineSink {
 public:
     bool reads() const override { return false; }
     int16_t line(const std::string&) override { return 0; }
+};
+
+// A run that only its caller follows, through the calls of LineSink above: no line is
+// made, no file is written.
+class RunObserver : public LineSink {
+public:
+    bool reads() const override { return false; }
+    int16_t line(const std::string&) override { return 0; }
+    bool plots() const override { return false; }
 };
 
 class StartAgeAnswerer {

@@ -50,6 +50,23 @@ void close_run_files(LineSink& out) {
     run.pfile = nullptr;
 }
 
+// Opens the plot data file and writes its titles; false (after the message, with the
+// sink closed again) when it cannot be opened.
+bool start_plot_file(HWND hDlg, LineSink& out) {
+    run.plot_file = open_plot_file(PLOT_FILE_NAME);
+    run.pfile = run.plot_file ? run.plot_file->stream() : nullptr;
+    if (!run.pfile) {
+        platform().MessageBox(hDlg, "Cannot open plot file", "FILE ERROR", MB_OK | MB_ICONHAND);
+        close_run_files(out);
+        return false;
+    }
+    std::string date, time;
+    get_date(date);
+    get_time(time);
+    write_plot_titles(run.pfile, planner.plot_type, planner.szFName, date, time);
+    return true;
+}
+
 void send_initial_rates(LineSink& out) {
     const INITIAL_VALUES& iv = scenario.initial_values;
     out.send("Initial Rates:");
@@ -97,19 +114,7 @@ int16_t do_init_vazaru(HWND hDlg, LineSink& out, StartAgeAnswerer& start_age) {
 
     run.pfile = nullptr;
     if (!out.open(hDlg)) return 0;
-
-    run.plot_file = open_plot_file(PLOT_FILE_NAME);
-    run.pfile = run.plot_file ? run.plot_file->stream() : nullptr;
-    if (!run.pfile) {
-        platform().MessageBox(hDlg, "Cannot open plot file", "FILE ERROR", MB_OK | MB_ICONHAND);
-        close_run_files(out);
-        return 0;
-    }
-
-    std::string date, time;
-    get_date(date);
-    get_time(time);
-    write_plot_titles(run.pfile, planner.plot_type, planner.szFName, date, time);
+    if (out.plots() && !start_plot_file(hDlg, out)) return 0;
 
     for (int i = 0; i < events_in_use(); ++i) event_at(i).done = 0;
 
@@ -144,9 +149,10 @@ int16_t do_init_vazaru(HWND hDlg, LineSink& out, StartAgeAnswerer& start_age) {
 
     run.l_net = run.i_savings + run.tf_savings + run.retirement + run.equity + run.assets - run.t_lib;
 
-    write_plot_counts(run.pfile, run.age_end - run.age_now + 1, accounts_in_use());
+    if (run.pfile) write_plot_counts(run.pfile, run.age_end - run.age_now + 1, accounts_in_use());
     sortaccsorder();
-    for (int k = 0; k < accounts_in_use(); ++k) write_plot_account_name(run.pfile, account_name(account_at(k)));
+    if (run.pfile)
+        for (int k = 0; k < accounts_in_use(); ++k) write_plot_account_name(run.pfile, account_name(account_at(k)));
     return 1;
 }
 

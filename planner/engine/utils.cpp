@@ -1,7 +1,9 @@
 #include "planner/engine/utils.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "common/base/cfmt.h"
 #include "common/winsys/platform.h"
@@ -31,11 +33,8 @@ bool projectable_age(float age) { return age >= 0 && age <= 120; }
 
 // Ages decide how many years a run walks: one that is no number, or beyond any life,
 // would make the run endless or meaningless, so such a scenario is not projected.
-bool ages_can_be_projected(HWND hDlg) {
-    auto refuse = [hDlg](const std::string& text) {
-        platform().MessageBox(hDlg, text, "AGE ERROR", MB_OK | MB_ICONHAND);
-        return false;
-    };
+std::optional<RunRefusal> age_refusal() {
+    auto refuse = [](std::string text) { return RunRefusal{std::move(text), "AGE ERROR"}; };
     const INITIAL_VALUES& iv = scenario.initial_values;
     if (!projectable_age(iv.age_now))
         return refuse(cfmt("The current age %.2f must be between 0 and 120.", iv.age_now));
@@ -46,14 +45,14 @@ bool ages_can_be_projected(HWND hDlg) {
             return refuse(cfmt("The start age %.2f of the event \"%s\" must be between 0 and 120.", d.start_age,
                                event_name(d).c_str()));
     }
-    return true;
+    return std::nullopt;
 }
 
 bool payable_term(int16_t years) { return years >= 1 && years <= 100; }
 
 // A loan or mortgage is paid off by its monthly payment: one that is no finite number (as
 // at a rate of 0) or a term beyond 1 to 100 years would fill the schedule with nonsense.
-bool debts_can_be_computed(HWND hDlg) {
+std::optional<RunRefusal> debt_refusal() {
     for (int i = 0; i < events_in_use(); ++i) {
         const DATA& d = event_at(i);
         if (d.type != EVENT_LOAN && d.type != EVENT_MORTGAGE) continue;
@@ -66,11 +65,9 @@ bool debts_can_be_computed(HWND hDlg) {
         else if (!std::isfinite(monthly_payment(d)))
             text = cfmt("The monthly payment of the %s \"%s\" cannot be computed at a rate of %.2f%% over %d years.",
                         kind, event_name(d).c_str(), d.rate, d.no_years);
-        if (text.empty()) continue;
-        platform().MessageBox(hDlg, text, loan ? "LOAN ERROR" : "MORTGAGE ERROR", MB_OK | MB_ICONHAND);
-        return false;
+        if (!text.empty()) return RunRefusal{std::move(text), loan ? "LOAN ERROR" : "MORTGAGE ERROR"};
     }
-    return true;
+    return std::nullopt;
 }
 
 // Balances within a unit of zero are taken as zero, and stay so.
@@ -90,6 +87,7 @@ float send_row(LineSink& out) {
                     money13(run.equity).c_str(), money13(run.t_lib).c_str(), money13(net).c_str());
     });
     out.mark(BOLD_OFF);
+    if (LineSink::in_schedule()) out.net_worth(run.age, net);
     return net;
 }
 
@@ -135,6 +133,7 @@ bool send_closing_block(HWND owner, LineSink& out) {
     }
     out.mark(BOLD_OFF);
     out.close(true);
+    if (!run.plot_file) return !out.failed();
     const bool plotted = !out.failed() && close_plot_file(*run.plot_file);
     const std::string why = run.plot_file->why();
     run.plot_file.reset();
@@ -147,6 +146,11 @@ bool send_closing_block(HWND owner, LineSink& out) {
 }  // namespace
 
 bool start_age_prompt_needed() { return start_age_unusable(first_age_visited()); }
+
+std::optional<RunRefusal> run_refusal() {
+    if (auto why = age_refusal()) return why;
+    return debt_refusal();
+}
 
 int16_t do_vazaru(HWND hDlg, int16_t mode) {
     StartAgeDialog dialog;
@@ -161,7 +165,10 @@ int16_t do_vazaru(HWND hDlg, int16_t mode) {
 }
 
 int16_t run_projection(HWND owner, LineSink& lines, StartAgeAnswerer& start_age) {
-    if (!ages_can_be_projected(owner) || !debts_can_be_computed(owner)) return 0;
+    if (const auto why = run_refusal()) {
+        platform().MessageBox(owner, why->text, why->caption, MB_OK | MB_ICONHAND);
+        return 0;
+    }
 
     run.nexttime = 0;
     run.nextr = 0;
@@ -182,6 +189,7 @@ int16_t run_projection(HWND owner, LineSink& lines, StartAgeAnswerer& start_age)
     while (run.age < run.age_end) {
         project_year(lines);
         const bool stop = run.i_savings + run.tf_savings + run.retirement - run.t_lib <= -run.allowable_debt;
+        if (stop) lines.debt_stop(run.age);
         run.age = run.age + 1;
         if (stop) break;
     }

@@ -1,6 +1,8 @@
 #pragma once
 // The projection run: one call projects the scenario in memory year by year.
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "common/winsys/handles.h"
 #include "planner/engine/run_output.h"
@@ -26,5 +28,13 @@ int16_t run_projection(HWND owner, LineSink& lines, StartAgeAnswerer& start_age)
 
 // Whether a run of the scenario as it stands would ask for a start age.
 bool start_age_prompt_needed();
+
+// Why a run of the scenario as it stands would end before its first year, as the message
+// the run shows (its text and caption); none when its ages and debts can be projected.
+struct RunRefusal {
+    std::string text;
+    const char* caption;
+};
+std::optional<RunRefusal> run_refusal();
 
 }  // namespace qm

@@ -52,6 +52,7 @@ void subtract_out(float principal, float age, LineSink& out, int i, float out_am
     }
     if (r > 0) {
         run.i_savings = run.i_savings - r;
+        out.overdraft(age, r);
         out.send([&] {
             return cfmt("      Savings depleted -- %s withdrawn from Investment Savings.", money11(r).c_str());
         });
