@@ -27,6 +27,7 @@
 #include "planner/results/printer.h"
 #include "planner/results/schedule_file.h"
 #include "planner/services/event_descriptions.h"
+#include "planner/simulation/chance.h"
 #include "plotdata/plot_reader.h"
 
 namespace qm {
@@ -100,7 +101,7 @@ int prepare_run(const CliOptions& opts, const std::function<int()>& messages_sho
 
     if (!readable(opts.scenario)) return fail("cannot read " + opts.scenario);
     int shown = messages_shown();
-    if (opts.random && readable("finance.dat")) {
+    if ((opts.random || opts.chance) && readable("finance.dat")) {
         read_from_datfile();  // only its random-rate bounds matter here
         if (messages_shown() != shown) return 2;  // refused as damaged, with its message
     }
@@ -113,15 +114,15 @@ int prepare_run(const CliOptions& opts, const std::function<int()>& messages_sho
     planner.show_accounts = opts.accounts ? 1 : 0;
     planner.t_do_random = opts.random ? 1 : 0;
 
-    if (start_age_prompt_needed() && !opts.start_age)
+    if (!opts.chance && start_age_prompt_needed() && !opts.start_age)
         return fail(opts.scenario + ": its start age cannot be used; give one with --start-age AGE");
     return 0;
 }
 
-// The file an --output would destroy: the scenario run, the planner's own data files or
-// the run's plot data file; "" when it destroys none of them.
-std::string output_clash(const CliOptions& opts) {
-    if (!opts.output) return "";
+// The file an --output or --csv would destroy: the scenario run, the planner's own data
+// files or the run's plot data file; "" when it destroys none of them.
+std::string output_clash(const CliOptions& opts, const std::optional<std::string>& output) {
+    if (!output) return "";
     const std::pair<std::string, const char*> kept[] = {
         {opts.scenario, "the scenario"},
         {ACCOUNTS_FILE, "the accounts file"},
@@ -129,7 +130,7 @@ std::string output_clash(const CliOptions& opts) {
         {PLOT_FILE_NAME, "the plot data file"},
     };
     for (const auto& [name, what] : kept) {
-        if (same_file(*opts.output, name)) return "cannot write " + *opts.output + ": it is " + what + " " + name;
+        if (same_file(*output, name)) return "cannot write " + *output + ": it is " + what + " " + name;
     }
     return "";
 }
@@ -139,7 +140,7 @@ int run_schedule(const CliOptions& opts) {
     const PlatformInstall install(&console);
 
     if (int status = prepare_run(opts, [&console] { return console.messages_shown(); })) return status;
-    const std::string clash = output_clash(opts);
+    const std::string clash = output_clash(opts, opts.output);
     if (!clash.empty()) return fail(clash);
     int shown = console.messages_shown();
 
@@ -172,6 +173,29 @@ int run_print(const CliOptions& opts) {
     return status;
 }
 
+// Many random runs of the scenario: the summary and the table on standard output, or the
+// summary there and the table in the --csv file.
+int run_chance(const CliOptions& opts) {
+    ConsolePlatform console(PROGRAM);
+    const PlatformInstall install(&console);
+    if (int status = prepare_run(opts, [&console] { return console.messages_shown(); })) return status;
+    if (const auto why = chance_refusal()) return fail(opts.scenario + ": " + *why);
+    const std::string clash = output_clash(opts, opts.csv);
+    if (!clash.empty()) return fail(clash);
+
+    ChanceOptions options;
+    options.paths = opts.paths.value_or(options.paths);
+    options.seed = opts.seed ? *opts.seed : chance_seed_from_clock();
+    const ChanceResult result = simulate_chance(options);
+
+    std::string why;
+    if (opts.csv && !write_chance_csv(*opts.csv, result, &why)) return fail("cannot write " + *opts.csv + ": " + why);
+    const std::string text = chance_summary(result) + (opts.csv ? "" : "\n" + chance_table(result));
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0)
+        return fail(std::string("cannot write standard output: ") + std::strerror(errno));
+    return 0;
+}
+
 }  // namespace
 
 int planner_main(int argc, char** argv, WindowStart start_window) {
@@ -187,6 +211,7 @@ int planner_main(int argc, char** argv, WindowStart start_window) {
     // A reader that goes away (| head -1) makes the write fail, to be reported, rather
     // than ending the program before it can clean up.
     std::signal(SIGPIPE, SIG_IGN);
+    if (opts.chance) return run_chance(opts);
     return opts.print ? run_print(opts) : run_schedule(opts);
 }
 

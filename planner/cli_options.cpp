@@ -2,6 +2,9 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <utility>
+
+#include "planner/simulation/chance.h"
 
 namespace qm {
 
@@ -9,6 +12,7 @@ const char* const CLI_USAGE =
     "usage: quillmor                      start the planner window\n"
     "       quillmor --schedule FILE.ret [options]\n"
     "       quillmor --print FILE.ret [options]\n"
+    "       quillmor --chance FILE.ret [--paths N] [--seed S] [--csv OUT]\n"
     "\n"
     "Runs the scenario FILE.ret once, without a window, and writes its schedule as the\n"
     "schedule window's SAVE does (scenario description, initial rates, one block per\n"
@@ -27,11 +31,27 @@ const char* const CLI_USAGE =
     "  --start-age AGE   the start age, for a scenario whose own cannot be used\n"
     "  --help            show this text\n"
     "\n"
+    "--chance runs the scenario N times (default 1000, 100 to 100000) with random rates,\n"
+    "each run drawn from the seed S (default: from the clock) and its number, and prints\n"
+    "the chance of success (the share of runs whose savings last) and a table of net\n"
+    "worth percentiles and the share of runs still solvent at every age; --csv OUT writes\n"
+    "the table to OUT as CSV instead. No other file is written.\n"
+    "\n"
     "Exit status: 0 after a complete run (with --print: every page handed to the printer),\n"
     "2 on bad input or a write that failed (nothing is written then: the old files stay)\n"
     "or a print that failed.\n";
 
 namespace {
+
+bool parse_paths(const std::string& text, int& paths) {
+    if (text.empty() || text[0] == '-' || text[0] == '+') return false;
+    errno = 0;
+    char* end = nullptr;
+    long v = std::strtol(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || v < CHANCE_MIN_PATHS || v > CHANCE_MAX_PATHS) return false;
+    paths = static_cast<int>(v);
+    return true;
+}
 
 bool parse_seed(const std::string& text, uint32_t& seed) {
     if (text.empty() || text[0] == '-') return false;
@@ -59,13 +79,15 @@ bool parse_cli(const std::vector<std::string>& args, CliOptions& opts, std::stri
         std::string v;
         if (a == "--help" || a == "-h") {
             opts.help = true;
-        } else if (a == "--schedule" || a == "--print") {
+        } else if (a == "--schedule" || a == "--print" || a == "--chance") {
             if (!opts.scenario.empty()) {
-                error = "option " + a + " comes after a scenario already given; give one of --schedule and --print";
+                error = "option " + a +
+                        " comes after a scenario already given; give one of --schedule, --print and --chance";
                 return false;
             }
             if (!value(opts.scenario)) return false;
             opts.print = a == "--print";
+            opts.chance = a == "--chance";
         } else if (a == "--detailed") {
             opts.detailed = true;
         } else if (a == "--accounts") {
@@ -80,6 +102,17 @@ bool parse_cli(const std::vector<std::string>& args, CliOptions& opts, std::stri
                 return false;
             }
             opts.seed = seed;
+        } else if (a == "--paths") {
+            if (!value(v)) return false;
+            int paths = 0;
+            if (!parse_paths(v, paths)) {
+                error = "option --paths needs a whole number from 100 to 100000, not '" + v + "'";
+                return false;
+            }
+            opts.paths = paths;
+        } else if (a == "--csv") {
+            if (!value(v)) return false;
+            opts.csv = v;
         } else if (a == "--output") {
             if (!value(v)) return false;
             opts.output = v;
@@ -100,8 +133,24 @@ bool parse_cli(const std::vector<std::string>& args, CliOptions& opts, std::stri
     }
     if (opts.help) return true;
     bool run_options = opts.detailed || opts.accounts || opts.random || opts.seed || opts.output || opts.start_age;
-    if (opts.scenario.empty() && run_options) {
-        error = "these options need --schedule FILE.ret or --print FILE.ret";
+    if (opts.scenario.empty() && (run_options || opts.paths || opts.csv)) {
+        error = "these options need --schedule FILE.ret, --print FILE.ret or --chance FILE.ret";
+        return false;
+    }
+    if (opts.chance) {
+        const std::pair<bool, const char*> single_run_options[] = {
+            {opts.detailed, "--detailed"}, {opts.accounts, "--accounts"},        {opts.random, "--random"},
+            {bool(opts.output), "--output"}, {bool(opts.start_age), "--start-age"},
+        };
+        for (const auto& [given, name] : single_run_options) {
+            if (!given) continue;
+            error = std::string("option ") + name + " goes with --schedule or --print, not with --chance";
+            return false;
+        }
+        return true;
+    }
+    if (opts.paths || opts.csv) {
+        error = std::string("option ") + (opts.paths ? "--paths" : "--csv") + " goes with --chance";
         return false;
     }
     if (opts.print && opts.output) {
@@ -109,7 +158,7 @@ bool parse_cli(const std::vector<std::string>& args, CliOptions& opts, std::stri
         return false;
     }
     if (opts.seed && !opts.random) {
-        error = "option --seed goes with --random";
+        error = "option --seed goes with --random or --chance";
         return false;
     }
     return true;

@@ -1,6 +1,6 @@
 #pragma once
 // The planner's command line: one schedule run without any window, for scripts, that
-// writes the schedule out or prints it.
+// writes the schedule out or prints it, or a simulation of many random runs.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,6 +18,10 @@ struct CliOptions {
     std::optional<uint32_t> seed;
     std::optional<std::string> output;
     std::optional<std::string> start_age;
+    // --chance: a simulation of many random runs instead of one run.
+    bool chance = false;
+    std::optional<int> paths;
+    std::optional<std::string> csv;
 };
 
 // Fills opts from the arguments after the program name; on a bad argument returns

@@ -5,7 +5,8 @@
 namespace qm {
 
 namespace {
-std::optional<LocalTime> fixed;
+// Per thread, so that a thread working for another can take up the time that one sees.
+thread_local std::optional<LocalTime> fixed;
 }
 
 void set_fixed_clock(std::optional<LocalTime> t) { fixed = t; }

@@ -1,5 +1,5 @@
 #pragma once
-// The wall clock, which tests can fix.
+// The wall clock, which tests can fix; a fixed time holds for the thread that fixed it.
 #include <optional>
 
 #include "common/base/scoped_install.h"

@@ -4,7 +4,7 @@ namespace qm {
 
 namespace {
 constexpr uint32_t START_STATE = 1;
-uint32_t state = START_STATE;
+thread_local uint32_t state = START_STATE;
 }  // namespace
 
 void srand15(uint32_t seed) { state = seed; }

@@ -1,5 +1,6 @@
 #pragma once
-// The programs' pseudo-random generator of 15-bit values (0 to 32767), seeded once.
+// The programs' pseudo-random generator of 15-bit values (0 to 32767), seeded once. Each
+// thread draws from its own.
 #include <cstdint>
 
 namespace qm {

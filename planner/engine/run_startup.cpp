@@ -46,15 +46,15 @@ bool event_after(const DATA& a, const DATA& b) {
 
 void close_run_files(LineSink& out) {
     out.close(false);
-    run.plot_file.reset();
+    run_plot_file.reset();
     run.pfile = nullptr;
 }
 
 // Opens the plot data file and writes its titles; false (after the message, with the
 // sink closed again) when it cannot be opened.
 bool start_plot_file(HWND hDlg, LineSink& out) {
-    run.plot_file = open_plot_file(PLOT_FILE_NAME);
-    run.pfile = run.plot_file ? run.plot_file->stream() : nullptr;
+    run_plot_file = open_plot_file(PLOT_FILE_NAME);
+    run.pfile = run_plot_file ? run_plot_file->stream() : nullptr;
     if (!run.pfile) {
         platform().MessageBox(hDlg, "Cannot open plot file", "FILE ERROR", MB_OK | MB_ICONHAND);
         close_run_files(out);

@@ -2,8 +2,9 @@
 
 namespace qm {
 
-RunState run;
-
-void reset_run_state() { run = RunState{}; }
+void reset_run_state() {
+    run = RunState{};
+    run_plot_file.reset();
+}
 
 }  // namespace qm

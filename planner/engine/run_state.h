@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <type_traits>
 
 #include "common/base/atomic_file.h"
 #include "planner/model/records.h"
@@ -82,9 +83,7 @@ struct RunState {
     float nextr = 0;
     int16_t countr = 0;
 
-    std::FILE* pfile = nullptr;  // plot data file: the stream of plot_file while a run writes it
-    // Puts the plot data file in place at the end of a complete run.
-    std::unique_ptr<AtomicFileWriter> plot_file;
+    std::FILE* pfile = nullptr;  // plot data file: the stream of run_plot_file while a run writes it
 
     // True from the first year of the year loop to the end of the closing block:
     // lines of years below the start age are dropped only then.
@@ -93,7 +92,15 @@ struct RunState {
     std::array<PrincipalWalk, DATA_RECORDS> walks{};
 };
 
-extern RunState run;
+// Each thread has its own run, so that runs on several threads never share one. Plain
+// values only, which a thread gets without any initialisation call, and which a
+// simulation copies from the thread that asks for it.
+inline thread_local RunState run;
+static_assert(std::is_trivially_destructible_v<RunState>, "a run's state is plain values");
+
+// Puts the plot data file in place at the end of a complete run; none for a run that
+// leaves the plot data file alone.
+inline thread_local std::unique_ptr<AtomicFileWriter> run_plot_file;
 
 void reset_run_state();
 

@@ -133,10 +133,10 @@ bool send_closing_block(HWND owner, LineSink& out) {
     }
     out.mark(BOLD_OFF);
     out.close(true);
-    if (!run.plot_file) return !out.failed();
-    const bool plotted = !out.failed() && close_plot_file(*run.plot_file);
-    const std::string why = run.plot_file->why();
-    run.plot_file.reset();
+    if (!run_plot_file) return !out.failed();
+    const bool plotted = !out.failed() && close_plot_file(*run_plot_file);
+    const std::string why = run_plot_file->why();
+    run_plot_file.reset();
     run.pfile = nullptr;
     if (out.failed()) return false;
     if (!plotted) platform().MessageBox(owner, "Cannot write plot file: " + why, "FILE ERROR", MB_OK | MB_ICONHAND);

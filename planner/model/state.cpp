@@ -4,9 +4,6 @@
 
 namespace qm {
 
-ScenarioState scenario;
-PlannerState planner;
-
 void reset_scenario_state() {
     scenario = ScenarioState{};
     init_all();

@@ -145,8 +145,10 @@ struct PlannerState {
     float inf_amt1 = 0;  // the inflated amount
 };
 
-extern ScenarioState scenario;
-extern PlannerState planner;
+// Each thread has its own scenario and planner state, so that runs on several threads
+// never share them; a simulation's threads copy them from the thread that asks for it.
+inline thread_local ScenarioState scenario;
+inline thread_local PlannerState planner;
 
 // Program start: scenario records as init_all leaves them on fresh memory
 // (current_event 0), planner state at its defaults.

@@ -1,0 +1,148 @@
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <limits>
+
+#include "common/base/clock.h"
+#include "common/base/rand15.h"
+#include "planner/engine/run_sink.h"
+#include "planner/engine/run_state.h"
+#include "planner/engine/utils.h"
+#include "planner/model/state.h"
+#include "planner/simulation/chance.h"
+#include "planner/simulation/parallel.h"
+#include "planner/simulation/path_table.h"
+
+namespace qm {
+
+namespace {
+
+// Paths taken at a time by a thread: few enough for progress to move smoothly, enough
+// that counting them costs nothing.
+constexpr int PATHS_PER_CHUNK = 16;
+
+constexpr float NO_FAILURE = std::numeric_limits<float>::quiet_NaN();
+
+// Path 0 draws from the seed itself, as a single random run would; every other path from
+// a mix of the seed and its number (splitmix64), so that no two start alike.
+uint32_t path_seed(uint32_t seed, int k) {
+    if (k == 0) return seed;
+    uint64_t z = ((static_cast<uint64_t>(seed) << 32) | static_cast<uint32_t>(k)) + 0x9e3779b97f4a7c15ull;
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+    return static_cast<uint32_t>(z ^ (z >> 31));
+}
+
+// The state every path starts from: the calling thread's.
+struct PathStart {
+    ScenarioState scenario;
+    PlannerState planner;
+    RunState run;
+    LocalTime now;
+};
+
+// One path's rows and failure, kept as the run tells them.
+class PathRecorder : public RunObserver {
+public:
+    PathRecorder(float* nets, std::array<float, MAX_ROWS>& ages) : nets_(nets), ages_(ages) {}
+
+    void net_worth(float age, float net) override {
+        if (rows_ >= MAX_ROWS) return;
+        nets_[rows_] = net;
+        ages_[static_cast<std::size_t>(rows_)] = age;
+        ++rows_;
+    }
+    void overdraft(float age, float) override { fail(age); }
+    void debt_stop(float age) override { fail(age); }
+
+    int16_t rows() const { return rows_; }
+    float failure_age() const { return failure_age_; }
+
+private:
+    void fail(float age) {
+        if (std::isnan(failure_age_)) failure_age_ = age;
+    }
+
+    float* nets_;
+    std::array<float, MAX_ROWS>& ages_;
+    int16_t rows_ = 0;
+    float failure_age_ = NO_FAILURE;
+};
+
+// The ages of the rows of the path with the most rows: every path visits the same ages,
+// and only a path stopped by its debts leaves some out.
+struct LongestPath {
+    std::array<float, MAX_ROWS> ages{};
+    int rows = 0;
+};
+
+void run_path(const PathStart& start, uint32_t seed, int k, PathTable& table, LongestPath& longest) {
+    scenario = start.scenario;
+    run = start.run;
+    srand15(path_seed(seed, k));
+    std::array<float, MAX_ROWS> ages;
+    PathRecorder path(table.nets_of(k), ages);
+    GivenStartAge no_start_age(std::nullopt);
+    run_projection(0, path, no_start_age);
+    table.rows[static_cast<std::size_t>(k)] = path.rows();
+    table.failure_age[static_cast<std::size_t>(k)] = path.failure_age();
+    if (path.rows() > longest.rows) {
+        longest.rows = path.rows();
+        longest.ages = ages;
+    }
+}
+
+bool cancelled(const std::atomic<bool>* cancel) { return cancel && cancel->load(std::memory_order_relaxed); }
+
+}  // namespace
+
+std::optional<std::string> chance_refusal() {
+    if (const auto why = run_refusal()) return why->text;
+    if (start_age_prompt_needed()) return std::string("its start age cannot be used: a run would ask for one");
+    return std::nullopt;
+}
+
+uint32_t chance_seed_from_clock() {
+    const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
+    const auto t = static_cast<uint64_t>(ticks);
+    return static_cast<uint32_t>(t ^ (t >> 32));
+}
+
+ChanceResult simulate_chance(const ChanceOptions& options, std::atomic<int>* paths_done,
+                             const std::atomic<bool>* cancel) {
+    ChanceResult result;
+    result.seed = options.seed;
+    if (options.paths <= 0 || chance_refusal()) return result;
+
+    PathStart start{scenario, planner, run, local_now()};
+    start.planner.t_do_random = 1;
+    start.run.pfile = nullptr;
+
+    PathTable table(options.paths);
+    const int threads = threads_for(options.threads, (options.paths + PATHS_PER_CHUNK - 1) / PATHS_PER_CHUNK);
+    std::vector<LongestPath> longest(static_cast<std::size_t>(threads));
+    const bool complete = share_out(
+        options.paths, PATHS_PER_CHUNK, threads,
+        [&](int) {
+            planner = start.planner;
+            set_fixed_clock(start.now);
+        },
+        [&](int thread, int first, int last) {
+            for (int k = first; k < last; ++k) {
+                if (cancelled(cancel)) return false;
+                run_path(start, options.seed, k, table, longest[static_cast<std::size_t>(thread)]);
+            }
+            if (paths_done) paths_done->fetch_add(last - first, std::memory_order_relaxed);
+            return true;
+        });
+    if (!complete) {
+        result.paths = options.paths;
+        result.cancelled = true;
+        return result;
+    }
+    for (const LongestPath& l : longest)
+        if (static_cast<std::size_t>(l.rows) > table.ages.size()) table.ages.assign(l.ages.begin(), l.ages.begin() + l.rows);
+    return summarize_paths(table, options.seed, threads);
+}
+
+}  // namespace qm

@@ -1,0 +1,43 @@
+#pragma once
+// Work shared out over threads of the standard library.
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace qm {
+
+// The threads to use for `wanted` (0: one per core), never more than there are items.
+inline int threads_for(int wanted, int items) {
+    int n = wanted > 0 ? wanted : static_cast<int>(std::thread::hardware_concurrency());
+    return std::max(1, std::min(n, items));
+}
+
+// Calls work(thread, first, last) on `threads` new threads (numbered from 0) until the
+// items 0 to count-1 are done, `chunk` items at a time, each thread taking the next chunk
+// when it is ready (so that a slow chunk holds up no other); begin(thread) runs first on
+// each. A work call that returns false stops its thread. The calling thread only waits:
+// its own state stays as it was. Returns whether every chunk was done.
+template <class Begin, class Work>
+bool share_out(int count, int chunk, int threads, const Begin& begin, const Work& work) {
+    std::atomic<int> next{0};
+    std::atomic<bool> stopped{false};
+    auto worker = [&](int thread) {
+        begin(thread);
+        for (;;) {
+            const int first = next.fetch_add(chunk, std::memory_order_relaxed);
+            if (first >= count) return;
+            if (!work(thread, first, std::min(count, first + chunk))) {
+                stopped = true;
+                return;
+            }
+        }
+    };
+    std::vector<std::thread> pool;
+    pool.reserve(static_cast<std::size_t>(threads));
+    for (int t = 0; t < threads; ++t) pool.emplace_back(worker, t);
+    for (auto& t : pool) t.join();
+    return !stopped;
+}
+
+}  // namespace qm
