@@ -1,0 +1,300 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "common/base/cfmt.h"
+#include "common/base/rand15.h"
+#include "planner/engine/run_state.h"
+#include "planner/engine/text_helpers.h"
+#include "planner/simulation/chance.h"
+#include "planner/simulation/path_table.h"
+#include "support/temp_working_dir.h"
+#include "simulation_fixture.h"
+
+namespace qm::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string golden(const std::string& name) { return std::string(QM_SOURCE_ROOT) + "/tests/golden/" + name; }
+
+std::string trimmed(const std::string& s) {
+    const auto first = s.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+std::string file_text(const std::string& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The rows of a schedule file: the age and the net worth column of each.
+struct Row {
+    std::string age;
+    std::string net;
+};
+std::vector<Row> schedule_rows(const std::string& path) {
+    const std::regex row("([0-9]+\\.[0-9]) +\\$.*");
+    std::vector<Row> rows;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) {
+        std::smatch m;
+        if (std::regex_match(line, m, row) && line.size() == 6 + 7 * 15)
+            rows.push_back({m[1], trimmed(line.substr(6 + 6 * 15))});
+    }
+    return rows;
+}
+
+using ChanceTest = SimulationTest;
+
+// Path 0 of seed 7 against the schedules `quillmor --schedule F --random --seed 7` wrote:
+// a simulation of one path has that path's net worth as every percentile.
+TEST_F(ChanceTest, PathZeroRepeatsTheSeededRandomRun) {
+    struct Case {
+        const char* scenario;
+        const char* finance;  // "" for the default bounds
+        const char* schedule;
+    };
+    const Case cases[] = {
+        {"random_smart.ret", "", "random_smart.random-seed-7.sch"},
+        {"random_bounds.ret", "random_bounds.finance.dat", "random_bounds.random-seed-7.sch"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scenario);
+        TempWorkingDir own;
+        reset_program_state();
+        read_scenario(golden(c.scenario), *c.finance ? golden(c.finance) : "");
+        const std::vector<Row> rows = schedule_rows(golden(c.schedule));
+        ASSERT_GE(rows.size(), 4u);
+
+        const ChanceResult r = simulate(1, 7, 1);
+        ASSERT_EQ(r.ages.size(), rows.size());
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const AgeBand& b = r.ages[i];
+            EXPECT_EQ(cfmt("%.1f", b.age), rows[i].age);
+            EXPECT_EQ(money13(b.p50), rows[i].net) << "at " << rows[i].age;
+            EXPECT_EQ(b.p10, b.p50);
+            EXPECT_EQ(b.p90, b.p50);
+        }
+    }
+}
+
+TEST_F(ChanceTest, AFixedSeedGivesTheSameResultOnOneAndFourThreads) {
+    read_example();
+    const ChanceResult one = simulate(500, 3, 1);
+    const ChanceResult four = simulate(500, 3, 4);
+    ASSERT_EQ(one.paths, 500);
+    EXPECT_EQ(one.successes, four.successes);
+    EXPECT_EQ(chance_summary(one), chance_summary(four));
+    EXPECT_EQ(chance_csv(one), chance_csv(four));
+    // Another seed draws other rates.
+    EXPECT_NE(chance_csv(simulate(500, 4, 4)), chance_csv(one));
+}
+
+TEST_F(ChanceTest, APlanWithoutWithdrawalsCannotFail) {
+    scenario.initial_values.age_now = 40;
+    scenario.initial_values.end_age = 90;
+    scenario.initial_values.magic_stuff = 1;
+    add_account("Stocks", ACC_INVESTMENT, 50000, 6);
+    last_account().random_min = -10;
+    last_account().random_max = 20;
+    add_account("House", ACC_ASSET, 200000, 3);
+
+    const ChanceResult r = simulate(100, 1);
+    EXPECT_EQ(r.successes, 100);
+    EXPECT_FALSE(r.any_failure);
+    EXPECT_EQ(chance_summary(r),
+              "Chance of success: 100.0% (95% interval 96.3% to 100.0%), 100 paths, seed 1\n"
+              "Savings last on every path\n");
+    ASSERT_EQ(r.ages.size(), 51u);  // 40 to 89, and the closing row at 90
+    EXPECT_EQ(r.ages.back().age, 90.0f);
+    for (const AgeBand& b : r.ages) EXPECT_EQ(b.solvent, 1.0f) << b.age;
+    // The rates are drawn: the paths spread.
+    EXPECT_LT(r.ages.back().p10, r.ages.back().p90);
+}
+
+TEST_F(ChanceTest, WithdrawalsFarAboveTheSavingsFailEveryPathInTheirFirstYear) {
+    fixed_rate_plan(10000, 50000);
+    const ChanceResult r = simulate(200, 5);
+    EXPECT_EQ(r.successes, 0);
+    EXPECT_EQ(r.chance, 0.0);
+    ASSERT_TRUE(r.any_failure);
+    EXPECT_EQ(r.median_failure_age, 60.0f);
+    EXPECT_EQ(r.p10_failure_age, 60.0f);
+    EXPECT_EQ(chance_summary(r).substr(0, chance_summary(r).find('\n')),
+              "Chance of success: 0.0% (95% interval 0.0% to 1.9%), 200 paths, seed 5");
+    ASSERT_EQ(r.ages.size(), 16u);
+    for (const AgeBand& b : r.ages) {
+        EXPECT_EQ(b.solvent, b.age < 60 ? 1.0f : 0.0f) << b.age;
+        EXPECT_EQ(b.p10, b.p90) << "fixed rates: every path alike, at " << b.age;
+    }
+    EXPECT_EQ(r.ages[0].p50, 10000.0f);
+
+    ASSERT_TRUE(write_chance_csv("table.csv", r));
+    const std::string csv = file_text("table.csv");
+    EXPECT_EQ(csv, chance_csv(r));
+    EXPECT_EQ(csv.substr(0, csv.find('\n', csv.find('\n') + 1) + 1),
+              "age,p10,p25,p50,p75,p90,solvent\n55.0,10000.00,10000.00,10000.00,10000.00,10000.00,1.0000\n");
+}
+
+TEST(Percentile, LiesLinearlyBetweenTheClosestRanks) {
+    struct Case {
+        std::vector<float> values;
+        double p;
+        float expected;
+    };
+    const Case cases[] = {
+        {{1, 2, 3, 4}, 0.0, 1},        {{4, 3, 2, 1}, 0.25, 1.75},      {{3, 1, 4, 2}, 0.5, 2.5},
+        {{1, 2, 3, 4}, 0.9, 3.7f},     {{2, 4, 1, 3}, 1.0, 4},          {{7}, 0.1, 7},
+        {{7}, 0.9, 7},                 {{50, 15, 40, 20, 35}, 0.4, 29}, {{50, 15, 40, 20, 35}, 0.1, 17},
+        {{-5, -5, 10, 10}, 0.5, 2.5f}, {{1, 1, 1, 9}, 0.9, 6.6f},
+    };
+    for (const Case& c : cases) {
+        std::vector<float> v = c.values;
+        EXPECT_FLOAT_EQ(percentile(v, c.p), c.expected) << "p=" << c.p << " of " << c.values.size() << " values";
+    }
+    std::vector<float> none;
+    EXPECT_TRUE(std::isnan(percentile(none, 0.5)));
+}
+
+// Paths made by hand: the interval, the failure ages, the solvent shares and a path
+// stopped by its debts, whose last net worth holds for the ages it did not reach.
+TEST(SummarizePaths, CountsSuccessesFailuresAndTheRowsOfStoppedPaths) {
+    PathTable many(10000);
+    many.ages = {60};
+    for (int k = 0; k < many.paths; ++k) {
+        many.rows[static_cast<std::size_t>(k)] = 1;
+        many.failure_age[static_cast<std::size_t>(k)] = k < 5730 ? NAN : 60.0f;
+    }
+    const ChanceResult r = summarize_paths(many, 11, 4);
+    EXPECT_EQ(chance_summary(r),
+              "Chance of success: 57.3% (95% interval 56.3% to 58.3%), 10000 paths, seed 11\n"
+              "Savings run out on 4270 paths: at age 60.0 on the median, by age 60.0 on one in ten of them\n");
+
+    PathTable few(3);
+    few.ages = {60, 61, 62};
+    const float nets[3][3] = {{100, 200, 300}, {100, 50, -10}, {100, -600000, 0}};
+    const int16_t rows[3] = {3, 3, 2};
+    const float failures[3] = {NAN, 61, 60};
+    for (int k = 0; k < 3; ++k) {
+        std::copy(nets[k], nets[k] + 3, few.nets_of(k));
+        few.rows[static_cast<std::size_t>(k)] = rows[k];
+        few.failure_age[static_cast<std::size_t>(k)] = failures[k];
+    }
+    const ChanceResult s = summarize_paths(few, 2, 2);
+    EXPECT_EQ(s.successes, 1);
+    EXPECT_EQ(s.median_failure_age, 60.5f);
+    EXPECT_FLOAT_EQ(s.p10_failure_age, 60.1f);
+    ASSERT_EQ(s.ages.size(), 3u);
+    EXPECT_FLOAT_EQ(s.ages[0].solvent, 2.0f / 3);
+    EXPECT_FLOAT_EQ(s.ages[1].solvent, 1.0f / 3);
+    EXPECT_FLOAT_EQ(s.ages[2].solvent, 1.0f / 3);
+    EXPECT_EQ(s.ages[2].p50, -10.0f);        // 300, -10 and the stopped path's -600000
+    EXPECT_EQ(s.ages[2].p10, -480002.0f);    // between -600000 and -10
+    EXPECT_EQ(chance_csv(s),
+              "age,p10,p25,p50,p75,p90,solvent\n"
+              "60.0,100.00,100.00,100.00,100.00,100.00,0.6667\n"
+              "61.0,-479990.00,-299975.00,50.00,125.00,170.00,0.3333\n"
+              "62.0,-480002.00,-300005.00,-10.00,145.00,238.00,0.3333\n");
+}
+
+TEST_F(ChanceTest, CancelStopsPromptlyAndNothingOfTheResultIsWritten) {
+    read_example();
+    std::atomic<int> done{0};
+    std::atomic<bool> cancel{false};
+    std::chrono::steady_clock::time_point cancelled_at;
+    std::thread canceller([&] {
+        while (done.load() < 2000) std::this_thread::yield();
+        cancelled_at = std::chrono::steady_clock::now();
+        cancel = true;
+    });
+    ChanceOptions o;
+    o.paths = CHANCE_MAX_PATHS;
+    o.seed = 9;
+    const ChanceResult r = simulate_chance(o, &done, &cancel);
+    const auto stopped_at = std::chrono::steady_clock::now();
+    canceller.join();
+    EXPECT_TRUE(r.cancelled);
+    EXPECT_LT(done.load(), CHANCE_MAX_PATHS);
+    EXPECT_LT(std::chrono::duration<double>(stopped_at - cancelled_at).count(), 0.1);
+    EXPECT_TRUE(r.ages.empty());
+
+    std::ofstream("kept.csv") << "old table\n";
+    std::string why;
+    EXPECT_FALSE(write_chance_csv("kept.csv", r, &why));
+    EXPECT_FALSE(write_chance_csv("new.csv", r));
+    EXPECT_EQ(file_text("kept.csv"), "old table\n");
+    EXPECT_FALSE(fs::exists("new.csv"));
+    EXPECT_NE(why, "");
+
+    // Cancelled before it starts: no path runs.
+    std::atomic<int> none{0};
+    EXPECT_TRUE(simulate_chance(o, &none, &cancel).cancelled);
+    EXPECT_EQ(none.load(), 0);
+}
+
+TEST_F(ChanceTest, CountsEveryPathDoneAndLeavesTheCallersStateAndTheDirectoryAlone) {
+    read_example();
+    const ScenarioState before = scenario;
+    run.countr = 1;
+    srand15(99);
+    const int first_draw = rand15();
+    srand15(99);
+
+    std::atomic<int> done{0};
+    ChanceOptions o;
+    o.paths = 1000;
+    o.seed = 12;
+    const ChanceResult r = simulate_chance(o, &done);
+    EXPECT_EQ(done.load(), 1000);
+    EXPECT_EQ(r.paths, 1000);
+    EXPECT_FALSE(r.cancelled);
+
+    EXPECT_EQ(rand15(), first_draw);
+    EXPECT_EQ(run.countr, 1);
+    EXPECT_EQ(planner.t_do_random, 0);
+    EXPECT_EQ(scenario.initial_values.age_now, before.initial_values.age_now);
+    for (int k = 0; k < scenario.AccountData.no_of_accounts; ++k) {
+        EXPECT_EQ(scenario.AccountData.accinfo[k].currentamt, before.AccountData.accinfo[k].currentamt);
+        EXPECT_STREQ(scenario.AccountData.accinfo[k].accountname, before.AccountData.accinfo[k].accountname);
+    }
+    for (int i = 0; i < scenario.current_event; ++i) EXPECT_EQ(scenario.data[i].done, before.data[i].done);
+    // No plot data file, nothing else: only the scenario read.
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(".")) names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"retirement.ret"});
+}
+
+TEST_F(ChanceTest, RefusesWhatARunWouldRefuseOrAskAbout) {
+    struct Case {
+        float age_now, end_age;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {45, 130, "The end age 130.00 must be between 0 and 120."},
+        {0, 80, "its start age cannot be used: a run would ask for one"},
+    };
+    for (const Case& c : cases) {
+        reset_program_state();
+        fixed_rate_plan(1000, 0);
+        scenario.initial_values.age_now = c.age_now;
+        scenario.initial_values.end_age = c.end_age;
+        EXPECT_EQ(chance_refusal().value_or(""), c.refusal);
+        const ChanceResult r = simulate(100, 1);
+        EXPECT_EQ(r.paths, 0);
+        EXPECT_TRUE(r.ages.empty());
+    }
+    EXPECT_TRUE(fake.messages.empty()) << "the caller shows the refusal";
+}
+
+}  // namespace
+}  // namespace qm::test
