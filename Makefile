@@ -10,11 +10,12 @@ FUZZ_PACKAGES := clang-14 libclang-rt-14-dev
 JOBS ?= $(shell nproc)
 BUILD := build
 ASAN_BUILD := build-asan
+TSAN_BUILD := build-tsan
 RUN_DIR := $(BUILD)/run
 FUZZ_BUILD := build-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps fuzz-deps build build-asan test test-plain test-asan fuzz run bench clean
+.PHONY: all deps fuzz-deps build build-asan build-tsan test test-plain test-asan test-tsan fuzz run bench clean
 
 all: build
 
@@ -47,7 +48,15 @@ test-asan: build-asan
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
-test: test-plain test-asan
+# The simulation's threads under ThreadSanitizer: only its libraries and its tests are built.
+build-tsan: deps
+	cmake -S . -B $(TSAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQM_TSAN=ON
+	cmake --build $(TSAN_BUILD) -j $(JOBS)
+
+test-tsan: build-tsan
+	cd $(TSAN_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+test: test-plain test-asan test-tsan
 
 # Every harness of tests/fuzz as a libFuzzer program under ASan and UBSan, all run at once
 # (one per core at most) for FUZZ_SECONDS each; a failing input fails the target.
@@ -68,4 +77,4 @@ bench: build
 	for b in $(BUILD)/bench/*_bench; do $$b; done
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD)
