@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -17,9 +19,11 @@
 #include "planner/model/scenario_files.h"
 #include "planner/model/state.h"
 #include "planner/results/schedule_file.h"
+#include "planner/simulation/chance.h"
 #include "support/pdf_text.h"
 #include "support/printer_config.h"
 #include "support/run_program.h"
+#include "support/schedule_rows.h"
 #include "support/state_fixture.h"
 #include "support/temp_working_dir.h"
 
@@ -54,6 +58,22 @@ TEST(CliOptions, ParsesRunsAndRefusesBadArguments) {
         {{"--print", "a.ret", "--output", "o.sch"}, false, "--output"},
         {{"--print", "a.ret", "--schedule", "b.ret"}, false, "--schedule"},
         {{"--print"}, false, "--print"},
+        {{"--chance", "a.ret"}, true, ""},
+        {{"--chance", "a.ret", "--paths", "100", "--seed", "0", "--csv", "o.csv"}, true, ""},
+        {{"--chance", "a.ret", "--paths", "100000"}, true, ""},
+        {{"--chance", "a.ret", "--paths", "99"}, false, "--paths"},
+        {{"--chance", "a.ret", "--paths", "100001"}, false, "--paths"},
+        {{"--chance", "a.ret", "--paths", "1e3"}, false, "--paths"},
+        {{"--chance", "a.ret", "--paths", "+500"}, false, "--paths"},
+        {{"--chance", "a.ret", "--paths", ""}, false, "--paths"},
+        {{"--chance", "a.ret", "--paths"}, false, "--paths"},
+        {{"--chance", "a.ret", "--seed", "4294967296"}, false, "--seed"},
+        {{"--chance", "a.ret", "--seed", "x"}, false, "--seed"},
+        {{"--chance", "a.ret", "--output", "o.sch"}, false, "--output"},
+        {{"--chance", "a.ret", "--random"}, false, "--random"},
+        {{"--chance", "a.ret", "--schedule", "b.ret"}, false, "--schedule"},
+        {{"--schedule", "a.ret", "--paths", "200"}, false, "--chance"},
+        {{"--csv", "o.csv"}, false, "--chance"},
     };
     for (const auto& c : cases) {
         CliOptions opts;
@@ -148,6 +168,57 @@ TEST_F(PlannerProgram, RandomRunsRepeatWithASeed) {
     EXPECT_EQ(fixed.out.find("Rate Statistics:"), std::string::npos);
 }
 
+TEST_F(PlannerProgram, ChanceRepeatsWithItsSeedAndWritesNoFile) {
+    const std::vector<std::string> args{"--chance", "plan.ret", "--paths", "200", "--seed", "11"};
+    const ProgramResult a = run_program(program, args);
+    const ProgramResult b = run_program(program, args);
+    ASSERT_EQ(a.exit_status, 0) << a.err;
+    EXPECT_EQ(a.err, "");
+    EXPECT_EQ(a.out, b.out);
+    EXPECT_TRUE(std::regex_search(
+        a.out, std::regex("^Chance of success: [0-9]+\\.[0-9]% \\(95% interval [0-9]+\\.[0-9]% to [0-9]+\\.[0-9]%\\), "
+                          "200 paths, seed 11\n")))
+        << a.out;
+    EXPECT_NE(a.out.find("\n\n  Age               p10               p50               p90  Solvent\n 45.0 "),
+              std::string::npos)
+        << a.out;
+    EXPECT_EQ(std::count(a.out.begin(), a.out.end(), '\n'), 2 + 1 + 1 + 46) << "45 to 89, and the closing row";
+    EXPECT_FALSE(exists("plotinf.tmp"));
+
+    // Without a seed the clock gives one, shown, with which the result repeats.
+    const ProgramResult clocked = run_program(program, {"--chance", "plan.ret", "--paths", "100"});
+    std::smatch seed;
+    ASSERT_TRUE(std::regex_search(clocked.out, seed, std::regex("100 paths, seed ([0-9]+)\n"))) << clocked.out;
+    EXPECT_EQ(run_program(program, {"--chance", "plan.ret", "--paths", "100", "--seed", seed[1]}).out, clocked.out);
+}
+
+TEST_F(PlannerProgram, ChancePathZeroHasTheRowsOfTheSeededRandomRun) {
+    const ProgramResult single = run_program(program, {"--schedule", "plan.ret", "--random", "--seed", "11"});
+    ASSERT_EQ(single.exit_status, 0) << single.err;
+    HeadlessPlatform fake;
+    reset_program_state();
+    planner.szFName = "plan.ret";
+    ASSERT_EQ(get_vazaru(), 1);
+    ChanceOptions one;
+    one.paths = 1;
+    one.seed = 11;
+    const auto rows = schedule_rows(single.out);
+    EXPECT_EQ(rows.size(), 46u);
+    EXPECT_EQ(single_path_rows(simulate_chance(one)), rows);
+}
+
+TEST_F(PlannerProgram, ChanceCsvHoldsTheTableAndTheSummaryStaysOnStandardOutput) {
+    const ProgramResult printed = run_program(program, {"--chance", "plan.ret", "--paths", "300", "--seed", "4"});
+    const ProgramResult saved =
+        run_program(program, {"--chance", "plan.ret", "--paths", "300", "--seed", "4", "--csv", "table.csv"});
+    ASSERT_EQ(saved.exit_status, 0) << saved.err;
+    EXPECT_EQ(saved.out, printed.out.substr(0, printed.out.find("\n\n") + 1));
+    const std::string csv = read_file("table.csv");
+    EXPECT_EQ(csv.rfind("age,p10,p25,p50,p75,p90,solvent\n45.0,830000.00,830000.00,830000.00,", 0), 0u) << csv;
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 1 + 46);
+    EXPECT_FALSE(exists("plotinf.tmp"));
+}
+
 TEST_F(PlannerProgram, BadInputGivesOneLineExitTwoAndWritesNothing) {
     {
         std::FILE* f = std::fopen("junk.ret", "wb");
@@ -166,6 +237,12 @@ TEST_F(PlannerProgram, BadInputGivesOneLineExitTwoAndWritesNothing) {
         {{"--schedule", "plan.ret", "--output", "nowhere/out.sch"},
          "cannot write nowhere/out.sch: No such file or directory"},
         {{"--schedule", "plan.ret", "--output", "taken"}, "cannot write taken"},
+        {{"--chance", "plan.ret", "--paths", "50", "--csv", "out.sch"}, "--paths"},
+        {{"--chance", "plan.ret", "--seed", "-3", "--csv", "out.sch"}, "--seed"},
+        {{"--chance", "missing.ret", "--csv", "out.sch"}, "missing.ret"},
+        {{"--chance", "junk.ret", "--csv", "out.sch"}, "junk.ret"},
+        {{"--chance", "plan.ret", "--csv", "nowhere/out.sch"}, "cannot write nowhere/out.sch: No such file or directory"},
+        {{"--chance", "plan.ret", "--csv", "plan.ret"}, "it is the scenario"},
     };
     fs::create_directory("taken");
     for (const auto& c : cases) {
@@ -314,7 +391,8 @@ TEST_F(PlannerProgram, HelpExplainsTheOptions) {
     ProgramResult r = run_program(program, {"--help"});
     EXPECT_EQ(r.exit_status, 0);
     for (const char* option :
-         {"--schedule", "--print", "--detailed", "--accounts", "--random", "--seed", "--output", "--start-age"})
+         {"--schedule", "--print", "--detailed", "--accounts", "--random", "--seed", "--output", "--start-age",
+          "--chance", "--paths", "--csv"})
         EXPECT_NE(r.out.find(option), std::string::npos) << option;
 }
 

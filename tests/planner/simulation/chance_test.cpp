@@ -5,7 +5,6 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -13,9 +12,9 @@
 #include "common/base/cfmt.h"
 #include "common/base/rand15.h"
 #include "planner/engine/run_state.h"
-#include "planner/engine/text_helpers.h"
 #include "planner/simulation/chance.h"
 #include "planner/simulation/path_table.h"
+#include "support/schedule_rows.h"
 #include "support/temp_working_dir.h"
 #include "simulation_fixture.h"
 
@@ -26,32 +25,9 @@ namespace fs = std::filesystem;
 
 std::string golden(const std::string& name) { return std::string(QM_SOURCE_ROOT) + "/tests/golden/" + name; }
 
-std::string trimmed(const std::string& s) {
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
 std::string file_text(const std::string& path) {
     std::ifstream in(path);
     return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// The rows of a schedule file: the age and the net worth column of each.
-struct Row {
-    std::string age;
-    std::string net;
-};
-std::vector<Row> schedule_rows(const std::string& path) {
-    const std::regex row("([0-9]+\\.[0-9]) +\\$.*");
-    std::vector<Row> rows;
-    std::ifstream in(path);
-    for (std::string line; std::getline(in, line);) {
-        std::smatch m;
-        if (std::regex_match(line, m, row) && line.size() == 6 + 7 * 15)
-            rows.push_back({m[1], trimmed(line.substr(6 + 6 * 15))});
-    }
-    return rows;
 }
 
 using ChanceTest = SimulationTest;
@@ -73,18 +49,12 @@ TEST_F(ChanceTest, PathZeroRepeatsTheSeededRandomRun) {
         TempWorkingDir own;
         reset_program_state();
         read_scenario(golden(c.scenario), *c.finance ? golden(c.finance) : "");
-        const std::vector<Row> rows = schedule_rows(golden(c.schedule));
+        const std::vector<ScheduleRow> rows = schedule_rows(file_text(golden(c.schedule)));
         ASSERT_GE(rows.size(), 4u);
 
         const ChanceResult r = simulate(1, 7, 1);
-        ASSERT_EQ(r.ages.size(), rows.size());
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            const AgeBand& b = r.ages[i];
-            EXPECT_EQ(cfmt("%.1f", b.age), rows[i].age);
-            EXPECT_EQ(money13(b.p50), rows[i].net) << "at " << rows[i].age;
-            EXPECT_EQ(b.p10, b.p50);
-            EXPECT_EQ(b.p90, b.p50);
-        }
+        EXPECT_EQ(single_path_rows(r), rows);
+        for (const AgeBand& b : r.ages) EXPECT_TRUE(b.p10 == b.p50 && b.p90 == b.p50) << b.age;
     }
 }
 
