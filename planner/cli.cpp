@@ -102,7 +102,7 @@ int prepare_run(const CliOptions& opts, const std::function<int()>& messages_sho
     if (!readable(opts.scenario)) return fail("cannot read " + opts.scenario);
     int shown = messages_shown();
     if ((opts.random || opts.chance) && readable("finance.dat")) {
-        read_from_datfile();  // only its random-rate bounds matter here
+        read_from_datfile();                      // only its random-rate bounds matter here
         if (messages_shown() != shown) return 2;  // refused as damaged, with its message
     }
     planner.szFName = opts.scenario;

@@ -139,7 +139,7 @@ bool parse_cli(const std::vector<std::string>& args, CliOptions& opts, std::stri
     }
     if (opts.chance) {
         const std::pair<bool, const char*> single_run_options[] = {
-            {opts.detailed, "--detailed"}, {opts.accounts, "--accounts"},        {opts.random, "--random"},
+            {opts.detailed, "--detailed"},   {opts.accounts, "--accounts"},         {opts.random, "--random"},
             {bool(opts.output), "--output"}, {bool(opts.start_age), "--start-age"},
         };
         for (const auto& [given, name] : single_run_options) {

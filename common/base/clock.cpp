@@ -7,7 +7,7 @@ namespace qm {
 namespace {
 // Per thread, so that a thread working for another can take up the time that one sees.
 thread_local std::optional<LocalTime> fixed;
-}
+}  // namespace
 
 void set_fixed_clock(std::optional<LocalTime> t) { fixed = t; }
 

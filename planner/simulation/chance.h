@@ -47,9 +47,9 @@ struct ChanceResult {
     int paths = 0;  // as asked; 0 when chance_refusal refused the scenario
     uint32_t seed = 0;
     int successes = 0;
-    double chance = 0;           // successes / paths, 0 to 1
-    double low = 0, high = 0;    // its 95 % interval (Wilson score)
-    bool any_failure = false;    // the two ages below are set only then
+    double chance = 0;             // successes / paths, 0 to 1
+    double low = 0, high = 0;      // its 95 % interval (Wilson score)
+    bool any_failure = false;      // the two ages below are set only then
     float median_failure_age = 0;  // of the failing paths' failure ages
     float p10_failure_age = 0;     // the 10th percentile of those: one in ten failed by then
     std::vector<AgeBand> ages;

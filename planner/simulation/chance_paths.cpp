@@ -141,7 +141,8 @@ ChanceResult simulate_chance(const ChanceOptions& options, std::atomic<int>* pat
         return result;
     }
     for (const LongestPath& l : longest)
-        if (static_cast<std::size_t>(l.rows) > table.ages.size()) table.ages.assign(l.ages.begin(), l.ages.begin() + l.rows);
+        if (static_cast<std::size_t>(l.rows) > table.ages.size())
+            table.ages.assign(l.ages.begin(), l.ages.begin() + l.rows);
     return summarize_paths(table, options.seed, threads);
 }
 

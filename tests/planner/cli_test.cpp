@@ -241,7 +241,8 @@ TEST_F(PlannerProgram, BadInputGivesOneLineExitTwoAndWritesNothing) {
         {{"--chance", "plan.ret", "--seed", "-3", "--csv", "out.sch"}, "--seed"},
         {{"--chance", "missing.ret", "--csv", "out.sch"}, "missing.ret"},
         {{"--chance", "junk.ret", "--csv", "out.sch"}, "junk.ret"},
-        {{"--chance", "plan.ret", "--csv", "nowhere/out.sch"}, "cannot write nowhere/out.sch: No such file or directory"},
+        {{"--chance", "plan.ret", "--csv", "nowhere/out.sch"},
+         "cannot write nowhere/out.sch: No such file or directory"},
         {{"--chance", "plan.ret", "--csv", "plan.ret"}, "it is the scenario"},
     };
     fs::create_directory("taken");
@@ -270,7 +271,8 @@ void save_changed_example(const std::string& path, const std::function<void()>& 
 
 DATA& example_event(const char* name) {
     for (int i = 0; i < scenario.current_event; ++i)
-        if (event_name(scenario.data[static_cast<std::size_t>(i)]) == name) return scenario.data[static_cast<std::size_t>(i)];
+        if (event_name(scenario.data[static_cast<std::size_t>(i)]) == name)
+            return scenario.data[static_cast<std::size_t>(i)];
     ADD_FAILURE() << "the example has no event " << name;
     return scenario.data[MAX_EVENTS];
 }
@@ -286,19 +288,37 @@ TEST_F(PlannerProgram, DamagedValuesAreRefusedWithOneLineNamingTheField) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
     const Case cases[] = {
-        {"nan.ret", [nan] { scenario.initial_values.inflation_rate = nan; }, {}, "",
+        {"nan.ret",
+         [nan] { scenario.initial_values.inflation_rate = nan; },
+         {},
+         "",
          "quillmor: nan.ret is damaged: the initial value inflation_rate is not a number. (FILE ERROR)\n"},
-        {"inf.ret", [inf] { scenario.AccountData.accinfo[0].accountamt = -inf; }, {"--print"}, "",
+        {"inf.ret",
+         [inf] { scenario.AccountData.accinfo[0].accountamt = -inf; },
+         {"--print"},
+         "",
          "quillmor: inf.ret is damaged: the accountamt of account 1 (\"Brokerage\") is infinite. (FILE ERROR)\n"},
-        {"free.ret", [] { example_event("New car").rate = 0; }, {}, "",
+        {"free.ret",
+         [] { example_event("New car").rate = 0; },
+         {},
+         "",
          "quillmor: The monthly payment of the loan \"New car\" cannot be computed at a rate of 0.00% over 5 "
          "years. (LOAN ERROR)\n"},
-        {"forever.ret", [] { example_event("Refinance home").no_years = 101; }, {"--print"}, "",
+        {"forever.ret",
+         [] { example_event("Refinance home").no_years = 101; },
+         {"--print"},
+         "",
          "quillmor: The term 101 years of the mortgage \"Refinance home\" must be between 1 and 100 years. "
          "(MORTGAGE ERROR); Cannot print file! (Print Schedule)\n"},
-        {"old.ret", [] { scenario.initial_values.end_age = 130; }, {}, "",
+        {"old.ret",
+         [] { scenario.initial_values.end_age = 130; },
+         {},
+         "",
          "quillmor: The end age 130.00 must be between 0 and 120. (AGE ERROR)\n"},
-        {"bounds.ret", [] {}, {"--random"}, "plan.ret\n0 10 -10 inf 0 10 -10 10",
+        {"bounds.ret",
+         [] {},
+         {"--random"},
+         "plan.ret\n0 10 -10 inf 0 10 -10 10",
          "quillmor: finance.dat is damaged: its random-rate bound i_max is infinite. (FILE ERROR)\n"},
     };
     fs::create_directory("prints");
@@ -390,9 +410,8 @@ TEST_F(PlannerProgram, PrintFailuresGiveOneLineAndStatusTwo) {
 TEST_F(PlannerProgram, HelpExplainsTheOptions) {
     ProgramResult r = run_program(program, {"--help"});
     EXPECT_EQ(r.exit_status, 0);
-    for (const char* option :
-         {"--schedule", "--print", "--detailed", "--accounts", "--random", "--seed", "--output", "--start-age",
-          "--chance", "--paths", "--csv"})
+    for (const char* option : {"--schedule", "--print", "--detailed", "--accounts", "--random", "--seed", "--output",
+                               "--start-age", "--chance", "--paths", "--csv"})
         EXPECT_NE(r.out.find(option), std::string::npos) << option;
 }
 

@@ -5,6 +5,7 @@
 #include "common/base/cfmt.h"
 #include "common/base/rand15.h"
 #include "engine_fixture.h"
+#include "planner/engine/text_helpers.h"
 #include "planner/model/records_io.h"
 #include "plotdata/plot_reader.h"
 
@@ -57,6 +58,48 @@ struct RunResult {
         return r;
     }
 };
+
+// A run followed only through the sink's calls, told as the schedule would show them.
+class Follower : public RunObserver {
+public:
+    std::vector<std::string> told;
+    void net_worth(float age, float net) override { told.push_back(cfmt("%-6.1f", age) + " " + money13(net)); }
+    void overdraft(float age, float amount) override {
+        told.push_back(cfmt("%-6.1f", age) + " Savings depleted -- " + money11(amount));
+    }
+    void debt_stop(float age) override { told.push_back(cfmt("%-6.1f", age) + " stop"); }
+};
+
+TEST_F(ProjectionRun, AnObserverIsToldTheRowsOverdraftsAndStopTheScheduleShowsAndNoFileIsWritten) {
+    add_account("Savings", ACC_INVESTMENT, 100000, 0);
+    add_event(EVENT_WITHDRAWAL, "Spree", 70, 80).amount = 600000;
+    const auto rows = run_list();
+    const RunResult listed = RunResult::now();
+    std::vector<std::string> shown;
+    const std::string depleted = "      Savings depleted -- ";
+    std::string age;
+    for (std::size_t k = 1; k + 1 < rows.size(); ++k) {
+        const std::string& r = rows[k];
+        if (r.compare(0, depleted.size(), depleted) == 0)
+            shown.push_back(age + " Savings depleted -- " +
+                            r.substr(depleted.size(), r.find(' ', depleted.size()) - depleted.size()));
+        if (rows[k - 1] != dashes() || rows[k + 1] != dashes() || r.size() != 6 + 7 * 15) continue;
+        age = r.substr(0, 6);
+        std::string net = r.substr(6 + 6 * 15);
+        shown.push_back(age + " " + net.substr(net.find_first_not_of(' ')));
+    }
+    ASSERT_EQ(shown.size(), 70u - 30 + 1 + 1 + 1);  // rows 30 to 70, the overdraft at 70, the closing row
+    shown.insert(shown.end() - 1, "70.0   stop");
+
+    std::remove("plotinf.tmp");
+    reset_run_state();
+    Follower follower;
+    GivenStartAge none(std::nullopt);
+    ASSERT_EQ(run_projection(dlg, follower, none), 1);
+    EXPECT_EQ(follower.told, shown);
+    EXPECT_FALSE(std::ifstream("plotinf.tmp").good()) << "nobody plots this run";
+    EXPECT_EQ(RunResult::now().numbers, listed.numbers);
+}
 
 TEST_F(ProjectionRun, ThirtyToEightyFourGivesRowsThirtyToEightyThreeAndAClosingRow) {
     add_account("Savings", ACC_INVESTMENT, 12500, 0);

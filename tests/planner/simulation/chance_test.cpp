@@ -14,9 +14,9 @@
 #include "planner/engine/run_state.h"
 #include "planner/simulation/chance.h"
 #include "planner/simulation/path_table.h"
+#include "simulation_fixture.h"
 #include "support/schedule_rows.h"
 #include "support/temp_working_dir.h"
-#include "simulation_fixture.h"
 
 namespace qm::test {
 namespace {
@@ -123,10 +123,17 @@ TEST(Percentile, LiesLinearlyBetweenTheClosestRanks) {
         float expected;
     };
     const Case cases[] = {
-        {{1, 2, 3, 4}, 0.0, 1},        {{4, 3, 2, 1}, 0.25, 1.75},      {{3, 1, 4, 2}, 0.5, 2.5},
-        {{1, 2, 3, 4}, 0.9, 3.7f},     {{2, 4, 1, 3}, 1.0, 4},          {{7}, 0.1, 7},
-        {{7}, 0.9, 7},                 {{50, 15, 40, 20, 35}, 0.4, 29}, {{50, 15, 40, 20, 35}, 0.1, 17},
-        {{-5, -5, 10, 10}, 0.5, 2.5f}, {{1, 1, 1, 9}, 0.9, 6.6f},
+        {{1, 2, 3, 4}, 0.0, 1},
+        {{4, 3, 2, 1}, 0.25, 1.75},
+        {{3, 1, 4, 2}, 0.5, 2.5},
+        {{1, 2, 3, 4}, 0.9, 3.7f},
+        {{2, 4, 1, 3}, 1.0, 4},
+        {{7}, 0.1, 7},
+        {{7}, 0.9, 7},
+        {{50, 15, 40, 20, 35}, 0.4, 29},
+        {{50, 15, 40, 20, 35}, 0.1, 17},
+        {{-5, -5, 10, 10}, 0.5, 2.5f},
+        {{1, 1, 1, 9}, 0.9, 6.6f},
     };
     for (const Case& c : cases) {
         std::vector<float> v = c.values;
@@ -168,8 +175,8 @@ TEST(SummarizePaths, CountsSuccessesFailuresAndTheRowsOfStoppedPaths) {
     EXPECT_FLOAT_EQ(s.ages[0].solvent, 2.0f / 3);
     EXPECT_FLOAT_EQ(s.ages[1].solvent, 1.0f / 3);
     EXPECT_FLOAT_EQ(s.ages[2].solvent, 1.0f / 3);
-    EXPECT_EQ(s.ages[2].p50, -10.0f);        // 300, -10 and the stopped path's -600000
-    EXPECT_EQ(s.ages[2].p10, -480002.0f);    // between -600000 and -10
+    EXPECT_EQ(s.ages[2].p50, -10.0f);      // 300, -10 and the stopped path's -600000
+    EXPECT_EQ(s.ages[2].p10, -480002.0f);  // between -600000 and -10
     EXPECT_EQ(chance_csv(s),
               "age,p10,p25,p50,p75,p90,solvent\n"
               "60.0,100.00,100.00,100.00,100.00,100.00,0.6667\n"
