@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "common/base/cfmt.h"
 #include "planner/simulation/chance.h"
 
 namespace qm {
@@ -43,24 +44,14 @@ const char* const CLI_USAGE =
 
 namespace {
 
-bool parse_paths(const std::string& text, int& paths) {
-    if (text.empty() || text[0] == '-' || text[0] == '+') return false;
+// A whole number in decimal digits only, from lowest to highest.
+bool parse_whole(const std::string& text, unsigned long long lowest, unsigned long long highest,
+                 unsigned long long& v) {
+    if (text.empty() || text[0] < '0' || text[0] > '9') return false;
     errno = 0;
     char* end = nullptr;
-    long v = std::strtol(text.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0' || v < CHANCE_MIN_PATHS || v > CHANCE_MAX_PATHS) return false;
-    paths = static_cast<int>(v);
-    return true;
-}
-
-bool parse_seed(const std::string& text, uint32_t& seed) {
-    if (text.empty() || text[0] == '-') return false;
-    errno = 0;
-    char* end = nullptr;
-    unsigned long long v = std::strtoull(text.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0' || v > 0xffffffffull) return false;
-    seed = static_cast<uint32_t>(v);
-    return true;
+    v = std::strtoull(text.c_str(), &end, 10);
+    return errno == 0 && *end == '\0' && v >= lowest && v <= highest;
 }
 
 }  // namespace
@@ -94,22 +85,21 @@ bool parse_cli(const std::vector<std::string>& args, CliOptions& opts, std::stri
             opts.accounts = true;
         } else if (a == "--random") {
             opts.random = true;
-        } else if (a == "--seed") {
+        } else if (a == "--seed" || a == "--paths") {
             if (!value(v)) return false;
-            uint32_t seed = 0;
-            if (!parse_seed(v, seed)) {
-                error = "option --seed needs a whole number from 0 to 4294967295, not '" + v + "'";
+            const bool seed = a == "--seed";
+            const unsigned long long lowest = seed ? 0 : CHANCE_MIN_PATHS;
+            const unsigned long long highest = seed ? 0xffffffffull : CHANCE_MAX_PATHS;
+            unsigned long long n = 0;
+            if (!parse_whole(v, lowest, highest, n)) {
+                error = cfmt("option %s needs a whole number from %llu to %llu, not '%s'", a.c_str(), lowest, highest,
+                             v.c_str());
                 return false;
             }
-            opts.seed = seed;
-        } else if (a == "--paths") {
-            if (!value(v)) return false;
-            int paths = 0;
-            if (!parse_paths(v, paths)) {
-                error = "option --paths needs a whole number from 100 to 100000, not '" + v + "'";
-                return false;
-            }
-            opts.paths = paths;
+            if (seed)
+                opts.seed = static_cast<uint32_t>(n);
+            else
+                opts.paths = static_cast<int>(n);
         } else if (a == "--csv") {
             if (!value(v)) return false;
             opts.csv = v;
