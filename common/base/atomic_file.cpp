@@ -1,10 +1,13 @@
 #include "common/base/atomic_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 namespace qm {
@@ -62,10 +65,31 @@ int descriptor_named(const std::string& name) {
     return -1;
 }
 
+std::string temporary_name(const std::string& directory, int pid, unsigned n) {
+    return directory + ".quillmoor-" + std::to_string(pid) + "-" + std::to_string(n) + ".tmp";
+}
+
 // A name beside the target that no other writer of this machine uses now.
 std::string temporary_name(const std::string& directory) {
     static unsigned counter = 0;
-    return directory + ".quillmoor-" + std::to_string(getpid()) + "-" + std::to_string(counter++) + ".tmp";
+    return temporary_name(directory, getpid(), counter++);
+}
+
+// Removes the temporaries that writers killed between naming their file and putting it
+// in place left in the directory: those of processes that are gone. A live writer's stay.
+void remove_stale_temporaries(const std::string& directory) {
+    DIR* dir = opendir(directory.empty() ? "." : directory.c_str());
+    if (!dir) return;
+    const pid_t self = getpid();
+    while (const dirent* entry = readdir(dir)) {
+        int pid = 0;
+        unsigned n = 0;
+        char tail = 0;
+        if (std::sscanf(entry->d_name, ".quillmoor-%d-%u.tm%c", &pid, &n, &tail) != 3 || tail != 'p') continue;
+        if (temporary_name("", pid, n) != entry->d_name || pid <= 0 || pid == self) continue;
+        if (kill(pid, 0) != 0 && errno == ESRCH) unlinkat(dirfd(dir), entry->d_name, 0);
+    }
+    closedir(dir);
 }
 
 // Makes the rename itself durable; a directory that cannot be synced changes nothing,
@@ -110,6 +134,7 @@ bool AtomicFileWriter::open(const std::string& name, WriteFailure* failure) {
     for (int& n : steps_) n = 0;
     in_place_ = false;
     unnamed_ = false;
+    linked_new_ = false;
     temp_.clear();
     if (failure) *failure = WriteFailure::none;
     auto refuse = [this, failure](WriteFailure why, int error) {
@@ -142,6 +167,7 @@ bool AtomicFileWriter::open(const std::string& name, WriteFailure* failure) {
     // A file that may not be written in place is not replaced either.
     if (exists && access(path_.c_str(), W_OK) != 0) return refuse(WriteFailure::cannot_create, errno);
     mode_ = exists ? old.st_mode & 07777 : new_file_mode();
+    remove_stale_temporaries(directory_of(path_));
     const int fd = create_temporary(directory_of(path_), mode_);
     if (fd < 0) return refuse(WriteFailure::cannot_create, errno);
     return open_stream(fd) || fail(failure, WriteFailure::cannot_create);
@@ -222,12 +248,17 @@ int AtomicFileWriter::close_out(void* writer) {
 // linked there, a named one gets the target's modes), so that a rename can put it in place.
 bool AtomicFileWriter::publish() {
     if (!unnamed_) return fchmod(fd_, mode_) == 0 || failed(errno);
+    auto link_as = [this](const std::string& name) {
+        const int done = linkat(AT_FDCWD, descriptor_name(fd_).c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW);
+        if (done != 0 && errno == ENOENT) return linkat(fd_, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0;
+        return done == 0;
+    };
+    // A new file takes its name at once: nothing is ever seen under another name.
+    if (access(path_.c_str(), F_OK) != 0 && errno == ENOENT && link_as(path_)) return linked_new_ = true;
     const std::string directory = directory_of(path_);
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string name = temporary_name(directory);
-        int done = linkat(AT_FDCWD, descriptor_name(fd_).c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW);
-        if (done != 0 && errno == ENOENT) done = linkat(fd_, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH);
-        if (done == 0) {
+        if (link_as(name)) {
             temp_ = name;
             return true;
         }
@@ -248,12 +279,14 @@ bool AtomicFileWriter::commit(WriteFailure* failure) {
     if (ok && !in_place_) ok = publish();
     if (std::fclose(file_) != 0) ok = false;
     file_ = nullptr;
-    if (ok && !in_place_) {
+    if (ok && !in_place_ && !temp_.empty()) {
         const int error = fault(WriteStep::rename);
         ok = error == 0 ? std::rename(temp_.c_str(), path_.c_str()) == 0 || failed(errno) : failed(error);
     }
     if (!temp_.empty() && !ok) unlink(temp_.c_str());
+    if (linked_new_ && !ok) unlink(path_.c_str());  // the new file failed its close: not kept
     temp_.clear();
+    linked_new_ = false;
     if (!ok) return fail(failure, WriteFailure::cannot_write);
     if (!in_place_) sync_directory(path_);
     return true;

@@ -86,9 +86,10 @@ private:
     std::string temp_;  // the temporary's name, once it has one
     std::FILE* file_ = nullptr;
     int fd_ = -1;
-    bool in_place_ = false;  // a device or FIFO, written as it is
-    bool unnamed_ = false;   // the temporary has no name until it is published
-    mode_t mode_ = 0;        // the modes the published file gets
+    bool in_place_ = false;    // a device or FIFO, written as it is
+    bool unnamed_ = false;     // the temporary has no name until it is published
+    bool linked_new_ = false;  // published straight under the name of a file that did not exist
+    mode_t mode_ = 0;          // the modes the published file gets
     int error_ = 0;
     int steps_[5] = {};  // how often each step came, for the fault seam
 };

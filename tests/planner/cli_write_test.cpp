@@ -220,7 +220,10 @@ TEST_F(PlannerWrites, AKilledRunLeavesTheOldOrTheNewFileAndNothingElse) {
     const std::string new_schedule = read_file("big.sch");
     const std::string old_schedule = "the schedule of last week\n", old_plot = "the plot data of last week\n";
     const std::set<std::string> names{"big.ret", "big.sch", "plan.ret", "plotinf.tmp"};
-    int old_kept = 0, new_found = 0;
+    int old_kept = 0, new_found = 0, copies_left = 0;
+    const auto complete_plot = [](const std::string& p) {
+        return p.size() >= 9 && p.substr(p.size() - 9) == "Done\n899\n";
+    };
     for (int k = 0; k < 20; ++k) {
         put("big.sch", old_schedule);
         put("plotinf.tmp", old_plot);
@@ -232,13 +235,25 @@ TEST_F(PlannerWrites, AKilledRunLeavesTheOldOrTheNewFileAndNothingElse) {
         const std::string schedule = read_file("big.sch");
         const std::string plot = read_file("plotinf.tmp");
         EXPECT_TRUE(schedule == old_schedule || schedule == new_schedule) << "kill " << k;
-        EXPECT_TRUE(plot == old_plot || plot.substr(plot.size() - 9) == "Done\n899\n") << "kill " << k;
-        EXPECT_EQ(names_in("."), names) << "kill " << k;
+        EXPECT_TRUE(plot == old_plot || complete_plot(plot)) << "kill " << k;
+        // A kill between naming a complete file and putting it in place (two system
+        // calls) leaves that whole copy under the killed writer's name, never a part.
+        for (const std::string& name : names_in(".")) {
+            if (names.count(name)) continue;
+            EXPECT_EQ(name.rfind(".quillmoor-" + std::to_string(pid) + "-", 0), 0u) << "kill " << k << ": " << name;
+            const std::string copy = read_file(name);
+            EXPECT_TRUE(copy == new_schedule || complete_plot(copy)) << "kill " << k << ": " << name;
+            ++copies_left;
+        }
         (schedule == old_schedule ? old_kept : new_found) += 1;
     }
+    // The next write in the directory removes what a killed writer left.
+    ASSERT_EQ(planner_program.run(args).exit_status, 0);
+    EXPECT_EQ(names_in("."), names);
     EXPECT_TRUE(planner_program.tmpdir_empty());
-    std::printf("%zu-byte schedule written in %.1f ms: %d kills kept the old one, %d found the new one\n",
-                new_schedule.size(), std::chrono::duration<double, std::milli>(took).count(), old_kept, new_found);
+    std::printf(
+        "%zu-byte schedule written in %.1f ms: %d kills kept the old one, %d found the new one, %d left a whole copy\n",
+        new_schedule.size(), std::chrono::duration<double, std::milli>(took).count(), old_kept, new_found, copies_left);
 }
 
 }  // namespace

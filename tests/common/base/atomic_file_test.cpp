@@ -243,6 +243,20 @@ TEST_F(AtomicFile, DevicesAndFifosAreWrittenInPlace) {
     EXPECT_EQ(names_in("."), std::set<std::string>{"pipe"});
 }
 
+// A writer killed between naming its complete file and putting it in place leaves that
+// name; the next write in the directory removes it, and only those of writers gone.
+TEST_F(AtomicFile, TemporariesOfWritersThatAreGoneAreRemovedByTheNextWrite) {
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+    const std::string stale = ".quillmoor-" + std::to_string(gone) + "-3.tmp";
+    const std::string live = ".quillmoor-" + std::to_string(getppid()) + "-0.tmp";
+    for (const std::string& name : {stale, live, std::string(".quillmoor-notes.tmp"), std::string("keep.tmp")})
+        std::ofstream(name) << "copy";
+    EXPECT_TRUE(write_file_atomically("plan.sch", std::string("new")));
+    EXPECT_EQ(names_in("."), (std::set<std::string>{live, ".quillmoor-notes.tmp", "keep.tmp", "plan.sch"}));
+}
+
 // An open descriptor's name is written through the descriptor itself, as the shell set it
 // up: `>> log` keeps the log's lines and adds the new ones.
 TEST_F(AtomicFile, ADescriptorsNameWritesIntoTheDescriptor) {
