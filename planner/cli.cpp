@@ -14,6 +14,7 @@
 
 #include "common/base/file_checks.h"
 #include "common/base/rand15.h"
+#include "common/base/version.h"
 #include "common/winsys/console_platform.h"
 #include "common/winsys/headless_platform.h"
 #include "common/winsys/message_line.h"
@@ -203,11 +204,11 @@ int planner_main(int argc, char** argv, WindowStart start_window) {
     CliOptions opts;
     std::string error;
     if (!parse_cli(args, opts, error)) return fail(error);
-    if (opts.help) {
-        std::fputs(CLI_USAGE, stdout);
+    if (opts.help || opts.version) {
+        std::fputs(opts.help ? CLI_USAGE : version_line(PROGRAM).c_str(), stdout);
         return 0;
     }
-    if (opts.scenario.empty()) return start_window(argc, argv);
+    if (opts.scenario.empty()) return start_window(argc, argv, opts.window_scenario);
     // A reader that goes away (| head -1) makes the write fail, to be reported, rather
     // than ending the program before it can clean up.
     std::signal(SIGPIPE, SIG_IGN);

@@ -11,6 +11,7 @@ namespace qm {
 
 const char* const CLI_USAGE =
     "usage: quillmor                      start the planner window\n"
+    "       quillmor FILE.ret             start the planner window on the scenario FILE.ret\n"
     "       quillmor --schedule FILE.ret [options]\n"
     "       quillmor --print FILE.ret [options]\n"
     "       quillmor --chance FILE.ret [--paths N] [--seed S] [--csv OUT]\n"
@@ -31,6 +32,7 @@ const char* const CLI_USAGE =
     "  --output OUT      write the schedule to OUT instead of standard output (not with --print)\n"
     "  --start-age AGE   the start age, for a scenario whose own cannot be used\n"
     "  --help            show this text\n"
+    "  --version         show the program's name and version\n"
     "\n"
     "--chance runs the scenario N times (default 1000, 100 to 100000) with random rates,\n"
     "each run drawn from the seed S (default: from the clock) and its number, and prints\n"
@@ -70,6 +72,8 @@ bool parse_cli(const std::vector<std::string>& args, CliOptions& opts, std::stri
         std::string v;
         if (a == "--help" || a == "-h") {
             opts.help = true;
+        } else if (a == "--version") {
+            opts.version = true;
         } else if (a == "--schedule" || a == "--print" || a == "--chance") {
             if (!opts.scenario.empty()) {
                 error = "option " + a +
@@ -116,14 +120,26 @@ bool parse_cli(const std::vector<std::string>& args, CliOptions& opts, std::stri
                 return false;
             }
             opts.start_age = v;
+        } else if (!a.empty() && a[0] != '-') {
+            if (!opts.window_scenario.empty()) {
+                error = "only one scenario can be opened, not '" + opts.window_scenario + "' and '" + a + "'";
+                return false;
+            }
+            opts.window_scenario = a;
         } else {
             error = "unknown option '" + a + "' (see quillmor --help)";
             return false;
         }
     }
-    if (opts.help) return true;
-    bool run_options = opts.detailed || opts.accounts || opts.random || opts.seed || opts.output || opts.start_age;
-    if (opts.scenario.empty() && (run_options || opts.paths || opts.csv)) {
+    if (opts.help || opts.version) return true;
+    const bool run_options = opts.detailed || opts.accounts || opts.random || opts.seed || opts.output ||
+                             opts.start_age || opts.paths || opts.csv;
+    if (!opts.window_scenario.empty() && (!opts.scenario.empty() || run_options)) {
+        error = "a scenario to open in the window goes alone: a run without it needs --schedule FILE.ret, --print "
+                "FILE.ret or --chance FILE.ret";
+        return false;
+    }
+    if (opts.scenario.empty() && run_options) {
         error = "these options need --schedule FILE.ret, --print FILE.ret or --chance FILE.ret";
         return false;
     }

@@ -1,17 +1,25 @@
+#include <cstdio>
+#include <string>
+
 #include "common/print/qt_printer.h"
 #include "common/winsys/qt_app.h"
 #include "common/winsys/qt_platform.h"
+#include "common/winsys/window_display.h"
 #include "planner/cli.h"
 #include "planner/services/help_topics.h"
 #include "planner/shell/finance.h"
 
 namespace {
 
-int start_window(int argc, char** argv) {
+int start_window(int argc, char** argv, const std::string& scenario) {
+    if (!qm::window_display_available()) {
+        std::fprintf(stderr, "%s\n", qm::no_display_line("quillmor", "--schedule/--print/--chance").c_str());
+        return 2;
+    }
     const auto app = qm::ensure_qt_app(argc, argv);
     qm::QtPlatform windows;
     windows.set_help_topics(qm::help_topic_text);
-    return qm::WINMAIN();
+    return qm::WINMAIN(scenario);
 }
 
 }  // namespace

@@ -18,9 +18,14 @@ const char* const EXPORT_USAGE =
     "       quillgrf --export OUT.png|OUT.svg|OUT.pdf [--type 1-6] [--accounts K] [--bar|--line] "
     "[--pie INDEX] [--size WxH] [DATAFILE]\n"
     "       quillgrf --print [--type 1-6] [--accounts K] [--bar|--line] [--pie INDEX] [DATAFILE]\n"
-    "       (type 6 draws plotrange.tmp beside DATAFILE)\n";
+    "       (type 6 draws plotrange.tmp beside DATAFILE)\n"
+    "       quillgrf --help | --version\n";
 
 namespace {
+
+bool given(const std::vector<std::string>& args, const char* option) {
+    return std::find(args.begin(), args.end(), option) != args.end();
+}
 
 bool parse_int(const std::string& text, int lo, int hi, int& value) {
     int v = 0;
@@ -56,18 +61,13 @@ bool format_of(const std::string& path, PictureFormat& format) {
 
 }  // namespace
 
-bool wants_export(const std::vector<std::string>& args) {
-    return std::find(args.begin(), args.end(), "--export") != args.end();
-}
+bool wants_export(const std::vector<std::string>& args) { return given(args, "--export"); }
 
-bool wants_help(const std::vector<std::string>& args) {
-    return std::find(args.begin(), args.end(), "--help") != args.end() ||
-           std::find(args.begin(), args.end(), "-h") != args.end();
-}
+bool wants_help(const std::vector<std::string>& args) { return given(args, "--help") || given(args, "-h"); }
 
-bool wants_print(const std::vector<std::string>& args) {
-    return std::find(args.begin(), args.end(), "--print") != args.end();
-}
+bool wants_print(const std::vector<std::string>& args) { return given(args, "--print"); }
+
+bool wants_version(const std::vector<std::string>& args) { return given(args, "--version"); }
 
 bool parse_export_options(const std::vector<std::string>& args, ExportOptions& opts, std::string& error) {
     bool datafile_given = false;

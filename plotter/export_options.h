@@ -25,10 +25,12 @@ struct ExportOptions {
 
 constexpr int EXPORT_MAX_SIDE = 8192;
 
-// True when the arguments (after the program name) ask for an export, or a print.
+// True when the arguments (after the program name) ask for an export, a print, the
+// usage or the version.
 bool wants_export(const std::vector<std::string>& args);
 bool wants_help(const std::vector<std::string>& args);
 bool wants_print(const std::vector<std::string>& args);
+bool wants_version(const std::vector<std::string>& args);
 
 // Fills opts from the arguments; on a bad argument returns false with a one-line reason.
 bool parse_export_options(const std::vector<std::string>& args, ExportOptions& opts, std::string& error);

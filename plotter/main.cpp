@@ -2,9 +2,11 @@
 #include <string>
 #include <vector>
 
+#include "common/base/version.h"
 #include "common/print/qt_printer.h"
 #include "common/winsys/qt_app.h"
 #include "common/winsys/qt_platform.h"
+#include "common/winsys/window_display.h"
 #include "plotter/export_options.h"
 #include "plotter/plot.h"
 #include "plotter/qt_plot_export.h"
@@ -12,12 +14,21 @@
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
+    // Answered before anything else: no data file is read for them.
     if (qm::wants_help(args)) {
         std::fputs(qm::EXPORT_USAGE, stdout);
         return 0;
     }
+    if (qm::wants_version(args)) {
+        std::fputs(qm::version_line("quillgrf").c_str(), stdout);
+        return 0;
+    }
     if (qm::wants_print(args)) return qm::run_print(argc, argv);
     if (qm::wants_export(args)) return qm::run_export(argc, argv);
+    if (!qm::window_display_available()) {
+        std::fprintf(stderr, "%s\n", qm::no_display_line("quillgrf", "--export/--print").c_str());
+        return 2;
+    }
     const auto app = qm::ensure_qt_app(argc, argv);
     qm::QtPlatform window_system;
     qm::QtPrintSystem printing;

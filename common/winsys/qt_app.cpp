@@ -5,6 +5,8 @@
 #include <clocale>
 #include <cstdlib>
 
+#include "common/winsys/qt_program_icon.h"
+
 namespace qm {
 
 namespace {
@@ -16,10 +18,12 @@ void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
 std::unique_ptr<QCoreApplication> ensure_qt_app(int& argc, char** argv, QtAppKind kind) {
     if (QCoreApplication::instance()) return nullptr;
     std::unique_ptr<QCoreApplication> app;
-    if (kind == QtAppKind::Windows)
+    if (kind == QtAppKind::Windows) {
         app = std::make_unique<QApplication>(argc, argv);
-    else
+        QApplication::setWindowIcon(program_icon());  // every window's, unless it has its own
+    } else {
         app = std::make_unique<QGuiApplication>(argc, argv);
+    }
     std::setlocale(LC_NUMERIC, "C");
     return app;
 }

@@ -2,7 +2,6 @@
 #include "common/winsys/qt_window.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -18,15 +17,18 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include "common/draw/qt_painter_canvas.h"
 #include "common/draw/qt_string.h"
+#include "common/winsys/qt_program_icon.h"
 
 namespace qm {
 
 namespace {
+
+// The program icon of an About box.
+constexpr int ABOUT_ICON_SIZE = 48;
 
 QString spoken(const std::string& s) { return qs(without_access_key(s)); }
 
@@ -179,9 +181,7 @@ private:
             }
             case ControlKind::Icon: {
                 auto* icon = new QLabel(dialog_);
-                QIcon i = QApplication::windowIcon();
-                if (i.isNull()) i = dialog_->style()->standardIcon(QStyle::SP_MessageBoxInformation);
-                icon->setPixmap(i.pixmap(32, 32));
+                icon->setPixmap(program_icon().pixmap(ABOUT_ICON_SIZE, ABOUT_ICON_SIZE));
                 icon->setAlignment(Qt::AlignCenter);
                 icon->setAccessibleName(c.text.empty() ? QStringLiteral("icon") : spoken(c.text));
                 keep(c, icon);

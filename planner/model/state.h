@@ -47,6 +47,7 @@ struct PlannerState {
     int16_t run_again = 0;
 
     // Main window and the windows that a second request brings to the front.
+    std::string start_scenario;  // named on the command line: opened at start instead of the last one
     int hWndMain = 0;
     int16_t read_file = 0;
     int16_t detailed = 1;

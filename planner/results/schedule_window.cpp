@@ -16,6 +16,7 @@
 #include "planner/results/printer.h"
 #include "planner/results/schedule_file.h"
 #include "planner/services/help_topics.h"
+#include "planner/services/plotter_start.h"
 
 namespace qm {
 
@@ -126,7 +127,7 @@ void command(HWND hDlg, int id) {
             planner.plot_type = 1;
             run_again_into(hDlg);
             break;
-        case SCHEDULE_GRAPH: p.WinExec(cfmt("quillgrf.exe %d ", planner.plot_type), SW_SHOW); break;
+        case SCHEDULE_GRAPH: start_plotter(hDlg, cfmt("quillgrf.exe %d ", planner.plot_type), SW_SHOW); break;
         case SCHEDULE_RANDOM:
             planner.t_do_random = 1;
             run_again_into(hDlg);

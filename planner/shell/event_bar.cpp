@@ -1,3 +1,4 @@
+#include "planner/services/plotter_start.h"
 #include "planner/shell/event_bar.h"
 
 #include "common/base/cfmt.h"
@@ -31,7 +32,7 @@ void edit_accounts(HWND bar) {
 // none, and the plotter would show an older plan.
 void graph(HWND bar) {
     if (!do_vazaru(bar, RUN_LIST)) return;
-    platform().WinExec(cfmt("quillgrf.exe plotinf.tmp %d ", planner.plot_type), SW_SHOWNORMAL);
+    start_plotter(bar, cfmt("quillgrf.exe plotinf.tmp %d ", planner.plot_type), SW_SHOWNORMAL);
 }
 
 void run(HWND bar) {

@@ -1,3 +1,4 @@
+#include "planner/services/plotter_start.h"
 #include "planner/shell/finance.h"
 
 #include <cstdio>
@@ -60,10 +61,35 @@ void enable_items(HWND hWnd, const std::vector<int>& ids) {
     for (int id : ids) platform().EnableMenuItem(menu, id, MF_BYCOMMAND | MF_ENABLED);
 }
 
-// Window creation: the last scenario, or a menu with only New, Open, Exit, About and Help.
+// Takes up the scenario file at path as Open does. A file that cannot be opened, or is
+// refused as no scenario (with its message), leaves szFName naming the scenario in memory.
+bool take_up_scenario(const std::string& path) {
+    const std::string previous = planner.szFName;
+    planner.szFName = path;
+    if (opens_for_update(path) && get_vazaru()) return true;
+    planner.szFName = previous;
+    return false;
+}
+
+// The scenario named on the command line, else the last one of finance.dat (which is
+// read in any case for its bounds of random rates). A named file that cannot be opened
+// says so, one that is no scenario gets the Open's message, and the start goes on with
+// the last scenario.
+bool take_up_start_scenario(HWND hWnd) {
+    const bool last_named = read_from_datfile() != 0;
+    const std::string& named = planner.start_scenario;
+    if (!named.empty()) {
+        if (take_up_scenario(named)) return true;
+        if (!opens_for_update(named))
+            platform().MessageBox(hWnd, "Cannot open " + named + "!", "FILE ERROR", MB_OK | MB_ICONHAND);
+    }
+    return last_named && get_vazaru();
+}
+
+// Window creation: the start scenario, or a menu with only New, Open, Exit, About and Help.
 void on_create(HWND hWnd) {
     planner.hWndMain = hWnd;
-    if (read_from_datfile() && get_vazaru()) {
+    if (take_up_start_scenario(hWnd)) {
         show_scenario_title(hWnd);
         planner.read_file = 1;
     } else {
@@ -102,12 +128,9 @@ std::string choose_scenario_file(HWND hWnd, bool saving) {
 void open_scenario(HWND hWnd) {
     const std::string path = choose_scenario_file(hWnd, false);
     if (path.empty()) return;
-    // A file that cannot be opened, or is refused as no scenario, changes only the title;
-    // szFName keeps naming the scenario in memory, so Exit records that one.
-    const std::string previous = planner.szFName;
-    planner.szFName = path;
-    if (!opens_for_update(path) || !get_vazaru()) {
-        planner.szFName = previous;
+    // A file that cannot be taken up changes only the title; Exit records the scenario
+    // still in memory.
+    if (!take_up_scenario(path)) {
         platform().SetWindowText(hWnd, VAZARU_TITLE);
         return;
     }
@@ -163,10 +186,10 @@ void run_plan() {
     if (planner.run_again == 1) DoViewDlg(0);
 }
 
-void graph(int command) {
+void graph(HWND hWnd, int command) {
     planner.plot_type = static_cast<int16_t>(command - CM_GRAPHS_BASE);
     planner.detailed = 1;
-    platform().WinExec(cfmt("quillgrf.exe %d ", planner.plot_type), SW_SHOWNORMAL);
+    start_plotter(hWnd, cfmt("quillgrf.exe %d ", planner.plot_type), SW_SHOWNORMAL);
 }
 
 void command(HWND hWnd, int id) {
@@ -196,7 +219,7 @@ void command(HWND hWnd, int id) {
         case CM_GRAPH_NET_WORTH:
         case CM_GRAPH_IN_OUT:
         case CM_GRAPH_INCOMING:
-        case CM_GRAPH_OUTGOING: graph(id); break;
+        case CM_GRAPH_OUTGOING: graph(hWnd, id); break;
         case CM_HELP_CONTENTS: platform().WinHelp(hWnd, HELP_FILE, HELP_INDEX, 0); break;
         case CM_HELP_ON_HELP: platform().WinHelp(hWnd, HELP_FILE, HELP_HELPONHELP, 0); break;
         case CM_PRINT_SCHEDULE: print_schedule_run(hWnd); break;
@@ -242,7 +265,8 @@ HWND InitVazaru() {
     return hWnd;
 }
 
-int WINMAIN() {
+int WINMAIN(const std::string& scenario) {
+    planner.start_scenario = scenario;
     const HWND hWnd = InitVazaru();
     if (!hWnd) return 1;
     if (quit_after_start_requested()) platform().PostMessage(hWnd, WM_CLOSE, 0, 0);

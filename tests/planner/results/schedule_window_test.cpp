@@ -20,6 +20,7 @@
 #include "planner/model/state.h"
 #include "planner/results/schedule_window.h"
 #include "planner/services/event_descriptions.h"
+#include "planner/services/plotter_start.h"
 #include "schedule_test_scenario.h"
 #include "support/file_size_limit.h"
 #include "support/run_program.h"
@@ -236,6 +237,20 @@ TEST_F(ScheduleWindow, GraphStartsThePlotterAndRunAgainResetsTheGraphKind) {
     EXPECT_EQ(ws.help_requests[0].file, "./finance.hlp");
     EXPECT_EQ(ws.help_requests[0].command, HELP_CONTEXT);
     EXPECT_EQ(ws.help_requests[0].data, 515u);
+    EXPECT_TRUE(ws.messages.empty());
+}
+
+TEST_F(ScheduleWindow, GraphWithoutAPlotterBesideThePlannerSaysSo) {
+    ws.start_result = 2;
+    open([](HeadlessPlatform& p, HWND h) {
+        p.press(h, GRAPH);
+        ASSERT_EQ(p.messages.size(), 1u);
+        EXPECT_EQ(p.messages[0].owner, h);
+        EXPECT_EQ(p.messages[0].caption, "Graphs");
+        EXPECT_EQ(p.messages[0].text, plotter_missing_text());
+        EXPECT_FALSE(p.ended(h));
+        p.press(h, OK);
+    });
 }
 
 TEST_F(ScheduleWindow, SaveWritesWhatTheCommandLineWrites) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/winsys/headless_platform.h"
+#include "common/winsys/program_start.h"
 #include "planner/dialogs/account_information.h"
 #include "planner/dialogs/dialog_openers.h"
 #include "planner/dialogs/edit_accounts.h"
@@ -368,10 +369,14 @@ TEST_F(MainWindow, GraphCommandsStartThePlotterWithTheirKind) {
         EXPECT_EQ(started.request.arguments, std::vector<std::string>{std::to_string(kind)});
         EXPECT_EQ(started.show, SW_SHOWNORMAL);
     }
-    // A plotter that cannot be started is not reported.
+    EXPECT_TRUE(ws.messages.empty());
+    // A plotter that cannot be started is reported, naming where it was looked for.
     ws.start_result = 2;
     ASSERT_TRUE(ws.choose_menu(main, CM_GRAPH_INCOMING));
-    EXPECT_TRUE(ws.messages.empty());
+    ASSERT_EQ(ws.messages.size(), 1u);
+    EXPECT_EQ(ws.messages[0].caption, "Graphs");
+    EXPECT_EQ(ws.messages[0].text, "quillgrf was not found beside quillmor (" + running_program_dir() + "/quillgrf).");
+    EXPECT_EQ(ws.messages[0].owner, main);
 }
 
 TEST_F(MainWindow, TheBarsGraphButtonRunsThePlanThenStartsThePlotterOnItsData) {
@@ -385,6 +390,12 @@ TEST_F(MainWindow, TheBarsGraphButtonRunsThePlanThenStartsThePlotterOnItsData) {
         EXPECT_NE(test::read_file("plotinf.tmp").find("File: plan.ret"), std::string::npos);
         ASSERT_EQ(p.programs_started.size(), 2u);
         EXPECT_EQ(p.programs_started.back().request.command_line, "quillgrf.exe plotinf.tmp 3 ");
+        EXPECT_TRUE(p.messages.empty());
+        p.start_result = 2;  // no plotter beside the planner
+        EXPECT_TRUE(p.press(dlg, EB_GRAPH));
+        ASSERT_EQ(p.messages.size(), 1u);
+        EXPECT_EQ(p.messages[0].owner, dlg);
+        EXPECT_EQ(p.messages[0].caption, "Graphs");
         // The bar goes with its OK button only; other ids are ignored.
         EXPECT_EQ(DO_THE_SWITCH(dlg, 999), 1);
         close_scenario_view();  // the one of the start-up
