@@ -3,8 +3,10 @@
 #   make test  installs what is missing, builds (plain and sanitized) and runs every test
 #   make fuzz  also installs clang, builds the fuzz harnesses as libFuzzer programs and runs
 #              each for FUZZ_SECONDS
+# (make install [PREFIX=/usr/local] [DESTDIR=...] installs the built programs.)
 PACKAGES := g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev \
-            qt6-base-dev qt6-svg-dev libgl-dev poppler-utils fonts-dejavu-core
+            qt6-base-dev qt6-svg-dev libgl-dev poppler-utils fonts-dejavu-core \
+            desktop-file-utils shared-mime-info man-db
 # clang and its runtime libraries, libFuzzer's among them (Debian 12).
 FUZZ_PACKAGES := clang-14 libclang-rt-14-dev
 JOBS ?= $(shell nproc)
@@ -14,8 +16,9 @@ TSAN_BUILD := build-tsan
 RUN_DIR := $(BUILD)/run
 FUZZ_BUILD := build-fuzz
 FUZZ_SECONDS ?= 60
+PREFIX ?= /usr/local
 
-.PHONY: all deps fuzz-deps build build-asan build-tsan test test-plain test-asan test-tsan fuzz run bench clean
+.PHONY: all deps fuzz-deps build build-asan build-tsan test test-plain test-asan test-tsan fuzz run install bench clean
 
 all: build
 
@@ -72,6 +75,16 @@ run: build
 	cp examples/retirement.ret $(RUN_DIR)/
 	printf 'retirement.ret\n  0.00  10.00 -10.00  20.00   0.00  10.00 -10.00  10.00' > $(RUN_DIR)/finance.dat
 	cd $(RUN_DIR) && ../bin/quillmor
+
+# Both programs into $(DESTDIR)$(PREFIX)/bin, with the menu entry, icon, scenario file
+# type, man pages and manual under share/. Installed for real (no DESTDIR), the desktop's
+# file-type and menu caches are brought up to date, so that file managers know scenarios.
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+	@if [ -z "$(DESTDIR)" ]; then \
+	  update-mime-database "$(PREFIX)/share/mime" 2>/dev/null || true; \
+	  update-desktop-database "$(PREFIX)/share/applications" 2>/dev/null || true; \
+	fi
 
 bench: build
 	for b in $(BUILD)/bench/*_bench; do $$b; done

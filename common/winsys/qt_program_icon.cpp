@@ -9,6 +9,7 @@ namespace qm {
 namespace {
 
 const char* const ICON_RESOURCE = ":/icons/quillmoor.svg";
+constexpr int ICON_SIZES[] = {16, 22, 24, 32, 48, 64, 128, 256};
 
 }  // namespace
 
@@ -27,7 +28,7 @@ QImage program_icon_image(int size) {
 // no icon engine plugin is needed.
 QIcon program_icon() {
     QIcon icon;
-    for (int size : PROGRAM_ICON_SIZES) {
+    for (int size : ICON_SIZES) {
         const QImage image = program_icon_image(size);
         if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
     }

@@ -7,14 +7,11 @@
 
 namespace qm {
 
-// The sizes of the icon theme's PNGs, smallest first.
-constexpr int PROGRAM_ICON_SIZES[] = {16, 22, 24, 32, 48, 64, 128, 256};
-
 // The icon drawn at size x size pixels on a transparent ground; a null image when the
 // resource is missing.
 QImage program_icon_image(int size);
 
-// The icon at every size above, for windows and title bars.
+// The icon at the usual sizes from 16 to 256 pixels, for windows and title bars.
 QIcon program_icon();
 
 }  // namespace qm

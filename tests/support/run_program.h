@@ -15,6 +15,7 @@ struct ProgramResult {
 // The path of a built program: $QM_BIN_DIR/name (CTest sets QM_BIN_DIR).
 std::string built_program(const std::string& name);
 
+// extra_env holds NAME=VALUE entries, each in place of the inherited NAME.
 ProgramResult run_program(const std::string& path, const std::vector<std::string>& args,
                           const std::vector<std::string>& extra_env = {});
 
