@@ -74,6 +74,12 @@ TEST(CliOptions, ParsesRunsAndRefusesBadArguments) {
         {{"--chance", "a.ret", "--schedule", "b.ret"}, false, "--schedule"},
         {{"--schedule", "a.ret", "--paths", "200"}, false, "--chance"},
         {{"--csv", "o.csv"}, false, "--chance"},
+        {{"--version"}, true, ""},
+        {{"plan.ret"}, true, ""},
+        {{"plan.ret", "other.ret"}, false, "other.ret"},
+        {{"plan.ret", "--detailed"}, false, "--schedule"},
+        {{"--schedule", "a.ret", "b.ret"}, false, "--schedule"},
+        {{"plan.ret", "--paths", "200"}, false, "--chance"},
     };
     for (const auto& c : cases) {
         CliOptions opts;
@@ -90,6 +96,11 @@ TEST(CliOptions, ParsesRunsAndRefusesBadArguments) {
     EXPECT_TRUE(opts.random);
     EXPECT_EQ(*opts.seed, 4294967295u);
     EXPECT_EQ(*opts.output, "x");
+    EXPECT_EQ(opts.window_scenario, "");
+    CliOptions window;
+    ASSERT_TRUE(parse_cli({"/home/me/plan.ret"}, window, error));
+    EXPECT_EQ(window.window_scenario, "/home/me/plan.ret");
+    EXPECT_EQ(window.scenario, "") << "no run without a window";
 }
 
 // The built planner on a copy of the bundled example, in a fresh working directory.

@@ -166,6 +166,49 @@ TEST_F(MainWindow, FirstStartWithoutALastScenarioOffersOnlyNewOpenExitAboutAndHe
     }
 }
 
+// A scenario named on the command line (planner.start_scenario) is taken up as Open takes
+// one up, in place of the last one; one that cannot be is refused with a message, and the
+// start goes on with the last scenario.
+TEST_F(MainWindow, AScenarioNamedAtStartIsOpenedInsteadOfTheLastOneOrRefusedWithAMessage) {
+    struct Case {
+        const char* named;
+        const char* opened;      // the scenario the start took up
+        const char* message;  // the beginning of the one message shown, or "" for none
+    };
+    const Case cases[] = {
+        {"named.ret", "named.ret", ""},
+        {"junk.ret", "plan.ret", "junk.ret is not a scenario file"},  // the Open's own
+        {"gone.ret", "plan.ret", "Cannot open gone.ret!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        reset_program_state();
+        put_example("plan.ret");
+        fs::remove("named.ret");
+        put_empty_scenario("named.ret");
+        put_text("junk.ret", "not a scenario\n");
+        put_text("finance.dat", std::string("plan.ret\n") + DEFAULT_BOUNDS);
+        fs::remove("plotinf.tmp");
+        ws.messages.clear();
+        planner.start_scenario = c.named;
+        start();
+        EXPECT_EQ(ws.title(main), std::string("Quillmoor - ") + c.opened);
+        EXPECT_EQ(planner.szFName, c.opened);
+        EXPECT_EQ(planner.read_file, 1);
+        EXPECT_NE(test::read_file("plotinf.tmp").find(std::string("File: ") + c.opened), std::string::npos)
+            << "the start's run";
+        if (*c.message) {
+            ASSERT_EQ(ws.messages.size(), 1u);
+            EXPECT_EQ(ws.messages[0].text.rfind(c.message, 0), 0u) << ws.messages[0].text;
+            EXPECT_EQ(ws.messages[0].caption, "FILE ERROR");
+        } else {
+            EXPECT_TRUE(ws.messages.empty());
+        }
+        ws.DestroyWindow(main);
+        EXPECT_EQ(test::read_file("finance.dat"), std::string(c.opened) + "\n" + DEFAULT_BOUNDS);
+    }
+}
+
 TEST_F(MainWindow, StartWithTheLastScenarioRunsItUnseenAndOpensTheViewWhenItHasEvents) {
     struct Case {
         const char* file;

@@ -1,18 +1,23 @@
 // The Qt back end's windows: menus, modal dialogs in a nested loop, owners, message boxes,
-// WinExec, painting and the mouse.
+// WinExec, painting and the mouse, the program icon.
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <unistd.h>
 
+#include "common/winsys/about_box.h"
 #include "common/winsys/qt/qt_test_app.h"
+#include "common/winsys/qt_program_icon.h"
 
 namespace qm::test {
 namespace {
@@ -135,6 +140,34 @@ TEST_F(QtWindowsTest, DestroyingTheOwnerEndsTheLoopAndTheWidgets) {
     EXPECT_TRUE(log.has("fund:DESTROY"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(view_widget.isNull());
+}
+
+// The program's icon, as its pixels, for comparing what a widget shows.
+QImage pixels(const QPixmap& p) { return p.toImage().convertToFormat(QImage::Format_ARGB32); }
+
+TEST_F(QtWindowsTest, EveryWindowAndTheAboutBoxShowTheProgramIcon) {
+    const QImage icon32 = program_icon_image(32).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(icon32.isNull()) << "the icon is built into the program";
+    EXPECT_EQ(pixels(QApplication::windowIcon().pixmap(32, 32)), icon32);
+    const HWND h = main_window();
+    EXPECT_EQ(pixels(ws.window_widget(h)->windowIcon().pixmap(32, 32)), icon32);
+
+    QImage shown;
+    QImage dialog_icon;
+    soon([&] {
+        const HWND about = ws.windows().front();
+        QWidget* box = ws.window_widget(about);
+        dialog_icon = pixels(box->windowIcon().pixmap(32, 32));
+        for (QLabel* label : box->findChildren<QLabel*>())
+            if (!label->pixmap().isNull()) shown = pixels(label->pixmap());
+        ws.EndDialog(about, 1);
+    });
+    ws.DialogBox(about_box_template("about", "About", "Quillmoor", {"Quillmoor"}), h, ABOUTDLGPROC);
+    EXPECT_EQ(dialog_icon, icon32);
+    ASSERT_FALSE(shown.isNull()) << "the About box shows an icon";
+    EXPECT_EQ(shown, pixels(program_icon().pixmap(shown.width(), shown.height())));
+    EXPECT_NE(shown, pixels(QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation)
+                                .pixmap(shown.width(), shown.height())));
 }
 
 TEST_F(QtWindowsTest, MessageBoxAnswersAndIcons) {
