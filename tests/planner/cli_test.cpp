@@ -17,8 +17,10 @@
 #include "planner/engine/run_state.h"
 #include "planner/engine/utils.h"
 #include "planner/model/scenario_files.h"
+#include "planner/model/scenario_ops.h"
 #include "planner/model/state.h"
 #include "planner/results/schedule_file.h"
+#include "planner/shell/finance.h"
 #include "planner/simulation/chance.h"
 #include "support/pdf_text.h"
 #include "support/printer_config.h"
@@ -153,6 +155,41 @@ TEST_F(PlannerProgram, ScheduleEqualsTheEnginesSavingRunByteForByte) {
             EXPECT_EQ(cli_plot.substr(cli_plot.size() - 9), "Done\n899\n");
         }
     }
+}
+
+// Every run sorts the accounts into access order; the window's first run after opening
+// a scenario comes after the start-up's run, one from the command line does not. The
+// bundled example is stored in access order, so that both give the same schedule.
+TEST_F(PlannerProgram, ScheduleEqualsTheWindowsFirstRunAfterOpeningTheExample) {
+    const ProgramResult r = run_program(program, {"--schedule", "plan.ret", "--detailed", "--accounts"});
+    ASSERT_EQ(r.exit_status, 0) << r.err;
+
+    HeadlessPlatform windows;
+    reset_program_state();
+    planner.szFName = "plan.ret";
+    ASSERT_EQ(get_vazaru(), 1);
+    std::vector<std::string> stored;
+    for (int i = 0; i < accounts_in_use(); ++i) stored.push_back(account_name(scenario.AccountData.accinfo[i]));
+    sortaccsorder();
+    std::vector<std::string> access;
+    for (int i = 0; i < accounts_in_use(); ++i) access.push_back(account_name(scenario.AccountData.accinfo[i]));
+    EXPECT_EQ(stored, access) << "the example is stored in access order";
+    ASSERT_GE(stored.size(), 2u);
+
+    reset_program_state();
+    std::ofstream("finance.dat") << "plan.ret\n";
+    const HWND main = InitVazaru();  // opens plan.ret and makes the start-up's run
+    ASSERT_NE(main, 0);
+    planner.do_detailed = 1;
+    planner.show_accounts = 1;
+    ScheduleFileSink file("window.sch");
+    {
+        const UseRunOutput output(file);
+        ASSERT_EQ(do_vazaru(0, RUN_SCHEDULE), 1);
+    }
+    ASSERT_TRUE(file.written());
+    EXPECT_EQ(read_file("window.sch"), r.out);
+    windows.DestroyWindow(main);
 }
 
 TEST_F(PlannerProgram, OutputFileHoldsTheSameBytesAsStandardOutput) {
