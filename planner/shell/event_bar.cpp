@@ -1,4 +1,3 @@
-#include "planner/services/plotter_start.h"
 #include "planner/shell/event_bar.h"
 
 #include "common/base/cfmt.h"
@@ -9,6 +8,7 @@
 #include "planner/model/initial_values.h"
 #include "planner/model/state.h"
 #include "planner/results/schedule_window.h"
+#include "planner/services/plotter_start.h"
 #include "planner/shell/open_windows.h"
 #include "planner/shell/scenario_view.h"
 

@@ -1,4 +1,3 @@
-#include "planner/services/plotter_start.h"
 #include "planner/shell/finance.h"
 
 #include <cstdio>
@@ -23,6 +22,7 @@
 #include "planner/results/schedule_window.h"
 #include "planner/services/file_dialogs.h"
 #include "planner/services/help_topics.h"
+#include "planner/services/plotter_start.h"
 #include "planner/shell/about_box.h"
 #include "planner/shell/event_bar.h"
 #include "planner/shell/main_menu.h"
