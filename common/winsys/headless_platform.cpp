@@ -83,7 +83,8 @@ int HeadlessPlatform::show_message_box(HWND owner, const std::string& text, cons
         answers.pop_front();
         return a;
     }
-    return (style & MB_YESNO) ? IDYES : IDOK;
+    const unsigned buttons = message_buttons(style);
+    return buttons == MB_YESNO || buttons == MB_YESNOCANCEL ? IDYES : IDOK;
 }
 
 int HeadlessPlatform::start_program(const ProgramRequest& request, int show) {
@@ -97,7 +98,7 @@ void HeadlessPlatform::resize(HWND h, int client_width, int client_height) {
     Rect frame = w->frame;
     frame.right = frame.left + client_width;
     frame.bottom = frame.top + client_height;
-    moved_to(h, frame, client_width, client_height);
+    moved_to(h, frame, client_width, client_height, w->client_origin);
 }
 
 void HeadlessPlatform::pump() {

@@ -74,7 +74,7 @@ public:
 
     // Records.
     std::vector<ShownMessage> messages;
-    std::deque<int> answers;                  // message box answers; without one: IDYES for Yes/No, else IDOK
+    std::deque<int> answers;                  // message box answers; without one: IDYES where there is Yes, else IDOK
     std::vector<std::string> dialogs_opened;  // templates of the dialogs the program opened
     std::vector<StartedProgram> programs_started;
     std::vector<HelpRequest> help_requests;

@@ -17,16 +17,22 @@ namespace qm {
 
 class Canvas;
 
-// Message box styles and answers.
+// Message box styles and answers. The buttons are one of MB_OK, MB_YESNOCANCEL and
+// MB_YESNO (the style's MB_TYPEMASK bits), combined with | with one icon.
 constexpr unsigned MB_OK = 0x0000;
+constexpr unsigned MB_YESNOCANCEL = 0x0003;
 constexpr unsigned MB_YESNO = 0x0004;
+constexpr unsigned MB_TYPEMASK = 0x000F;
 constexpr unsigned MB_ICONHAND = 0x0010;
 constexpr unsigned MB_ICONSTOP = MB_ICONHAND;
+constexpr unsigned MB_ICONQUESTION = 0x0020;
 constexpr unsigned MB_ICONEXCLAMATION = 0x0030;
+constexpr unsigned MB_ICONMASK = 0x00F0;
 constexpr int IDOK = 1;
 constexpr int IDCANCEL = 2;
 constexpr int IDYES = 6;
 constexpr int IDNO = 7;
+constexpr unsigned message_buttons(unsigned style) { return style & MB_TYPEMASK; }
 
 // What DialogBox returns for a modal dialog that was destroyed, or never closed by anyone,
 // without EndDialog.
@@ -151,15 +157,20 @@ constexpr unsigned MF_SEPARATOR = 0x0800;
 constexpr unsigned MF_BYCOMMAND = 0x0000;
 
 // A menu as plain data: an item with sub-items is a popup; a separator has MF_SEPARATOR.
+// A command item may have a shortcut, the keys that choose it without opening the menu,
+// named as "Ctrl+N", "Ctrl+Shift+S" or "F5"; it is shown beside the item's text.
 struct MenuItemSpec {
     MenuItemSpec() = default;
     MenuItemSpec(std::string text_, int id_, unsigned flags_ = 0) : text(std::move(text_)), id(id_), flags(flags_) {}
+    MenuItemSpec(std::string text_, int id_, std::string shortcut_)
+        : text(std::move(text_)), id(id_), shortcut(std::move(shortcut_)) {}
     MenuItemSpec(std::string text_, std::vector<MenuItemSpec> items_)  // a popup
         : text(std::move(text_)), items(std::move(items_)) {}
 
     std::string text;
     int id = 0;
     unsigned flags = 0;  // MF_GRAYED, MF_DISABLED, MF_CHECKED, MF_SEPARATOR
+    std::string shortcut;
     std::vector<MenuItemSpec> items;
 };
 
@@ -224,6 +235,8 @@ public:
     virtual bool IsWindowEnabled(HWND) { return false; }
     virtual Rect GetWindowRect(HWND) { return {}; }
     virtual Rect GetClientRect(HWND) { return {}; }
+    // A point of the client area in screen coordinates (the client area's origin for 0, 0).
+    virtual Point ClientToScreen(HWND, Point p) { return p; }
     virtual void SetWindowPos(HWND, int /*x*/, int /*y*/) {}  // moves, keeping the size
     virtual void SetFocus(HWND) {}
     virtual HWND GetFocus() { return 0; }
@@ -247,7 +260,8 @@ public:
 
     // Menus. GetMenu gives 0 for a window without one. EnableMenuItem and CheckMenuItem
     // return the previous state, GetMenuState the current one (MF_* flags), each -1 without
-    // such an item. InsertMenu puts a new item before the item with command id before_id.
+    // such an item. InsertMenu puts a new item before the item with command id before_id;
+    // DeleteMenu removes the first item with the id, a separator inserted with it included.
     virtual HMENU GetMenu(HWND) { return 0; }
     virtual int EnableMenuItem(HMENU, int /*id*/, unsigned /*flags*/) { return -1; }
     virtual int CheckMenuItem(HMENU, int /*id*/, unsigned /*flags*/) { return -1; }
@@ -255,6 +269,7 @@ public:
     virtual bool InsertMenu(HMENU, int /*before_id*/, unsigned /*flags*/, int /*new_id*/, const std::string&) {
         return false;
     }
+    virtual bool DeleteMenu(HMENU, int /*id*/) { return false; }
 
     // Messages: SendMessage calls the procedure at once; posted messages wait for the loop.
     // MessageLoop runs until PostQuitMessage and returns its code; PumpMessages handles

@@ -55,8 +55,9 @@ void stay_above(QWidget* window, QWidget* owner) {
 }
 
 QMessageBox::Icon message_icon(unsigned style) {
-    switch (style & 0xF0) {
+    switch (style & MB_ICONMASK) {
         case MB_ICONSTOP: return QMessageBox::Critical;
+        case MB_ICONQUESTION: return QMessageBox::Question;
         case MB_ICONEXCLAMATION: return QMessageBox::Warning;
         default: return QMessageBox::NoIcon;
     }
@@ -170,9 +171,12 @@ void QtPlatform::run_modal(HWND dlg) {
 // --- services ---
 
 int QtPlatform::show_message_box(HWND owner, const std::string& text, const std::string& caption, unsigned style) {
-    const bool yes_no = (style & MB_YESNO) != 0;
-    QMessageBox box(message_icon(style), qs(caption), qs(text),
-                    yes_no ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
+    const unsigned buttons = message_buttons(style);
+    const QMessageBox::StandardButtons shown = buttons == MB_YESNOCANCEL
+                                                   ? QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel
+                                               : buttons == MB_YESNO ? QMessageBox::Yes | QMessageBox::No
+                                                                     : QMessageBox::Ok;
+    QMessageBox box(message_icon(style), qs(caption), qs(text), shown);
     box.setAccessibleName(qs(caption));
     stay_above(&box, window_widget(owner));
     // Like a modal dialog, the box takes its owner's input; other windows stay usable.
@@ -183,10 +187,15 @@ int QtPlatform::show_message_box(HWND owner, const std::string& text, const std:
     box.show();
     if (!quit_posted()) loop.exec();
     if (took_owner && IsWindow(owner)) EnableWindow(owner, true);
-    const auto answer = box.standardButton(box.clickedButton());
-    if (answer == QMessageBox::Yes) return IDYES;
-    if (answer == QMessageBox::No || yes_no) return IDNO;
-    return IDOK;
+    // A box closed without a button gives the answer that changes nothing.
+    switch (box.standardButton(box.clickedButton())) {
+        case QMessageBox::Yes: return IDYES;
+        case QMessageBox::No: return IDNO;
+        case QMessageBox::Cancel: return IDCANCEL;
+        default: break;
+    }
+    if (buttons == MB_YESNOCANCEL) return IDCANCEL;
+    return buttons == MB_YESNO ? IDNO : IDOK;
 }
 
 int QtPlatform::start_program(const ProgramRequest& request, int) {

@@ -5,9 +5,11 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCursor>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -17,6 +19,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "common/draw/qt_painter_canvas.h"
@@ -262,6 +266,43 @@ Qt::CursorShape qt_cursor(Cursor c) {
     return Qt::ArrowCursor;
 }
 
+QRect frame_on_screen(const QRect& available, const QSize& size, const QMargins& frame) {
+    const QSize whole = QSize(size.width() + frame.left() + frame.right(), size.height() + frame.top() + frame.bottom())
+                            .boundedTo(available.size());
+    const QPoint corner(available.left() + (available.width() - whole.width()) / 2,
+                        available.top() + (available.height() - whole.height()) / 2);
+    return QRect(corner, whole);
+}
+
+namespace {
+
+// The frame around a window's client: known once it is shown, reckoned as a title bar
+// before.
+QMargins frame_margins(const QWidget* top) {
+    const QRect f = top->frameGeometry();
+    const QRect g = top->geometry();
+    const QMargins known(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+    if (!known.isNull()) return known;
+    return QMargins(0, top->style()->pixelMetric(QStyle::PM_TitleBarHeight), 0, 0);
+}
+
+// A main window goes wholly onto the screen under the mouse, whatever place the window
+// manager would give it: centred, and shrunk where the screen is smaller.
+void place_on_screen(QWidget* top, const QSize& size) {
+    const QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) {
+        top->resize(size);
+        return;
+    }
+    const QMargins m = frame_margins(top);
+    const QRect frame = frame_on_screen(screen->availableGeometry(), size, m);
+    top->resize(frame.width() - m.left() - m.right(), frame.height() - m.top() - m.bottom());
+    top->move(frame.topLeft());
+}
+
+}  // namespace
+
 // --- client area ---
 
 QtClientArea::QtClientArea(WindowSystem& system, HWND h) : system_(system), h_(h) {
@@ -294,6 +335,12 @@ void QtClientArea::mouseDoubleClickEvent(QMouseEvent* e) {
 void QtClientArea::mouseMoveEvent(QMouseEvent* e) { send_mouse(WM_MOUSEMOVE, e); }
 void QtClientArea::keyPressEvent(QKeyEvent* e) { system_.key(h_, e->key()); }
 
+// The menu bar, once laid out, moves the client area within its window.
+void QtClientArea::moveEvent(QMoveEvent* e) {
+    QWidget::moveEvent(e);
+    if (auto* main = qobject_cast<QtMainWindow*>(window())) main->report_geometry();
+}
+
 // --- dialog ---
 
 QtDialogWindow::QtDialogWindow(WindowSystem& system, HWND h) : system_(system), h_(h) {}
@@ -318,7 +365,8 @@ void QtDialogWindow::mousePressEvent(QMouseEvent* e) {
 
 void QtDialogWindow::report_geometry() {
     const QRect f = frameGeometry();
-    system_.moved_to(h_, {f.left(), f.top(), f.left() + f.width(), f.top() + f.height()}, width(), height());
+    system_.moved_to(h_, {f.left(), f.top(), f.left() + f.width(), f.top() + f.height()}, width(), height(),
+                     Point{geometry().left(), geometry().top()});
 }
 
 void QtDialogWindow::moveEvent(QMoveEvent* e) {
@@ -340,11 +388,22 @@ void QtMainWindow::closeEvent(QCloseEvent* e) {
     system_.close_window(h_);
 }
 
+// The frame is known now: a window that still reaches beyond the screen is fitted again.
+void QtMainWindow::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    if (placed_) return;
+    placed_ = true;
+    if (!screen()->availableGeometry().contains(frameGeometry())) place_on_screen(this, size());
+}
+
 void QtMainWindow::report_geometry() {
     const QRect f = frameGeometry();
     const QWidget* client = centralWidget();
+    // The client area lies below the menu bar.
+    const QPoint origin = geometry().topLeft() + (client ? client->pos() : QPoint());
     system_.moved_to(h_, {f.left(), f.top(), f.left() + f.width(), f.top() + f.height()},
-                     client ? client->width() : width(), client ? client->height() : height());
+                     client ? client->width() : width(), client ? client->height() : height(),
+                     Point{origin.x(), origin.y()});
 }
 
 void QtMainWindow::moveEvent(QMoveEvent* e) {
@@ -366,7 +425,7 @@ QtWindowParts make_window_widgets(WindowSystem& system, const Window& w) {
         parts.top = main;
         parts.client = new QtClientArea(system, w.handle);
         main->setCentralWidget(parts.client);
-        main->resize(w.width > 0 ? w.width : 640, w.height > 0 ? w.height : 480);
+        place_on_screen(main, QSize(w.width > 0 ? w.width : 640, w.height > 0 ? w.height : 480));
         build_menu_bar(system, w, parts);
     } else {
         auto* dialog = new QtDialogWindow(system, w.handle);
@@ -406,6 +465,7 @@ void build_menu_bar(WindowSystem& system, const Window& w, QtWindowParts& parts)
             auto* action = new QAction(qs(item.text), into);
             into->addAction(action);
             parts.actions[item.key] = action;
+            if (!item.shortcut.empty()) action->setShortcut(QKeySequence(qs(item.shortcut)));
             sync_action(action, item);
             const int id = item.id;
             const int key = item.key;

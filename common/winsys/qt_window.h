@@ -31,6 +31,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
 
 private:
     void send_mouse(unsigned msg, QMouseEvent* e);
@@ -61,16 +62,18 @@ class QtMainWindow : public QMainWindow {
     Q_OBJECT
 public:
     QtMainWindow(WindowSystem& system, HWND h);
+    void report_geometry();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
-    void report_geometry();
     WindowSystem& system_;
     HWND h_;
+    bool placed_ = false;  // fitted onto the screen with its frame known
 };
 
 struct QtWindowParts {
@@ -84,7 +87,12 @@ struct QtWindowParts {
     QEventLoop* loop = nullptr;                // while DialogBox waits for this dialog
 };
 
-// Builds the top-level widget of a new window with everything in it, hidden.
+// Where a new main window's frame goes: the client size asked for within its frame,
+// shrunk to the screen's available area and centred in it.
+QRect frame_on_screen(const QRect& available, const QSize& size, const QMargins& frame);
+
+// Builds the top-level widget of a new window with everything in it, hidden; a main
+// window placed wholly on the screen.
 QtWindowParts make_window_widgets(WindowSystem& system, const Window& w);
 // Builds (again) the menu bar of a main window.
 void build_menu_bar(WindowSystem& system, const Window& w, QtWindowParts& parts);

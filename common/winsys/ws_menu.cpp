@@ -39,6 +39,29 @@ bool locate(std::vector<MenuItem>& items, int id, std::vector<MenuItem>*& list, 
     return false;
 }
 
+const MenuItem* with_shortcut(const std::vector<MenuItem>& items, const std::string& shortcut) {
+    for (const auto& item : items) {
+        if (item.popup()) {
+            if (const MenuItem* found = with_shortcut(item.items, shortcut)) return found;
+        } else if (!item.separator && item.shortcut == shortcut) {
+            return &item;
+        }
+    }
+    return nullptr;
+}
+
+bool remove_from(std::vector<MenuItem>& items, int id) {
+    for (auto it = items.begin(); it != items.end(); ++it) {
+        if (it->popup()) {
+            if (remove_from(it->items, id)) return true;
+        } else if (it->id == id) {
+            items.erase(it);
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 unsigned MenuItem::state() const {
@@ -60,6 +83,7 @@ MenuItem Menu::make(const MenuItemSpec& spec) {
     item.checked = (spec.flags & MF_CHECKED) != 0;
     item.ever_checked = item.checked;
     item.key = next_key_++;
+    item.shortcut = spec.shortcut;
     for (const auto& s : spec.items) item.items.push_back(make(s));
     return item;
 }
@@ -104,6 +128,12 @@ bool Menu::insert_before(int before_id, unsigned flags, int new_id, const std::s
     list->insert(list->begin() + static_cast<std::ptrdiff_t>(pos), make(added));
     return true;
 }
+
+const MenuItem* Menu::find_shortcut(const std::string& shortcut) const {
+    return shortcut.empty() ? nullptr : with_shortcut(items_, shortcut);
+}
+
+bool Menu::remove(int id) { return remove_from(items_, id); }
 
 bool Menu::can_choose(int id) const {
     const MenuItem* item = find(id);

@@ -17,6 +17,7 @@ struct MenuItem {
     bool checked = false;
     bool ever_checked = false;  // a back end shows a check mark place from the first check on
     int key = 0;                // unique in its menu, so a back end can follow an item across changes
+    std::string shortcut;       // "Ctrl+N", "F5", ...; empty for none
     std::vector<MenuItem> items;
 
     bool popup() const { return !items.empty(); }
@@ -32,11 +33,14 @@ public:
     // popups are not found. nullptr without one.
     const MenuItem* find(int id) const;
     const MenuItem* find_key(int key) const;
+    // The command item with this shortcut, written as the menu writes it; nullptr without one.
+    const MenuItem* find_shortcut(const std::string& shortcut) const;
 
     int state(int id) const;             // MF_* flags, -1 without the item
     int enable(int id, unsigned flags);  // returns the previous state, -1 without the item
     int check(int id, unsigned flags);   // likewise
     bool insert_before(int before_id, unsigned flags, int new_id, const std::string& text);
+    bool remove(int id);            // the first command item or separator with the id; false without one
     bool can_choose(int id) const;  // exists and is neither greyed nor disabled
 
 private:

@@ -288,19 +288,27 @@ Rect WindowSystem::GetClientRect(HWND h) {
     return w ? Rect{0, 0, w->client_width, w->client_height} : Rect{};
 }
 
+Point WindowSystem::ClientToScreen(HWND h, Point p) {
+    const Window* w = find(h);
+    return w ? Point{w->client_origin.x + p.x, w->client_origin.y + p.y} : p;
+}
+
 void WindowSystem::SetWindowPos(HWND h, int x, int y) {
     Window* w = find(h);
     if (!w) return;
     const int width = w->frame.right - w->frame.left;
     const int height = w->frame.bottom - w->frame.top;
+    w->client_origin = {w->client_origin.x + x - w->frame.left, w->client_origin.y + y - w->frame.top};
     w->frame = {x, y, x + width, y + height};
     window_moved(h);
 }
 
-void WindowSystem::moved_to(HWND h, const Rect& frame, int client_width, int client_height) {
+void WindowSystem::moved_to(HWND h, const Rect& frame, int client_width, int client_height,
+                            std::optional<Point> client_origin) {
     Window* w = find(h);
     if (!w) return;
     w->frame = frame;
+    w->client_origin = client_origin.value_or(Point{frame.left, frame.top});
     w->client_width = client_width;
     w->client_height = client_height;
 }
@@ -510,6 +518,13 @@ bool WindowSystem::InsertMenu(HMENU menu, int before_id, unsigned flags, int new
     return true;
 }
 
+bool WindowSystem::DeleteMenu(HMENU menu, int id) {
+    Menu* m = menu_of(menu);
+    if (!m || !m->remove(id)) return false;
+    menu_rebuilt(menu);
+    return true;
+}
+
 // --- messages and painting ---
 
 void WindowSystem::PostMessage(HWND h, unsigned msg, std::intptr_t w, std::intptr_t l) {
@@ -683,6 +698,12 @@ bool WindowSystem::choose_menu(HWND h, int id) {
     if (!w || !usable(h) || !w->menu || !w->menu->can_choose(id)) return false;
     send(h, WM_COMMAND, id, 0);
     return true;
+}
+
+bool WindowSystem::press_shortcut(HWND h, const std::string& shortcut) {
+    const Window* w = find(h);
+    const MenuItem* item = w && w->menu ? w->menu->find_shortcut(shortcut) : nullptr;
+    return item && choose_menu(h, item->id);
 }
 
 bool WindowSystem::close_window(HWND h) {

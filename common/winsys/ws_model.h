@@ -64,7 +64,8 @@ struct Window {
     int help_command = 0;   // what F1 gives: a dialog's HELP button, a main window's help command
     int width = 0;          // size from the template: dialog units for dialogs, pixels for main windows
     int height = 0;
-    Rect frame;  // position and size on the screen
+    Rect frame;           // position and size on the screen
+    Point client_origin;  // the client area's top-left corner on the screen
     int client_width = 0;
     int client_height = 0;
     std::vector<Control> controls;  // template order
@@ -115,6 +116,7 @@ public:
     bool IsWindowEnabled(HWND h) override;
     Rect GetWindowRect(HWND h) override;
     Rect GetClientRect(HWND h) override;
+    Point ClientToScreen(HWND h, Point p) override;
     void SetWindowPos(HWND h, int x, int y) override;
     void SetFocus(HWND h) override;
     HWND GetFocus() override { return focus_; }
@@ -138,6 +140,7 @@ public:
     int CheckMenuItem(HMENU menu, int id, unsigned flags) override;
     int GetMenuState(HMENU menu, int id) override;
     bool InsertMenu(HMENU menu, int before_id, unsigned flags, int new_id, const std::string& text) override;
+    bool DeleteMenu(HMENU menu, int id) override;
 
     int SendMessage(HWND h, unsigned msg, std::intptr_t w, std::intptr_t l) override { return send(h, msg, w, l); }
     void PostMessage(HWND h, unsigned msg, std::intptr_t w, std::intptr_t l) override;
@@ -166,6 +169,7 @@ public:
     bool select_row(HWND dlg, int id, int row);                 // selection change notification if it changed
     bool double_click_row(HWND dlg, int id, int row);           // selects, then the double-click notification
     bool choose_menu(HWND h, int id);
+    bool press_shortcut(HWND h, const std::string& shortcut);  // the keys of a menu item's shortcut
     bool close_window(HWND h);  // the title bar's close box: WM_CLOSE, then the default handling
     bool cancel_key(HWND dlg);  // Escape in a dialog: WM_COMMAND IDCANCEL
     bool mouse(HWND h, unsigned msg, int x, int y);
@@ -179,7 +183,9 @@ public:
 
     // --- What a back end reports about its presentation. ---
     void scrolled_to(HWND dlg, int id, int top);  // the user scrolled a list
-    void moved_to(HWND h, const Rect& frame, int client_width, int client_height);
+    // Without a client origin the client area starts at the frame's corner.
+    void moved_to(HWND h, const Rect& frame, int client_width, int client_height,
+                  std::optional<Point> client_origin = std::nullopt);
     void paint(HWND h, Canvas* canvas);  // delivers WM_PAINT with this surface
     void dispatch_posted();              // sends every waiting posted message
     void timer_fired(HWND h, int id);    // WM_TIMER, if the window still has that timer

@@ -22,6 +22,8 @@ TEST(ConsolePlatform, EachMessageIsOneLineBegunByTheProgramsName) {
         {"quillgrf", "Cannot open\nthe file", "", MB_OK, IDOK, "quillgrf: Cannot open the file\n"},
         {"quillmor", "plan.ret exits - Overwrite anyway?", "FILE WARNING", MB_YESNO | MB_ICONHAND, IDNO,
          "quillmor: plan.ret exits - Overwrite anyway? (FILE WARNING)\n"},
+        {"quillmor", "Save changes to plan.ret?", "Quillmoor", MB_YESNOCANCEL | MB_ICONQUESTION, IDCANCEL,
+         "quillmor: Save changes to plan.ret? (Quillmoor)\n"},
     };
     for (const Case& c : cases) {
         ConsolePlatform console(c.program);

@@ -13,13 +13,13 @@ std::vector<MenuItemSpec> plot_menu() {
               {"In&coming / Outgoing", 102},
               {"&Incoming", 103},
               {"&Outgoing", 104},
-              {"&Print Graph", 1},
+              {"&Print Graph", 1, "Ctrl+P"},
               {"", 0, MF_SEPARATOR},
               {"", 0, MF_SEPARATOR},
-              {"E&xit", 107},
+              {"E&xit", 107, "Ctrl+Q"},
               {"", 0, MF_SEPARATOR},
               {"A&bout", 108}}},
-            {"&Type", {{"&Line Graph", 201}, {"&Bar Graph", 202, MF_CHECKED}}}};
+            {"&Type", {{"&Line Graph", 201, "F5"}, {"&Bar Graph", 202, MF_CHECKED}}}};
 }
 
 std::vector<std::string> texts(const std::vector<MenuItem>& items) {
@@ -88,6 +88,38 @@ TEST_F(MenuTest, InsertBeforeAnItemInItsPopup) {
     EXPECT_EQ(ws.GetMenuState(menu, 998), -1);
     EXPECT_TRUE(ws.choose_menu(main, 667));
     EXPECT_TRUE(log.has("plot:COMMAND,667,0"));
+}
+
+TEST_F(MenuTest, AShortcutChoosesItsItemUnlessItIsGreyed) {
+    EXPECT_EQ(ws.window(main)->menu->find(1)->shortcut, "Ctrl+P");
+    EXPECT_TRUE(ws.press_shortcut(main, "Ctrl+P"));
+    EXPECT_TRUE(ws.press_shortcut(main, "F5"));  // in another popup
+    EXPECT_TRUE(log.has("plot:COMMAND,1,0"));
+    EXPECT_TRUE(log.has("plot:COMMAND,201,0"));
+    ws.EnableMenuItem(menu, 107, MF_GRAYED);
+    EXPECT_FALSE(ws.press_shortcut(main, "Ctrl+Q"));
+    EXPECT_FALSE(log.has("plot:COMMAND,107,0"));
+    EXPECT_FALSE(ws.press_shortcut(main, "Ctrl+E"));  // no item has it
+    EXPECT_FALSE(ws.press_shortcut(main, ""));
+    EXPECT_FALSE(ws.press_shortcut(ws.make_dialog({1}), "Ctrl+P"));  // a dialog has no menu
+    ws.ShowWindow(main, SW_HIDE);
+    EXPECT_FALSE(ws.press_shortcut(main, "Ctrl+P"));
+    EXPECT_EQ(log.count("plot:COMMAND,1,0"), 1);
+}
+
+TEST_F(MenuTest, DeleteRemovesTheFirstItemWithTheIdSeparatorsIncluded) {
+    ws.InsertMenu(menu, 107, MF_STRING, 601, "&1 plan.ret");
+    ws.InsertMenu(menu, 107, MF_SEPARATOR, 600, "");
+    EXPECT_TRUE(ws.DeleteMenu(menu, 601));
+    EXPECT_TRUE(ws.DeleteMenu(menu, 600));
+    EXPECT_FALSE(ws.DeleteMenu(menu, 600));
+    EXPECT_TRUE(ws.DeleteMenu(menu, 202));
+    const auto& items = ws.window(main)->menu->items();
+    EXPECT_EQ(texts(items[0].items),
+              (std::vector<std::string>{"&Net Worth", "In&coming / Outgoing", "&Incoming", "&Outgoing", "&Print Graph",
+                                        "-", "-", "E&xit", "-", "A&bout"}));
+    EXPECT_EQ(texts(items[1].items), (std::vector<std::string>{"&Line Graph"}));
+    EXPECT_FALSE(ws.choose_menu(main, 202));
 }
 
 TEST(MenuModel, KeysStayUniqueAcrossInsertions) {

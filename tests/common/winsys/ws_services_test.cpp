@@ -28,7 +28,10 @@ TEST_F(ServicesTest, MessageBoxesAreRecordedAndAnswered) {
     EXPECT_EQ(ws.MessageBox(main, "Overwrite?", "FILE", MB_YESNO | MB_ICONEXCLAMATION), IDNO);
     EXPECT_EQ(ws.MessageBox(0, "Cannot print file!", "Print Schedule", MB_OK | MB_ICONSTOP), IDOK);
     EXPECT_EQ(ws.MessageBox(4242, "again?", "Q", MB_YESNO), IDYES);  // a window that is gone counts as none
-    ASSERT_EQ(ws.messages.size(), 3u);
+    EXPECT_EQ(ws.MessageBox(main, "Save changes?", "Q", MB_YESNOCANCEL | MB_ICONQUESTION), IDYES);
+    ws.answers = {IDCANCEL};
+    EXPECT_EQ(ws.MessageBox(main, "Save changes?", "Q", MB_YESNOCANCEL), IDCANCEL);
+    ASSERT_EQ(ws.messages.size(), 5u);
     EXPECT_EQ(ws.messages[0].owner, main);
     EXPECT_EQ(ws.messages[0].style, MB_YESNO | MB_ICONEXCLAMATION);
     EXPECT_EQ(ws.messages[1].text, "Cannot print file!");

@@ -260,6 +260,22 @@ TEST_F(WindowsTest, BringToTopAndMoving) {
     EXPECT_EQ(after.bottom - after.top, before.bottom - before.top);
 }
 
+TEST_F(WindowsTest, TheClientAreaLiesWhereTheBackEndSaysAndMovesWithItsWindow) {
+    const HWND main = ws.CreateWindow(main_window(), {});
+    // Without a word on it, the client area starts at the frame's corner.
+    ws.moved_to(main, {40, 30, 640, 480}, 600, 420);
+    EXPECT_EQ(ws.ClientToScreen(main, {0, 0}), (Point{40, 30}));
+    // Below a title bar and a menu bar.
+    ws.moved_to(main, {40, 30, 640, 480}, 596, 400, Point{42, 76});
+    EXPECT_EQ(ws.ClientToScreen(main, {0, 0}), (Point{42, 76}));
+    EXPECT_EQ(ws.ClientToScreen(main, {10, 5}), (Point{52, 81}));
+    ws.SetWindowPos(main, 100, 50);
+    EXPECT_EQ(ws.ClientToScreen(main, {0, 0}), (Point{102, 96}));
+    ws.resize(main, 300, 200);
+    EXPECT_EQ(ws.ClientToScreen(main, {0, 0}), (Point{102, 96}));
+    EXPECT_EQ(ws.ClientToScreen(4242, {7, 8}), (Point{7, 8}));  // no such window
+}
+
 TEST_F(WindowsTest, HiddenDialogTakesNoInputUntilShown) {
     DialogTemplate t = ok_cancel("print_sch");
     t.hidden = true;

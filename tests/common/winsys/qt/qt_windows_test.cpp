@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -28,7 +29,7 @@ WindowTemplate planner_window() {
     WindowTemplate t;
     t.class_name = "Vazaru";
     t.title = "Quillmoor";
-    t.menu = {{"&File", {{"&New", 1}, {"", 0, MF_SEPARATOR}, {"&Save", 3, MF_GRAYED}, {"E&xit", 5}}},
+    t.menu = {{"&File", {{"&New", 1, "Ctrl+N"}, {"", 0, MF_SEPARATOR}, {"&Save", 3, MF_GRAYED}, {"E&xit", 5}}},
               {"&Type", {{"&Line Graph", 201}, {"&Bar Graph", 202, MF_CHECKED}}}};
     return t;
 }
@@ -89,6 +90,65 @@ TEST_F(QtWindowsTest, MenuBarMirrorsTheMenuAndGreyedItemsSendNothing) {
     EXPECT_EQ(action_texts(popup(h, 0)), (QStringList{"&New", "-", "&Save", "Reread Datafile", "-", "E&xit"}));
     ws.menu_action(h, 999)->trigger();
     EXPECT_TRUE(log.has("main:COMMAND,999,0"));
+}
+
+TEST_F(QtWindowsTest, ShortcutsStandBesideTheirItemsAndChooseThemFromTheKeyboard) {
+    const HWND h = main_window();
+    QWidget* main = ws.window_widget(h);
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    EXPECT_EQ(ws.menu_action(h, 1)->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
+    EXPECT_TRUE(ws.menu_action(h, 5)->shortcut().isEmpty());
+    log.lines.clear();
+    QTest::keyClick(main, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"main:COMMAND,1,0"}));
+    // A rebuilt menu keeps them; a greyed item takes none.
+    ws.InsertMenu(ws.GetMenu(h), 5, MF_STRING, 999, "Reread Datafile");
+    ws.EnableMenuItem(ws.GetMenu(h), 1, MF_GRAYED);
+    QTest::keyClick(main, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(log.count("main:COMMAND,1,0"), 1);
+    ws.EnableMenuItem(ws.GetMenu(h), 1, MF_ENABLED);
+    QTest::keyClick(main, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(log.count("main:COMMAND,1,0"), 2);
+}
+
+TEST(QtWindowPlacement, AFrameGoesWhollyIntoTheAvailableAreaCentred) {
+    struct Case {
+        QRect available;
+        QSize size;
+        QMargins frame;
+        QRect placed;
+    };
+    const QMargins title(0, 30, 0, 0);
+    const Case cases[] = {
+        {{0, 0, 1600, 1000}, {600, 450}, title, {500, 260, 600, 480}},
+        {{0, 32, 1600, 968}, {600, 950}, title, {500, 32, 600, 968}},  // taller than the screen below its panel
+        {{1920, 0, 1280, 1024}, {1400, 300}, {2, 20, 2, 2}, {1920, 351, 1280, 322}},  // the second screen, too narrow
+        {{0, 0, 800, 600}, {800, 570}, title, {0, 0, 800, 600}},
+    };
+    for (const Case& c : cases) {
+        const QRect f = frame_on_screen(c.available, c.size, c.frame);
+        EXPECT_EQ(f, c.placed) << c.size.width() << "x" << c.size.height();
+        EXPECT_TRUE(c.available.contains(f));
+    }
+}
+
+TEST_F(QtWindowsTest, MainWindowsOpenWhollyOnTheScreenWithTheirClientAreaBelowTheMenuBar) {
+    for (const QSize size : {QSize(600, 450), QSize(3000, 2500)}) {
+        WindowTemplate t = planner_window();
+        t.width = size.width();
+        t.height = size.height();
+        const HWND h = ws.CreateWindow(t, {});
+        ws.ShowWindow(h, SW_SHOWNORMAL);
+        QWidget* top = ws.window_widget(h);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(top));
+        EXPECT_TRUE(top->screen()->availableGeometry().contains(top->frameGeometry())) << size.width();
+        const Point origin = ws.ClientToScreen(h, {0, 0});
+        EXPECT_EQ(QPoint(origin.x, origin.y), ws.client_widget(h)->mapToGlobal(QPoint(0, 0)));
+        const QMenuBar* bar = qobject_cast<QMainWindow*>(top)->menuBar();
+        EXPECT_GE(origin.y, bar->mapToGlobal(QPoint(0, bar->height())).y());
+        ws.DestroyWindow(h);
+    }
 }
 
 TEST_F(QtWindowsTest, ModalDialogWaitsInANestedLoopWhileWindowsWithoutItsOwnershipStayUsable) {
@@ -181,6 +241,9 @@ TEST_F(QtWindowsTest, MessageBoxAnswersAndIcons) {
         {MB_YESNO | MB_ICONEXCLAMATION, "&Yes", IDYES, QMessageBox::Warning},
         {MB_YESNO | MB_ICONSTOP, "&No", IDNO, QMessageBox::Critical},
         {MB_OK | MB_ICONSTOP, "OK", IDOK, QMessageBox::Critical},
+        {MB_YESNOCANCEL | MB_ICONQUESTION, "&Yes", IDYES, QMessageBox::Question},
+        {MB_YESNOCANCEL | MB_ICONQUESTION, "&No", IDNO, QMessageBox::Question},
+        {MB_YESNOCANCEL, "Cancel", IDCANCEL, QMessageBox::NoIcon},
     };
     for (const auto& c : cases) {
         QMessageBox::Icon seen = QMessageBox::NoIcon;
