@@ -87,6 +87,7 @@ void command(HWND hDlg, int id) {
     Platform& p = platform();
     switch (id) {
         case SCHEDULE_OK:
+        case IDCANCEL:  // Escape and the title bar's close box leave as OK does
             refill_view();
             planner.run_again = 0;
             close_schedule(hDlg);
@@ -135,7 +136,7 @@ void command(HWND hDlg, int id) {
             break;
         case SCHEDULE_DETAILED: toggle(hDlg, SCHEDULE_DETAILED, planner.do_detailed); break;
         case SCHEDULE_ACCOUNTS: toggle(hDlg, SCHEDULE_ACCOUNTS, planner.show_accounts); break;
-        default: break;  // the close box among them: the window is left through OK or Edit financial scenario only
+        default: break;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -529,16 +530,36 @@ TEST_F(ScheduleWindow, EditScenarioLeavesForTheViewAndReopeningClearsTheRequest)
     });
 }
 
-TEST_F(ScheduleWindow, OkRefillsAnOpenScenarioView) {
-    const HWND view = ws.make_dialog({VIEW_LIST}, "event_list");
-    ws.ListAddString(view, VIEW_LIST, "an old line");
-    planner.view_is_up = 1;
-    planner.view_hDlg = view;
-    open([](HeadlessPlatform& p, HWND h) { p.press(h, OK); });
-    const HWND expected = ws.make_dialog({VIEW_LIST});
-    fill_list(expected, nullptr);
-    ASSERT_FALSE(ws.rows(expected, VIEW_LIST).empty());
-    EXPECT_EQ(ws.rows(view, VIEW_LIST), ws.rows(expected, VIEW_LIST));
+// OK, Escape and the title bar's close box leave the window alike.
+TEST_F(ScheduleWindow, OkEscapeAndTheCloseBoxCloseItAndRefillAnOpenScenarioView) {
+    struct Way {
+        const char* name;
+        std::function<bool(HeadlessPlatform&, HWND)> leave;
+    };
+    const Way ways[] = {
+        {"OK", [](HeadlessPlatform& p, HWND h) { return p.press(h, OK); }},
+        {"Escape", [](HeadlessPlatform& p, HWND h) { return p.cancel_key(h); }},
+        {"close box", [](HeadlessPlatform& p, HWND h) { return p.close_window(h); }},
+    };
+    for (const Way& way : ways) {
+        const HWND view = ws.make_dialog({VIEW_LIST}, "event_list");
+        ws.ListAddString(view, VIEW_LIST, "an old line");
+        planner.view_is_up = 1;
+        planner.view_hDlg = view;
+        HWND shown = 0;
+        const int16_t code = open([&](HeadlessPlatform& p, HWND h) {
+            shown = h;
+            EXPECT_TRUE(way.leave(p, h)) << way.name;
+        });
+        EXPECT_EQ(code, 1) << way.name;
+        EXPECT_TRUE(ws.ended(shown)) << way.name;
+        EXPECT_EQ(planner.schedule_is_up, 0) << way.name;
+        EXPECT_EQ(planner.run_again, 0) << way.name;
+        const HWND expected = ws.make_dialog({VIEW_LIST});
+        fill_list(expected, nullptr);
+        ASSERT_FALSE(ws.rows(expected, VIEW_LIST).empty());
+        EXPECT_EQ(ws.rows(view, VIEW_LIST), ws.rows(expected, VIEW_LIST)) << way.name;
+    }
 }
 
 TEST_F(ScheduleWindow, PrintMakesAPrintingRunAndTheWindowStays) {
@@ -552,11 +573,9 @@ TEST_F(ScheduleWindow, PrintMakesAPrintingRunAndTheWindowStays) {
     });
 }
 
-TEST_F(ScheduleWindow, TheCloseBoxAndUnknownCommandsAreIgnored) {
+TEST_F(ScheduleWindow, UnknownCommandsAreIgnored) {
     const int16_t code = open([](HeadlessPlatform& p, HWND h) {
         const Rows shown = p.rows(h, LIST);
-        EXPECT_TRUE(p.close_window(h));
-        EXPECT_TRUE(p.cancel_key(h));
         p.SendMessage(h, WM_COMMAND, 999, 0);
         EXPECT_FALSE(p.ended(h));
         EXPECT_EQ(p.rows(h, LIST), shown);
