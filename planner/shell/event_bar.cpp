@@ -105,8 +105,9 @@ int EVENTDLGPROC(HWND hDlg, unsigned message, std::intptr_t wParam, std::intptr_
     switch (message) {
         case WM_INITDIALOG: {
             planner.event_hDlg = hDlg;
-            const Rect main = platform().GetWindowRect(planner.hWndMain);
-            platform().SetWindowPos(hDlg, main.left, main.top);
+            // Into the main window's client area, below its menu bar.
+            const Point corner = platform().ClientToScreen(planner.hWndMain, {0, 0});
+            platform().SetWindowPos(hDlg, corner.x, corner.y);
             return 1;
         }
         case WM_COMMAND: DO_THE_SWITCH(hDlg, static_cast<int>(wParam)); return 1;
