@@ -5,6 +5,7 @@
 #include "plotter/graph_print.h"
 #include "plotter/plot_menu.h"
 #include "plotter/plot_state.h"
+#include "plotter/plot_tables.h"
 #include "plotter/plotutil.h"
 #include "plotter/value_box.h"
 
@@ -16,6 +17,7 @@ namespace {
 
 constexpr int WINDOW_WIDTH = 600;
 constexpr int WINDOW_HEIGHT = 450;
+const char* const PLOTTER_TITLE = "Quillgraph";
 
 bool shows_graph() { return plot.plot_type >= PLOT_NET_WORTH && plot.plot_type <= PLOT_ACCOUNTS; }
 bool shows_pie() { return plot.plot_type == PLOT_PIE; }
@@ -30,7 +32,22 @@ bool asks_for_range(const std::string& command_line) {
 // before kept, when it cannot be read.
 bool read_range(std::string& why) { return read_range_file(RANGE_FILE_NAME, plot.range, why); }
 
-void redraw(HWND h) { platform().InvalidateRect(h); }
+// The title the graph shown draws above itself.
+std::string shown_graph_title() {
+    if (shows_pie()) return plot.zoomtitle;
+    if (shows_range()) return RANGE_TITLE;
+    if (const GraphKind* kind = graph_kind(plot.plot_type)) return kind->title;
+    return plot.plot_type == PLOT_ACCOUNTS ? "Accounts" : "";
+}
+
+// Every change of what is shown redraws: the window's title names the graph then, so that
+// several plotter windows can be told apart.
+void redraw(HWND h) {
+    const std::string graph = shown_graph_title();
+    const std::string title = graph.empty() ? PLOTTER_TITLE : std::string(PLOTTER_TITLE) + " - " + graph;
+    if (platform().GetWindowText(h) != title) platform().SetWindowText(h, title);
+    platform().InvalidateRect(h);
+}
 
 void paint(HWND h) {
     Canvas* dc = platform().PaintCanvas(h);
@@ -242,7 +259,7 @@ int PLOTWNDPROC(HWND h, unsigned msg, std::intptr_t w, std::intptr_t l) {
 HWND plotter_start(const std::string& command_line) {
     Platform& ws = platform();
     plot.command_line = command_line;
-    const WindowTemplate t{"Quillgraph", "Quillgraph", plot_menu(), WINDOW_WIDTH, WINDOW_HEIGHT, IDM_HELP};
+    const WindowTemplate t{PLOTTER_TITLE, PLOTTER_TITLE, plot_menu(), WINDOW_WIDTH, WINDOW_HEIGHT, IDM_HELP};
     const HWND h = ws.CreateWindow(t, PLOTWNDPROC);
     if (!h) return 0;
     ws.ShowWindow(h, SW_SHOWNORMAL);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -439,6 +440,8 @@ TEST_F(PlotWindow, PrintGraphPrintsWhatIsShownAndTheMouseReadsTheWindowAgain) {
     // The page's layout (printer dots) is gone again.
     EXPECT_EQ(plot.txo, txo);
     EXPECT_EQ(plot.texth, texth);
+    ASSERT_TRUE(ws_.press_shortcut(h_, "Ctrl+P"));
+    EXPECT_EQ(printer.docs.size(), 2u);
 }
 
 TEST_F(PlotWindow, AboutBoxEndsOnAnyKeyOrButton) {
@@ -462,13 +465,44 @@ TEST_F(PlotWindow, AboutBoxEndsOnAnyKeyOrButton) {
     }
 }
 
-TEST_F(PlotWindow, ExitEndsTheProgram) {
-    ASSERT_NE(start("1"), 0);
-    EXPECT_EQ(ws_.window(h_)->title, "Quillgraph");
-    ASSERT_TRUE(ws_.choose_menu(h_, IDM_EXIT));
-    EXPECT_FALSE(ws_.IsWindow(h_));
-    EXPECT_TRUE(ws_.quit_posted());
-    EXPECT_EQ(ws_.quit_code(), 0);
+TEST_F(PlotWindow, ExitAndItsShortcutEndTheProgram) {
+    for (const bool by_keys : {false, true}) {
+        reset_plotter_state();
+        ASSERT_NE(start("1"), 0);
+        ASSERT_TRUE(by_keys ? ws_.press_shortcut(h_, "Ctrl+Q") : ws_.choose_menu(h_, IDM_EXIT));
+        EXPECT_FALSE(ws_.IsWindow(h_));
+        EXPECT_TRUE(ws_.quit_posted());
+        EXPECT_EQ(ws_.quit_code(), 0);
+        ws_.MessageLoop();
+    }
+}
+
+// Several plotter windows can be told apart: each title names the graph it shows, as the
+// graph names itself above its frame.
+TEST_F(PlotWindow, TheWindowTitleNamesTheGraphShown) {
+    ASSERT_NE(start("2", {1, 12, 2}), 0);
+    const struct {
+        const char* step;
+        std::function<void()> act;
+        const char* graph;
+    } steps[] = {
+        {"start", [] {}, "INCOMING / OUTGOING"},
+        {"Net Worth", [this] { ws_.choose_menu(h_, IDM_NET_WORTH); }, "NET WORTH"},
+        {"pie", [this] { double_click(plot.xo + 2 * plot.xtinc + 1, plot.yo - 10); }, "NET WORTH"},
+        {"accounts", [this] { ws_.choose_menu(h_, IDM_ACCOUNTS); }, "Accounts"},
+        {"reread", [this] { ws_.choose_menu(h_, IDM_REREAD); }, "Accounts"},
+        {"Outgoing", [this] { ws_.choose_menu(h_, IDM_OUTGOING); }, "OUTGOING"},
+    };
+    for (const auto& s : steps) {
+        s.act();
+        EXPECT_EQ(ws_.title(h_), std::string("Quillgraph - ") + s.graph) << s.step;
+        EXPECT_TRUE(has(shown_texts(), s.graph)) << s.step;
+    }
+    // A file of type 5 is drawn as the accounts graph.
+    ws_.DestroyWindow(h_);
+    reset_plotter_state();
+    ASSERT_NE(start("", {5, 12, 2}), 0);
+    EXPECT_EQ(ws_.title(h_), "Quillgraph - Accounts");
 }
 
 }  // namespace

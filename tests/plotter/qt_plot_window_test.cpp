@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QKeySequence>
+#include <QScreen>
 #include <QWidget>
 
 #include "common/winsys/qt_app.h"
 #include "common/winsys/qt_platform.h"
 #include "plot_file.h"
 #include "plotter/plot.h"
+#include "plotter/plot_menu.h"
 #include "plotter/plot_state.h"
 #include "plotter/plot_tables.h"
 #include "qt_image_colours.h"
@@ -16,7 +20,7 @@
 namespace qm::test {
 namespace {
 
-TEST(PlotWindowQt, PaintsTheGraphAndTheValueBoxLeavesNoTrace) {
+TEST(PlotWindowQt, OpensOnTheScreenNamedByItsGraphAndTheValueBoxLeavesNoTrace) {
     ensure_lasting_qt_app();
     ASSERT_NE(qobject_cast<QApplication*>(QCoreApplication::instance()), nullptr)
         << "windows need a widget application, made before any other";
@@ -29,7 +33,11 @@ TEST(PlotWindowQt, PaintsTheGraphAndTheValueBoxLeavesNoTrace) {
     QApplication::processEvents();
     QWidget* client = qt.client_widget(h);
     ASSERT_NE(client, nullptr);
-    EXPECT_EQ(qt.window_widget(h)->windowTitle(), "Quillgraph");
+    QWidget* top = qt.window_widget(h);
+    EXPECT_EQ(top->windowTitle(), "Quillgraph - NET WORTH");
+    EXPECT_TRUE(top->screen()->availableGeometry().contains(top->frameGeometry()));
+    EXPECT_EQ(qt.menu_action(h, IDM_PRINT)->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+    EXPECT_EQ(qt.menu_action(h, IDM_EXIT)->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
     const Rect known = qt.GetClientRect(h);
     EXPECT_EQ(QSize(known.right, known.bottom), client->size());
 
