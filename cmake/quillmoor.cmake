@@ -43,12 +43,13 @@ function(qm_test_folder name)
   gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     TEST_LIST ${name}_TESTS DISCOVERY_TIMEOUT 60)
   # gtest_discover_tests splits a list-valued property into separate arguments, so the
-  # environment is set by a file that CTest reads after the discovered tests.
+  # environment is set by a file that CTest reads after the discovered tests. The settings
+  # file (printers, recent scenarios) of every test lies in the build tree, never the user's.
   set(env_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
   file(WRITE ${env_file}
     "if(${name}_TESTS)\n"
     "  set_tests_properties(\${${name}_TESTS} PROPERTIES TIMEOUT 300 ENVIRONMENT\n"
-    "    \"QT_QPA_PLATFORM=offscreen;QM_BIN_DIR=${PROJECT_BINARY_DIR}/bin;QM_SOURCE_DIR=${PROJECT_SOURCE_DIR}\")\n"
+    "    \"QT_QPA_PLATFORM=offscreen;QM_BIN_DIR=${PROJECT_BINARY_DIR}/bin;QM_SOURCE_DIR=${PROJECT_SOURCE_DIR};XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/config\")\n"
     "endif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${env_file})
 endfunction()
