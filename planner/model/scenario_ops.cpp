@@ -116,19 +116,20 @@ void zero_item(int16_t i) {
     d.name[0] = 0;
 }
 
+void clear_run_fields(DATA& d) {
+    d.inflated_amount = 0.0f;
+    d.equity = 0.0f;
+    d.last_period = 0;
+    d.done = 0;
+    if (d.type != EVENT_RATE_CHANGE) {
+        d.principal = 0.0f;
+        d.interest = 0.0f;
+    }
+}
+
 void init_items() {
     const int n = events_in_use();
-    for (int i = 0; i < n; ++i) {
-        DATA& d = scenario.data[static_cast<std::size_t>(i)];
-        d.inflated_amount = 0.0f;
-        d.equity = 0.0f;
-        d.last_period = 0;
-        d.done = 0;
-        if (d.type != EVENT_RATE_CHANGE) {
-            d.principal = 0.0f;
-            d.interest = 0.0f;
-        }
-    }
+    for (int i = 0; i < n; ++i) clear_run_fields(scenario.data[static_cast<std::size_t>(i)]);
 }
 
 void sort_data() { exchange_sort_events(event_after); }

@@ -16,6 +16,9 @@ void exchange_sort_events(bool (*after)(const DATA&, const DATA&));
 
 void init_all();
 void zero_item(int16_t i);
+// The fields a run works in (the amount grown so far, what is paid, whether the event is
+// done), as a run's start leaves them; init_items clears them for every event in use.
+void clear_run_fields(DATA& d);
 void init_items();
 void sort_data();
 void sortaccs();

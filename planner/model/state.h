@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "planner/model/records.h"
 
@@ -94,6 +95,12 @@ struct PlannerState {
     int16_t index = 0;
     // 1 once the fundamentals dialog opened the Account Rate dialog for its account.
     int16_t F_Edit_On = 0;
+
+    // The scenario as last opened, made or saved, in the form that tells a change
+    // (planner/shell/scenario_changes.h); empty while no scenario is taken up.
+    std::vector<uint8_t> saved_scenario;
+    // The File menu's recent scenarios as it shows them, most recent first.
+    std::vector<std::string> recent_files;
 
     // Defaults of the Open and Save As file dialogs.
     std::string sztFilePath = "./";

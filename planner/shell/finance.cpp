@@ -27,6 +27,8 @@
 #include "planner/shell/event_bar.h"
 #include "planner/shell/main_menu.h"
 #include "planner/shell/open_windows.h"
+#include "planner/shell/recent_menu.h"
+#include "planner/shell/scenario_changes.h"
 #include "planner/shell/scenario_view.h"
 
 namespace qm {
@@ -92,22 +94,15 @@ void on_create(HWND hWnd) {
     if (take_up_start_scenario(hWnd)) {
         show_scenario_title(hWnd);
         planner.read_file = 1;
+        scenario_saved();
+        if (planner.szFName == planner.start_scenario) add_recent_file(hWnd, planner.szFName);
     } else {
         grey_items(hWnd, SCENARIO_ITEMS);
     }
     planner.sztFilePath = "./";
     planner.sztFileName = "*";
     planner.sztFileExt = ".ret";
-}
-
-void new_scenario(HWND hWnd) {
-    scenario.current_event = 0;
-    init_all();
-    if (!new_vazaru()) return;
-    close_scenario_windows();
-    show_scenario_title(hWnd);
-    enable_items(hWnd, NEW_ENABLES);
-    DoEventDlg(hWnd);
+    show_recent_files(hWnd);
 }
 
 // Asks for a scenario file with the Open or the Save As dialog, starting from the last
@@ -125,25 +120,10 @@ std::string choose_scenario_file(HWND hWnd, bool saving) {
     return dir + name;
 }
 
-void open_scenario(HWND hWnd) {
-    const std::string path = choose_scenario_file(hWnd, false);
-    if (path.empty()) return;
-    // A file that cannot be taken up changes only the title; Exit records the scenario
-    // still in memory.
-    if (!take_up_scenario(path)) {
-        platform().SetWindowText(hWnd, VAZARU_TITLE);
-        return;
-    }
-    show_scenario_title(hWnd);
-    enable_items(hWnd, NEW_ENABLES);
-    enable_items(hWnd, {CM_SAVE});
-    close_scenario_windows();
-    DoEventDlg(hWnd);
-}
-
-void save_scenario_as(HWND hWnd) {
+// Returns whether the scenario was written under the chosen name.
+bool save_scenario_as(HWND hWnd) {
     const std::string path = choose_scenario_file(hWnd, true);
-    if (path.empty()) return;
+    if (path.empty()) return false;
     // Until the scenario is written there, the title and finance.dat keep the old name:
     // a refused overwrite must not make the next start open the other file.
     const std::string previous = planner.szFName;
@@ -153,9 +133,73 @@ void save_scenario_as(HWND hWnd) {
     if (!saveas_vazaru()) {
         planner.szFName = previous;
         platform().SetWindowText(hWnd, previous_title);
+        return false;
+    }
+    scenario_saved();
+    add_recent_file(hWnd, path);
+    if (planner.view_is_up) platform().SetWindowText(planner.view_hDlg, view_caption());
+    return true;
+}
+
+bool save_scenario() {
+    if (!save_vazaru()) return false;
+    scenario_saved();
+    return true;
+}
+
+// Before New, Open or the end: a scenario changed since it was opened or saved is saved
+// if the user wishes (one never named, as New leaves it, under a name chosen now).
+// False when the user stays with it: Cancel, or a save that did not happen.
+bool may_leave_scenario(HWND hWnd) {
+    if (!scenario_changed()) return true;
+    const int answer = platform().MessageBox(hWnd, "Save changes to " + planner.szFName + "?", VAZARU_TITLE,
+                                             MB_YESNOCANCEL | MB_ICONQUESTION);
+    if (answer == IDNO) return true;
+    if (answer != IDYES) return false;
+    return planner.current_file == TEMP_SCENARIO_FILE ? save_scenario_as(hWnd) : save_scenario();
+}
+
+void new_scenario(HWND hWnd) {
+    if (!may_leave_scenario(hWnd)) return;
+    scenario.current_event = 0;
+    init_all();
+    if (!new_vazaru()) return;
+    scenario_saved();
+    close_scenario_windows();
+    show_scenario_title(hWnd);
+    enable_items(hWnd, NEW_ENABLES);
+    DoEventDlg(hWnd);
+}
+
+void open_scenario_file(HWND hWnd, const std::string& path) {
+    // A file that cannot be taken up changes only the title; Exit records the scenario
+    // still in memory.
+    if (!take_up_scenario(path)) {
+        platform().SetWindowText(hWnd, VAZARU_TITLE);
         return;
     }
-    if (planner.view_is_up) platform().SetWindowText(planner.view_hDlg, view_caption());
+    scenario_saved();
+    add_recent_file(hWnd, path);
+    show_scenario_title(hWnd);
+    enable_items(hWnd, NEW_ENABLES);
+    enable_items(hWnd, {CM_SAVE});
+    close_scenario_windows();
+    DoEventDlg(hWnd);
+}
+
+void open_scenario(HWND hWnd) {
+    if (!may_leave_scenario(hWnd)) return;
+    const std::string path = choose_scenario_file(hWnd, false);
+    if (!path.empty()) open_scenario_file(hWnd, path);
+}
+
+// A recent scenario that is gone says so: unlike the Open dialog's, the item may name a
+// file that was moved or removed since.
+void open_recent_scenario(HWND hWnd, const std::string& path) {
+    if (!may_leave_scenario(hWnd)) return;
+    if (!opens_for_update(path))
+        platform().MessageBox(hWnd, "Cannot open " + path + "!", "FILE ERROR", MB_OK | MB_ICONHAND);
+    open_scenario_file(hWnd, path);
 }
 
 void save_accounts(HWND hWnd) {
@@ -196,7 +240,7 @@ void command(HWND hWnd, int id) {
     switch (id) {
         case CM_NEW: new_scenario(hWnd); break;
         case CM_OPEN: open_scenario(hWnd); break;
-        case CM_SAVE: save_vazaru(); break;
+        case CM_SAVE: save_scenario(); break;
         case CM_SAVE_AS: save_scenario_as(hWnd); break;
         case CM_SAVE_ACCOUNTS: save_accounts(hWnd); break;
         case CM_READ_ACCOUNTS: load_accounts(hWnd); break;
@@ -224,7 +268,9 @@ void command(HWND hWnd, int id) {
         case CM_HELP_ON_HELP: platform().WinHelp(hWnd, HELP_FILE, HELP_HELPONHELP, 0); break;
         case CM_PRINT_SCHEDULE: print_schedule_run(hWnd); break;
         case CM_PRINTER_SETUP: PrinterSetup(hWnd); break;
-        default: break;
+        default:
+            if (const std::string path = recent_file(id); !path.empty()) open_recent_scenario(hWnd, path);
+            break;
     }
 }
 
@@ -242,7 +288,9 @@ int VAZARUWNDPROC(HWND hWnd, unsigned message, std::intptr_t wParam, std::intptr
         case WM_CREATE: on_create(hWnd); return 0;
         case WM_COMMAND: command(hWnd, static_cast<int>(wParam)); return 0;
         case WM_QUERYENDSESSION: CloseVazaru(); return 1;
-        case WM_CLOSE: platform().DestroyWindow(hWnd); return 1;
+        case WM_CLOSE:
+            if (may_leave_scenario(hWnd)) platform().DestroyWindow(hWnd);
+            return 1;
         case WM_DESTROY:
             CloseVazaru();
             platform().PostQuitMessage(0);

@@ -16,6 +16,10 @@ constexpr int CM_SAVE_ACCOUNTS = 8;
 constexpr int CM_READ_ACCOUNTS = 9;
 constexpr int CM_EXIT = 5;
 constexpr int CM_ABOUT = 6;
+// The scenarios opened last, above Exit: CM_RECENT_FILE + k for the k-th most recent, then
+// a separator of their own.
+constexpr int CM_RECENT_SEPARATOR = 600;
+constexpr int CM_RECENT_FILE = 601;
 // Edit, with its submenu Add Event To Scenario
 constexpr int CM_ACCOUNTS = 884;
 constexpr int CM_INITIAL_VALUES = 7;

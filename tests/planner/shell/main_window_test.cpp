@@ -11,6 +11,7 @@
 
 #include "common/winsys/headless_platform.h"
 #include "common/winsys/program_start.h"
+#include "main_window_fixture.h"
 #include "planner/dialogs/account_information.h"
 #include "planner/dialogs/dialog_openers.h"
 #include "planner/dialogs/edit_accounts.h"
@@ -60,8 +61,6 @@ std::vector<int> menu_ids() {
     return ids;
 }
 
-void put_text(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
-
 // The commands that open a dialog of planner/dialogs: the menu item, the event bar's
 // button (0: none), the dialog's template, and whether an open scenario view is
 // refreshed after it.
@@ -86,62 +85,6 @@ std::vector<DialogCommand> dialog_commands() {
             {CM_REFINANCE, 0, "refinance", false},
             {CM_INFLATION, 0, "inflate", false}};
 }
-
-// A stand-in for a view opened before, under a template name of its own: the back end
-// runs a template's scripts for stand-ins too, and the views opened are watched.
-const char* const OLD_VIEW = "old_view";
-
-// The main window on the headless window system, in a fresh working directory. Every
-// scenario view opened is recorded with its owner.
-class MainWindow : public test::CleanState {
-protected:
-    test::TempWorkingDir dir;
-    HeadlessPlatform ws;
-    std::map<std::string, std::vector<HWND>> owners;  // of the watched dialogs opened, by template
-    HWND main = 0;
-
-    void SetUp() override { watch("event_list"); }
-
-    // Records the owner of every dialog of this template that opens.
-    void watch(const std::string& templ) {
-        ws.on_dialog(templ, [this, templ](HeadlessPlatform& p, HWND dlg) {
-            owners[templ].push_back(p.window(dlg)->owner);
-            watch(templ);
-        });
-    }
-    std::vector<HWND>& view_owners() { return owners["event_list"]; }
-
-    // The bundled example scenario (six events) under the given name.
-    static void put_example(const std::string& name) {
-        const char* src = std::getenv("QM_SOURCE_DIR");
-        ASSERT_NE(src, nullptr) << "QM_SOURCE_DIR is set by CTest";
-        fs::copy_file(fs::path(src) / "examples/retirement.ret", name, fs::copy_options::overwrite_existing);
-    }
-    // A scenario as the defaults leave it: no events, no accounts.
-    static void put_empty_scenario(const std::string& name) {
-        planner.szFName = name;
-        ASSERT_EQ(saveas_vazaru(), 1);
-        reset_program_state();
-    }
-
-    void start() {
-        main = InitVazaru();
-        ASSERT_NE(main, 0);
-    }
-    // The example as the last scenario, with the view of its start-up closed again, so
-    // that what follows opens views of its own.
-    void start_with_example_without_view() {
-        put_example("plan.ret");
-        put_text("finance.dat", "plan.ret\n");
-        start();
-        close_scenario_view();
-        view_owners().clear();
-    }
-    bool greyed(int id) { return (ws.GetMenuState(ws.GetMenu(main), id) & MF_GRAYED) != 0; }
-    int opened(const std::string& templ) const {
-        return static_cast<int>(std::count(ws.dialogs_opened.begin(), ws.dialogs_opened.end(), templ));
-    }
-};
 
 TEST_F(MainWindow, FirstStartWithoutALastScenarioOffersOnlyNewOpenExitAboutAndHelp) {
     for (const char* settings : {"", "gone.ret\n", "\n"}) {
@@ -251,7 +194,8 @@ TEST_F(MainWindow, StartWithTheLastScenarioRunsItUnseenAndOpensTheViewWhenItHasE
 
 TEST_F(MainWindow, NewAfterAFirstStartNamesTheTemporaryFileAndOpensTheEventBar) {
     start();
-    ws.moved_to(main, {120, 80, 760, 560}, 640, 480);
+    // Below the title bar and the menu bar.
+    ws.moved_to(main, {120, 80, 764, 584}, 640, 480, Point{122, 102});
     // Windows of the scenario before: New closes them.
     planner.schedule_is_up = 1;
     planner.schedule_hDlg = ws.make_dialog({SCHEDULE_LIST}, "schedule");
@@ -267,8 +211,8 @@ TEST_F(MainWindow, NewAfterAFirstStartNamesTheTemporaryFileAndOpensTheEventBar) 
         EXPECT_EQ(planner.event_is_up, 1);
         EXPECT_EQ(planner.event_hDlg, dlg);
         EXPECT_EQ(p.window(dlg)->owner, 0) << "the main window stays usable";
-        EXPECT_EQ(p.GetWindowRect(dlg).left, 120);
-        EXPECT_EQ(p.GetWindowRect(dlg).top, 80);
+        EXPECT_EQ(p.GetWindowRect(dlg).left, 122);
+        EXPECT_EQ(p.GetWindowRect(dlg).top, 102);
         EXPECT_TRUE(greyed(CM_SAVE));
         for (int id : menu_ids()) EXPECT_EQ(greyed(id), id == CM_SAVE) << id;
 
@@ -597,14 +541,6 @@ TEST_F(MainWindow, TheBarsRunButtonOpensTheScheduleOwnedByTheBar) {
     });
     ASSERT_TRUE(ws.choose_menu(main, CM_TOOLBAR));
     EXPECT_EQ(opened("schedule"), 1);
-}
-
-// The file dialog template as the file dialogs present it: edit 16 for the name, OK 1.
-void choose_in_file_dialog(HeadlessPlatform& ws, const std::string& name) {
-    ws.on_dialog("openfile", [name](HeadlessPlatform& p, HWND dlg) {
-        p.type_text(dlg, 16, name);
-        p.press(dlg, 1);
-    });
 }
 
 TEST_F(MainWindow, OpenReadsTheChosenScenarioAndOpensTheEventBar) {

@@ -1,0 +1,60 @@
+#include "planner/shell/scenario_changes.h"
+
+#include <algorithm>
+
+#include "planner/engine/run_startup.h"
+#include "planner/model/records_io.h"
+#include "planner/model/scenario_ops.h"
+#include "planner/model/state.h"
+
+namespace qm {
+
+namespace {
+
+std::vector<uint8_t> event_fingerprint(DATA d) {
+    clear_run_fields(d);
+    d.index = 0;  // the line of the scenario view that describes it
+    if (d.type == EVENT_LOAN || d.type == EVENT_MORTGAGE) {
+        debt_repaid(d) = 0;
+        d.monthly_payment = 0;  // a run works it out again from the loan's terms
+    }
+    return record_bytes(d);
+}
+
+std::vector<uint8_t> account_fingerprint(account_info a) {
+    a.currentamt = a.accountamt;
+    a.currentrate = a.accountrate;
+    return record_bytes(a);
+}
+
+}  // namespace
+
+std::vector<uint8_t> scenario_fingerprint() {
+    std::vector<std::vector<uint8_t>> events;
+    for (int i = 0; i < events_in_use(); ++i)
+        events.push_back(event_fingerprint(scenario.data[static_cast<std::size_t>(i)]));
+    std::vector<std::vector<uint8_t>> accounts;
+    for (int k = 0; k < accounts_in_use(); ++k)
+        accounts.push_back(account_fingerprint(scenario.AccountData.accinfo[k]));
+    std::sort(events.begin(), events.end());
+    std::sort(accounts.begin(), accounts.end());
+
+    INITIAL_VALUES iv = scenario.initial_values;
+    iv.no_of_events = static_cast<int16_t>(events.size());
+    iv.age_now = whole_years(iv.age_now);
+    ACCOUNTS table = scenario.AccountData;  // its counts and the next account id
+    std::fill(std::begin(table.accinfo), std::end(table.accinfo), account_info{});
+
+    std::vector<uint8_t> out = record_bytes(iv);
+    for (const auto& e : events) out.insert(out.end(), e.begin(), e.end());
+    for (const auto& a : accounts) out.insert(out.end(), a.begin(), a.end());
+    const std::vector<uint8_t> rest = record_bytes(table);
+    out.insert(out.end(), rest.begin(), rest.end());
+    return out;
+}
+
+void scenario_saved() { planner.saved_scenario = scenario_fingerprint(); }
+
+bool scenario_changed() { return !planner.saved_scenario.empty() && planner.saved_scenario != scenario_fingerprint(); }
+
+}  // namespace qm
