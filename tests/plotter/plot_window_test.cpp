@@ -10,6 +10,7 @@
 #include "common/draw/recording_canvas.h"
 #include "common/winsys/headless_platform.h"
 #include "plot_file.h"
+#include "range_file.h"
 #include "plotter/plot.h"
 #include "plotter/plot_menu.h"
 #include "plotter/plot_state.h"
@@ -503,6 +504,11 @@ TEST_F(PlotWindow, TheWindowTitleNamesTheGraphShown) {
     reset_plotter_state();
     ASSERT_NE(start("", {5, 12, 2}), 0);
     EXPECT_EQ(ws_.title(h_), "Quillgraph - Accounts");
+    ws_.DestroyWindow(h_);
+    reset_plotter_state();
+    write_range(RANGE_FILE_NAME);
+    ASSERT_NE(start("6"), 0);
+    EXPECT_EQ(ws_.title(h_), "Quillgraph - NET WORTH RANGE");
 }
 
 }  // namespace
