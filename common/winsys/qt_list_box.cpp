@@ -182,7 +182,9 @@ void QtListBinding::connect_view() {
 const Control* QtListBinding::control() const { return system_.control(dlg_, id_); }
 
 bool QtListBinding::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == view_ && event->type() == QEvent::Show) apply_top();
+    // The event first: the view is compared only when shown, never while it is being
+    // destroyed (when it is no QListView any more).
+    if (event->type() == QEvent::Show && watched == view_) apply_top();
     return QObject::eventFilter(watched, event);
 }
 
