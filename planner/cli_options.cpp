@@ -1,10 +1,10 @@
 #include "planner/cli_options.h"
 
-#include <cerrno>
 #include <cstdlib>
 #include <utility>
 
 #include "common/base/cfmt.h"
+#include "common/base/text.h"
 #include "planner/simulation/chance.h"
 
 namespace qm {
@@ -43,20 +43,6 @@ const char* const CLI_USAGE =
     "Exit status: 0 after a complete run (with --print: every page handed to the printer),\n"
     "2 on bad input or a write that failed (nothing is written then: the old files stay)\n"
     "or a print that failed.\n";
-
-namespace {
-
-// A whole number in decimal digits only, from lowest to highest.
-bool parse_whole(const std::string& text, unsigned long long lowest, unsigned long long highest,
-                 unsigned long long& v) {
-    if (text.empty() || text[0] < '0' || text[0] > '9') return false;
-    errno = 0;
-    char* end = nullptr;
-    v = std::strtoull(text.c_str(), &end, 10);
-    return errno == 0 && *end == '\0' && v >= lowest && v <= highest;
-}
-
-}  // namespace
 
 bool parse_cli(const std::vector<std::string>& args, CliOptions& opts, std::string& error) {
     for (std::size_t i = 0; i < args.size(); ++i) {

@@ -1,7 +1,9 @@
 #pragma once
 // Small helpers on texts, used by both programs.
 #include <algorithm>
+#include <cerrno>
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -23,6 +25,17 @@ void set_field_text(char (&field)[N], const std::string& text) {
     const std::size_t n = std::min(text.size(), N - 1);
     std::memcpy(field, text.data(), n);
     std::memset(field + n, 0, N - n);
+}
+
+// A whole number in decimal digits only (no sign, blank or exponent), from lowest to
+// highest, into v; false otherwise.
+inline bool parse_whole(const std::string& text, unsigned long long lowest, unsigned long long highest,
+                        unsigned long long& v) {
+    if (text.empty() || text[0] < '0' || text[0] > '9') return false;
+    errno = 0;
+    char* end = nullptr;
+    v = std::strtoull(text.c_str(), &end, 10);
+    return errno == 0 && *end == '\0' && v >= lowest && v <= highest;
 }
 
 }  // namespace qm

@@ -21,6 +21,7 @@ const std::vector<HelpTopic>& help_topics() {
         {515, "Financial Schedule", "schedule.html"},
         {1536, "Mortgage Calculator", "mortgage-calculator.html"},
         {1537, "Refinance Analysis", "refinance.html"},
+        {1538, "Chance of Success", "chance.html"},
     };
     return topics;
 }

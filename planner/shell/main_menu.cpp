@@ -13,7 +13,8 @@ const std::vector<int> SCENARIO_COMMANDS = {
     CM_SAVE_AS,        CM_INITIAL_VALUES,      CM_VIEW_SCENARIO, CM_RUN_PLAN,
     CM_PRINT_SCHEDULE, CM_GRAPH_NET_WORTH,     CM_GRAPH_IN_OUT,  CM_GRAPH_INCOMING,
     CM_GRAPH_OUTGOING, CM_GRAPH_UNUSED,        CM_ACCOUNTS,      CM_REFINANCE,
-    CM_INFLATION,      CM_MORTGAGE_CALCULATOR, CM_PRINTER_SETUP, CM_TOOLBAR};
+    CM_INFLATION,      CM_MORTGAGE_CALCULATOR, CM_PRINTER_SETUP, CM_TOOLBAR,
+    CM_CHANCE};
 
 std::vector<int> joined(std::vector<int> ids, const std::vector<int>& more) {
     ids.insert(ids.end(), more.begin(), more.end());
@@ -52,6 +53,7 @@ const std::vector<MenuItemSpec>& vazaru_menu() {
          {{"&Mortgage Calculator", CM_MORTGAGE_CALCULATOR},
           {"&Refinance Analysis", CM_REFINANCE},
           {"&Inflation Calculator", CM_INFLATION},
+          {"&Chance of Success...", CM_CHANCE},
           separator(),
           {"&Toolbar", CM_TOOLBAR},
           separator(),

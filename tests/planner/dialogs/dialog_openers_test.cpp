@@ -30,7 +30,8 @@ std::vector<Opener> openers() {
             opener("mortgagec", DoMcDlg),
             opener("moschedule", DoMoScheDlg),
             opener("refinance", DoRefDlg),
-            opener("inflate", DoInfDlg)};
+            opener("inflate", DoInfDlg),
+            opener("chance", DoChanceDlg)};
 }
 
 class DialogOpeners : public test::CleanState {

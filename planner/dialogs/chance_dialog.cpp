@@ -1,0 +1,279 @@
+#include "planner/dialogs/chance_dialog.h"
+
+#include <atomic>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "common/base/cfmt.h"
+#include "common/base/clock.h"
+#include "common/base/file_checks.h"
+#include "common/base/text.h"
+#include "planner/dialogs/dialog_openers.h"
+#include "planner/engine/run_state.h"
+#include "planner/model/scenario_files.h"
+#include "planner/model/state.h"
+#include "planner/services/dir_listing.h"
+#include "planner/services/file_dialogs.h"
+#include "planner/services/help_topics.h"
+#include "planner/simulation/chance.h"
+#include "plotdata/plot_reader.h"
+#include "plotdata/range_file.h"
+
+namespace qm {
+
+namespace {
+
+constexpr int NUMBER_CHARS = 12;     // the fields are read into buffers longer than any number they take
+constexpr int RANGE_GRAPH_TYPE = 6;  // the plotter's "Net worth range"
+constexpr const char* CAPTION = "Chance of Success";
+
+// The lines of a text, without their newlines.
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t from = 0;
+    while (from < text.size()) {
+        const std::size_t end = text.find('\n', from);
+        lines.push_back(text.substr(from, end - from));
+        if (end == std::string::npos) break;
+        from = end + 1;
+    }
+    return lines;
+}
+
+// The table's column labels: the first line of any table.
+std::vector<std::string> table_header() { return {lines_of(chance_table(ChanceResult{})).front()}; }
+
+RangeData range_of(const ChanceResult& r) {
+    RangeData d;
+    d.paths = r.paths;
+    d.seed = r.seed;
+    d.chance = r.chance;
+    for (const AgeBand& b : r.ages) d.rows.push_back({b.age, b.p10, b.p25, b.p50, b.p75, b.p90, b.solvent});
+    return d;
+}
+
+void warn(HWND hDlg, const std::string& text, const char* caption) {
+    platform().MessageBox(hDlg, text, caption, MB_OK | MB_ICONEXCLAMATION);
+}
+
+// What the simulating thread starts from: the interface thread's records and clock, since
+// each thread has records of its own.
+struct RunStart {
+    ScenarioState scenario;
+    PlannerState planner;
+    RunState run;
+    LocalTime now;
+};
+
+class ChanceDialog {
+public:
+    int16_t show_modal(HWND owner) {
+        return static_cast<int16_t>(platform().DialogBox(
+            chance_template(), owner,
+            [this](HWND h, unsigned m, std::intptr_t w, std::intptr_t l) { return proc(h, m, w, l); }));
+    }
+
+private:
+    int proc(HWND hDlg, unsigned message, std::intptr_t wParam, std::intptr_t) {
+        switch (message) {
+            case WM_INITDIALOG: open(hDlg); return 1;
+            case WM_TIMER:
+                if (wParam == CH_TIMER) tick(hDlg);
+                return 1;
+            case WM_COMMAND:
+                switch (wParam) {
+                    case CH_RUN: start(hDlg); return 1;
+                    case CH_CANCEL:
+                    case IDCANCEL:
+                        if (running())
+                            cancel(hDlg);
+                        else
+                            platform().EndDialog(hDlg, 1);
+                        return 1;
+                    case CH_GRAPH: graph(hDlg); return 1;
+                    case CH_SAVE: save(hDlg); return 1;
+                    case CH_HELP: platform().WinHelp(hDlg, HELP_FILE, HELP_CONTEXT, HELP_CHANCE); return 1;
+                    case CH_OK:
+                        stop(hDlg);
+                        platform().EndDialog(hDlg, 1);
+                        return 1;
+                    default: return 0;
+                }
+            // However the dialog goes, the thread goes first.
+            case WM_DESTROY: stop(hDlg); return 0;
+            default: return 0;
+        }
+    }
+
+    void open(HWND hDlg) {
+        Platform& p = platform();
+        p.LimitDlgItemText(hDlg, CH_PATHS, NUMBER_CHARS - 1);
+        p.LimitDlgItemText(hDlg, CH_SEED, NUMBER_CHARS - 1);
+        p.SetDlgItemText(hDlg, CH_PATHS, cfmt("%d", CH_DEFAULT_PATHS));
+        show_result(hDlg);
+    }
+
+    // The fields in order, then the scenario; a refusal starts nothing and keeps the result shown.
+    std::optional<ChanceOptions> options(HWND hDlg) {
+        Platform& p = platform();
+        unsigned long long paths = 0;
+        if (!parse_whole(p.GetDlgItemText(hDlg, CH_PATHS, NUMBER_CHARS), CHANCE_MIN_PATHS, CHANCE_MAX_PATHS, paths)) {
+            warn(hDlg,
+                 cfmt("Number of paths must be a whole number from %d to %d.", CHANCE_MIN_PATHS, CHANCE_MAX_PATHS),
+                 "Paths Error!");
+            return std::nullopt;
+        }
+        const std::string seed_text = p.GetDlgItemText(hDlg, CH_SEED, NUMBER_CHARS);
+        unsigned long long seed = 0;
+        if (!seed_text.empty() && !parse_whole(seed_text, 0, UINT32_MAX, seed)) {
+            warn(hDlg, cfmt("Seed must be empty or a whole number from 0 to %u.", UINT32_MAX), "Seed Error!");
+            return std::nullopt;
+        }
+        if (const auto why = chance_refusal()) {
+            stop_message(hDlg, *why, CAPTION);
+            return std::nullopt;
+        }
+        ChanceOptions o;
+        o.paths = static_cast<int>(paths);
+        o.seed = seed_text.empty() ? chance_seed_from_clock() : static_cast<uint32_t>(seed);
+        return o;
+    }
+
+    void start(HWND hDlg) {
+        const std::optional<ChanceOptions> o = options(hDlg);
+        if (!o) return;
+        result_.reset();
+        show_result(hDlg);
+        paths_ = o->paths;
+        paths_done_ = 0;
+        cancel_ = false;
+        finished_ = false;
+        worker_ = std::thread([this, options = *o, from = RunStart{scenario, planner, run, local_now()}] {
+            scenario = from.scenario;
+            planner = from.planner;
+            run = from.run;
+            set_fixed_clock(from.now);
+            simulated_ = simulate_chance(options, &paths_done_, &cancel_);
+            finished_ = true;
+        });
+        platform().SetProgress(hDlg, CH_PROGRESS, 0, paths_);
+        platform().SetTimer(hDlg, CH_TIMER, CH_TICK_MS);
+        enable(hDlg);
+    }
+
+    void tick(HWND hDlg) {
+        platform().SetProgress(hDlg, CH_PROGRESS, paths_done_, paths_);
+        if (!finished_) return;
+        stop(hDlg);
+        if (!simulated_.cancelled) result_ = simulated_;
+        show_result(hDlg);
+    }
+
+    // Within a path's time of each thread: the paths check the flag before each one.
+    void cancel(HWND hDlg) {
+        stop(hDlg);
+        platform().SetProgress(hDlg, CH_PROGRESS, 0, paths_);
+        show_result(hDlg);
+    }
+
+    // Joins the thread, done or cancelled, and ends the watching.
+    void stop(HWND hDlg) {
+        if (!worker_.joinable()) return;
+        if (!finished_) cancel_ = true;
+        worker_.join();
+        platform().KillTimer(hDlg, CH_TIMER);
+    }
+
+    bool running() const { return worker_.joinable(); }
+
+    void enable(HWND hDlg) {
+        Platform& p = platform();
+        const bool idle = !running();
+        for (int id : {CH_PATHS, CH_SEED, CH_RUN}) p.EnableDlgItem(hDlg, id, idle);
+        for (int id : {CH_GRAPH, CH_SAVE}) p.EnableDlgItem(hDlg, id, idle && result_.has_value());
+    }
+
+    void show_result(HWND hDlg) {
+        Platform& p = platform();
+        p.ListResetContent(hDlg, CH_TABLE);
+        if (result_) {
+            p.SetDlgItemText(hDlg, CH_CHANCE, cfmt("%.1f%%", 100.0 * result_->chance));
+            std::string summary = chance_summary(*result_);
+            if (!summary.empty() && summary.back() == '\n') summary.pop_back();
+            p.SetDlgItemText(hDlg, CH_SUMMARY, summary);
+            const std::vector<std::string> table = lines_of(chance_table(*result_));
+            for (std::size_t k = 1; k < table.size(); ++k) p.ListAddString(hDlg, CH_TABLE, table[k]);
+        } else {
+            p.SetDlgItemText(hDlg, CH_CHANCE, "");
+            p.SetDlgItemText(hDlg, CH_SUMMARY, "");
+        }
+        enable(hDlg);
+    }
+
+    // The plotter reads the range file beside its plot data file in the working directory.
+    void graph(HWND hDlg) {
+        if (!result_) return;
+        const std::string path = range_file_beside(PLOT_FILE_NAME);
+        std::string why;
+        if (!write_range_file(path, range_of(*result_), &why)) {
+            stop_message(hDlg, "Cannot write " + path + ": " + why, "FILE ERROR");
+            return;
+        }
+        platform().WinExec(cfmt("quillgrf.exe %d ", RANGE_GRAPH_TYPE), SW_SHOWNORMAL);
+    }
+
+    void save(HWND hDlg) {
+        if (!result_) return;
+        std::string dir, name;
+        if (!DoSaveOpenDlg(hDlg, csv_spec_, ".csv", DDL_ALL, dir, name)) return;
+        csv_spec_ = dir + "*.csv";  // the next Save starts where this one went
+        const std::string path = dir + name;
+        if (readable(path) && !overwrite_anyway(path, hDlg)) return;
+        std::string why;
+        if (!write_chance_csv(path, *result_, &why))
+            stop_message(hDlg, "Cannot write " + path + ": " + why, "FILE ERROR");
+    }
+
+    std::thread worker_;
+    std::atomic<int> paths_done_{0};
+    std::atomic<bool> cancel_{false};
+    std::atomic<bool> finished_{false};
+    ChanceResult simulated_;  // the thread's, read once it is joined
+    int paths_ = 0;
+    std::optional<ChanceResult> result_;  // the last complete run's, shown
+    std::string csv_spec_ = "./*.csv";
+};
+
+}  // namespace
+
+const DialogTemplate& chance_template() {
+    static const DialogTemplate templ = [] {
+        ControlSpec table = column_list(CH_TABLE, 0, 290, 120, table_header());
+        table.label = "Net worth by age";
+        DialogTemplate t;
+        t.name = "chance";
+        t.caption = CAPTION;
+        t.controls = {ControlSpec(CH_PATHS, ControlKind::Edit, "", 0, "Number of paths"),
+                      ControlSpec(CH_SEED, ControlKind::Edit, "", 0, "Seed"),
+                      ControlSpec(CH_RUN, ControlKind::DefButton, "&Run"),
+                      ControlSpec(CH_CANCEL, ControlKind::Button, "&Cancel"),
+                      ControlSpec(CH_PROGRESS, ControlKind::Progress, "", 0, "Paths run"),
+                      ControlSpec(CH_CHANCE, ControlKind::Static, "", SS_LARGE, "Chance of success"),
+                      ControlSpec(CH_SUMMARY, ControlKind::Static, "", 0, "Summary"),
+                      table,
+                      ControlSpec(CH_GRAPH, ControlKind::Button, "&Graph"),
+                      ControlSpec(CH_SAVE, ControlKind::Button, "&Save"),
+                      ControlSpec(CH_HELP, ControlKind::Button, "&Help"),
+                      ControlSpec(CH_OK, ControlKind::Button, "&OK")};
+        t.help_command = CH_HELP;
+        return t;
+    }();
+    return templ;
+}
+
+int16_t DoChanceDlg(HWND hWnd) { return ChanceDialog().show_modal(hWnd); }
+
+}  // namespace qm
