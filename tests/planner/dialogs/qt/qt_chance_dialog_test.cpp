@@ -1,0 +1,103 @@
+// The chance of success dialog through the Qt back end, offscreen, on the bundled example:
+// a user types the paths and the seed, runs, and reads the result as the screen shows it.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModel>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "common/base/cfmt.h"
+#include "planner/dialogs/chance_dialog.h"
+#include "planner/dialogs/dialog_openers.h"
+#include "planner/model/scenario_files.h"
+#include "planner/model/state.h"
+#include "planner/simulation/chance.h"
+#include "qt_dialog_user.h"
+#include "support/temp_working_dir.h"
+
+namespace qm::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ChanceDialogQt : public QtDialogUser {
+protected:
+    TempWorkingDir dir;
+
+    void SetUp() override {
+        const char* src = std::getenv("QM_SOURCE_DIR");
+        ASSERT_NE(src, nullptr) << "QM_SOURCE_DIR is set by CTest";
+        fs::copy_file(fs::path(src) / "examples/retirement.ret", "retirement.ret");
+        planner.szFName = "retirement.ret";
+        ASSERT_EQ(get_vazaru(), 1);
+    }
+};
+
+void type_into(QLineEdit* field, const char* text) {
+    field->clear();
+    QTest::keyClicks(field, text);
+}
+
+TEST_F(ChanceDialogQt, RunsOnTheExampleAndShowsTheChanceInLargeTypeWithTheBarAtItsEnd) {
+    ChanceOptions options;
+    options.paths = 200;
+    options.seed = 11;
+    const ChanceResult expected = simulate_chance(options);
+
+    std::map<int, std::string> names;
+    std::string chance, summary;
+    int bar_value = -1, bar_max = -2, rows = -1;
+    bool large = false, finished = false;
+    const int16_t code =
+        with_user([] { return DoChanceDlg(0); },
+                  [&](HWND h, QWidget* w) {
+                      EXPECT_EQ(w->windowTitle(), "Chance of Success");
+                      for (int id : {CH_PATHS, CH_SEED, CH_PROGRESS, CH_CHANCE, CH_TABLE})
+                          names[id] = accessible_name(h, id);
+                      type_into(qobject_cast<QLineEdit*>(ws.control_widget(h, CH_PATHS)), "200");
+                      type_into(qobject_cast<QLineEdit*>(ws.control_widget(h, CH_SEED)), "11");
+                      auto* run = qobject_cast<QPushButton*>(ws.control_widget(h, CH_RUN));
+                      auto* bar = qobject_cast<QProgressBar*>(ws.control_widget(h, CH_PROGRESS));
+                      auto* figure = qobject_cast<QLabel*>(ws.control_widget(h, CH_CHANCE));
+                      auto* note = qobject_cast<QLabel*>(ws.control_widget(h, CH_SUMMARY));
+                      ASSERT_TRUE(run && bar && figure && note);
+                      QTest::mouseClick(run, Qt::LeftButton);
+                      QElapsedTimer waited;
+                      waited.start();
+                      while (!run->isEnabled() && waited.elapsed() < 15000) QTest::qWait(10);
+                      finished = run->isEnabled();
+                      bar_value = bar->value();
+                      bar_max = bar->maximum();
+                      chance = figure->text().toStdString();
+                      summary = note->text().toStdString();
+                      large = figure->font().pointSizeF() > note->font().pointSizeF();
+                      rows = qobject_cast<QListView*>(ws.control_widget(h, CH_TABLE))->model()->rowCount();
+                      QTest::mouseClick(ws.control_widget(h, CH_OK), Qt::LeftButton);
+                  });
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(names, (std::map<int, std::string>{{CH_PATHS, "Number of paths"},
+                                                 {CH_SEED, "Seed"},
+                                                 {CH_PROGRESS, "Paths run"},
+                                                 {CH_CHANCE, "Chance of success"},
+                                                 {CH_TABLE, "Net worth by age"}}));
+    ASSERT_TRUE(finished) << "the run ends";
+    EXPECT_EQ(bar_max, 200);
+    EXPECT_EQ(bar_value, 200);
+    EXPECT_EQ(chance, cfmt("%.1f%%", 100 * expected.chance));
+    EXPECT_TRUE(large);
+    EXPECT_EQ(summary + "\n", chance_summary(expected));
+    EXPECT_EQ(rows, static_cast<int>(expected.ages.size()));
+}
+
+}  // namespace
+}  // namespace qm::test
