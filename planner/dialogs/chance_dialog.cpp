@@ -179,10 +179,10 @@ private:
         show_result(hDlg);
     }
 
-    // Joins the thread, done or cancelled, and ends the watching.
+    // Ends the thread, cancelling what it has still to do, and the watching.
     void stop(HWND hDlg) {
         if (!worker_.joinable()) return;
-        if (!finished_) cancel_ = true;
+        cancel_ = true;
         worker_.join();
         platform().KillTimer(hDlg, CH_TIMER);
     }

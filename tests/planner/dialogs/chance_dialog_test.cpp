@@ -10,7 +10,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -23,10 +22,10 @@
 #include "help_request.h"
 #include "planner/dialogs/dialog_openers.h"
 #include "planner/model/records_io.h"
-#include "planner/model/scenario_files.h"
 #include "planner/model/state.h"
 #include "planner/simulation/chance.h"
 #include "plotdata/range_file.h"
+#include "support/example_scenario.h"
 #include "support/file_size_limit.h"
 #include "support/state_fixture.h"
 #include "support/temp_working_dir.h"
@@ -61,13 +60,7 @@ protected:
     FixedClockInstall clock{LocalTime{2001, 11, 18, 13, 0, 0}};
     HWND dlg = 0;
 
-    void SetUp() override {
-        const char* src = std::getenv("QM_SOURCE_DIR");
-        ASSERT_NE(src, nullptr) << "QM_SOURCE_DIR is set by CTest";
-        fs::copy_file(fs::path(src) / "examples/retirement.ret", "retirement.ret");
-        planner.szFName = "retirement.ret";
-        ASSERT_EQ(get_vazaru(), 1);
-    }
+    void SetUp() override { open_example_scenario(); }
 
     int16_t open(const HeadlessPlatform::Script& user) {
         ws.on_dialog("chance", [this, user](HeadlessPlatform& p, HWND h) {
@@ -92,6 +85,17 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return -1;
+    }
+    // Ticks until the bar shows paths done while more are to come: the paths are running.
+    static bool under_way(HeadlessPlatform& p, HWND h) {
+        const auto give_up = Clock::now() + std::chrono::seconds(60);
+        while (Clock::now() < give_up) {
+            p.advance_clock(100);
+            const ProgressData bar = p.progress(h, CH_PROGRESS);
+            if (bar.value > 0) return bar.value < bar.max;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
     }
     static void run_to_end(HeadlessPlatform& p, HWND h, const std::string& paths, const std::string& seed) {
         start(p, h, paths, seed);
@@ -248,8 +252,8 @@ TEST_F(ChanceDialog, AScenarioTheSimulationRefusesIsShownItsReasonAndNothingRuns
     EXPECT_TRUE(shows_no_result());
 }
 
-// Cancel (or Escape, or the close box) during a run stops it at once and shows nothing;
-// only afterwards does it close the dialog. OK during a run, or the dialog going without
+// Cancel (or Escape, or the close box) while the paths run stops them within 0.1 s and
+// shows nothing; only afterwards does it close the dialog. OK during a run, or the dialog going without
 // any button, stop the run first.
 TEST_F(ChanceDialog, CancelDuringARunStopsItAtOnceAndLeavesNoResultAndNoFile) {
     const std::function<bool(HeadlessPlatform&, HWND)> cancels[] = {
@@ -261,9 +265,8 @@ TEST_F(ChanceDialog, CancelDuringARunStopsItAtOnceAndLeavesNoResultAndNoFile) {
         const int16_t code = open([&](HeadlessPlatform& p, HWND h) {
             run_to_end(p, h, "100", "3");  // a result shown before goes as the next run starts
             start(p, h, "100000", "3");
-            p.advance_clock(100);
-            ASSERT_FALSE(p.enabled(h, CH_RUN)) << "still running after the first tick";
-            EXPECT_LT(p.progress(h, CH_PROGRESS).value, 100000);
+            ASSERT_TRUE(under_way(p, h));
+            ASSERT_FALSE(p.enabled(h, CH_RUN)) << "still running";
             const auto asked = Clock::now();
             EXPECT_TRUE(cancel(p, h));
             EXPECT_LT(Clock::now() - asked, std::chrono::milliseconds(100));

@@ -11,36 +11,25 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <string>
 
 #include "common/base/cfmt.h"
 #include "planner/dialogs/chance_dialog.h"
 #include "planner/dialogs/dialog_openers.h"
-#include "planner/model/scenario_files.h"
-#include "planner/model/state.h"
 #include "planner/simulation/chance.h"
 #include "qt_dialog_user.h"
+#include "support/example_scenario.h"
 #include "support/temp_working_dir.h"
 
 namespace qm::test {
 namespace {
 
-namespace fs = std::filesystem;
-
 class ChanceDialogQt : public QtDialogUser {
 protected:
     TempWorkingDir dir;
 
-    void SetUp() override {
-        const char* src = std::getenv("QM_SOURCE_DIR");
-        ASSERT_NE(src, nullptr) << "QM_SOURCE_DIR is set by CTest";
-        fs::copy_file(fs::path(src) / "examples/retirement.ret", "retirement.ret");
-        planner.szFName = "retirement.ret";
-        ASSERT_EQ(get_vazaru(), 1);
-    }
+    void SetUp() override { open_example_scenario(); }
 };
 
 void type_into(QLineEdit* field, const char* text) {
