@@ -18,6 +18,7 @@
 #include "planner/services/dir_listing.h"
 #include "planner/services/file_dialogs.h"
 #include "planner/services/help_topics.h"
+#include "planner/services/plotter_start.h"
 #include "planner/simulation/chance.h"
 #include "plotdata/plot_reader.h"
 #include "plotdata/range_file.h"
@@ -222,7 +223,7 @@ private:
             stop_message(hDlg, "Cannot write " + path + ": " + why, "FILE ERROR");
             return;
         }
-        platform().WinExec(cfmt("quillgrf.exe %d ", RANGE_GRAPH_TYPE), SW_SHOWNORMAL);
+        start_plotter(hDlg, cfmt("quillgrf.exe %d ", RANGE_GRAPH_TYPE), SW_SHOWNORMAL);
     }
 
     void save(HWND hDlg) {

@@ -23,6 +23,7 @@
 #include "planner/dialogs/dialog_openers.h"
 #include "planner/model/records_io.h"
 #include "planner/model/state.h"
+#include "planner/services/plotter_start.h"
 #include "planner/simulation/chance.h"
 #include "plotdata/range_file.h"
 #include "support/example_scenario.h"
@@ -297,11 +298,18 @@ TEST_F(ChanceDialog, CancelDuringARunStopsItAtOnceAndLeavesNoResultAndNoFile) {
     EXPECT_EQ(files_here(), std::vector<std::string>{"retirement.ret"});
 }
 
-TEST_F(ChanceDialog, GraphWritesTheRangeFileAndStartsThePlotterOnTheRangeGraph) {
+TEST_F(ChanceDialog, GraphWritesTheRangeFileAndStartsThePlotterOnTheRangeGraphOrSaysItIsMissing) {
     const ChanceResult expected = simulated(200, 11);
     open([&](HeadlessPlatform& p, HWND h) {
         run_to_end(p, h, "200", "11");
         EXPECT_TRUE(p.press(h, CH_GRAPH));
+        EXPECT_TRUE(p.messages.empty());
+        p.start_result = 2;  // no plotter beside the planner
+        EXPECT_TRUE(p.press(h, CH_GRAPH));
+        ASSERT_EQ(p.messages.size(), 1u);
+        EXPECT_EQ(p.messages[0].text, plotter_missing_text());
+        EXPECT_EQ(p.messages[0].owner, h);
+        p.messages.clear();
         p.press(h, CH_OK);
     });
     RangeData data;
@@ -320,7 +328,7 @@ TEST_F(ChanceDialog, GraphWritesTheRangeFileAndStartsThePlotterOnTheRangeGraph) 
         EXPECT_NEAR(r.p90, b.p90, 0.01 + 1e-6 * std::abs(b.p90));
         EXPECT_NEAR(r.solvent, b.solvent, 0.0001);
     }
-    ASSERT_EQ(ws.programs_started.size(), 1u);
+    ASSERT_EQ(ws.programs_started.size(), 2u);
     const StartedProgram& started = ws.programs_started[0];
     EXPECT_EQ(started.request.command_line, "quillgrf.exe 6 ");
     EXPECT_EQ(fs::path(started.request.program).filename(), "quillgrf");
