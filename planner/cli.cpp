@@ -141,16 +141,18 @@ int run_schedule(const CliOptions& opts) {
     const PlatformInstall install(&console);
 
     if (int status = prepare_run(opts, [&console] { return console.messages_shown(); })) return status;
-    const std::string clash = output_clash(opts, opts.output);
+    // --output and --csv are never both given.
+    const std::optional<std::string>& file = opts.csv ? opts.csv : opts.output;
+    const std::string clash = output_clash(opts, file);
     if (!clash.empty()) return fail(clash);
     int shown = console.messages_shown();
 
     GivenStartAge start_age = start_age_of(opts);
-    ScheduleFileSink to_file(opts.output.value_or(""));
+    ScheduleFileSink to_file(file.value_or(""), opts.csv ? ScheduleForm::csv : ScheduleForm::text);
     StandardOutputSink to_stdout;
-    FileSink& out = opts.output ? static_cast<FileSink&>(to_file) : to_stdout;
+    FileSink& out = file ? static_cast<FileSink&>(to_file) : to_stdout;
     const bool ran = run_projection(0, out, start_age);
-    const std::string target = opts.output.value_or("standard output");
+    const std::string target = file.value_or("standard output");
     if (out.error()) return fail("cannot write " + target + ": " + std::strerror(out.error()));
     if (!ran) {
         if (console.messages_shown() == shown) return fail(opts.scenario + ": the run did not complete");

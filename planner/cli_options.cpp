@@ -30,6 +30,8 @@ const char* const CLI_USAGE =
     "  --random          draw the accounts' rates at random between their bounds\n"
     "  --seed N          seed the random rates, so that a random run repeats\n"
     "  --output OUT      write the schedule to OUT instead of standard output (not with --print)\n"
+    "  --csv OUT         write the schedule's rows to OUT as CSV instead: the age and the\n"
+    "                    seven columns, with --accounts one column per account besides\n"
     "  --start-age AGE   the start age, for a scenario whose own cannot be used\n"
     "  --help            show this text\n"
     "  --version         show the program's name and version\n"
@@ -141,12 +143,17 @@ bool parse_cli(const std::vector<std::string>& args, CliOptions& opts, std::stri
         }
         return true;
     }
-    if (opts.paths || opts.csv) {
-        error = std::string("option ") + (opts.paths ? "--paths" : "--csv") + " goes with --chance";
+    if (opts.paths) {
+        error = "option --paths goes with --chance";
         return false;
     }
-    if (opts.print && opts.output) {
-        error = "option --output goes with --schedule: a print goes to the printer";
+    if (opts.print && (opts.output || opts.csv)) {
+        error = std::string("option ") + (opts.output ? "--output" : "--csv") +
+                " goes with --schedule: a print goes to the printer";
+        return false;
+    }
+    if (opts.output && opts.csv) {
+        error = "options --output and --csv both name the schedule's file: give one of them";
         return false;
     }
     if (opts.seed && !opts.random) {

@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers on texts, used by both programs.
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstddef>
 #include <cstdlib>
@@ -10,6 +11,13 @@
 namespace qm {
 
 inline bool begins_with(const std::string& line, const char* prefix) { return line.rfind(prefix, 0) == 0; }
+
+// Whether text ends with end, a lower-case ending such as ".csv", in any case.
+inline bool ends_with_ignoring_case(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() &&
+           std::equal(end.begin(), end.end(), text.end() - static_cast<std::ptrdiff_t>(end.size()),
+                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(b)) == a; });
+}
 
 // The text of a fixed-size field of a record: up to its first NUL, or the whole field,
 // since a field read from a file need not hold its NUL.

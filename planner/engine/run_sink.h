@@ -2,14 +2,26 @@
 // What a projection run talks to: a line sink that takes its schedule lines and a
 // start-age answerer for a scenario whose start age cannot be used. The list box, the
 // schedule file, the print file and the command line each provide a sink.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <type_traits>
 
 #include "common/winsys/handles.h"
+#include "planner/model/records.h"
 
 namespace qm {
+
+// The figures of one row of the schedule as the row shows them, and the accounts as they
+// stand at that moment (in the order the schedule lists them, balances in `currentamt`).
+struct RowBalances {
+    float age = 0;
+    // Investment, Tax Free, Vazarument, Asset Accounts, Equity, Liabilities, Net Worth.
+    std::array<float, 7> columns{};
+    const account_info* accounts = nullptr;
+    int account_count = 0;
+};
 
 class LineSink {
 public:
@@ -43,6 +55,8 @@ public:
     virtual void net_worth(float age, float net);
     virtual void overdraft(float age, float amount);
     virtual void debt_stop(float age);
+    // Every row of the schedule with all its figures, told just after its net worth.
+    virtual void row(const RowBalances& balances);
 
     // Whether the run is in a year whose lines belong to the schedule: not one below the
     // start age (those years only bring loans and properties up to date).

@@ -87,7 +87,13 @@ float send_row(LineSink& out) {
                     money13(run.equity).c_str(), money13(run.t_lib).c_str(), money13(net).c_str());
     });
     out.mark(BOLD_OFF);
-    if (LineSink::in_schedule()) out.net_worth(run.age, net);
+    if (LineSink::in_schedule()) {
+        out.net_worth(run.age, net);
+        out.row({run.age,
+                 {run.i_savings, run.tf_savings, run.retirement, run.assets, run.equity, run.t_lib, net},
+                 scenario.AccountData.accinfo,
+                 accounts_in_use()});
+    }
     return net;
 }
 

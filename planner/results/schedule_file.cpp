@@ -1,6 +1,9 @@
 #include "planner/results/schedule_file.h"
 
+#include <cerrno>
+
 #include "planner/model/state.h"
+#include "planner/results/schedule_csv.h"
 #include "planner/results/schedule_target.h"
 #include "planner/services/event_descriptions.h"
 #include "planner/services/file_dialogs.h"
@@ -14,13 +17,31 @@ bool ScheduleFileSink::open(HWND) {
         fail_with(writer_.error());
         return false;
     }
+    if (form_ == ScheduleForm::csv) {
+        csv_ = writer_.stream();
+        csv_header_ = false;
+        return true;
+    }
     file_ = writer_.stream();
     fill_list(0, file_);
     return true;
 }
 
+void ScheduleFileSink::put_csv(const std::string& text) {
+    if (std::fputs(text.c_str(), csv_) == EOF) fail_with(errno);
+}
+
+void ScheduleFileSink::row(const RowBalances& balances) {
+    if (!csv_) return;
+    const bool accounts = planner.show_accounts == 1;
+    if (!csv_header_) put_csv(schedule_csv_header(balances.accounts, balances.account_count, accounts));
+    csv_header_ = true;
+    put_csv(schedule_csv_row(balances, accounts));
+}
+
 void ScheduleFileSink::close(bool completed) {
     file_ = nullptr;
+    csv_ = nullptr;
     if (!completed || error_) {
         writer_.discard();
         if (error_) failure_ = WriteFailure::cannot_write;
@@ -45,6 +66,7 @@ bool SavedScheduleSink::open(HWND owner) {
     p.sch_spec = p.sch_dir + "*" + p.sch_ext;
 
     path_ = p.sch_dir + p.sch_name;
+    form_ = is_csv_name(p.sch_name) ? ScheduleForm::csv : ScheduleForm::text;
     if (!schedule_may_replace(owner, path_, p.sch_name)) return false;
     if (ScheduleFileSink::open(owner)) return true;
     platform().MessageBox(owner, "Cannot open " + path_, "FILE ERROR", MB_OK | MB_ICONSTOP);

@@ -2,10 +2,8 @@
 
 #include <sys/stat.h>
 
-#include <algorithm>
-#include <cctype>
-
 #include "common/base/file_checks.h"
+#include "common/base/text.h"
 #include "common/winsys/platform.h"
 #include "planner/model/scenario_files.h"
 #include "planner/model/state.h"
@@ -13,12 +11,6 @@
 namespace qm {
 
 namespace {
-
-bool ends_with_ignoring_case(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() &&
-           std::equal(end.begin(), end.end(), text.end() - static_cast<std::ptrdiff_t>(end.size()),
-                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
-}
 
 // Why the file must not be replaced by a schedule, or empty. Kept files are known by
 // their identity as well, so that another path or a link to them is refused too.

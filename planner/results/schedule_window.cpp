@@ -1,5 +1,6 @@
 #include "planner/results/schedule_window.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "planner/model/initial_values.h"
 #include "planner/model/state.h"
 #include "planner/results/printer.h"
+#include "planner/results/schedule_csv.h"
 #include "planner/results/schedule_file.h"
 #include "planner/services/help_topics.h"
 #include "planner/services/plotter_start.h"
@@ -32,13 +34,8 @@ constexpr int AMOUNT_COLUMN = 15;
 constexpr int ASSET_COLUMNS = 5;  // Investment to Equity, under the "Assets" heading
 
 std::vector<std::string> column_header() {
-    struct Title {
-        const char* upper;
-        const char* lower;
-    };
-    const Title titles[] = {{"Investment", "Accounts"}, {"Tax Free", "Accounts"}, {"Vazarument", "Accounts"},
-                            {"Asset", "Accounts"},      {"Equity", ""},           {"Liabilities", ""},
-                            {"Net Worth", ""}};
+    // "Investment Accounts" and its like stand on two lines, "Accounts" below.
+    const std::string accounts = " Accounts";
     // The group heading is centred over its columns without drawn lines, which a screen
     // reader would spell out.
     const std::string heading = "Assets";
@@ -47,9 +44,12 @@ std::vector<std::string> column_header() {
     const std::string group = std::string(static_cast<std::size_t>(before), ' ') + heading;
     std::string upper = cfmt("%-*s", AGE_COLUMN, "Age");
     std::string lower(AGE_COLUMN, ' ');
-    for (const Title& t : titles) {
-        upper += cfmt("%*s", AMOUNT_COLUMN, t.upper);
-        lower += cfmt("%*s", AMOUNT_COLUMN, t.lower);
+    for (const std::string title : SCHEDULE_COLUMNS) {
+        const std::size_t at = title.size() - std::min(title.size(), accounts.size());
+        const bool split = at > 0 && title.compare(at, std::string::npos, accounts) == 0;
+        const std::string top = split ? title.substr(0, at) : title;
+        upper += cfmt("%*s", AMOUNT_COLUMN, top.c_str());
+        lower += cfmt("%*s", AMOUNT_COLUMN, split ? accounts.substr(1).c_str() : "");
     }
     lower.erase(lower.find_last_not_of(' ') + 1);
     return {group, upper, lower};
