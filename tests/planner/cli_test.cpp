@@ -82,6 +82,9 @@ TEST(CliOptions, ParsesRunsAndRefusesBadArguments) {
         {{"plan.ret", "--detailed"}, false, "--schedule"},
         {{"--schedule", "a.ret", "b.ret"}, false, "--schedule"},
         {{"plan.ret", "--paths", "200"}, false, "--chance"},
+        {{"--schedule", "a.ret", "--accounts", "--random", "--seed", "3", "--csv", "o.csv"}, true, ""},
+        {{"--schedule", "a.ret", "--csv", "o.csv", "--output", "o.sch"}, false, "--output"},
+        {{"--print", "a.ret", "--csv", "o.csv"}, false, "--csv"},
     };
     for (const auto& c : cases) {
         CliOptions opts;
@@ -292,6 +295,13 @@ TEST_F(PlannerProgram, BadInputGivesOneLineExitTwoAndWritesNothing) {
         {{"--chance", "plan.ret", "--csv", "nowhere/out.sch"},
          "cannot write nowhere/out.sch: No such file or directory"},
         {{"--chance", "plan.ret", "--csv", "plan.ret"}, "it is the scenario"},
+        {{"--schedule", "plan.ret", "--csv", "out.sch", "--output", "other.sch"}, "--output and --csv"},
+        {{"--print", "plan.ret", "--csv", "out.sch"}, "--csv"},
+        {{"--schedule", "plan.ret", "--csv", "plan.ret"}, "it is the scenario"},
+        {{"--schedule", "plan.ret", "--csv", "plotinf.tmp"}, "it is the plot data file"},
+        {{"--schedule", "plan.ret", "--accounts", "--csv", "nowhere/out.sch"},
+         "cannot write nowhere/out.sch: No such file or directory"},
+        {{"--schedule", "plan.ret", "--csv", "taken"}, "cannot write taken"},
     };
     fs::create_directory("taken");
     for (const auto& c : cases) {

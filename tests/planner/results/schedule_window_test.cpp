@@ -282,6 +282,28 @@ TEST_F(ScheduleWindow, SaveWritesWhatTheCommandLineWrites) {
     }
 }
 
+// A name ending in ".csv" gets the rows as CSV, as the command line's --csv writes them.
+TEST_F(ScheduleWindow, SaveToACsvNameWritesWhatTheCommandLinesCsvWrites) {
+    const std::string program = test::built_program("quillmor");
+    const test::ProgramResult cli =
+        test::run_program(program, {"--schedule", "small.ret", "--accounts", "--csv", "cli.csv"});
+    ASSERT_EQ(cli.exit_status, 0) << cli.err;
+    const std::string expected = test::read_file("cli.csv");
+    ASSERT_EQ(expected.rfind("Age,Investment Accounts,", 0), 0u) << expected;
+
+    answer_file_dialog("Rows.CSV");
+    answer_file_dialog("rows.csv.sch");
+    open([](HeadlessPlatform& p, HWND h) {
+        p.press(h, ACCOUNTS);
+        p.press(h, SAVE);
+        p.press(h, SAVE);
+        p.press(h, OK);
+    });
+    EXPECT_TRUE(ws.messages.empty());
+    EXPECT_EQ(test::read_file("Rows.CSV"), expected);
+    EXPECT_NE(test::read_file("rows.csv.sch").find("Financial Events:"), std::string::npos) << "any other name: the text";
+}
+
 TEST_F(ScheduleWindow, TheNextSaveStartsWhereTheLastOneWent) {
     fs::create_directory("Saved");
     ws.on_dialog("openfile", [](HeadlessPlatform& p, HWND h) {
