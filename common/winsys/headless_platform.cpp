@@ -87,6 +87,14 @@ int HeadlessPlatform::show_message_box(HWND owner, const std::string& text, cons
     return buttons == MB_YESNO || buttons == MB_YESNOCANCEL ? IDYES : IDOK;
 }
 
+std::string HeadlessPlatform::GetSaveFileName(HWND, const SaveFileRequest& request) {
+    save_file_requests.push_back(request);
+    if (save_file_scripts_.empty()) return "";
+    const SaveFileScript script = std::move(save_file_scripts_.front());
+    save_file_scripts_.pop_front();
+    return script(request);
+}
+
 int HeadlessPlatform::start_program(const ProgramRequest& request, int show) {
     programs_started.push_back({request, show});
     return start_result;

@@ -4,7 +4,8 @@
 // buttons, double-clicks rows and may open further dialogs; a modal dialog that no script
 // closes returns DIALOG_CANCELLED. Message boxes, started programs, help requests and
 // beeps are recorded; message boxes are answered from a queue. Windows that are gone stay
-// readable (texts, rows, marks) under their old handle, which is never reused. Timers
+// readable (texts, rows, marks) under their old handle, which is never reused. Save
+// dialogs are recorded and answered by scripts of their own. Timers
 // run on a clock of the test's own, which moves only by advance_clock.
 // It installs itself as the platform while it lives.
 #include <deque>
@@ -71,6 +72,11 @@ public:
     // waiting messages (printing yields through it). An empty function ends it.
     using PumpScript = std::function<void(HeadlessPlatform&)>;
     void on_pump(PumpScript s) { on_pump_ = std::move(s); }
+    // The user at the next save dialog: given its request, the path chosen ("" cancels).
+    // Each script runs once; without one the dialog is cancelled.
+    using SaveFileScript = std::function<std::string(const SaveFileRequest&)>;
+    void on_save_file(SaveFileScript s) { save_file_scripts_.push_back(std::move(s)); }
+    std::string GetSaveFileName(HWND owner, const SaveFileRequest& request) override;
 
     // Records.
     std::vector<ShownMessage> messages;
@@ -78,6 +84,7 @@ public:
     std::vector<std::string> dialogs_opened;  // templates of the dialogs the program opened
     std::vector<StartedProgram> programs_started;
     std::vector<HelpRequest> help_requests;
+    std::vector<SaveFileRequest> save_file_requests;
     int beeps = 0;
     int start_result = 33;  // what WinExec answers for a program that could be named
 
@@ -102,6 +109,7 @@ private:
     Canvas* paint_canvas_ = nullptr;
     bool making_ = false;
     PumpScript on_pump_;
+    std::deque<SaveFileScript> save_file_scripts_;
     unsigned long long clock_ms_ = 0;
     std::map<std::pair<HWND, int>, unsigned long long> timer_due_;  // by window and timer id
     PlatformInstall installed_{this};  // last: installed once the rest is made, gone first

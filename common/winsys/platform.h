@@ -197,6 +197,14 @@ constexpr unsigned HELP_HELPONHELP = 0x0004;
 
 enum class Cursor { Arrow, Cross, Wait };
 
+// What the system's dialog for the name of a file to save asks.
+struct SaveFileRequest {
+    std::string title;
+    std::string directory;             // where it starts
+    std::string name;                  // the name it proposes
+    std::vector<std::string> filters;  // "PNG picture (*.png)", ...; the first is chosen
+};
+
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -307,6 +315,9 @@ public:
     virtual int WinExec(const std::string& /*command_line*/, int /*show*/) { return 0; }
     virtual void WinHelp(HWND, const std::string& /*file*/, unsigned /*command*/, unsigned long /*data*/) {}
     virtual void MessageBeep() {}
+    // The system's save dialog (it asks before a file is replaced): the path chosen, or ""
+    // when the user cancelled, as the default does.
+    virtual std::string GetSaveFileName(HWND /*owner*/, const SaveFileRequest&) { return ""; }
 };
 
 // A message box with the stop icon and only OK, the form of every failure report.

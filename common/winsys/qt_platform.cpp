@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -196,6 +197,28 @@ int QtPlatform::show_message_box(HWND owner, const std::string& text, const std:
     }
     if (buttons == MB_YESNOCANCEL) return IDCANCEL;
     return buttons == MB_YESNO ? IDNO : IDOK;
+}
+
+std::string QtPlatform::GetSaveFileName(HWND owner, const SaveFileRequest& request) {
+    QFileDialog dialog(window_widget(owner), qs(request.title), qs(request.directory));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    QStringList filters;
+    for (const auto& f : request.filters) filters << qs(f);
+    if (!filters.isEmpty()) dialog.setNameFilters(filters);
+    dialog.selectFile(qs(request.name));
+    // Modal to its owner alone, as a message box is.
+    const bool took_owner = owner && IsWindowEnabled(owner);
+    if (took_owner) EnableWindow(owner, false);
+    QEventLoop loop;
+    QObject::connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
+    dialog.show();
+    if (!quit_posted()) loop.exec();
+    if (took_owner && IsWindow(owner)) EnableWindow(owner, true);
+    const QStringList chosen = dialog.selectedFiles();
+    if (dialog.result() != QDialog::Accepted || chosen.isEmpty()) return "";
+    return chosen.front().toStdString();
 }
 
 int QtPlatform::start_program(const ProgramRequest& request, int) {

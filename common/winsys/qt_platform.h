@@ -25,6 +25,8 @@ public:
 
     int MessageLoop() override;
     void PumpMessages() override;
+    // QFileDialog in Qt's own form, the same on every desktop.
+    std::string GetSaveFileName(HWND owner, const SaveFileRequest& request) override;
 
     // The widgets that show a window, for the programs' main and for tests.
     QWidget* window_widget(HWND h) const;

@@ -22,6 +22,19 @@ protected:
     MessageLog log;
 };
 
+TEST_F(ServicesTest, SaveDialogsAreRecordedAndAnsweredByTheirScripts) {
+    const HWND main = main_window();
+    ws.on_save_file([](const SaveFileRequest& r) { return r.directory + "/" + r.name; });
+    ws.on_save_file([](const SaveFileRequest&) { return std::string(); });
+    const SaveFileRequest request{"Export Graph", "/tmp", "graph.png", {"PNG picture (*.png)", "CSV table (*.csv)"}};
+    EXPECT_EQ(ws.GetSaveFileName(main, request), "/tmp/graph.png");
+    EXPECT_EQ(ws.GetSaveFileName(main, request), "") << "the user cancelled";
+    EXPECT_EQ(ws.GetSaveFileName(main, request), "") << "nobody answers: cancelled";
+    ASSERT_EQ(ws.save_file_requests.size(), 3u);
+    EXPECT_EQ(ws.save_file_requests[2].title, "Export Graph");
+    EXPECT_EQ(ws.save_file_requests[2].filters, request.filters);
+}
+
 TEST_F(ServicesTest, MessageBoxesAreRecordedAndAnswered) {
     const HWND main = main_window();
     ws.answers = {IDNO};

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -261,6 +262,38 @@ TEST_F(QtWindowsTest, MessageBoxAnswersAndIcons) {
         EXPECT_EQ(ws.MessageBox(0, "Cannot print file!", "Print Schedule", c.style), c.answer) << c.press;
         EXPECT_EQ(seen, c.icon);
         EXPECT_EQ(text, "Cannot print file!");
+    }
+}
+
+TEST_F(QtWindowsTest, TheSaveDialogGivesThePathChosenAndNothingWhenCancelled) {
+    const HWND h = main_window();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const bool accept : {true, false}) {
+        bool owner_was_disabled = false;
+        QString title;
+        QStringList filters;
+        soon([&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* dialog = qobject_cast<QFileDialog*>(w);
+                if (!dialog || !dialog->isVisible()) continue;
+                owner_was_disabled = !ws.IsWindowEnabled(h);
+                title = dialog->windowTitle();
+                filters = dialog->nameFilters();
+                QDialog* as_dialog = dialog;  // accept() is public there: it checks the name as OK does
+                if (accept)
+                    as_dialog->accept();
+                else
+                    as_dialog->reject();
+            }
+        });
+        const std::string chosen = ws.GetSaveFileName(
+            h, {"Export Graph", dir.path().toStdString(), "graph.svg", {"SVG picture (*.svg)", "CSV table (*.csv)"}});
+        EXPECT_EQ(chosen, accept ? dir.filePath("graph.svg").toStdString() : "");
+        EXPECT_TRUE(owner_was_disabled);
+        EXPECT_TRUE(ws.IsWindowEnabled(h)) << "the owner takes input again";
+        EXPECT_EQ(title, "Export Graph");
+        EXPECT_EQ(filters, (QStringList{"SVG picture (*.svg)", "CSV table (*.csv)"}));
     }
 }
 
