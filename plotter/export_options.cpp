@@ -43,7 +43,9 @@ bool parse_size(const std::string& text, int& width, int& height) {
            parse_int(text.substr(x + 1), 1, EXPORT_MAX_SIDE, height);
 }
 
-bool format_of(const std::string& path, PictureFormat& format) {
+}  // namespace
+
+bool picture_format_of(const std::string& path, PictureFormat& format) {
     const std::size_t dot = path.rfind('.');
     if (dot == std::string::npos || path.find('/', dot) != std::string::npos) return false;
     std::string ext = path.substr(dot + 1);
@@ -58,8 +60,6 @@ bool format_of(const std::string& path, PictureFormat& format) {
         return false;
     return true;
 }
-
-}  // namespace
 
 bool wants_export(const std::vector<std::string>& args) { return given(args, "--export"); }
 
@@ -92,7 +92,7 @@ bool parse_export_options(const std::vector<std::string>& args, ExportOptions& o
         int n = 0;
         if (a == "--export") {
             if (!value()) return false;
-            if (!format_of(v, opts.format)) {
+            if (!picture_format_of(v, opts.format)) {
                 error = "option --export needs a file name ending in .png, .svg or .pdf, not '" + v + "'";
                 return false;
             }

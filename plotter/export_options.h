@@ -25,6 +25,10 @@ struct ExportOptions {
 
 constexpr int EXPORT_MAX_SIDE = 8192;
 
+// The picture format a file name's extension asks for (.png, .svg, .pdf in any case);
+// false for any other name.
+bool picture_format_of(const std::string& path, PictureFormat& format);
+
 // True when the arguments (after the program name) ask for an export, a print, the
 // usage or the version.
 bool wants_export(const std::vector<std::string>& args);

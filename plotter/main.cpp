@@ -8,6 +8,7 @@
 #include "common/winsys/qt_platform.h"
 #include "common/winsys/window_display.h"
 #include "plotter/export_options.h"
+#include "plotter/graph_export.h"
 #include "plotter/plot.h"
 #include "plotter/qt_plot_export.h"
 #include "plotter/qt_plot_print.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     const auto app = qm::ensure_qt_app(argc, argv);
     qm::QtPlatform window_system;
     qm::QtPrintSystem printing;
+    const qm::PictureWriterInstall pictures(qm::write_plot_picture);
     // The arguments Qt took for itself are gone from argv by now.
     return qm::plotter_main(qm::plotter_command_line(std::vector<std::string>(argv + 1, argv + argc)));
 }

@@ -2,6 +2,7 @@
 
 #include "common/winsys/about_box.h"
 #include "plotdata/plot_reader.h"
+#include "plotter/graph_export.h"
 #include "plotter/graph_print.h"
 #include "plotter/plot_menu.h"
 #include "plotter/plot_state.h"
@@ -211,6 +212,10 @@ void command(HWND h, int id) {
     }
     switch (id) {
         case IDM_PRINT: print_shown_graph(h); break;
+        case IDM_EXPORT:
+            export_shown_graph(h);
+            redraw(h);  // a picture's drawing leaves its own layout behind, as a page's does
+            break;
         case IDM_REREAD: reread_datafile(h); break;
         case IDM_LINE: choose_form(h, 1); break;
         case IDM_BAR: choose_form(h, 0); break;

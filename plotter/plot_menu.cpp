@@ -16,6 +16,7 @@ std::vector<MenuItemSpec> plot_menu() {
              {"&Incoming", IDM_INCOMING},
              {"&Outgoing", IDM_OUTGOING},
              {"&Print Graph", IDM_PRINT, "Ctrl+P"},
+             {"&Export...", IDM_EXPORT, "Ctrl+E"},
              separator,
              separator,
              {"E&xit", IDM_EXIT, "Ctrl+Q"},

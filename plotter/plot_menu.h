@@ -17,6 +17,7 @@ constexpr int IDM_RANGE = 100 + RANGE_GRAPH_NUMBER;  // "Net worth range", there
 constexpr int IDM_EXIT = 107;
 constexpr int IDM_ABOUT = 108;
 constexpr int IDM_HELP = 109;  // F1 gives it (no menu item): the manual's page on the graphs
+constexpr int IDM_EXPORT = 110;
 constexpr int IDM_LINE = 201;
 constexpr int IDM_BAR = 202;
 constexpr int IDM_ACCOUNTS = 666;  // 666 + k: account group k

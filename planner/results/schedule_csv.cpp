@@ -1,6 +1,7 @@
 #include "planner/results/schedule_csv.h"
 
 #include "common/base/cfmt.h"
+#include "common/base/csv_text.h"
 #include "common/base/text.h"
 
 namespace qm {
@@ -8,16 +9,6 @@ namespace qm {
 const std::array<const char*, 7> SCHEDULE_COLUMNS = {
     "Investment Accounts", "Tax Free Accounts", "Vazarument Accounts", "Asset Accounts",
     "Equity",              "Liabilities",       "Net Worth"};
-
-std::string csv_field(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-    std::string quoted = "\"";
-    for (char c : text) {
-        if (c == '"') quoted += '"';
-        quoted += c;
-    }
-    return quoted + "\"";
-}
 
 std::string schedule_csv_header(const account_info* accounts, int account_count, bool show_accounts) {
     std::string line = "Age";

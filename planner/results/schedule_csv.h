@@ -14,9 +14,6 @@ namespace qm {
 // The columns of a schedule row after "Age", in their order.
 extern const std::array<const char*, 7> SCHEDULE_COLUMNS;
 
-// One field as CSV has it.
-std::string csv_field(const std::string& text);
-
 // The header row and a row of figures, each with its line end; accounts adds the
 // account columns.
 std::string schedule_csv_header(const account_info* accounts, int account_count, bool show_accounts);

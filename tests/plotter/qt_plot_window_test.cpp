@@ -2,19 +2,26 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QKeySequence>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include "common/winsys/qt_app.h"
 #include "common/winsys/qt_platform.h"
 #include "plot_file.h"
+#include "plotter/graph_export.h"
 #include "plotter/plot.h"
 #include "plotter/plot_menu.h"
 #include "plotter/plot_state.h"
 #include "plotter/plot_tables.h"
+#include "plotter/qt_plot_export.h"
 #include "qt_image_colours.h"
+#include "support/run_program.h"
 #include "support/temp_working_dir.h"
 
 namespace qm::test {
@@ -52,6 +59,43 @@ TEST(PlotWindowQt, OpensOnTheScreenNamedByItsGraphAndTheValueBoxLeavesNoTrace) {
     ASSERT_TRUE(qt.mouse(h, WM_LBUTTONUP, x, y));
     EXPECT_EQ(client->grab().toImage(), shown);
     EXPECT_EQ(qt.GetCapture(), 0);
+}
+
+// Export through the menu: Qt's save dialog takes the name, the picture is the window's
+// graph at its size, and the CSV its series.
+TEST(PlotWindowQt, ExportWritesThePictureAndTheSeriesChosenInTheSaveDialog) {
+    ensure_lasting_qt_app();
+    reset_plotter_state();
+    TempWorkingDir dir;
+    write_plot_file("plotinf.tmp", {1, 12, 2});
+    QtPlatform qt;
+    const PictureWriterInstall pictures(write_plot_picture);
+    const HWND h = plotter_start("1");
+    ASSERT_NE(h, 0);
+    QApplication::processEvents();
+    const Rect client = qt.GetClientRect(h);
+    for (const char* name : {"graph.png", "series.csv"}) {
+        const QString path = QDir::current().filePath(name);
+        QTimer::singleShot(0, qApp, [path] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* dialog = qobject_cast<QFileDialog*>(w);
+                if (!dialog || !dialog->isVisible()) continue;
+                dialog->selectFile(path);
+                static_cast<QDialog*>(dialog)->accept();
+            }
+        });
+        QAction* item = qt.menu_action(h, IDM_EXPORT);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->text(), "&Export...");
+        EXPECT_EQ(item->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
+        item->trigger();
+        QApplication::processEvents();
+        ASSERT_TRUE(QFile::exists(path)) << name;
+    }
+    const QImage picture("graph.png");
+    EXPECT_EQ(picture.size(), QSize(client.right, client.bottom));
+    EXPECT_TRUE(has_colour(picture, lpColor[1]));  // series 0, the net worth
+    EXPECT_EQ(read_file("series.csv").rfind("Age,Net Worth,Investment Accounts,", 0), 0u);
 }
 
 }  // namespace
