@@ -28,7 +28,9 @@ struct SeriesTable {
     std::vector<std::vector<float>> rows;
 };
 
-std::string legend_name(const std::string& label) { return label.substr(std::min(label.find_first_not_of(' '), label.size())); }
+std::string legend_name(const std::string& label) {
+    return label.substr(std::min(label.find_first_not_of(' '), label.size()));
+}
 
 // Graphs 1 to 5 as the drawing lays them out: its columns or its account group, over
 // the points it draws (the flows leave out the closing point).

@@ -180,14 +180,7 @@ int QtPlatform::show_message_box(HWND owner, const std::string& text, const std:
     QMessageBox box(message_icon(style), qs(caption), qs(text), shown);
     box.setAccessibleName(qs(caption));
     stay_above(&box, window_widget(owner));
-    // Like a modal dialog, the box takes its owner's input; other windows stay usable.
-    const bool took_owner = owner && IsWindowEnabled(owner);
-    if (took_owner) EnableWindow(owner, false);
-    QEventLoop loop;
-    QObject::connect(&box, &QMessageBox::finished, &loop, &QEventLoop::quit);
-    box.show();
-    if (!quit_posted()) loop.exec();
-    if (took_owner && IsWindow(owner)) EnableWindow(owner, true);
+    run_owned(owner, box);
     // A box closed without a button gives the answer that changes nothing.
     switch (box.standardButton(box.clickedButton())) {
         case QMessageBox::Yes: return IDYES;
@@ -199,6 +192,17 @@ int QtPlatform::show_message_box(HWND owner, const std::string& text, const std:
     return buttons == MB_YESNO ? IDNO : IDOK;
 }
 
+void QtPlatform::run_owned(HWND owner, QDialog& dialog) {
+    // Like a modal dialog, it takes its owner's input; other windows stay usable.
+    const bool took_owner = owner && IsWindowEnabled(owner);
+    if (took_owner) EnableWindow(owner, false);
+    QEventLoop loop;
+    QObject::connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
+    dialog.show();
+    if (!quit_posted()) loop.exec();
+    if (took_owner && IsWindow(owner)) EnableWindow(owner, true);
+}
+
 std::string QtPlatform::GetSaveFileName(HWND owner, const SaveFileRequest& request) {
     QFileDialog dialog(window_widget(owner), qs(request.title), qs(request.directory));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -208,14 +212,7 @@ std::string QtPlatform::GetSaveFileName(HWND owner, const SaveFileRequest& reque
     for (const auto& f : request.filters) filters << qs(f);
     if (!filters.isEmpty()) dialog.setNameFilters(filters);
     dialog.selectFile(qs(request.name));
-    // Modal to its owner alone, as a message box is.
-    const bool took_owner = owner && IsWindowEnabled(owner);
-    if (took_owner) EnableWindow(owner, false);
-    QEventLoop loop;
-    QObject::connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
-    dialog.show();
-    if (!quit_posted()) loop.exec();
-    if (took_owner && IsWindow(owner)) EnableWindow(owner, true);
+    run_owned(owner, dialog);
     const QStringList chosen = dialog.selectedFiles();
     if (dialog.result() != QDialog::Accepted || chosen.isEmpty()) return "";
     return chosen.front().toStdString();

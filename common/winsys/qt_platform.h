@@ -15,6 +15,7 @@
 #include "common/winsys/ws_model.h"
 
 class QAction;
+class QDialog;
 
 namespace qm {
 
@@ -71,6 +72,8 @@ private:
     const QtWindowParts* parts(HWND h) const;
     QtListBinding* list(HWND h, int id);
     void schedule_dispatch();
+    // Shows a message box or the save dialog and waits until it is answered.
+    void run_owned(HWND owner, QDialog& dialog);
     void user_focus(QWidget* now);
 
     std::map<HWND, QtWindowParts> parts_;

@@ -7,8 +7,8 @@
 namespace qm {
 
 const std::array<const char*, 7> SCHEDULE_COLUMNS = {
-    "Investment Accounts", "Tax Free Accounts", "Vazarument Accounts", "Asset Accounts",
-    "Equity",              "Liabilities",       "Net Worth"};
+    "Investment Accounts", "Tax Free Accounts", "Vazarument Accounts", "Asset Accounts", "Equity",
+    "Liabilities",         "Net Worth"};
 
 std::string schedule_csv_header(const account_info* accounts, int account_count, bool show_accounts) {
     std::string line = "Age";

@@ -45,9 +45,10 @@ private:
 };
 
 // The schedule file of a saving run in the window: the user names it with the save form
-// of the file name dialog; a name ending in ".csv" (in any case) gets the CSV form. Cancelling ends the run without a message, as a refused name
-// or a No to the overwrite question does after its message (schedule_target.h); a file
-// that cannot be made shows "Cannot open <name>" under "FILE ERROR".
+// of the file name dialog; a name ending in ".csv" (in any case) gets the CSV form.
+// Cancelling ends the run without a message, as a refused name or a No to the overwrite
+// question does after its message (schedule_target.h); a file that cannot be made shows
+// "Cannot open <name>" under "FILE ERROR".
 class SavedScheduleSink : public ScheduleFileSink {
 public:
     bool open(HWND owner) override;

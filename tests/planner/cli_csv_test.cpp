@@ -23,9 +23,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::vector<std::string> ROW_COLUMNS = {"Age",          "Investment Accounts", "Tax Free Accounts",
-                                              "Vazarument Accounts", "Asset Accounts", "Equity",
-                                              "Liabilities",  "Net Worth"};
+const std::vector<std::string> ROW_COLUMNS = {
+    "Age",    "Investment Accounts", "Tax Free Accounts", "Vazarument Accounts", "Asset Accounts",
+    "Equity", "Liabilities",         "Net Worth"};
 
 class ScheduleCsv : public CleanState {
 protected:
@@ -132,7 +132,8 @@ TEST(CsvReader, ReadsQuotedFieldsAndRefusesBrokenOnes) {
     std::string why;
     ASSERT_TRUE(read_csv("a,\"b,\"\"c\"\"\nd\",\r\n,\"\"\n", records, why)) << why;
     EXPECT_EQ(records, (std::vector<CsvRecord>{{"a", "b,\"c\"\nd", ""}, {"", ""}}));
-    for (const char* broken : {"a\"b\n", "\"a\"b\n", "\"a\n", "a,b"}) EXPECT_FALSE(read_csv(broken, records, why)) << broken;
+    for (const char* broken : {"a\"b\n", "\"a\"b\n", "\"a\n", "a,b"})
+        EXPECT_FALSE(read_csv(broken, records, why)) << broken;
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ TEST_F(GraphExport, APictureNameDrawsTheWindowsGraphInItsFormat) {
     const SaveFileRequest& asked = ws_.save_file_requests[0];
     EXPECT_EQ(asked.title, "Export Graph");
     EXPECT_EQ(asked.filters, (std::vector<std::string>{"PNG picture (*.png)", "SVG picture (*.svg)",
-                                                        "PDF document (*.pdf)", "CSV table (*.csv)"}));
+                                                       "PDF document (*.pdf)", "CSV table (*.csv)"}));
 }
 
 TEST_F(GraphExport, CancelledWritesNothingAndOtherNamesAreRefused) {
@@ -125,8 +125,16 @@ TEST_F(GraphExport, CsvHoldsTheSeriesShownNamedAsTheLegend) {
          12,
          {"60.0", "30000.00", "20000.00", "500.00", "0.00", "0.00", "0.00"},
          {"71.0", "85000.00", "31000.00", "500.00", "0.00", "0.00", "0.00"}},
-        {IDM_IN_OUT, {"Age", "Incoming", "Outgoing"}, 11, {"60.0", "9000.00", "7000.00"}, {"70.0", "9000.00", "7000.00"}},
-        {IDM_ACCOUNTS, {"Age", "Account 1", "Account 2"}, 12, {"60.0", "1000.00", "2000.00"}, {"71.0", "2100.00", "3100.00"}},
+        {IDM_IN_OUT,
+         {"Age", "Incoming", "Outgoing"},
+         11,
+         {"60.0", "9000.00", "7000.00"},
+         {"70.0", "9000.00", "7000.00"}},
+        {IDM_ACCOUNTS,
+         {"Age", "Account 1", "Account 2"},
+         12,
+         {"60.0", "1000.00", "2000.00"},
+         {"71.0", "2100.00", "3100.00"}},
         {0,
          {"Age", "Net Worth", "Investment Accounts", "Tax-free Accounts", "Vazarument Accounts", "Asset Accounts",
           "Equity"},

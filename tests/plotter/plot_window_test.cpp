@@ -102,8 +102,8 @@ protected:
 TEST_F(PlotWindow, MenuHoldsOneItemPerGroupOfTenAccounts) {
     using Items = std::vector<std::pair<int, std::string>>;
     const Items head = {{101, "&Net Worth"}, {102, "In&coming / Outgoing"}, {103, "&Incoming"}, {104, "&Outgoing"}};
-    const Items tail = {{998, "-"}, {999, "Reread Datafile"}, {998, "-"}, {1, "&Print Graph"}, {110, "&Export..."}, {0, "-"},
-                        {0, "-"},   {107, "E&xit"},           {0, "-"},   {108, "A&bout"}};
+    const Items tail = {{998, "-"}, {999, "Reread Datafile"}, {998, "-"}, {1, "&Print Graph"},
+                        {110, "&Export..."}, {0, "-"}, {0, "-"}, {107, "E&xit"}, {0, "-"}, {108, "A&bout"}};
     const struct {
         int accounts;
         Items account_items;

@@ -11,7 +11,7 @@
 namespace qm::test {
 
 struct TextScheduleRow {
-    std::vector<std::string> figures;                                // the age, then the seven amounts
+    std::vector<std::string> figures;                           // the age, then the seven amounts
     std::vector<std::pair<std::string, std::string>> year_end;  // account name and balance
 };
 
@@ -34,7 +34,8 @@ inline std::vector<TextScheduleRow> text_schedule_rows(const std::string& schedu
         if (line.size() == AGE + COLUMNS * COLUMN && std::regex_match(line, row)) {
             TextScheduleRow r;
             r.figures.push_back(plain_money(line.substr(0, AGE)));
-            for (std::size_t k = 0; k < COLUMNS; ++k) r.figures.push_back(plain_money(line.substr(AGE + k * COLUMN, COLUMN)));
+            for (std::size_t k = 0; k < COLUMNS; ++k)
+                r.figures.push_back(plain_money(line.substr(AGE + k * COLUMN, COLUMN)));
             rows.push_back(r);
         } else if (line == "End Of Year Account Summary:") {
             in_summary = !rows.empty();

@@ -301,7 +301,8 @@ TEST_F(ScheduleWindow, SaveToACsvNameWritesWhatTheCommandLinesCsvWrites) {
     });
     EXPECT_TRUE(ws.messages.empty());
     EXPECT_EQ(test::read_file("Rows.CSV"), expected);
-    EXPECT_NE(test::read_file("rows.csv.sch").find("Financial Events:"), std::string::npos) << "any other name: the text";
+    EXPECT_NE(test::read_file("rows.csv.sch").find("Financial Events:"), std::string::npos)
+        << "any other name: the text";
 }
 
 TEST_F(ScheduleWindow, TheNextSaveStartsWhereTheLastOneWent) {
