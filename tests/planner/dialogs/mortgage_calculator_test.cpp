@@ -140,12 +140,7 @@ TEST_F(MortgageCalculator, OkAloneComputesToo) {
 // Each case on its own, the other fields valid. A refused text stays in its buffer and
 // the calculator stays open.
 TEST_F(MortgageCalculator, FieldsAreAcceptedOnlyWithinTheirBounds) {
-    const struct {
-        int id;
-        const char* text;
-        int explain;  // 0: accepted
-        const char* caption;
-    } cases[] = {
+    const FieldCase cases[] = {
         {MC_RATE, "1", 0, ""},
         {MC_RATE, "1000", 0, ""},
         {MC_RATE, "0.99", 6, "RATE ERROR"},

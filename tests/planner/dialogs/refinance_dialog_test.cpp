@@ -23,23 +23,16 @@
 #include "planner/services/help_topics.h"
 #include "support/scenario_builder.h"
 #include "support/state_fixture.h"
+#include "typed_fields.h"
 
 namespace qm::test {
 namespace {
-
-using Typed = std::vector<std::pair<int, std::string>>;
 
 // The worked example: 100000 at 8 per cent over 30 years from 30, refinanced at 35 with
 // the amount left at 0, at 6 per cent over 30 years, without costs.
 const Typed EXAMPLE = {{REF_START_AGE, "30"}, {REF_AMOUNT, "100000"}, {REF_RATE, "8"},     {REF_YEARS, "30"},
                        {REF_AGE, "35"},       {REF_NEW_AMOUNT, "0"},  {REF_NEW_RATE, "6"}, {REF_NEW_YEARS, "30"},
                        {REF_CLOSING, "0"},    {REF_POINTS, "0"}};
-
-Typed with(Typed typed, int id, const std::string& text) {
-    for (auto& [field, t] : typed)
-        if (field == id) t = text;
-    return typed;
-}
 
 const Typed WITH_COSTS = with(with(EXAMPLE, REF_CLOSING, "3000"), REF_POINTS, "1");
 
@@ -96,10 +89,6 @@ protected:
     static auto kept_inputs(const PlannerState& s) {
         return std::make_tuple(s.rfsa, s.rfamt, s.rfr, s.rfny, s.rfdp, s.rfmp, s.cost_of_rf, s.points, s.icc_checked,
                                s.imp_checked);
-    }
-
-    static void type_all(HeadlessPlatform& p, HWND h, const Typed& typed) {
-        for (const auto& [id, text] : typed) ASSERT_TRUE(p.type_text(h, id, text)) << id;
     }
 
     // The fields after typing and DO ANALYSIS, the marks given.
@@ -300,12 +289,7 @@ TEST_F(RefinanceDialog, FromTheMortgageDialogShowsTheMortgageAndTheKeptInputs) {
 // Each case on its own, the other fields those of the example.
 TEST_F(RefinanceDialog, TheAnalysisRunsOnlyOnFiguresWithinTheirBounds) {
     constexpr int POINTS = -1;  // the points' own text
-    const struct {
-        int id;
-        const char* text;
-        int explain;  // 0: accepted
-        const char* caption;
-    } cases[] = {
+    const FieldCase cases[] = {
         {REF_START_AGE, "1", 0, ""},
         {REF_START_AGE, "0.5", 7, "AGE ERROR"},
         {REF_START_AGE, "121", 7, "AGE ERROR"},

@@ -19,6 +19,14 @@ inline Typed with(Typed typed, int id, const std::string& text) {
     return typed;
 }
 
+// One field given one text: accepted, or refused with string `explain` under `caption`.
+struct FieldCase {
+    int id;
+    const char* text;
+    int explain;  // 0: accepted
+    const char* caption;
+};
+
 inline void type_all(HeadlessPlatform& p, HWND h, const Typed& typed) {
     for (const auto& [id, text] : typed) ASSERT_TRUE(p.type_text(h, id, text)) << id;
 }
