@@ -147,6 +147,28 @@ int16_t doplot(Canvas& dc, const PlotDevice& dev, int16_t plot_type, int16_t sta
     return 1;
 }
 
+std::string bar_name_at(int16_t plot_type, int16_t start, int16_t end, Point p) {
+    if (plot_type < PLOT_NET_WORTH || plot_type > PLOT_ACCOUNTS || plot.xtinc <= 0 || p.x < plot.xo) return {};
+    const GraphPlan g = plan_graph(plot_type, start, end);
+    const int point = (p.x - plot.xo) / plot.xtinc;
+    if (point >= g.count) return {};
+    // The bars are drawn longest first: the shortest one reaching the pointer is on top.
+    int shown = -1;
+    float shortest = 0;
+    for (std::size_t k = 0; k < g.series.size(); ++k) {
+        const float v = g.series[k].at(point);
+        const int top = std::min(plot_y(v), plot_y(0)), bottom = std::max(plot_y(v), plot_y(0));
+        if (p.y < top || p.y > bottom) continue;
+        if (shown < 0 || std::fabs(v) <= shortest) {
+            shown = static_cast<int>(k);
+            shortest = std::fabs(v);
+        }
+    }
+    if (shown < 0) return {};
+    if (g.first_account >= 0) return name_without_newline(plot.pd.accountname[g.first_account + shown]);
+    return g.labels[static_cast<std::size_t>(shown)];
+}
+
 void paint_plot_window(Canvas& dc, const Rect& client) {
     dc.fill_rect(client, WINDOW_BACKGROUND);
     doplot(dc, PlotDevice{client, false, {}}, plot.plot_type, plot.start, plot.end);

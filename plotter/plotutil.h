@@ -4,6 +4,7 @@
 // the printer. Each drawing leaves its layout in `plot` for the mouse.
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "common/draw/canvas.h"
 
@@ -25,6 +26,10 @@ int16_t doplot(Canvas& dc, const PlotDevice& dev, int16_t plot_type, int16_t sta
 // shown (plot.plot_type, plot.start, plot.end).
 void paint_plot_window(Canvas& dc, const Rect& client);
 
+// The name of the series whose bar lies under p in the bar form of plot_type as last
+// drawn, or "" where no bar is.
+std::string bar_name_at(int16_t plot_type, int16_t start, int16_t end, Point p);
+
 // An axis range of ten equal steps on which 0 usually falls on a grid line.
 struct AxisRange {
     float miny = 0;   // value at the bottom of the axis
@@ -32,6 +37,10 @@ struct AxisRange {
     float vptic = 0;  // value per grid step
 };
 AxisRange do_minmax(float miny, float maxy);
+
+// Money as the value axis labels it: "$75,000", "-$78,000", "0" (no cents). Value boxes
+// use it too, so that what the mouse reads matches the axis.
+std::string axis_money_text(float v);
 
 // The device y of value v on the axis of the last graph; on an axis of no span every
 // value lies at its bottom.

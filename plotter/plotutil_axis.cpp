@@ -47,15 +47,19 @@ AxisRange ten_steps(float bottom, float top) {
 }
 
 // An empty graph still gets one point's width, so the layout never divides by zero.
+// The plot area ends a character short of the legend box, which stands beside it from
+// the plot area's top down: below the graph title and above the axis labels and title
+// lines, so the legend meets neither data nor text.
 void lay_out(PlotContext& ctx, int count) {
     const int slots = std::max(count, 1);
     plot.yo = ctx.H - 5 * plot.texth;
     plot.ytinc = (ctx.H - 7 * plot.texth) / 10;
     plot.yaxisl = 10 * plot.ytinc;
     plot.xo = 13 * plot.textw;
-    plot.xtinc = (ctx.W - 15 * plot.textw) / slots;
+    plot.xtinc = std::max(legend_box_left() - plot.textw - plot.xo, 0) / slots;
     plot.xaxisl = slots * plot.xtinc;
     plot.yaxis0 = plot_y(0);
+    plot.legendy = plot.yo - plot.yaxisl - plot.texth + LEGEND_BOX_MARGIN;
 }
 
 void zero_line_and_value_axis(PlotContext& ctx) {
@@ -64,7 +68,7 @@ void zero_line_and_value_axis(PlotContext& ctx) {
     draw_line(ctx, {plot.xo, plot.yo}, {plot.xo, plot.yo - plot.yaxisl});
 }
 
-// "$75,000" for 75000, "-$78,000" for -78000, "0" for 0: the cents are not written.
+// The label with its cents: "$75,000.00", "-$78,000.00", "0.00".
 std::string value_label(float v) {
     std::string text;
     if (v < 0) {
@@ -80,6 +84,8 @@ std::string value_label(float v) {
     return text;
 }
 
+std::string without_cents(const std::string& text) { return text.substr(0, text.size() >= 3 ? text.size() - 3 : 0); }
+
 void value_labels(PlotContext& ctx) {
     plot.vinc = 1;
     for (int a = 10; a > 0 && plot.yaxisl < a * plot.texth; a = a / 2) ++plot.vinc;
@@ -91,7 +97,7 @@ void value_labels(PlotContext& ctx) {
         const int length = static_cast<int>(text.size());
         const int x = plot.xo - (length - 3) * plot.textw - plot.yticl - plot.xtinc / 4 - 1;
         const int y = plot.yo - plot.font_height / 2 - a * plot.ytinc;
-        ctx.dc.text_out({x, y}, text.substr(0, text.size() >= 3 ? text.size() - 3 : 0));
+        ctx.dc.text_out({x, y}, without_cents(text));
         plot.maxy = v;
     }
 }
@@ -108,6 +114,8 @@ void age_labels(PlotContext& ctx, const std::vector<float>& ages) {
 }
 
 }  // namespace
+
+std::string axis_money_text(float v) { return without_cents(value_label(v)); }
 
 AxisRange do_minmax(float miny, float maxy) {
     float t = 0;

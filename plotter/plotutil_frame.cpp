@@ -24,16 +24,15 @@ void legend_entries(PlotContext& ctx, const std::vector<std::string>& texts, con
                     const std::vector<Rgb>& colours, int text_x) {
     const int c = find_length(lengths);
     const int count = static_cast<int>(texts.size());
-    do_in_box(ctx, plot.legendx - 4, plot.legendy + plot.texth - 2, plot.textw * (c + 2),
-              count * plot.font_height + plot.legendy + 3);
+    do_in_box(ctx, legend_box_left(), plot.legendy + plot.texth - LEGEND_BOX_MARGIN, plot.textw * (c + 2),
+              count * plot.texth + 2 * LEGEND_BOX_MARGIN);
     for (int i = 0; i < count; ++i) {
         const Rgb colour = colours[static_cast<std::size_t>(i)];
+        const int y = (i + 1) * plot.texth + plot.legendy;
         use_pen(ctx, colour, 1);
         use_brush(ctx, colour);
-        ctx.dc.rectangle({plot.legendx, (i + 1) * plot.texth + plot.legendy, plot.legendx + plot.textw,
-                          (i + 2) * plot.font_height + plot.legendy});
+        ctx.dc.rectangle({plot.legendx, y, plot.legendx + plot.textw, y + plot.font_height});
         use_pen(ctx, lpColor[LP_BLACK], 1);
-        const int y = (i + 1) * plot.texth + plot.legendy;
         // Blanks of a proportional face are narrower than the label they should clear, so on
         // the screen the line is cleared to the box's inner edge; paper needs no clearing.
         if (!ctx.dev.printing)
@@ -57,6 +56,8 @@ void draw_line(PlotContext& ctx, Point from, Point to) {
 void use_pen(PlotContext& ctx, Rgb colour, int width) { ctx.dc.select_pen(Pen{colour, width, PenStyle::Solid}); }
 
 void use_brush(PlotContext& ctx, Rgb colour) { ctx.dc.select_brush(Brush{colour, BrushStyle::Solid}); }
+
+int legend_box_left() { return plot.legendx - 4; }
 
 std::vector<int> lengths_of(const std::vector<std::string>& texts) {
     std::vector<int> lengths;

@@ -36,6 +36,12 @@ void use_pen(PlotContext& ctx, Rgb colour, int width);
 void draw_line(PlotContext& ctx, Point from, Point to);
 void use_brush(PlotContext& ctx, Rgb colour);
 
+// The legend box starts this far above its first row and ends as far below its last,
+// so that no descender meets its edge.
+constexpr int LEGEND_BOX_MARGIN = 2;
+// The left edge of the legend box of the graph being drawn (set by do_common).
+int legend_box_left();
+
 std::vector<int> lengths_of(const std::vector<std::string>& texts);
 int find_length(const std::vector<int>& lengths);
 void do_common(PlotContext& ctx, const std::string& title, const std::vector<int>& lengths, bool pie_mode);

@@ -56,27 +56,43 @@ void wedge(PlotContext& ctx, int i, bool only_one, Rgb colour) {
     if (s != e) ctx.dc.pie(bounds, s, e);
 }
 
+// "%6.2f%": the share of a slice, which is never above 100.
+constexpr int SHARE_TEXT_LENGTH = 7;
+
+std::string total_text(float total) {
+    std::string text = cfmt("%.2f", total);
+    dollarize(text);
+    return "Total = " + text;
+}
+
+// The width of the value list's box: its labels and, but for type 2, the shares and the
+// total line. The pie is placed right of it.
+int list_box_width(int graph, const std::vector<std::string>& labels, float total) {
+    const int textw = plot.textw;
+    int longest = plot.smax;
+    for (const std::string& label : labels) longest = std::max(longest, static_cast<int>(label.size()));
+    const int label_part = (longest + 1) * textw + textw / 2;
+    if (graph == PLOT_IN_OUT) return label_part + 4;
+    const int with_shares = label_part + SHARE_TEXT_LENGTH * textw + textw / 2 + 2;
+    return std::max(with_shares, static_cast<int>(total_text(total).size() + 1) * textw + 4);
+}
+
 void value_list(PlotContext& ctx, int list_x, int top, int graph) {
     const int n = plot.zoomno;
     const int textw = plot.textw, texth = plot.texth;
+    const int width = list_box_width(graph, plot.zoomptr, plot.TotVal[n]);
+    plot.tx2 = width + 4;
+    const int box_top = top + texth - LEGEND_BOX_MARGIN;
     if (graph == PLOT_IN_OUT) {
-        const int last_length = n > 0 ? static_cast<int>(plot.zoomptr.back().size()) : 0;
-        plot.tx2 = last_length * textw + textw / 2;
-        do_in_box(ctx, list_x + 8, top + texth, plot.tx2 + 4, n * texth);
+        do_in_box(ctx, list_x + 8, box_top, width, n * texth + 2 * LEGEND_BOX_MARGIN);
         return;
     }
     use_pen(ctx, lpColor[LP_BLACK], 1);
-    int share_length = 0;
-    for (int i = 0; i < n; ++i) {
-        const std::string share = cfmt("%6.2f", plot.zoomper[i]) + "%";
-        ctx.dc.text_out({list_x + plot.tx2 + 8, top + (i + 1) * texth}, share);
-        share_length = static_cast<int>(share.size());
-    }
-    plot.tx2 += share_length * textw + textw / 2 + 6;
-    std::string total = cfmt("%.2f", plot.TotVal[n]);
-    dollarize(total);
-    ctx.dc.text_out({list_x + 12, top + (n + 1) * texth}, "Total = " + total);
-    do_in_box(ctx, list_x + 8, top + texth, plot.tx2 - 4, (n + 1) * texth);
+    const int share_x = list_x + (plot.smax + 1) * textw + textw / 2 + 8;
+    for (int i = 0; i < n; ++i)
+        ctx.dc.text_out({share_x, top + (i + 1) * texth}, cfmt("%6.2f", plot.zoomper[i]) + "%");
+    ctx.dc.text_out({list_x + 12, top + (n + 1) * texth}, total_text(plot.TotVal[n]));
+    do_in_box(ctx, list_x + 8, box_top, width, (n + 1) * texth + 2 * LEGEND_BOX_MARGIN);
 }
 
 }  // namespace
@@ -85,27 +101,14 @@ int16_t do_pie(PlotContext& ctx) {
     do_common(ctx, plot.zoomtitle, lengths_of(AccTypes), true);
     const int W = ctx.W, H = ctx.H;
     const int textw = plot.textw, texth = plot.texth;
-    plot.txo = (W + plot.legendw) / 2;
-    plot.tyo = H / 2;
-    ctx.dc.set_viewport_origin({plot.txo, plot.tyo});
-    plot.Radius = std::min((W - plot.legendw) / 2, H / 2) - texth;
-    plot.tRadius = 0;
-    plot.TotVal.fill(0);
-    plot.zoomper.fill(0);
-
-    use_pen(ctx, lpColor[LP_BLACK], 1);
-    ctx.dc.text_out({(-static_cast<int>(plot.zoomtitle.size()) / 2) * textw, -H / 2 + texth}, plot.zoomtitle);
     const int points = point_count();
     const int graph = plot.zoomtmp;
     // A point beyond the last one (the right edge of the plot area) shows the last one.
     const int p = std::clamp<int>(plot.zoomindex, 0, std::max(points - 1, 0));
     const Slices s = points > 0 ? slices_of(graph, p) : Slices{};
     const int n = static_cast<int>(s.values.size());
-    plot.zoomno = static_cast<int16_t>(n);
-    plot.zoomptr = s.labels;
-    if (points == 0) return 1;
-    ctx.dc.text_out({-3 * textw, H / 2 - 3 * texth}, cfmt("Age %d", to_coord(std::trunc(plot.pd.data[p][COL_AGE]))));
-
+    plot.TotVal.fill(0);
+    plot.zoomper.fill(0);
     int filled = 0;
     for (int i = 0; i < n; ++i) {
         const float v = s.values[i];
@@ -114,8 +117,26 @@ int16_t do_pie(PlotContext& ctx) {
     }
     const float T = plot.TotVal[n];
 
-    const int list_x = -(W + plot.legendw) / 2;
-    const int top = -H / 2;
+    // The value list keeps the window's top left; the pie is centred in the room right of
+    // it, a character away, so that neither covers the other.
+    const int list_right = 8 + list_box_width(graph, s.labels, T);
+    const int room = std::max(W - 8 - list_right - textw, 0);
+    plot.txo = list_right + textw + room / 2;
+    plot.tyo = H / 2;
+    ctx.dc.set_viewport_origin({plot.txo, plot.tyo});
+    // The pie is tRadius = Radius - 3 × texth: across, it keeps a line's height from the list.
+    plot.Radius = std::min(room / 2 + 2 * texth, H / 2 - texth);
+    plot.tRadius = 0;
+
+    use_pen(ctx, lpColor[LP_BLACK], 1);
+    ctx.dc.text_out({(-static_cast<int>(plot.zoomtitle.size()) / 2) * textw, -H / 2 + texth}, plot.zoomtitle);
+    plot.zoomno = static_cast<int16_t>(n);
+    plot.zoomptr = s.labels;
+    if (points == 0) return 1;
+    ctx.dc.text_out({-3 * textw, H / 2 - 3 * texth}, cfmt("Age %d", to_coord(std::trunc(plot.pd.data[p][COL_AGE]))));
+
+    const int list_x = -plot.txo;
+    const int top = -plot.tyo;
     plot.tx1 = 4;
     plot.tx2 = (plot.smax + 1) * textw + textw / 2;
     plot.ty1 = texth;

@@ -45,7 +45,7 @@ std::string slice_label(int slice) {
     return slice < static_cast<int>(plot.zoomptr.size()) ? plot.zoomptr[slice] : std::string();
 }
 
-std::string slice_value(int i) { return signed_money_text(plot.TotVal[i] - plot.TotVal[i - 1]); }
+std::string slice_value(int i) { return axis_money_text(plot.TotVal[i] - plot.TotVal[i - 1]); }
 
 // Inside the axes, over the width the graph's points take.
 bool over_points(Point p, int points) {
@@ -59,8 +59,50 @@ std::vector<std::string> range_lines_at(int x) {
     const int n = range_count();
     const int r = plot.xtinc > 0 ? std::clamp((x - plot.xo + plot.xtinc / 2) / plot.xtinc, 0, n - 1) : 0;
     const RangeRow& row = plot.range.rows[static_cast<std::size_t>(r)];
-    return {cfmt("Age %d", to_coord(std::trunc(row.age))), "p90 " + signed_money_text(row.p90),
-            "p50 " + signed_money_text(row.p50), "p10 " + signed_money_text(row.p10)};
+    return {cfmt("Age %d", to_coord(std::trunc(row.age))), "p90 " + axis_money_text(row.p90),
+            "p50 " + axis_money_text(row.p50), "p10 " + axis_money_text(row.p10)};
+}
+
+Font box_font(int height) {
+    Font f;
+    f.face = "Tms Rmn";
+    f.height = std::max(height - 4, 1);
+    f.weight = 800;
+    f.pitch_and_family = FIXED_PITCH;
+    return f;
+}
+
+// The size of the box as drawn from its corner: its longest line in characters (a label
+// and its value are padded to one length, with a blank more) and its height.
+struct BoxExtent {
+    std::size_t chars = 0;
+    int height = 0;
+};
+
+BoxExtent box_extent() {
+    const int h = line_height();
+    BoxExtent e;
+    if (!plot.box_lines.empty()) {
+        for (const std::string& line : plot.box_lines) e.chars = std::max(e.chars, line.size());
+        e.height = static_cast<int>(plot.box_lines.size()) * h + 1;
+    } else if (plot.box_label.empty()) {
+        e = {plot.box_value.size(), h + 1};
+    } else {
+        e = {std::max(plot.box_label.size() + 1, plot.box_value.size()) + 1, 2 * h + 3};
+    }
+    return e;
+}
+
+// The box's corner: at the mouse, moved left and up as far as the box needs to lie
+// wholly inside the client area.
+Point box_corner(Canvas& dc, const Rect& client) {
+    dc.select_font(box_font(line_height()));
+    const BoxExtent e = box_extent();
+    // One character to spare: a face may draw a little wider than its average.
+    const int width = static_cast<int>(e.chars + 1) * dc.font_metrics().ave_char_width;
+    const int x = std::max(client.left, std::min(plot.dx, client.right - 1 - width));
+    const int y = std::max(client.top, std::min(plot.dy, client.bottom - 1 - e.height));
+    return {x, y};
 }
 
 }  // namespace
@@ -86,18 +128,6 @@ int16_t point_index_at(int x) {
     return static_cast<int16_t>((x + plot.xtinc - plot.xo) / plot.xtinc - 1);
 }
 
-std::string signed_money_text(float v) {
-    if (v >= 0) {
-        std::string text = cfmt("%.2f", v);
-        dollarize(text, 0);
-        return text;
-    }
-    std::string text = cfmt("%.2f", std::fabs(v));
-    dollarize(text, 1);
-    text[0] = '-';
-    return text;
-}
-
 bool open_value_box(int16_t region, Point p) {
     plot.box_label.clear();
     plot.box_lines.clear();
@@ -105,7 +135,8 @@ bool open_value_box(int16_t region, Point p) {
         case MOUSE_ON_GRAPH:
             plot.dx = p.x;
             plot.dy = p.y;
-            plot.box_value = signed_money_text(graph_value_at(p.y));
+            plot.box_value = axis_money_text(graph_value_at(p.y));
+            if (!plot.line_on) plot.box_label = bar_name_at(plot.plot_type, plot.start, plot.end, p);
             return true;
         case MOUSE_ON_PIE: {
             const int i = slice_at(p);
@@ -135,12 +166,7 @@ bool open_value_box(int16_t region, Point p) {
 }
 
 void do_text(Canvas& dc, int x, int y, int height, const std::string& text) {
-    Font f;
-    f.face = "Tms Rmn";
-    f.height = std::max(height - 4, 1);
-    f.weight = 800;
-    f.pitch_and_family = FIXED_PITCH;
-    dc.select_font(f);
+    dc.select_font(box_font(height));
     dc.text_out({x, y}, text);
 }
 
@@ -163,13 +189,14 @@ void draw_value_box(Canvas& dc, const Rect& client) {
     dc.set_text_colour(lpColor[LP_BLACK]);
     dc.set_bk_colour(WHITE);
     dc.set_bk_mode(BkMode::Opaque);
+    const Point at = box_corner(dc, client);
     if (!plot.box_lines.empty()) {
         for (std::size_t i = 0; i < plot.box_lines.size(); ++i)
-            do_text(dc, plot.dx + 1, plot.dy + 1 + static_cast<int>(i) * line_height(), line_height(), plot.box_lines[i]);
+            do_text(dc, at.x + 1, at.y + 1 + static_cast<int>(i) * line_height(), line_height(), plot.box_lines[i]);
     } else if (plot.box_label.empty()) {
-        do_text(dc, plot.dx + 1, plot.dy + 1, line_height(), plot.box_value);
+        do_text(dc, at.x + 1, at.y + 1, line_height(), plot.box_value);
     } else {
-        do_the_text(dc, plot.dx + 1, plot.dy + 3, line_height(), plot.box_label, plot.box_value);
+        do_the_text(dc, at.x + 1, at.y + 3, line_height(), plot.box_label, plot.box_value);
     }
 }
 

@@ -20,14 +20,12 @@ bool inside_plot_area(Point p);
 // The point whose column holds device x (inside the plot area).
 int16_t point_index_at(int x);
 
-// "$1,234.56", or "-$1,234.56" for a negative value.
-std::string signed_money_text(float v);
-
 // Sets up the box for a press at p over region (plot.dx, dy, box_label, box_value);
 // false when there is no value there.
 bool open_value_box(int16_t region, Point p);
 
-// Writes the value box shown over a picture of the client area, in device units.
+// Writes the value box shown over a picture of the client area, in device units: at its
+// corner (plot.dx, dy), or nearer the top left where the box would leave the client area.
 void draw_value_box(Canvas& dc, const Rect& client);
 
 // One line at (x, y) in the box font for a line height of `height`.

@@ -54,9 +54,10 @@ TEST_F(ValueAxis, NetWorthUpTo480000HasStepsOf75000WithoutCents) {
     for (int a = 0; a <= 10; ++a) {
         const DrawCall* t = text_call(c, labels[a]);
         ASSERT_NE(t, nullptr) << labels[a];
-        // x = xo - (length with cents - 3) * textw - yticl - xtinc / 4 - 1; xtinc is 435 / 4.
+        // x = xo - (length with cents - 3) * textw - yticl - xtinc / 4 - 1; xtinc is 192 / 4,
+        // the plot area ending a character (11) short of the legend box at 346.
         const int length = static_cast<int>(std::string(labels[a]).size()) + 3;
-        EXPECT_EQ(t->logical[0].x, 143 - (length - 3) * 11 - 4 - 108 / 4 - 1) << labels[a];
+        EXPECT_EQ(t->logical[0].x, 143 - (length - 3) * 11 - 4 - 48 / 4 - 1) << labels[a];
         EXPECT_EQ(t->logical[0].y, 370 - 15 / 2 - a * 33) << labels[a];
     }
     EXPECT_FLOAT_EQ(plot.maxy, 750000);  // the last value labelled

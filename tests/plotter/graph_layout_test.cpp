@@ -46,9 +46,10 @@ TEST_F(Graph, FlowGraphsLeaveOutTheClosingPoint) {
     struct Case {
         int type, series, count, xtinc;
     };
-    // 30 points, 600 wide: xtinc = (600 - 15 * 11) / count.
+    // 30 points, 600 wide: xtinc = (legend box left - 11 - 143) / count, the box as wide
+    // as the type's longest label needs (192, 313, 203 and 192 for the plot area).
     const Case cases[] = {
-        {PLOT_NET_WORTH, 6, 30, 14}, {PLOT_IN_OUT, 2, 29, 15}, {PLOT_INCOMING, 4, 29, 15}, {PLOT_OUTGOING, 6, 29, 15}};
+        {PLOT_NET_WORTH, 6, 30, 6}, {PLOT_IN_OUT, 2, 29, 10}, {PLOT_INCOMING, 4, 29, 7}, {PLOT_OUTGOING, 6, 29, 6}};
     fill_columns(30);
     for (const Case& k : cases) {
         plot.line_on = 1;
@@ -146,7 +147,8 @@ TEST_F(Graph, AgeLabelsThinOutOnANarrowWindow) {
     struct Case {
         int width, vinc, labels;
     };
-    const Case cases[] = {{1800, 1, 46}, {1000, 3, 16}, {600, 5, 10}};
+    // The legend box takes 265 of the width beside the plot area.
+    const Case cases[] = {{2100, 1, 46}, {1300, 3, 16}, {900, 5, 10}, {600, 7, 7}};
     points(46);
     column(6, std::vector<float>(46, 1000));
     for (const Case& k : cases) {
@@ -166,27 +168,29 @@ TEST_F(Graph, AgeLabelsThinOutOnANarrowWindow) {
 TEST_F(Graph, LegendListsTheSeriesWithTheirColours) {
     points(2);
     RecordingCanvas c = draw(PLOT_NET_WORTH);
-    // legendw = (20 + 1) * 11; legendx = 600 - 231 - 11 - 8.
+    // legendw = (20 + 1) * 11; legendx = 600 - 231 - 11 - 8. The box's top is the plot
+    // area's (370 - 330); its rows, a font height each, start 2 below it.
     EXPECT_EQ(plot.legendw, 231);
     EXPECT_EQ(plot.legendx, 350);
+    EXPECT_EQ(plot.legendy, 40 - 16 + 2);
     for (int i = 0; i < 6; ++i) {
         const std::vector<DrawCall> swatch = with_pen(c, DrawOp::Rectangle, series_colour(i));
         ASSERT_EQ(swatch.size(), 1u) << i;
         EXPECT_EQ(swatch[0].brush.colour, series_colour(i));
-        EXPECT_EQ(swatch[0].logical[0], (Point{350, (i + 1) * 16}));
-        EXPECT_EQ(swatch[0].logical[1], (Point{361, (i + 2) * 15}));
+        EXPECT_EQ(swatch[0].logical[0], (Point{350, 42 + i * 16}));
+        EXPECT_EQ(swatch[0].logical[1], (Point{361, 42 + i * 16 + 15}));
         const DrawCall* label = text_call(c, AccTypes[i]);
         ASSERT_NE(label, nullptr) << i;
-        EXPECT_EQ(label->logical[0], (Point{361, (i + 1) * 16}));
+        EXPECT_EQ(label->logical[0], (Point{361, 42 + i * 16}));
     }
     // The sunken box: its outline first, then its white and light grey edges.
     const std::vector<DrawCall> rectangles = c.of(DrawOp::Rectangle);
     const DrawCall* box = nullptr;
     for (const DrawCall& d : rectangles) {
-        if (d.brush.style == BrushStyle::Hollow && d.logical[0] == (Point{346, 14})) box = &d;
+        if (d.brush.style == BrushStyle::Hollow && d.logical[0] == (Point{346, 40})) box = &d;
     }
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->logical[1], (Point{346 + 11 * 22, 14 + 6 * 15 + 3}));
+    EXPECT_EQ(box->logical[1], (Point{346 + 11 * 22, 40 + 6 * 16 + 4}));
 }
 
 TEST_F(Graph, AccountGraphShowsItsGroup) {
@@ -271,9 +275,11 @@ TEST_F(Graph, StrangeValuesAndSizesDrawSafely) {
 }
 
 TEST_F(Graph, NoPointsDrawsTheFrameAndAxes) {
+    // One empty slot, as wide as the plot area beside each type's legend.
+    const int widths[] = {192, 313, 203, 192, 412};
     for (int type = 1; type <= 5; ++type) {
         RecordingCanvas c = draw(type);
-        EXPECT_EQ(plot.xtinc, 435) << type;  // one empty slot
+        EXPECT_EQ(plot.xtinc, widths[type - 1]) << type;
         EXPECT_FALSE(with_pen(c, DrawOp::LineTo, lpColor[LP_GRID]).empty());
     }
 }

@@ -7,8 +7,9 @@
 namespace qm::test {
 namespace {
 
-// 600 x 450: legendw 231, centre (415, 225), Radius 168, tRadius 120; the list's rows
-// at device y = (i + 1) * 16, its labels at x = 19, swatches from x = 12 to 23.
+// 600 x 450: the list's box 320 wide from x = 8, so the centre is (328 + 11 + 253 / 2, 225)
+// in the room right of it, Radius 158, tRadius 110; the list's rows at device
+// y = (i + 1) * 16, its labels at x = 19, swatches from x = 12 to 23.
 class Pie : public PlotFixture {
 protected:
     RecordingCanvas pie_of(int graph, int index = 0) {
@@ -36,18 +37,18 @@ TEST_F(Pie, OnlyPartWithMoneyIsAFullDisc) {
     points(2);
     column(1, {250000, 0});
     RecordingCanvas c = pie_of(PLOT_NET_WORTH);
-    EXPECT_EQ(plot.txo, 415);
+    EXPECT_EQ(plot.txo, 465);
     EXPECT_EQ(plot.tyo, 225);
-    EXPECT_EQ(plot.Radius, 168);
-    EXPECT_EQ(plot.tRadius, 120);
+    EXPECT_EQ(plot.Radius, 158);
+    EXPECT_EQ(plot.tRadius, 110);
     EXPECT_TRUE(c.of(DrawOp::Pie).empty());
     const std::vector<DrawCall> disc = c.of(DrawOp::Ellipse);
     ASSERT_EQ(disc.size(), 1u);
     EXPECT_EQ(disc[0].brush.colour, lpColor[2]);  // the colour of " Investment Accounts" in the graph
     EXPECT_EQ(disc[0].pen.colour, SHADOW_GREY);
-    EXPECT_EQ(disc[0].logical[0], (Point{-120, -120}));
-    EXPECT_EQ(disc[0].device[0], (Point{295, 105}));
-    EXPECT_EQ(disc[0].device[1], (Point{535, 345}));
+    EXPECT_EQ(disc[0].logical[0], (Point{-110, -110}));
+    EXPECT_EQ(disc[0].device[0], (Point{355, 115}));
+    EXPECT_EQ(disc[0].device[1], (Point{575, 335}));
     EXPECT_EQ(shares(c), (std::vector<std::string>{"100.00%", "  0.00%", "  0.00%", "  0.00%", "  0.00%"}));
     EXPECT_NE(text_call(c, "Total = $250,000.00"), nullptr);
     const DrawCall* label = text_call(c, " Investment Accounts");
@@ -73,11 +74,11 @@ TEST_F(Pie, NegativePartsGetNoWedge) {
     // counter-clockwise from its far edge back to 3 o'clock.
     EXPECT_EQ(wedges[0].brush.colour, lpColor[2]);
     EXPECT_EQ(wedges[0].logical[2],
-              (Point{static_cast<int>(std::cos(1.2 * M_PI) * 120), static_cast<int>(std::sin(1.2 * M_PI) * 120)}));
-    EXPECT_EQ(wedges[0].logical[3], (Point{120, 0}));
+              (Point{static_cast<int>(std::cos(1.2 * M_PI) * 110), static_cast<int>(std::sin(1.2 * M_PI) * 110)}));
+    EXPECT_EQ(wedges[0].logical[3], (Point{110, 0}));
     EXPECT_EQ(wedges[1].brush.colour, lpColor[3]);
     EXPECT_EQ(wedges[2].brush.colour, lpColor[5]);
-    EXPECT_EQ(wedges[2].logical[2], (Point{120, 0}));  // the last slice ends at the full turn
+    EXPECT_EQ(wedges[2].logical[2], (Point{110, 0}));  // the last slice ends at the full turn
 }
 
 TEST_F(Pie, TotalOfTenOrLessDrawsTheListButNoWedges) {
@@ -104,12 +105,13 @@ TEST_F(Pie, IncomingOutgoingHasNoPercentagesAndNoTotal) {
     ASSERT_EQ(wedges.size(), 2u);
     EXPECT_EQ(wedges[0].brush.colour, lpColor[1]);
     EXPECT_EQ(wedges[1].brush.colour, lpColor[2]);
-    // The list box is as wide as " Outgoing" and two rows high.
-    EXPECT_EQ(plot.tx2, 9 * 11 + 5);
+    // The list box holds " Outgoing" written a character in, and its two rows with 2 to
+    // spare above and below.
+    EXPECT_EQ(plot.tx2, (9 + 1) * 11 + 5 + 4 + 4);
     bool box = false;
     for (const DrawCall& d : c.of(DrawOp::Rectangle)) {
-        if (d.brush.style == BrushStyle::Hollow && d.device[0] == (Point{8, 16}))
-            box = d.device[1] == (Point{8 + 104 + 4, 16 + 2 * 16});
+        if (d.brush.style == BrushStyle::Hollow && d.device[0] == (Point{8, 14}))
+            box = d.device[1] == (Point{8 + 119, 14 + 2 * 16 + 4});
     }
     EXPECT_TRUE(box);
 }

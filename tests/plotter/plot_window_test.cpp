@@ -14,6 +14,7 @@
 #include "plotter/plot.h"
 #include "plotter/plot_menu.h"
 #include "plotter/plot_state.h"
+#include "plotter/plotutil.h"
 #include "plotter/value_box.h"
 #include "support/fake_printer.h"
 #include "support/printer_config.h"
@@ -235,11 +236,12 @@ TEST_F(PlotWindow, ValueAtTheAxisBottomIsItsLowestValue) {
     canvas_.calls.clear();
     ASSERT_TRUE(ws_.mouse(h_, WM_LBUTTONDOWN, x, y));
     ws_.pump();
-    const std::string expected = signed_money_text(plot.miny);
+    // The box writes the value as the axis labels it, in its own bold font.
+    const std::string expected = axis_money_text(plot.miny);
     ASSERT_EQ(expected.substr(0, 2), "-$");
     std::vector<DrawCall> box;
     for (const DrawCall& d : canvas_.of(DrawOp::TextOut))
-        if (d.text == expected) box.push_back(d);
+        if (d.text == expected && d.font.weight == 800) box.push_back(d);
     ASSERT_EQ(box.size(), 1u);
     EXPECT_EQ(box[0].device[0], (Point{x + 1, y + 1}));
     EXPECT_EQ(box[0].font.height, plot.font_height - 4);
@@ -250,7 +252,8 @@ TEST_F(PlotWindow, ValueAtTheAxisBottomIsItsLowestValue) {
     ws_.mouse(h_, WM_LBUTTONUP, x, y);
     EXPECT_TRUE(ws_.window(h_)->needs_paint);
     const auto after = texts_after([] {});
-    EXPECT_FALSE(has(after, expected));
+    for (const DrawCall& d : canvas_.of(DrawOp::TextOut)) EXPECT_NE(d.font.weight, 800) << d.text;
+    EXPECT_TRUE(has(after, expected));  // the axis label alone
     EXPECT_TRUE(has(after, "NET WORTH"));
     EXPECT_EQ(plot.am_on, 0);
     EXPECT_EQ(ws_.cursor(), Cursor::Arrow);
@@ -270,7 +273,7 @@ TEST_F(PlotWindow, ValueFollowsTheHeightOnTheAxis) {
     };
     for (const auto& c : cases) {
         const auto texts = texts_after([&] { mouse(WM_LBUTTONDOWN, plot.xo + 20, c.y); });
-        EXPECT_TRUE(has(texts, signed_money_text(c.value))) << c.y;
+        EXPECT_TRUE(has(texts, axis_money_text(c.value))) << c.y;
         mouse(WM_LBUTTONUP, plot.xo + 20, c.y);
     }
     // Outside the plot area: an arrow, nothing captured, no box.
@@ -293,13 +296,13 @@ TEST_F(PlotWindow, PieSlicesAndTheValueListShowTheirValues) {
     EXPECT_EQ(ws_.cursor(), Cursor::Cross);
     auto texts = texts_after([&] { ws_.mouse(h_, WM_LBUTTONDOWN, cx + r / 2, cy + 2); });
     EXPECT_TRUE(has(texts, "Investment Accounts"));
-    EXPECT_TRUE(has(texts, "$22,000.00"));
+    EXPECT_TRUE(has(texts, "$22,000"));
     EXPECT_EQ(plot.dy, cy + 2 - plot.font_height);
     mouse(WM_LBUTTONUP, cx + r / 2, cy + 2);
 
     texts = texts_after([&] { mouse(WM_LBUTTONDOWN, cx + r / 2, cy - 1); });
     EXPECT_TRUE(has(texts, "Tax-free Accounts"));
-    EXPECT_TRUE(has(texts, "$500.00"));
+    EXPECT_TRUE(has(texts, "$500"));
     mouse(WM_LBUTTONUP, cx + r / 2, cy - 1);
 
     // The second row of the value list.
@@ -307,7 +310,7 @@ TEST_F(PlotWindow, PieSlicesAndTheValueListShowTheirValues) {
     move(plot.tx1 + 6, row_y);
     EXPECT_EQ(plot.am_on_reg, MOUSE_ON_VALUE_LIST);
     texts = texts_after([&] { ws_.mouse(h_, WM_LBUTTONDOWN, plot.tx1 + 6, row_y); });
-    EXPECT_TRUE(has(texts, "$500.00"));
+    EXPECT_TRUE(has(texts, "$500"));
     mouse(WM_LBUTTONUP, plot.tx1 + 6, row_y);
 
     // Outside the pie and the list.
@@ -413,7 +416,7 @@ TEST_F(PlotWindow, TinyWindowsNeverDivideByZero) {
     ws_.pump();
     ASSERT_EQ(plot.yaxisl, 0);
     ASSERT_EQ(plot.xtinc, 0);
-    EXPECT_TRUE(has(texts_after([&] { mouse(WM_LBUTTONDOWN, plot.xo, plot.yo); }), signed_money_text(plot.miny)));
+    EXPECT_TRUE(has(texts_after([&] { mouse(WM_LBUTTONDOWN, plot.xo, plot.yo); }), axis_money_text(plot.miny)));
     mouse(WM_LBUTTONUP, plot.xo, plot.yo);
     poke_everywhere(80, 70);
     canvas_.use_metrics({0, 0, 0});

@@ -63,7 +63,8 @@ TEST_F(RangeGraph, BandsLieBetweenTheirPercentilesAtEveryColumn) {
 
 TEST_F(RangeGraph, NamesTheChanceThePathsAndTheAges) {
     plot.range = range_data({12});
-    const auto t = texts(draw(PLOT_RANGE));
+    // Wide enough beside the legend for every age to be labelled.
+    const auto t = texts(draw(PLOT_RANGE, 800));
     for (const char* shown : {"NET WORTH RANGE", "Chance of success: 57.3%", "1000 paths, seed 11",
                               " 10% to 90%", " 25% to 75%", " Median", "60", "71"})
         EXPECT_NE(std::find(t.begin(), t.end(), shown), t.end()) << shown;
@@ -194,7 +195,7 @@ TEST_F(RangeWindow, TheValueBoxShowsTheNearestAgeAndItsPercentiles) {
     ASSERT_TRUE(ws_.mouse(h_, WM_LBUTTONDOWN, x, y));
     ws_.pump();
     EXPECT_EQ(plot.box_lines,
-              (std::vector<std::string>{"Age 63", "p90 $443,000.00", "p50 $133,000.00", "p10 $500.00"}));
+              (std::vector<std::string>{"Age 63", "p90 $443,000", "p50 $133,000", "p10 $500"}));
     for (const std::string& line : plot.box_lines) EXPECT_NE(text_call(canvas_, line), nullptr) << line;
     ASSERT_TRUE(ws_.mouse(h_, WM_LBUTTONUP, x, y));
     EXPECT_EQ(plot.am_on, 0);
