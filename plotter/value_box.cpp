@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "common/base/cfmt.h"
-#include "common/base/money_text.h"
 #include "plotter/plot_state.h"
 #include "plotter/plot_tables.h"
 #include "plotter/plotutil_parts.h"
