@@ -18,6 +18,7 @@ struct PrintJobState {
     int16_t abortisup = 0;
     HWND hAbortDlg = 0;
     bool printing = false;  // from a print's start to its end: one print at a time
+    std::string date, time;  // when the planner's print in progress was started
 };
 extern PrintJobState print_job;
 void reset_print_job();

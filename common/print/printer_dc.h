@@ -2,7 +2,7 @@
 // A printer drawing context and the print system that makes them. A context prints
 // documents one after the other: start_doc, drawing on canvas(), new_frame to end each
 // page, end_doc (or abort_doc to abandon the document; a context deleted with a
-// document open abandons it). The calls that can fail answer
+// document open abandons it); end_print ends the print they make up. The calls that can fail answer
 // as the printer escapes do: a negative number on failure. While a document is being
 // drawn the context calls its abort procedure after each drawing call, as a printer
 // driver does during output; once the procedure answers 0, the rest of the document's
@@ -38,6 +38,12 @@ public:
     virtual int new_frame() = 0;                             // NEWFRAME: the page is done
     virtual int end_doc() = 0;                               // ENDDOC
     virtual int abort_doc() = 0;                             // ABORTDOC
+
+    // The print of the documents ended so far is complete: the PDF printer writes them
+    // as one file, NAME.pdf in its directory, replacing the one before; a printer that
+    // puts documents on paper has printed them already. Negative, with the reason for
+    // the user, when it cannot.
+    virtual int end_print(const std::string& /*name*/, std::string& /*why*/) { return 1; }
 
     // The page's surface while a document is open (device units, the printable area
     // from 0, 0); null otherwise. After new_frame it is the next page's.

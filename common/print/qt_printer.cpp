@@ -4,14 +4,17 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QPageSetupDialog>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 
+#include "common/base/atomic_file.h"
 #include "common/base/cfmt.h"
 #include "common/base/money_text.h"
 #include "common/draw/qt_painter_canvas.h"
@@ -31,11 +34,20 @@ QPageSize page_size_named(const std::string& key) {
     return {};
 }
 
-void apply_setup(QPrinter& printer, const PageSetup& setup) {
+// Every page the programs print keeps this much of the sheet clear on each side, more
+// where the printer cannot print nearer the edge.
+constexpr double PAGE_MARGIN_POINTS = 36;  // half an inch
+
+// The page as the printer's set-up chooses it, at the programs' resolution.
+template <class Device>
+void lay_out(Device& device, const PageSetup& setup) {
+    device.setResolution(PRINTER_DPI);
     const QPageSize size = page_size_named(setup.paper);
-    if (size.isValid()) printer.setPageSize(size);
-    if (setup.orientation == DMORIENT_PORTRAIT) printer.setPageOrientation(QPageLayout::Portrait);
-    if (setup.orientation == DMORIENT_LANDSCAPE) printer.setPageOrientation(QPageLayout::Landscape);
+    if (size.isValid()) device.setPageSize(size);
+    if (setup.orientation == DMORIENT_PORTRAIT) device.setPageOrientation(QPageLayout::Portrait);
+    if (setup.orientation == DMORIENT_LANDSCAPE) device.setPageOrientation(QPageLayout::Landscape);
+    const double m = PAGE_MARGIN_POINTS;
+    device.setPageMargins(QMarginsF(m, m, m, m), QPageLayout::Point);
 }
 
 // Why no file can be made in the directory, in the system's words; empty when one can.
@@ -85,17 +97,23 @@ std::unique_ptr<QPrinter> make_printer(const PrinterDevice& device, std::string&
         }
         printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     }
-    printer->setResolution(PRINTER_DPI);
-    apply_setup(*printer, read_page_setup(device));
+    lay_out(*printer, read_page_setup(device));
     return printer;
 }
 
+// A print queue's context prints each document as a job of its own. The PDF printer's
+// draws the documents of a print into memory, each on a page of its own, and end_print
+// writes them as one file: a print gives one PDF, whole, and a print that is abandoned
+// leaves the last one as it was.
 class QtPrinterDC : public PrinterDC {
 public:
-    QtPrinterDC(std::unique_ptr<QPrinter> printer, std::string directory)
-        : printer_(std::move(printer)), directory_(std::move(directory)) {}
+    explicit QtPrinterDC(std::unique_ptr<QPrinter> queue) : queue_(std::move(queue)) {}
+    QtPrinterDC(std::string directory, const PageSetup& setup) : directory_(std::move(directory)), setup_(setup) {
+        start_pdf();
+    }
     ~QtPrinterDC() override {
-        if (painter_) abort_doc();
+        if (doc_open_) abort_doc();
+        if (painter_) close_painter();
     }
 
     int set_abort_proc(AbortProc proc) override {
@@ -104,64 +122,111 @@ public:
     }
 
     int start_doc(const std::string& doc_name) override {
-        if (painter_) return SP_ERROR;
-        printer_->setDocName(qs(doc_name));
-        if (!directory_.empty()) {
-            file_ = directory_ + "/" + doc_name + ".pdf";
-            printer_->setOutputFileName(qs(file_));
-        }
-        auto painter = std::make_unique<QPainter>();
-        if (!painter->begin(printer_.get())) return SP_ERROR;
-        painter_ = std::move(painter);
-        page_ = std::make_unique<QtPainterCanvas>(*painter_);
+        if (doc_open_) return SP_ERROR;
+        if (queue_) queue_->setDocName(qs(doc_name));
+        if (!painter_ && !open_painter()) return SP_ERROR;
+        // The abort procedure's answer holds for one document.
         canvas_ = std::make_unique<YieldingCanvas>(*page_, abort_);
-        page_done_ = false;
+        doc_open_ = true;
         return 1;
     }
 
     int new_frame() override {
-        if (!painter_) return SP_ERROR;
+        if (!doc_open_) return SP_ERROR;
         page_done_ = true;
         return 1;
     }
 
     int end_doc() override {
-        if (!painter_) return SP_ERROR;
-        const bool ended = close_painter();
-        return ended ? 1 : SP_ERROR;
+        if (!doc_open_) return SP_ERROR;
+        doc_open_ = false;
+        if (queue_) return close_painter() ? 1 : SP_ERROR;
+        ++pdf_pages_;
+        page_done_ = true;  // the next document begins a page of its own
+        return 1;
     }
 
-    // An abandoned document leaves nothing: the printer drops the job, the PDF printer
-    // removes its file.
+    // An abandoned document leaves nothing: the queue drops the job, the PDF printer
+    // the whole print.
     int abort_doc() override {
-        if (!painter_) return SP_ERROR;
-        printer_->abort();
+        if (!doc_open_) return SP_ERROR;
+        doc_open_ = false;
+        if (queue_) {
+            queue_->abort();
+            close_painter();
+        } else {
+            start_pdf();
+        }
+        return 1;
+    }
+
+    int end_print(const std::string& name, std::string& why) override {
+        if (doc_open_) return SP_ERROR;
+        if (queue_) return 1;
+        const std::string path = directory_ + "/" + name + ".pdf";
+        if (pdf_pages_ == 0) {
+            why = cfmt("Nothing was printed into %s.", path.c_str());
+            return SP_ERROR;
+        }
+        pdf_->setTitle(qs(name));
         close_painter();
-        if (!file_.empty()) std::remove(file_.c_str());
+        const QByteArray bytes = pdf_bytes_->data();
+        start_pdf();
+        std::string reason;
+        if (!write_file_atomically(path, std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                                   nullptr, &reason)) {
+            why = cfmt("Cannot write %s: %s", path.c_str(), reason.c_str());
+            return SP_ERROR;
+        }
         return 1;
     }
 
     Canvas* canvas() override {
-        if (!painter_) return nullptr;
+        if (!doc_open_) return nullptr;
         if (page_done_) {
-            printer_->newPage();
+            device()->newPage();
             page_done_ = false;
         }
         return canvas_.get();
     }
 
-    int horz_res() const override { return printer_->width(); }
-    int vert_res() const override { return printer_->height(); }
+    int horz_res() const override { return device()->width(); }
+    int vert_res() const override { return device()->height(); }
     Size physical_page_size() const override {
-        const QRect full = printer_->pageLayout().fullRectPixels(printer_->resolution());
+        const QRect full = device()->pageLayout().fullRectPixels(PRINTER_DPI);
         return {full.width(), full.height()};
     }
     int16_t orientation() const override {
-        return printer_->pageLayout().orientation() == QPageLayout::Landscape ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT;
+        return device()->pageLayout().orientation() == QPageLayout::Landscape ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT;
     }
     std::string output_directory() const override { return directory_; }
 
 private:
+    QPagedPaintDevice* device() const {
+        if (queue_) return queue_.get();
+        return pdf_.get();
+    }
+
+    // A fresh print for the PDF printer: nothing drawn yet.
+    void start_pdf() {
+        if (painter_) close_painter();
+        pdf_.reset();
+        pdf_bytes_ = std::make_unique<QBuffer>();
+        pdf_bytes_->open(QIODevice::WriteOnly);  // the writer takes it as it finds it
+        pdf_ = std::make_unique<QPdfWriter>(pdf_bytes_.get());
+        lay_out(*pdf_, setup_);
+        pdf_pages_ = 0;
+    }
+
+    bool open_painter() {
+        auto painter = std::make_unique<QPainter>();
+        if (!painter->begin(device())) return false;
+        painter_ = std::move(painter);
+        page_ = std::make_unique<QtPainterCanvas>(*painter_);
+        page_done_ = false;
+        return true;
+    }
+
     bool close_painter() {
         canvas_.reset();
         page_.reset();
@@ -170,13 +235,17 @@ private:
         return ended;
     }
 
-    std::unique_ptr<QPrinter> printer_;
-    std::string directory_;  // the PDF printer's; empty for a print queue
-    std::string file_;       // the document's PDF file
+    std::unique_ptr<QPrinter> queue_;  // a print queue's; null for the PDF printer
+    std::string directory_;            // the PDF printer's
+    PageSetup setup_;
+    std::unique_ptr<QBuffer> pdf_bytes_;
+    std::unique_ptr<QPdfWriter> pdf_;
+    int pdf_pages_ = 0;  // documents ended in the print so far
     AbortProc abort_;
     std::unique_ptr<QPainter> painter_;
     std::unique_ptr<QtPainterCanvas> page_;
     std::unique_ptr<YieldingCanvas> canvas_;
+    bool doc_open_ = false;
     bool page_done_ = false;
 };
 
@@ -200,7 +269,8 @@ std::unique_ptr<PrinterDC> QtPrintSystem::create_dc(const PrinterDevice& printer
     std::string directory;
     std::unique_ptr<QPrinter> qprinter = make_printer(printer, directory, why);
     if (!qprinter) return nullptr;
-    return std::make_unique<QtPrinterDC>(std::move(qprinter), directory);
+    if (printer.is_pdf()) return std::make_unique<QtPrinterDC>(directory, read_page_setup(printer));
+    return std::make_unique<QtPrinterDC>(std::move(qprinter));
 }
 
 PrintSystem::SetupResult QtPrintSystem::setup_dialog(HWND owner, const PrinterDevice& printer) {

@@ -1,8 +1,9 @@
 #pragma once
 // The print system on Qt's print support: a context is a QPainter on a QPrinter, one
-// print job per document; the PDF printer writes each document as DOCUMENT.pdf into its
-// directory, any other printer is a queue of the system's printing (CUPS). Pages are
-// laid out at 300 dots per inch, the printer units of the programs' page layouts.
+// print job per document, for a queue of the system's printing (CUPS); the PDF printer
+// draws a print's documents as the pages of one PDF and writes it whole into its
+// directory at the print's end. Pages are laid out at 300 dots per inch, the printer
+// units of the programs' page layouts, with half an inch of every edge left clear.
 // Installs itself as the print system while it lives. It needs a Qt application; a
 // program without one (a command-line print) gets an offscreen one on first use.
 #include <QCoreApplication>

@@ -32,42 +32,71 @@ protected:
     QtPrintSystem printing;
 };
 
-TEST_F(QtPrinter, PdfPrinterWritesEachDocumentAsAFileNamedAfterIt) {
+TEST_F(QtPrinter, PdfPrinterWritesAWholePrintAsOneFileReplacingTheLast) {
     std::string why;
     auto dc = printing.create_dc(pdf_printer(), why);
     ASSERT_NE(dc, nullptr) << why;
     EXPECT_EQ(dc->output_directory(), (dir.path() / "out").string());
-    // Printer units are 300-dot ones: the printable part of an A4 or Letter sheet.
-    EXPECT_GT(dc->horz_res(), 2200);
-    EXPECT_LT(dc->horz_res(), dc->physical_page_size().cx);
-    EXPECT_GT(dc->vert_res(), 3000);
-    EXPECT_LT(dc->vert_res(), dc->physical_page_size().cy);
+    // Printer units are 300-dot ones: the sheet less half an inch on every side.
+    EXPECT_EQ(dc->horz_res(), dc->physical_page_size().cx - 300);
+    EXPECT_EQ(dc->vert_res(), dc->physical_page_size().cy - 300);
+    EXPECT_GT(dc->physical_page_size().cx, 2400) << "an A4 or Letter sheet";
     EXPECT_EQ(dc->orientation(), DMORIENT_PORTRAIT);
     EXPECT_EQ(dc->canvas(), nullptr) << "no document is open";
 
-    for (const char* name : {"one", "two"}) {
+    for (const char* name : {"one", "two", "three"}) {
         ASSERT_EQ(dc->start_doc(name), 1);
         ASSERT_NE(dc->canvas(), nullptr);
         dc->canvas()->text_out({100, 100}, std::string("Hello from ") + name);
         EXPECT_EQ(dc->new_frame(), 1);
         EXPECT_EQ(dc->end_doc(), 1);
     }
-    EXPECT_NE(pdf_text("out/one.pdf").find("Hello from one"), std::string::npos);
-    EXPECT_NE(pdf_text("out/two.pdf").find("Hello from two"), std::string::npos);
     EXPECT_EQ(dc->end_doc(), SP_ERROR) << "no document is open";
+    EXPECT_FALSE(fs::exists("out/Print.pdf")) << "written at the print's end";
+    ASSERT_EQ(dc->end_print("Print", why), 1) << why;
+    const std::vector<PdfPage> pages = pdf_pages("out/Print.pdf");
+    ASSERT_EQ(pages.size(), 3u) << "each document a page";
+    const char* names[] = {"one", "two", "three"};
+    for (std::size_t p = 0; p < 3; ++p) {
+        ASSERT_EQ(pages[p].words.size(), 3u);
+        EXPECT_EQ(pages[p].words[2].text, names[p]);
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator("out"), fs::directory_iterator()), 1) << "one file, no pages beside it";
+
+    // The next print, shorter, replaces the whole file.
+    ASSERT_EQ(dc->start_doc("four"), 1);
+    dc->canvas()->text_out({100, 100}, "Hello from four");
+    dc->end_doc();
+    ASSERT_EQ(dc->end_print("Print", why), 1) << why;
+    ASSERT_EQ(pdf_pages("out/Print.pdf").size(), 1u);
+    EXPECT_NE(pdf_text("out/Print.pdf").find("Hello from four"), std::string::npos);
+    EXPECT_EQ(dc->end_print("Print", why), SP_ERROR) << "a print of nothing";
+    EXPECT_EQ(pdf_pages("out/Print.pdf").size(), 1u) << "and the last print stays";
 }
 
-TEST_F(QtPrinter, AbandonedDocumentLeavesNoFile) {
+TEST_F(QtPrinter, AbandonedDocumentAbandonsThePdfPrint) {
     std::string why;
     auto dc = printing.create_dc(pdf_printer(), why);
     ASSERT_NE(dc, nullptr) << why;
+    ASSERT_EQ(dc->start_doc("kept"), 1);
+    dc->canvas()->text_out({0, 0}, "kept");
+    dc->end_doc();
+    ASSERT_EQ(dc->end_print("Print", why), 1) << why;
+
+    ASSERT_EQ(dc->start_doc("ended"), 1);
+    dc->canvas()->text_out({0, 0}, "ended");
+    dc->end_doc();
     ASSERT_EQ(dc->start_doc("gone"), 1);
     dc->canvas()->text_out({0, 0}, "never");
     EXPECT_EQ(dc->abort_doc(), 1);
+    EXPECT_EQ(dc->end_print("Print", why), SP_ERROR);
     EXPECT_FALSE(fs::exists("out/gone.pdf"));
     ASSERT_EQ(dc->start_doc("dropped"), 1);
     dc.reset();  // a context deleted with a document open abandons it
     EXPECT_FALSE(fs::exists("out/dropped.pdf"));
+    const std::string text = pdf_text("out/Print.pdf");
+    EXPECT_NE(text.find("kept"), std::string::npos);
+    EXPECT_EQ(text.find("ended"), std::string::npos) << "the abandoned print left the last one as it was";
 }
 
 TEST_F(QtPrinter, AbortProcedureRunsDuringOutputAndStopsIt) {
@@ -83,6 +112,7 @@ TEST_F(QtPrinter, AbortProcedureRunsDuringOutputAndStopsIt) {
     EXPECT_EQ(asked, 2);
     dc->new_frame();
     dc->end_doc();
+    ASSERT_EQ(dc->end_print("stopped", why), 1) << why;
     const std::string text = pdf_text("out/stopped.pdf");
     EXPECT_NE(text.find("Kept"), std::string::npos);
     EXPECT_EQ(text.find("Dropped"), std::string::npos);
