@@ -21,7 +21,7 @@ const char* const CLI_USAGE =
     "year), or prints it as its PRINT does: the print file ptmpsch.dat and the page files\n"
     "page1, page2, ... in the working directory, each page on the default printer (the\n"
     "device=NAME,DRIVER,PORT entry of section [windows] in ~/.config/quillmoor/quillmoor.ini,\n"
-    "else the system's default printer, else PDF files in the working directory). The\n"
+    "else the system's default printer, else Schedule.pdf in the working directory). The\n"
     "plot data file plotinf.tmp in the working directory is rewritten.\n"
     "\n"
     "options:\n"

@@ -1,7 +1,9 @@
 #include "planner/results/printer.h"
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
+#include <vector>
 
 #include "common/base/cfmt.h"
 #include "common/base/money_text.h"
@@ -17,17 +19,22 @@ namespace qm {
 
 namespace {
 
-// Printer units: the page layout of a 300-dot printer.
+// Printer units: the page layout of a 300-dot printer. The fonts are this size where
+// the page has room for it and smaller where it has not.
 constexpr int FONT_HEIGHT = 30;
 constexpr int FONT_WIDTH = 20;
 constexpr int ROW_RIGHT = 30000;  // rows neither wrap nor clip
 constexpr int TAB_COLUMNS = 8;
+// A page's rows are as wide as the schedule's rules at least; it holds the title block
+// (from the page number to the line below the time) and PAGE_LINES rows.
+constexpr int PAGE_COLUMNS = 156;
+constexpr int TITLE_LINES = 7;
 
-Font printer_font(const char* face, int weight) {
+Font printer_font(const char* face, int weight, int width) {
     Font f;
     f.face = face;
-    f.height = FONT_HEIGHT;
-    f.width = FONT_WIDTH;
+    f.height = width * FONT_HEIGHT / FONT_WIDTH;
+    f.width = width;
     f.weight = weight;
     f.pitch_and_family = FIXED_PITCH;
     return f;
@@ -35,9 +42,31 @@ Font printer_font(const char* face, int weight) {
 
 // The schedule's columns line up only in a fixed-pitch face; the title block is set in
 // the serif face.
-const Font hroman = printer_font("Courier", 400);
-const Font hromanbold = printer_font("Courier", 800);
-const Font title_font = printer_font("Tms Rmn", 800);
+struct PageFonts {
+    Font roman, bold, title;
+};
+
+PageFonts page_fonts(int width) {
+    return {printer_font("Courier", 400, width), printer_font("Courier", 800, width),
+            printer_font("Tms Rmn", 800, width)};
+}
+
+// A row's height: the font's height and its leading, which a face may give as less
+// than none.
+int line_height_of(const FontMetrics& tm) { return tm.height + std::max(0, tm.external_leading); }
+
+// The largest fonts in which the page's widest row and all its lines fit the printable
+// area; the row font is left selected.
+PageFonts fitted_fonts(Canvas& dc, Size area, int columns) {
+    for (int width = FONT_WIDTH;; --width) {
+        const PageFonts fonts = page_fonts(width);
+        dc.select_font(fonts.roman);
+        const FontMetrics tm = dc.font_metrics();
+        const bool across = tm.ave_char_width * columns <= area.cx;
+        const bool down = line_height_of(tm) * (TITLE_LINES + PAGE_LINES) <= area.cy;
+        if ((across && down) || width == 1) return fonts;
+    }
+}
 
 std::string expand_tabs(const std::string& line) {
     std::string out;
@@ -52,6 +81,9 @@ std::string expand_tabs(const std::string& line) {
     return out;
 }
 
+// The PDF printer's file of a whole print: Schedule.pdf.
+const char* const PRINT_NAME = "Schedule";
+
 void debug_message(const std::string& text) { stop_message(planner.hWndMain, text, "DEBUG"); }
 
 // A second print while one is in progress would rewrite the files the first is
@@ -63,22 +95,18 @@ bool refused_while_printing() {
 }
 
 struct PrintInProgress {
-    PrintInProgress() { print_job.printing = true; }
+    // Every page of a print shows when the print was started.
+    PrintInProgress() {
+        print_job.printing = true;
+        get_date(print_job.date);
+        get_time(print_job.time);
+    }
     ~PrintInProgress() { print_job.printing = false; }
     PrintInProgress(const PrintInProgress&) = delete;
     PrintInProgress& operator=(const PrintInProgress&) = delete;
 };
 
 bool user_aborted() { return print_job.bAbortPrn == 1 || print_job.abortisup == 0; }
-
-// Where the PDF printer put the pages, so that the user finds them.
-void tell_pdf_files(HWND owner, const std::string& directory, int pages) {
-    const std::string text =
-        pages == 1 ? cfmt("The schedule was printed into %s as the PDF file page1.pdf.", directory.c_str())
-                   : cfmt("The schedule was printed into %s as the PDF files page1.pdf to page%d.pdf.",
-                          directory.c_str(), pages);
-    platform().MessageBox(owner, text, "Print Schedule", MB_OK);
-}
 
 // The pages of a printing run's print file, printed; ran is the run's result.
 int16_t print_run_pages(HWND owner, int16_t ran) {
@@ -99,6 +127,7 @@ const DialogTemplate& print_sch_template() {
         d.name = "print_sch";
         d.caption = "Abort...";
         d.hidden = true;
+        d.close_box = false;  // ABORT is the one way to stop a print
         d.controls = {
             ControlSpec(ABORT_PAGE_TEXT, ControlKind::Edit, "", ES_CENTER | ES_READONLY),
             ControlSpec(ABORT_BUTTON, ControlKind::DefButton, "&ABORT"),
@@ -152,45 +181,46 @@ int16_t DoPrinDlg(HWND hWnd, PrinterDC* hdcPrn, const std::string& nFileName, in
 int16_t PrintFile(HWND hWnd, PrinterDC* hdcPrn, const std::string& lpszFileName, int16_t pageno) {
     Canvas* dc = hdcPrn->canvas();
     if (!dc) return 0;
-    dc->select_font(hroman);
-    const FontMetrics tm = dc->font_metrics();
-    const int line_height = tm.height + tm.external_leading;
-    Rect rect{0, 0, hdcPrn->horz_res(), hdcPrn->vert_res()};
-
     std::ifstream file(lpszFileName);
     if (!file) {
         hdcPrn->abort_doc();
         stop_message(hWnd, lpszFileName, "FILE OPEN ERROR");
         return 0;
     }
+    std::vector<std::string> lines;
+    std::size_t columns = PAGE_COLUMNS;
+    for (std::string line; std::getline(file, line);) {
+        lines.push_back(expand_tabs(line));
+        columns = std::max(columns, lines.back().size());
+    }
+    const PageFonts fonts = fitted_fonts(*dc, {hdcPrn->horz_res(), hdcPrn->vert_res()}, static_cast<int>(columns));
+    const int line_height = line_height_of(dc->font_metrics());
+    Rect rect{0, 0, hdcPrn->horz_res(), hdcPrn->vert_res()};
 
-    dc->select_font(title_font);
-    const unsigned align = pageno == 1 ? DT_CENTER : DT_LEFT;
+    // The same title block in the same place on every page.
+    dc->select_font(fonts.title);
     auto title = [&](const std::string& text, int lines_down) {
-        dc->draw_text(rect, text, align);
+        dc->draw_text(rect, text, DT_LEFT);
         rect.top += lines_down * line_height;
     };
     if (pageno > 1) dc->draw_text(rect, cfmt("Page %d", pageno), DT_LEFT);
     rect.top += 2 * line_height;
-    std::string date, time;
-    get_date(date);
-    get_time(time);
     title("Financial Schedule", 1);
     title("File: " + planner.szFName, 1);
-    title("Date: " + date, 1);
-    title("Time: " + time, 2);
+    title("Date: " + print_job.date, 1);
+    title("Time: " + print_job.time, 2);
 
-    dc->select_font(hroman);
-    for (std::string line; std::getline(file, line);) {
+    dc->select_font(fonts.roman);
+    for (const std::string& line : lines) {
         if (begins_with(line, BOLD_ON)) {
-            dc->select_font(hromanbold);
+            dc->select_font(fonts.bold);
             continue;
         }
         if (begins_with(line, BOLD_OFF)) {
-            dc->select_font(hroman);
+            dc->select_font(fonts.roman);
             continue;
         }
-        dc->draw_text(Rect{0, rect.top, ROW_RIGHT, ROW_RIGHT}, expand_tabs(line), DT_LEFT);
+        dc->draw_text(Rect{0, rect.top, ROW_RIGHT, ROW_RIGHT}, line, DT_LEFT);
         rect.top += line_height;
         if (user_aborted()) {
             hdcPrn->abort_doc();
@@ -237,9 +267,16 @@ int16_t print_pages(HWND hWnd, int16_t no_of_pages) {
     }
     close_abort_window();
     print_job.abortisup = 0;
+    if (hdcPrn->end_print(PRINT_NAME, why) < 0) {
+        stop_message(hWnd, why, "Print Schedule");
+        return 0;
+    }
     const std::string directory = hdcPrn->output_directory();
     hdcPrn.reset();
-    if (!directory.empty()) tell_pdf_files(hWnd, directory, no_of_pages);
+    if (!directory.empty())
+        platform().MessageBox(
+            hWnd, cfmt("The schedule was printed into %s as the PDF file %s.pdf.", directory.c_str(), PRINT_NAME),
+            "Print Schedule", MB_OK);
     return 1;
 }
 

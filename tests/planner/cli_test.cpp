@@ -431,14 +431,15 @@ TEST_F(PlannerProgram, PrintPutsEveryPageOnTheDefaultPrinter) {
     int pages = 0;
     while (exists(("page" + std::to_string(pages + 1)).c_str())) ++pages;
     ASSERT_GT(pages, 2);
-    for (int p = 1; p <= pages; ++p) EXPECT_TRUE(fs::exists("prints/page" + std::to_string(p) + ".pdf")) << p;
+    EXPECT_EQ(pdf_pages("prints/Schedule.pdf").size(), static_cast<std::size_t>(pages)) << "one file of every page";
+    EXPECT_EQ(std::distance(fs::directory_iterator("prints"), fs::directory_iterator()), 1);
     EXPECT_EQ(r.err, "quillmor: The schedule was printed into " + (dir.path() / "prints").string() +
-                         " as the PDF files page1.pdf to page" + std::to_string(pages) + ".pdf. (Print Schedule)\n");
+                         " as the PDF file Schedule.pdf. (Print Schedule)\n");
     EXPECT_TRUE(exists("ptmpsch.dat"));
-    const std::string first = pdf_text("prints/page1.pdf");
+    const std::string first = pdf_raw_text("prints/Schedule.pdf", 1);
     for (const char* t : {"Financial Schedule", "File: plan.ret", "Date: ", "Time: ", "List Of Events"})
         EXPECT_NE(first.find(t), std::string::npos) << t;
-    EXPECT_NE(pdf_text("prints/page2.pdf").find("Page 2"), std::string::npos);
+    EXPECT_NE(pdf_text("prints/Schedule.pdf", 2).find("Page 2"), std::string::npos);
     EXPECT_NE(read_file("ptmpsch.dat").find("Summary:"), std::string::npos) << "--detailed reaches the print";
 }
 
@@ -462,6 +463,7 @@ TEST_F(PlannerProgram, PrintFailuresGiveOneLineAndStatusTwo) {
         EXPECT_NE(r.err.find(c.named), std::string::npos) << r.err;
         EXPECT_EQ(r.err.find("DEBUG"), std::string::npos) << r.err;
         EXPECT_FALSE(exists("page1.pdf"));
+        EXPECT_FALSE(exists("Schedule.pdf"));
     }
 }
 

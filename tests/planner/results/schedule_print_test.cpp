@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/print/printer.h"
@@ -52,8 +55,16 @@ protected:
     }
 
     void use_entry(const std::optional<std::string>& device) { config.emplace(dir.path(), device); }
-    bool pdf(int page) const { return fs::exists("out/page" + std::to_string(page) + ".pdf"); }
-    std::string text(int page) const { return pdf_text("out/page" + std::to_string(page) + ".pdf"); }
+    // The PDF printer's file of the last print and the number of its pages (0: none).
+    std::size_t pdf_page_count() const {
+        return fs::exists("out/Schedule.pdf") ? pdf_pages("out/Schedule.pdf").size() : 0;
+    }
+    std::string text(int page) const { return pdf_text("out/Schedule.pdf", page); }
+    // The one file of a print, nothing beside it.
+    void expect_only_the_print() const {
+        for (const auto& entry : fs::directory_iterator("out"))
+            EXPECT_EQ(entry.path().filename(), "Schedule.pdf") << "no page of its own";
+    }
     std::vector<std::string> message_texts() const {
         std::vector<std::string> v;
         for (const ShownMessage& m : ws.messages) v.push_back(m.caption + ": " + m.text);
@@ -77,14 +88,34 @@ protected:
     QtPrintSystem printing;
 };
 
-TEST_F(PdfSchedulePrint, EveryPageIsADocumentWithItsTitleBlock) {
+// The word after `label` on a page (the date after "Date:"), with its box.
+PdfWord word_after(const PdfPage& page, const std::string& label) {
+    for (std::size_t i = 0; i + 1 < page.words.size(); ++i)
+        if (page.words[i].text == label) return page.words[i + 1];
+    ADD_FAILURE() << label << " is not on the page";
+    return {};
+}
+
+TEST_F(PdfSchedulePrint, OnePrintIsOnePdfWithTheSameTitleBlockOnEveryPage) {
+    write_print_file(4);  // an earlier, longer print
+    ASSERT_EQ(print_pages(owner, make_pages()), 1);
+    ASSERT_EQ(pdf_page_count(), 4u);
+    ws.messages.clear();
+
     write_print_file(2);
     const int16_t pages = make_pages();
     ASSERT_EQ(pages, 2);
+    // The clock passes a second while the first page prints: the pages still show the
+    // time the print was started.
+    bool waited = false;
+    ws.on_pump([&](HeadlessPlatform&) {
+        if (!waited) std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+        waited = true;
+    });
     ASSERT_EQ(print_pages(owner, pages), 1) << (ws.messages.empty() ? "" : ws.messages[0].text);
-    ASSERT_TRUE(pdf(1));
-    ASSERT_TRUE(pdf(2));
-    EXPECT_FALSE(pdf(3));
+    ws.on_pump(nullptr);
+    ASSERT_EQ(pdf_page_count(), 2u) << "the new print replaced the longer one whole";
+    expect_only_the_print();
 
     const std::string first = text(1);
     for (const char* title : {"Financial Schedule", "File: ./plan.ret", "Date: ", "Time: "})
@@ -94,22 +125,23 @@ TEST_F(PdfSchedulePrint, EveryPageIsADocumentWithItsTitleBlock) {
     for (const char* mark : {BOLD_ON, BOLD_OFF, HEADER_PLACE})
         EXPECT_EQ(first.find(mark), std::string::npos) << "markers are never printed";
 
-    // Page 1's title block is centred on the sheet, later pages' is at the left.
-    for (const char* word : {"Financial", "File:", "Date:", "Time:"}) {
-        const WordBox box = pdf_word("out/page1.pdf", word);
-        ASSERT_TRUE(box.found) << word;
-        EXPECT_GT(box.x_min, box.page_width / 3) << word;
+    // The title block stands at the left, in the same place, on both pages, and the time
+    // is the one of the print's start.
+    const std::vector<PdfPage> boxes = pdf_pages("out/Schedule.pdf");
+    ASSERT_EQ(boxes.size(), 2u);
+    for (const char* label : {"Financial", "File:", "Date:", "Time:"}) {
+        const PdfWord one = word_after(boxes[0], label), two = word_after(boxes[1], label);
+        EXPECT_EQ(one.text, two.text) << label;
+        EXPECT_DOUBLE_EQ(one.x_min, two.x_min) << label;
+        EXPECT_DOUBLE_EQ(one.y_min, two.y_min) << label;
+        EXPECT_LT(one.x_min, boxes[0].width / 4) << label;
     }
-    const WordBox title = pdf_word("out/page1.pdf", "Financial");
-    const WordBox title_end = pdf_word("out/page1.pdf", "Schedule");
-    EXPECT_NEAR((title.x_min + title_end.x_max) / 2, title.page_width / 2, 3.0);
 
     const std::string second = text(2);
     EXPECT_NE(second.find("Page 2"), std::string::npos);
     EXPECT_NE(second.find(COLUMN_HEADER), std::string::npos);
     EXPECT_NE(second.find("         Accounts          Accounts      Accounts"), std::string::npos);
-    EXPECT_LT(pdf_word("out/page2.pdf", "Financial").x_min, pdf_word("out/page2.pdf", "Financial").page_width / 10);
-    EXPECT_NE(second.find("Bold row 160"), std::string::npos);
+    EXPECT_NE(pdf_raw_text("out/Schedule.pdf", 2).find("Bold row 160"), std::string::npos);
 
     // The Abort window is gone, the owner takes input again, and the user learns where
     // the pages went.
@@ -117,8 +149,8 @@ TEST_F(PdfSchedulePrint, EveryPageIsADocumentWithItsTitleBlock) {
     EXPECT_EQ(print_job.abortisup, 0);
     EXPECT_TRUE(ws.IsWindowEnabled(owner));
     ASSERT_EQ(ws.messages.size(), 1u);
-    EXPECT_EQ(ws.messages[0].text, "The schedule was printed into " + (dir.path() / "out").string() +
-                                       " as the PDF files page1.pdf to page2.pdf.");
+    EXPECT_EQ(ws.messages[0].text,
+              "The schedule was printed into " + (dir.path() / "out").string() + " as the PDF file Schedule.pdf.");
     EXPECT_EQ(ws.messages[0].caption, "Print Schedule");
     EXPECT_EQ(ws.messages[0].style & 0xF0, 0u);
 }
@@ -141,9 +173,7 @@ TEST_F(PdfSchedulePrint, AbortDuringPageTwoLeavesNoFurtherPages) {
     EXPECT_EQ(print_pages(owner, pages), 0);
     ws.on_pump(nullptr);
 
-    EXPECT_TRUE(pdf(1));
-    EXPECT_FALSE(pdf(2)) << "the aborted page is dropped";
-    EXPECT_FALSE(pdf(3));
+    EXPECT_EQ(pdf_page_count(), 0u) << "the aborted print is dropped whole";
     EXPECT_EQ(page_texts,
               (std::vector<std::string>{"   Now printing Page 1 of 3.....", "   Now printing Page 2 of 3....."}));
     EXPECT_EQ(ws.dialogs_opened, std::vector<std::string>{"print_sch"});
@@ -156,7 +186,7 @@ TEST_F(PdfSchedulePrint, AbortDuringPageTwoLeavesNoFurtherPages) {
 
     // The next print starts afresh.
     EXPECT_EQ(print_pages(owner, pages), 1);
-    EXPECT_TRUE(pdf(3));
+    EXPECT_EQ(pdf_page_count(), 3u);
 }
 
 TEST_F(PdfSchedulePrint, WholeRunOfAScenarioPrintsEveryPageFile) {
@@ -173,11 +203,53 @@ TEST_F(PdfSchedulePrint, WholeRunOfAScenarioPrintsEveryPageFile) {
     int pages = 0;
     while (fs::exists(page_file_name(pages + 1))) ++pages;
     ASSERT_GT(pages, 2);
-    for (int p = 1; p <= pages; ++p) EXPECT_TRUE(pdf(p)) << p;
-    EXPECT_FALSE(pdf(pages + 1));
-    EXPECT_NE(text(1).find("List Of Events"), std::string::npos);
+    EXPECT_EQ(pdf_page_count(), static_cast<std::size_t>(pages));
+    expect_only_the_print();
+    EXPECT_NE(pdf_raw_text("out/Schedule.pdf", 1).find("List Of Events"), std::string::npos);
     EXPECT_NE(text(1).find(COLUMN_HEADER), std::string::npos);
     EXPECT_NE(text(pages).find("Net Worth"), std::string::npos);
+}
+
+// Every glyph, the dashed rules' too, and everything drawn lies inside 0.4 inch of the
+// sheet's edges on Letter and A4 in both orientations.
+TEST_F(PdfSchedulePrint, EveryPageLiesInsideTheMarginsAtEveryPaperSize) {
+    const char* src = std::getenv("QM_SOURCE_DIR");
+    ASSERT_NE(src, nullptr) << "QM_SOURCE_DIR is set by CTest";
+    fs::copy_file(fs::path(src) / "examples/retirement.ret", "plan.ret");
+    planner.szFName = "plan.ret";
+    ASSERT_EQ(get_vazaru(), 1);
+    planner.do_detailed = 1;
+    ASSERT_EQ(print_schedule_run(owner), 1) << (ws.messages.empty() ? "" : ws.messages[0].text);
+    int pages = 0;
+    while (fs::exists(page_file_name(pages + 1))) ++pages;
+    ASSERT_GT(pages, 2);
+
+    struct Case {
+        const char* paper;
+        int16_t orientation;
+        double width, height;  // of the sheet, in points
+    };
+    const Case cases[] = {
+        {"Letter", DMORIENT_PORTRAIT, 612, 792},
+        {"Letter", DMORIENT_LANDSCAPE, 792, 612},
+        {"A4", DMORIENT_PORTRAIT, 595.3, 841.9},
+        {"A4", DMORIENT_LANDSCAPE, 841.9, 595.3},
+    };
+    const double margin = 0.4 * 72;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.paper) + (c.orientation == DMORIENT_PORTRAIT ? " portrait" : " landscape"));
+        ASSERT_TRUE(write_page_setup({"PDF", "pdf", "out"}, {c.paper, c.orientation}));
+        ASSERT_EQ(print_pages(owner, static_cast<int16_t>(pages)), 1);
+        const std::vector<PdfPage> printed = pdf_pages("out/Schedule.pdf");
+        ASSERT_EQ(printed.size(), static_cast<std::size_t>(pages));
+        EXPECT_NEAR(printed[0].width, c.width, 0.5);
+        EXPECT_NEAR(printed[0].height, c.height, 0.5);
+        EXPECT_EQ(words_in_margin(printed, margin), std::vector<std::string>{});
+        EXPECT_EQ(ink_in_margin("out/Schedule.pdf", margin), std::vector<std::string>{});
+        bool rule_seen = false;
+        for (const PdfWord& w : printed[1].words) rule_seen = rule_seen || w.text == std::string(156, '-');
+        EXPECT_TRUE(rule_seen) << "the schedule's rules are printed whole";
+    }
 }
 
 TEST_F(PdfSchedulePrint, RunThatFailsPrintsNothing) {
@@ -189,7 +261,7 @@ TEST_F(PdfSchedulePrint, RunThatFailsPrintsNothing) {
                                                          "Print Schedule: Cannot print file!"}));
     EXPECT_EQ(ws.messages.back().owner, owner);
     EXPECT_EQ(ws.messages.back().style & 0xF0, MB_ICONSTOP);
-    EXPECT_FALSE(pdf(1));
+    EXPECT_EQ(pdf_page_count(), 0u);
 }
 
 TEST_F(SchedulePrint, NoPrinterIsToldAndNothingIsPrinted) {
@@ -251,42 +323,68 @@ TEST_F(SchedulePrint, PrinterFailuresStopThePrintWithTheirMessages) {
     }
 }
 
-TEST_F(SchedulePrint, PagesAreDrawnInTheFixedPitchRowFontAndTheSerifTitle) {
-    FakePrintSystem printers;
-    use_entry("Laser,HPPCL,LPT1:");
-    write_print_file(1);
-    ASSERT_EQ(make_pages(), 1);
-    ASSERT_EQ(print_pages(owner, 1), 1);
-    ASSERT_EQ(printers.docs.size(), 1u);
-    const PrintedDoc& doc = printers.docs[0];
-    EXPECT_EQ(doc.name, "page1");
-    EXPECT_EQ(doc.frames, 1);
-    EXPECT_TRUE(doc.ended);
-    int row_y = -1;
-    for (const DrawCall& d : doc.calls) {
-        if (d.op != DrawOp::DrawText) continue;
-        EXPECT_EQ(d.font.height, 30);
-        EXPECT_EQ(d.font.width, 20);
-        if (d.text == "Financial Schedule") {
-            EXPECT_EQ(d.font.face, "Tms Rmn");
-            EXPECT_EQ(d.font.weight, 800);
-            EXPECT_EQ(d.flags & DT_CENTER, DT_CENTER);
-            EXPECT_EQ(d.logical[0].y, 2 * 33) << "two lines down, each the font's height and leading";
+// The fonts keep the printer's 30 by 20 units where the printable area has room for
+// the schedule's 156 columns and the title block with 95 rows, and shrink where it has
+// not, for the page's widest line too.
+TEST_F(SchedulePrint, PagesAreDrawnInTheFixedPitchRowFontAndTheSerifTitleSizedToFit) {
+    struct Case {
+        const char* name;
+        int horz_res, vert_res;
+        std::size_t wide_line;  // 0: none
+        int width, height;      // of every font on the page
+    };
+    const Case cases[] = {
+        {"room to spare", 5000, 5000, 0, 20, 30},
+        {"portrait: the columns decide", 2400, 3150, 0, 15, 22},
+        {"landscape: the lines decide", 3000, 2250, 0, 13, 19},
+        {"a wider line decides", 2400, 3150, 240, 10, 15},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakePrintSystem printers;
+        printers.spec.horz_res = c.horz_res;
+        printers.spec.vert_res = c.vert_res;
+        use_entry("Laser,HPPCL,LPT1:");
+        write_print_file(1);
+        if (c.wide_line) std::ofstream(PRINT_FILE, std::ios::app) << std::string(c.wide_line, 'W') << "\n";
+        ASSERT_EQ(make_pages(), 1);
+        ASSERT_EQ(print_pages(owner, 1), 1);
+        ASSERT_EQ(printers.docs.size(), 1u);
+        const PrintedDoc& doc = printers.docs[0];
+        EXPECT_EQ(doc.name, "page1");
+        EXPECT_EQ(doc.frames, 1);
+        EXPECT_TRUE(doc.ended);
+        const int line_height = c.height + c.height / 8;  // the recording canvas's leading
+        int row_y = -1, last_y = -1;
+        for (const DrawCall& d : doc.calls) {
+            if (d.op != DrawOp::DrawText) continue;
+            EXPECT_EQ(d.font.height, c.height);
+            EXPECT_EQ(d.font.width, c.width);
+            last_y = std::max(last_y, d.logical[0].y);
+            if (d.text == "Financial Schedule") {
+                EXPECT_EQ(d.font.face, "Tms Rmn");
+                EXPECT_EQ(d.font.weight, 800);
+                EXPECT_EQ(d.flags & DT_CENTER, 0u) << "at the left as on every page";
+                EXPECT_EQ(d.logical[0].y, 2 * line_height) << "two lines down, each the font's height and leading";
+            }
+            if (d.text == "Row 1   with a tab") {  // the tab expanded to the eighth column
+                EXPECT_EQ(d.font.face, "Courier");
+                EXPECT_EQ(d.font.pitch_and_family & 3, FIXED_PITCH);
+                EXPECT_EQ(d.font.weight, 400);
+                EXPECT_EQ(d.flags, DT_LEFT);
+                EXPECT_EQ(d.logical[1].x, 30000) << "rows neither wrap nor clip";
+                row_y = d.logical[0].y;
+            }
+            if (d.text == "Bold row 10") {
+                EXPECT_EQ(d.font.weight, 800);
+            }
+            if (d.text == "Row 12\twith a tab") ADD_FAILURE() << "tabs are expanded";
         }
-        if (d.text == "Row 1   with a tab") {  // the tab expanded to the eighth column
-            EXPECT_EQ(d.font.face, "Courier");
-            EXPECT_EQ(d.font.pitch_and_family & 3, FIXED_PITCH);
-            EXPECT_EQ(d.font.weight, 400);
-            EXPECT_EQ(d.flags, DT_LEFT);
-            EXPECT_EQ(d.logical[1].x, 30000) << "rows neither wrap nor clip";
-            row_y = d.logical[0].y;
-        }
-        if (d.text == "Bold row 10") {
-            EXPECT_EQ(d.font.weight, 800);
-        }
-        if (d.text == "Row 12\twith a tab") ADD_FAILURE() << "tabs are expanded";
+        EXPECT_GT(row_y, 0);
+        EXPECT_LE(static_cast<int>(std::max<std::size_t>(156, c.wide_line)) * c.width, c.horz_res);
+        EXPECT_LE(last_y + line_height, c.vert_res);
+        EXPECT_LE((7 + PAGE_LINES) * line_height, c.vert_res) << "room for a full page";
     }
-    EXPECT_GT(row_y, 0);
 }
 
 TEST_F(SchedulePrint, SecondPrintWhileOneIsInProgressIsRefused) {
@@ -328,10 +426,11 @@ TEST_F(SchedulePrint, WithNoPrinterSetUpThePagesGoToPdfFilesHere) {
     write_print_file(1);
     ASSERT_EQ(make_pages(), 1);
     ASSERT_EQ(print_pages(owner, 1), 1);
-    EXPECT_TRUE(fs::exists("page1.pdf"));
+    EXPECT_TRUE(fs::exists("Schedule.pdf"));
+    EXPECT_FALSE(fs::exists("page1.pdf"));
     ASSERT_EQ(ws.messages.size(), 1u);
     EXPECT_EQ(ws.messages[0].text,
-              "The schedule was printed into " + dir.path().string() + " as the PDF file page1.pdf.");
+              "The schedule was printed into " + dir.path().string() + " as the PDF file Schedule.pdf.");
 }
 
 }  // namespace
