@@ -29,6 +29,7 @@ const DialogTemplate& abort_template() {
         d.caption = "Abort";
         d.width = 86;
         d.height = 65;
+        d.close_box = false;  // Abort is the one way to cancel
         ControlSpec text(-1, ControlKind::Static, "Printing....", ES_CENTER);
         text.width = 49;
         text.height = 8;
@@ -93,16 +94,19 @@ int16_t print_graph(HWND hWnd) {
         stop_message(hWnd, "Cannot STARTDOC", "DEBUG");
         return 0;
     }
-    const Rect page = graph_page_rect(hdc->physical_page_size(), hdc->orientation(), platform().GetClientRect(hWnd));
+    const Rect page =
+        graph_page_rect({hdc->horz_res(), hdc->vert_res()}, hdc->orientation(), platform().GetClientRect(hWnd));
     const PlotDevice device{page, true, [] { return print_job.bAbortPrn != 0; }};
     // A cancel that came while the last series was drawn has dropped part of it.
     const bool drawn = doplot(*hdc->canvas(), device, plot.plot_type, plot.start, plot.end) && !print_job.bAbortPrn;
-    const bool printed = drawn && hdc->new_frame() >= 0 && hdc->end_doc() >= 0;
-    if (!printed) hdc->abort_doc();
+    const bool taken = drawn && hdc->new_frame() >= 0 && hdc->end_doc() >= 0;
+    if (!taken) hdc->abort_doc();
     end_job(hWnd);
+    const bool printed = taken && hdc->end_print("Graph", why) >= 0;
     const std::string directory = hdc->output_directory();
     hdc.reset();
-    if (drawn && !printed) stop_message(hWnd, "The printer did not take the graph.", "Print Graph");
+    if (drawn && !taken) stop_message(hWnd, "The printer did not take the graph.", "Print Graph");
+    if (taken && !printed) stop_message(hWnd, why, "Print Graph");
     if (printed && !directory.empty())
         platform().MessageBox(hWnd, cfmt("The graph was printed into %s as the PDF file Graph.pdf.", directory.c_str()),
                               "Print Graph", MB_OK);

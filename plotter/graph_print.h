@@ -15,9 +15,9 @@ namespace qm {
 // while a page is being printed brings the "Abort" dialog to the front.
 int16_t print_graph(HWND hWnd);
 
-// The graph's rectangle on the page: 90 % by 80 % of a landscape sheet, 90 % of a
-// portrait sheet's width by 0.77 of it, and twice the window's client size for a
-// printer that reports neither orientation.
+// The graph's rectangle in the page's printable area (its size page): 90 % by 80 % of
+// it in landscape, 90 % of its width by 0.77 of it in portrait, and twice the window's
+// client size for a printer that reports neither orientation.
 Rect graph_page_rect(Size page, int16_t orientation, const Rect& client);
 
 // Installs the abort procedure and shows the "Abort" dialog with the main window

@@ -123,6 +123,8 @@ void do_common(PlotContext& ctx, const std::string& title, const std::vector<int
 void do_in_box(PlotContext& ctx, int x, int y, int w, int h) {
     use_pen(ctx, lpColor[LP_BLACK], 1);
     outline(ctx, {x, y, x + w, y + h});
+    // The sunken look's light edges would blank two of the box's sides on paper.
+    if (ctx.dev.printing) return;
     use_pen(ctx, WHITE, 1);
     draw_line(ctx, {x + w - 1, y}, {x + w - 1, y + h - 1});
     ctx.dc.line_to({x + 1, y + h - 1});

@@ -93,6 +93,7 @@ TEST_F(PdfGraphPrint, PieIsPrintedWithItsValueList) {
 TEST_F(GraphPrint, PrintingDrawsForThePrinterWhileTheAbortDialogIsUp) {
     FakePrintSystem printers;
     printers.spec.physical = {2550, 3300};
+    printers.spec.horz_res = 2250;  // Letter less half an inch on each side
     use_entry("Laser,HPPCL,LPT1:");
     HWND abort_dialog = 0;
     ws.on_dialog("ABORT", [&](HeadlessPlatform&, HWND dlg) { abort_dialog = dlg; });
@@ -103,6 +104,7 @@ TEST_F(GraphPrint, PrintingDrawsForThePrinterWhileTheAbortDialogIsUp) {
         EXPECT_FALSE(p.IsWindowEnabled(main_window));
         EXPECT_EQ(plot.printerisup, 1);
         EXPECT_TRUE(p.window(abort_dialog)->visible);
+        EXPECT_FALSE(p.close_window(abort_dialog)) << "no close box: Abort is the way to cancel";
     });
     ASSERT_EQ(print_graph(main_window), 1);
     EXPECT_TRUE(checked);
@@ -116,7 +118,7 @@ TEST_F(GraphPrint, PrintingDrawsForThePrinterWhileTheAbortDialogIsUp) {
     for (const DrawCall& d : doc.calls) {
         EXPECT_NE(d.op, DrawOp::SetBkColour) << "the text background is the printer's";
         if (d.op == DrawOp::TextOut) {
-            EXPECT_EQ(d.font.height, 1963 / 30) << "the page's height decides the font";
+            EXPECT_EQ(d.font.height, 1732 / 30) << "the page's height decides the font: 0.77 of the printable width";
         }
     }
     EXPECT_EQ(ws.title(abort_dialog), "Abort");
@@ -126,6 +128,73 @@ TEST_F(GraphPrint, PrintingDrawsForThePrinterWhileTheAbortDialogIsUp) {
     EXPECT_EQ(gone->focus_control, GRAPH_ABORT_BUTTON);
     expect_idle();
     EXPECT_TRUE(ws.messages.empty()) << "a printer on paper needs no word";
+}
+
+// A line of another colour drawn along one of the box's sides, over its outline.
+bool lies_on_a_side(const DrawCall& line, const Rect& box) {
+    const Point a = line.logical[0], b = line.logical[1];
+    const bool vertical = a.x == b.x && (a.x == box.left || a.x == box.right - 1);
+    const bool horizontal = a.y == b.y && (a.y == box.top || a.y == box.bottom - 1);
+    return vertical || horizontal;
+}
+
+// On paper the legend's box and the pie's value list's are outlined on all four sides:
+// the light lines of the screen's sunken look would blank two of them.
+TEST_F(GraphPrint, BoxesAreOutlinedOnAllFourSidesOnPaper) {
+    for (const bool pie : {false, true}) {
+        SCOPED_TRACE(pie ? "pie" : "net worth");
+        if (pie) open_pie(2);
+        printing_ = true;
+        const RecordingCanvas page = draw(plot.plot_type, 2295, 1963);
+        const Rgb black = lpColor[LP_BLACK];
+        int boxes = 0;
+        for (std::size_t i = 0; i < page.calls.size(); ++i) {
+            const DrawCall& box = page.calls[i];
+            if (box.op != DrawOp::Rectangle || box.brush.style != BrushStyle::Hollow || box.pen.colour != black) continue;
+            ++boxes;
+            const Rect r{box.logical[0].x, box.logical[0].y, box.logical[1].x, box.logical[1].y};
+            for (std::size_t j = i + 1; j < page.calls.size(); ++j) {
+                const DrawCall& line = page.calls[j];
+                const bool same_origin = line.mapping.viewport_origin == box.mapping.viewport_origin;
+                if (line.op == DrawOp::LineTo && line.pen.colour != black && same_origin) {
+                    EXPECT_FALSE(lies_on_a_side(line, r)) << "a side at " << line.logical[0].x << ", " << line.logical[0].y;
+                }
+            }
+        }
+        EXPECT_GT(boxes, 0);
+    }
+}
+
+// Every glyph and everything drawn lies inside 0.4 inch of the sheet's edges on Letter
+// and A4 in both orientations, and a print is one page of Graph.pdf.
+TEST_F(PdfGraphPrint, GraphLiesInsideTheMarginsAtEveryPaperSize) {
+    struct Case {
+        const char* paper;
+        int16_t orientation;
+    };
+    const Case cases[] = {
+        {"Letter", DMORIENT_PORTRAIT},
+        {"Letter", DMORIENT_LANDSCAPE},
+        {"A4", DMORIENT_PORTRAIT},
+        {"A4", DMORIENT_LANDSCAPE},
+    };
+    const double margin = 0.4 * 72;
+    for (const bool pie : {false, true}) {
+        if (pie) open_pie(2);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(pie ? "pie, " : "net worth, ") + c.paper +
+                         (c.orientation == DMORIENT_PORTRAIT ? " portrait" : " landscape"));
+            ASSERT_TRUE(write_page_setup({"PDF", "pdf", "out"}, {c.paper, c.orientation}));
+            ASSERT_EQ(print_graph(main_window), 1) << (ws.messages.empty() ? "" : ws.messages[0].text);
+            const std::vector<PdfPage> printed = pdf_pages("out/Graph.pdf");
+            ASSERT_EQ(printed.size(), 1u);
+            EXPECT_EQ(printed[0].width > printed[0].height, c.orientation == DMORIENT_LANDSCAPE);
+            EXPECT_GT(printed[0].words.size(), 10u);
+            EXPECT_EQ(words_in_margin(printed, margin), std::vector<std::string>{});
+            EXPECT_EQ(ink_in_margin("out/Graph.pdf", margin), std::vector<std::string>{});
+        }
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator("out"), fs::directory_iterator()), 1) << "one file";
 }
 
 TEST_F(GraphPrint, PrinterOfNeitherOrientationGetsTwiceTheWindow) {

@@ -166,6 +166,7 @@ TEST_F(PdfSchedulePrint, AbortDuringPageTwoLeavesNoFurtherPages) {
         const std::string shown = p.text(abort_window, ABORT_PAGE_TEXT);
         if (page_texts.empty() || page_texts.back() != shown) page_texts.push_back(shown);
         EXPECT_FALSE(p.IsWindowEnabled(owner)) << "the owner waits while a page prints";
+        EXPECT_FALSE(p.close_window(abort_window)) << "no close box: ABORT is the way to stop";
         if (shown.find("Page 2 of") != std::string::npos) {
             EXPECT_TRUE(p.press(abort_window, ABORT_BUTTON));
         }
