@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "common/base/atomic_file.h"
 #include "common/print/printer.h"
 #include "common/print/qt_printer.h"
 #include "common/winsys/headless_platform.h"
@@ -153,6 +155,26 @@ TEST_F(PdfSchedulePrint, OnePrintIsOnePdfWithTheSameTitleBlockOnEveryPage) {
               "The schedule was printed into " + (dir.path() / "out").string() + " as the PDF file Schedule.pdf.");
     EXPECT_EQ(ws.messages[0].caption, "Print Schedule");
     EXPECT_EQ(ws.messages[0].style & 0xF0, 0u);
+}
+
+TEST_F(PdfSchedulePrint, AFileThatCannotBeWrittenIsToldAndTheLastPrintStays) {
+    write_print_file(3);
+    ASSERT_EQ(print_pages(owner, make_pages()), 1);
+    ws.messages.clear();
+    write_print_file(1);
+    const int16_t pages = make_pages();
+    const WriteFaultInstall full_disk([](const std::string&, WriteStep step, int) {
+        return step == WriteStep::write ? ENOSPC : 0;
+    });
+    EXPECT_EQ(print_pages(owner, pages), 0);
+    EXPECT_EQ(message_texts(), std::vector<std::string>{"Print Schedule: Cannot write " +
+                                                        (dir.path() / "out/Schedule.pdf").string() +
+                                                        ": No space left on device"});
+    EXPECT_EQ(ws.messages[0].style & 0xF0, MB_ICONSTOP);
+    EXPECT_EQ(pdf_page_count(), 3u) << "the last print as it was";
+    expect_only_the_print();
+    EXPECT_TRUE(ws.IsWindowEnabled(owner));
+    EXPECT_EQ(print_job.hAbortDlg, 0);
 }
 
 TEST_F(PdfSchedulePrint, AbortDuringPageTwoLeavesNoFurtherPages) {
