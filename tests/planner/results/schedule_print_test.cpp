@@ -87,6 +87,15 @@ protected:
         SchedulePrint::SetUp();
         use_entry("PDF,pdf,out");
     }
+    // The example scenario, with each year's summary: a long schedule.
+    void load_example() {
+        const char* src = std::getenv("QM_SOURCE_DIR");
+        ASSERT_NE(src, nullptr) << "QM_SOURCE_DIR is set by CTest";
+        fs::copy_file(fs::path(src) / "examples/retirement.ret", "plan.ret");
+        planner.szFName = "plan.ret";
+        ASSERT_EQ(get_vazaru(), 1);
+        planner.do_detailed = 1;
+    }
     QtPrintSystem printing;
 };
 
@@ -213,12 +222,7 @@ TEST_F(PdfSchedulePrint, AbortDuringPageTwoLeavesNoFurtherPages) {
 }
 
 TEST_F(PdfSchedulePrint, WholeRunOfAScenarioPrintsEveryPageFile) {
-    const char* src = std::getenv("QM_SOURCE_DIR");
-    ASSERT_NE(src, nullptr) << "QM_SOURCE_DIR is set by CTest";
-    fs::copy_file(fs::path(src) / "examples/retirement.ret", "plan.ret");
-    planner.szFName = "plan.ret";
-    ASSERT_EQ(get_vazaru(), 1);
-    planner.do_detailed = 1;
+    ASSERT_NO_FATAL_FAILURE(load_example());
     LineSink* const before = run_output();
 
     ASSERT_EQ(print_schedule_run(owner), 1) << (ws.messages.empty() ? "" : ws.messages[0].text);
@@ -236,12 +240,7 @@ TEST_F(PdfSchedulePrint, WholeRunOfAScenarioPrintsEveryPageFile) {
 // Every glyph, the dashed rules' too, and everything drawn lies inside 0.4 inch of the
 // sheet's edges on Letter and A4 in both orientations.
 TEST_F(PdfSchedulePrint, EveryPageLiesInsideTheMarginsAtEveryPaperSize) {
-    const char* src = std::getenv("QM_SOURCE_DIR");
-    ASSERT_NE(src, nullptr) << "QM_SOURCE_DIR is set by CTest";
-    fs::copy_file(fs::path(src) / "examples/retirement.ret", "plan.ret");
-    planner.szFName = "plan.ret";
-    ASSERT_EQ(get_vazaru(), 1);
-    planner.do_detailed = 1;
+    ASSERT_NO_FATAL_FAILURE(load_example());
     ASSERT_EQ(print_schedule_run(owner), 1) << (ws.messages.empty() ? "" : ws.messages[0].text);
     int pages = 0;
     while (fs::exists(page_file_name(pages + 1))) ++pages;
