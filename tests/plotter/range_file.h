@@ -9,28 +9,28 @@
 
 namespace qm::test {
 
-struct RangeFileSpec {
+struct RangeFileShape {
     int ages = 12;
     float p10 = 100000, p25 = 200000, p50 = 300000, p75 = 400000, p90 = 500000;
     float rise = 0;
 };
 
-inline RangeData range_data(const RangeFileSpec& spec) {
+inline RangeData range_data(const RangeFileShape& shape) {
     RangeData d;
     d.paths = 1000;
     d.seed = 11;
     d.chance = 0.573;
-    for (int i = 0; i < spec.ages; ++i) {
-        const float up = spec.rise * static_cast<float>(i);
-        d.rows.push_back({60.0f + static_cast<float>(i), spec.p10 + up, spec.p25 + up, spec.p50 + up, spec.p75 + up,
-                          spec.p90 + up, 1.0f - 0.05f * static_cast<float>(i)});
+    for (int i = 0; i < shape.ages; ++i) {
+        const float up = shape.rise * static_cast<float>(i);
+        d.rows.push_back({60.0f + static_cast<float>(i), shape.p10 + up, shape.p25 + up, shape.p50 + up, shape.p75 + up,
+                          shape.p90 + up, 1.0f - 0.05f * static_cast<float>(i)});
     }
     return d;
 }
 
-inline void write_range(const std::string& path, const RangeFileSpec& spec = {}) {
+inline void write_range(const std::string& path, const RangeFileShape& shape = {}) {
     std::string why;
-    ASSERT_TRUE(write_range_file(path, range_data(spec), &why)) << why;
+    ASSERT_TRUE(write_range_file(path, range_data(shape), &why)) << why;
 }
 
 }  // namespace qm::test
