@@ -64,7 +64,7 @@ const std::vector<MenuItemSpec>& vazaru_menu() {
           {"In&coming / Outgoing", CM_GRAPH_IN_OUT},
           {"&Incoming", CM_GRAPH_INCOMING},
           {"&Outgoing", CM_GRAPH_OUTGOING}}},
-        {"&Help", {{"&Table Of Contents", CM_HELP_CONTENTS}, {"&Help On Help", CM_HELP_ON_HELP}}},
+        {"&Help", {{"&Table Of Contents", CM_HELP_CONTENTS, "F1"}, {"&Help On Help", CM_HELP_ON_HELP}}},
     };
     return menu;
 }
