@@ -42,6 +42,7 @@ const Harness harnesses[] = {
     {"refinance", fuzz::fuzz_refinance},
     {"amortisation", fuzz::fuzz_amortisation},
     {"range_reader", fuzz::fuzz_range_reader},
+    {"history_table", fuzz::fuzz_history_table},
 };
 
 // The files of tests/fuzz/<kind>/<name>, in name order; none when the folder is missing.

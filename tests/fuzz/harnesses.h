@@ -12,6 +12,7 @@ int fuzz_accounts_file(const uint8_t* data, size_t size);
 int fuzz_finance_dat(const uint8_t* data, size_t size);
 int fuzz_plot_reader(const uint8_t* data, size_t size);
 int fuzz_range_reader(const uint8_t* data, size_t size);
+int fuzz_history_table(const uint8_t* data, size_t size);
 int fuzz_printer_settings(const uint8_t* data, size_t size);
 int fuzz_print_file(const uint8_t* data, size_t size);
 int fuzz_engine_run(const uint8_t* data, size_t size);
