@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/base/atomic_file.h"
 #include "common/base/file_checks.h"
 #include "common/base/rand15.h"
 #include "common/base/version.h"
@@ -29,6 +30,8 @@
 #include "planner/results/schedule_file.h"
 #include "planner/services/event_descriptions.h"
 #include "planner/simulation/chance.h"
+#include "planner/simulation/safe_spending.h"
+#include "planner/simulation/sensitivity.h"
 #include "plotdata/plot_reader.h"
 
 namespace qm {
@@ -102,7 +105,7 @@ int prepare_run(const CliOptions& opts, const std::function<int()>& messages_sho
 
     if (!readable(opts.scenario)) return fail("cannot read " + opts.scenario);
     int shown = messages_shown();
-    if ((opts.random || opts.chance) && readable("finance.dat")) {
+    if ((opts.random || opts.simulates()) && readable("finance.dat")) {
         read_from_datfile();                      // only its random-rate bounds matter here
         if (messages_shown() != shown) return 2;  // refused as damaged, with its message
     }
@@ -115,7 +118,7 @@ int prepare_run(const CliOptions& opts, const std::function<int()>& messages_sho
     planner.show_accounts = opts.accounts ? 1 : 0;
     planner.t_do_random = opts.random ? 1 : 0;
 
-    if (!opts.chance && start_age_prompt_needed() && !opts.start_age)
+    if (!opts.simulates() && start_age_prompt_needed() && !opts.start_age)
         return fail(opts.scenario + ": its start age cannot be used; give one with --start-age AGE");
     return 0;
 }
@@ -176,27 +179,73 @@ int run_print(const CliOptions& opts) {
     return status;
 }
 
+// Writes text to standard output; the exit status.
+int put_out(const std::string& text) {
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0)
+        return fail(std::string("cannot write standard output: ") + std::strerror(errno));
+    return 0;
+}
+
+// Reads the scenario for a simulation and checks that it can be simulated and that the
+// --csv file destroys nothing; 0 when it can start, else the exit status.
+int prepare_simulation(const CliOptions& opts, ConsolePlatform& console) {
+    if (int status = prepare_run(opts, [&console] { return console.messages_shown(); })) return status;
+    if (const auto why = chance_refusal()) return fail(opts.scenario + ": " + *why);
+    const std::string clash = output_clash(opts, opts.csv);
+    if (!clash.empty()) return fail(clash);
+    return 0;
+}
+
+// The paths and seed of a simulation: as given, else default_paths and a seed from the clock.
+ChanceOptions simulation_options(const CliOptions& opts, int default_paths) {
+    ChanceOptions options;
+    options.paths = opts.paths.value_or(default_paths);
+    options.seed = opts.seed ? *opts.seed : chance_seed_from_clock();
+    return options;
+}
+
 // Many random runs of the scenario: the summary and the table on standard output, or the
 // summary there and the table in the --csv file.
 int run_chance(const CliOptions& opts) {
     ConsolePlatform console(PROGRAM);
     const PlatformInstall install(&console);
-    if (int status = prepare_run(opts, [&console] { return console.messages_shown(); })) return status;
-    if (const auto why = chance_refusal()) return fail(opts.scenario + ": " + *why);
-    const std::string clash = output_clash(opts, opts.csv);
-    if (!clash.empty()) return fail(clash);
+    if (int status = prepare_simulation(opts, console)) return status;
 
-    ChanceOptions options;
-    options.paths = opts.paths.value_or(options.paths);
-    options.seed = opts.seed ? *opts.seed : chance_seed_from_clock();
-    const ChanceResult result = simulate_chance(options);
-
+    const ChanceResult result = simulate_chance(simulation_options(opts, ChanceOptions().paths));
     std::string why;
     if (opts.csv && !write_chance_csv(*opts.csv, result, &why)) return fail("cannot write " + *opts.csv + ": " + why);
-    const std::string text = chance_summary(result) + (opts.csv ? "" : "\n" + chance_table(result));
-    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0)
-        return fail(std::string("cannot write standard output: ") + std::strerror(errno));
-    return 0;
+    return put_out(chance_summary(result) + (opts.csv ? "" : "\n" + chance_table(result)));
+}
+
+// The safe spending: its line, with --verbose after the trial log.
+int run_spending(const CliOptions& opts) {
+    ConsolePlatform console(PROGRAM);
+    const PlatformInstall install(&console);
+    if (int status = prepare_simulation(opts, console)) return status;
+    std::string why;
+    const std::optional<SpendingEvents> events = spending_events(scenario, opts.event.value_or(0), &why);
+    if (!events) return fail(opts.scenario + ": " + why);
+
+    const SpendingAnswer answer =
+        find_safe_spending(scenario, *events, opts.target.value_or(SPENDING_DEFAULT_TARGET),
+                           simulation_options(opts, SPENDING_DEFAULT_PATHS), settings_of_this_thread());
+    return put_out((opts.verbose ? spending_log(answer) : "") + spending_summary(answer));
+}
+
+// The sensitivity table on standard output, or its first line there and the table in the
+// --csv file.
+int run_sensitivity(const CliOptions& opts) {
+    ConsolePlatform console(PROGRAM);
+    const PlatformInstall install(&console);
+    if (int status = prepare_simulation(opts, console)) return status;
+
+    const SensitivityTable table = find_sensitivity(scenario, simulation_options(opts, SPENDING_DEFAULT_PATHS),
+                                                    settings_of_this_thread());
+    std::string why;
+    if (opts.csv && !write_file_atomically(*opts.csv, sensitivity_csv(table), nullptr, &why))
+        return fail("cannot write " + *opts.csv + ": " + why);
+    const std::string text = sensitivity_text(table);
+    return put_out(opts.csv ? text.substr(0, text.find('\n') + 1) : text);
 }
 
 }  // namespace
@@ -215,6 +264,8 @@ int planner_main(int argc, char** argv, WindowStart start_window) {
     // than ending the program before it can clean up.
     std::signal(SIGPIPE, SIG_IGN);
     if (opts.chance) return run_chance(opts);
+    if (opts.spending) return run_spending(opts);
+    if (opts.sensitivity) return run_sensitivity(opts);
     return opts.print ? run_print(opts) : run_schedule(opts);
 }
 

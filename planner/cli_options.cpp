@@ -5,6 +5,7 @@
 
 #include "common/base/cfmt.h"
 #include "common/base/text.h"
+#include "planner/model/records.h"
 #include "planner/simulation/chance.h"
 
 namespace qm {
@@ -15,6 +16,8 @@ const char* const CLI_USAGE =
     "       quillmor --schedule FILE.ret [options]\n"
     "       quillmor --print FILE.ret [options]\n"
     "       quillmor --chance FILE.ret [--paths N] [--seed S] [--csv OUT]\n"
+    "       quillmor --spending FILE.ret [--target T] [--event K] [--paths N] [--seed S] [--verbose]\n"
+    "       quillmor --sensitivity FILE.ret [--paths N] [--seed S] [--csv OUT]\n"
     "\n"
     "Runs the scenario FILE.ret once, without a window, and writes its schedule as the\n"
     "schedule window's SAVE does (scenario description, initial rates, one block per\n"
@@ -42,6 +45,16 @@ const char* const CLI_USAGE =
     "worth percentiles and the share of runs still solvent at every age; --csv OUT writes\n"
     "the table to OUT as CSV instead. No other file is written.\n"
     "\n"
+    "--spending finds the largest whole amount a year that the withdrawals can take with a\n"
+    "chance of success of at least T per cent (default 90): the amount of the K-th event as\n"
+    "the scenario view lists them (from 1; it must be a withdrawal), or by default that of\n"
+    "the first withdrawal, every other withdrawal and smart minimum moving in proportion.\n"
+    "Every trial runs the same N paths (default 10000) of the seed S; --verbose adds one\n"
+    "line per trial. --sensitivity prints the chance of success with each account's rate\n"
+    "moved by 1 point, the inflation rate by 1 point, the tax rate by 5 points, each\n"
+    "withdrawal's and deposit's amount by 10 per cent and the end age by 5 years, each on\n"
+    "its own (N paths, default 10000), largest change first; --csv OUT writes it as CSV.\n"
+    "\n"
     "Exit status: 0 after a complete run (with --print: every page handed to the printer),\n"
     "2 on bad input or a write that failed (nothing is written then: the old files stay)\n"
     "or a print that failed.\n";
@@ -62,15 +75,19 @@ bool parse_cli(const std::vector<std::string>& args, CliOptions& opts, std::stri
             opts.help = true;
         } else if (a == "--version") {
             opts.version = true;
-        } else if (a == "--schedule" || a == "--print" || a == "--chance") {
+        } else if (a == "--schedule" || a == "--print" || a == "--chance" || a == "--spending" ||
+                   a == "--sensitivity") {
             if (!opts.scenario.empty()) {
                 error = "option " + a +
-                        " comes after a scenario already given; give one of --schedule, --print and --chance";
+                        " comes after a scenario already given; give one of --schedule, --print, --chance, "
+                        "--spending and --sensitivity";
                 return false;
             }
             if (!value(opts.scenario)) return false;
             opts.print = a == "--print";
             opts.chance = a == "--chance";
+            opts.spending = a == "--spending";
+            opts.sensitivity = a == "--sensitivity";
         } else if (a == "--detailed") {
             opts.detailed = true;
         } else if (a == "--accounts") {
@@ -92,6 +109,25 @@ bool parse_cli(const std::vector<std::string>& args, CliOptions& opts, std::stri
                 opts.seed = static_cast<uint32_t>(n);
             else
                 opts.paths = static_cast<int>(n);
+        } else if (a == "--target") {
+            if (!value(v)) return false;
+            char* end = nullptr;
+            const double t = std::strtod(v.c_str(), &end);
+            if (v.empty() || *end != '\0' || !(t > 0 && t <= 100)) {
+                error = "option --target needs a per cent above 0 and at most 100, not '" + v + "'";
+                return false;
+            }
+            opts.target = t;
+        } else if (a == "--event") {
+            if (!value(v)) return false;
+            unsigned long long k = 0;
+            if (!parse_whole(v, 1, MAX_EVENTS, k)) {
+                error = cfmt("option --event needs a whole number from 1 to %d, not '%s'", MAX_EVENTS, v.c_str());
+                return false;
+            }
+            opts.event = static_cast<int>(k);
+        } else if (a == "--verbose") {
+            opts.verbose = true;
         } else if (a == "--csv") {
             if (!value(v)) return false;
             opts.csv = v;
@@ -121,30 +157,43 @@ bool parse_cli(const std::vector<std::string>& args, CliOptions& opts, std::stri
     }
     if (opts.help || opts.version) return true;
     const bool run_options = opts.detailed || opts.accounts || opts.random || opts.seed || opts.output ||
-                             opts.start_age || opts.paths || opts.csv;
+                             opts.start_age || opts.paths || opts.csv || opts.target || opts.event || opts.verbose;
     if (!opts.window_scenario.empty() && (!opts.scenario.empty() || run_options)) {
         error = "a scenario to open in the window goes alone: a run without it needs --schedule FILE.ret, --print "
-                "FILE.ret or --chance FILE.ret";
+                "FILE.ret, --chance FILE.ret, --spending FILE.ret or --sensitivity FILE.ret";
         return false;
     }
     if (opts.scenario.empty() && run_options) {
-        error = "these options need --schedule FILE.ret, --print FILE.ret or --chance FILE.ret";
+        error = "these options need --schedule FILE.ret, --print FILE.ret, --chance FILE.ret, --spending FILE.ret or "
+                "--sensitivity FILE.ret";
         return false;
     }
-    if (opts.chance) {
+    const std::pair<bool, const char*> spending_options[] = {
+        {bool(opts.target), "--target"}, {bool(opts.event), "--event"}, {opts.verbose, "--verbose"}};
+    for (const auto& [given, name] : spending_options) {
+        if (!given || opts.spending) continue;
+        error = std::string("option ") + name + " goes with --spending";
+        return false;
+    }
+    if (opts.spending && opts.csv) {
+        error = "option --csv goes with --chance or --sensitivity, not with --spending";
+        return false;
+    }
+    if (opts.simulates()) {
         const std::pair<bool, const char*> single_run_options[] = {
             {opts.detailed, "--detailed"},   {opts.accounts, "--accounts"},         {opts.random, "--random"},
             {bool(opts.output), "--output"}, {bool(opts.start_age), "--start-age"},
         };
         for (const auto& [given, name] : single_run_options) {
             if (!given) continue;
-            error = std::string("option ") + name + " goes with --schedule or --print, not with --chance";
+            error = std::string("option ") + name + " goes with --schedule or --print, not with " +
+                    (opts.chance ? "--chance" : opts.spending ? "--spending" : "--sensitivity");
             return false;
         }
         return true;
     }
     if (opts.paths) {
-        error = "option --paths goes with --chance";
+        error = "option --paths goes with --chance, --spending or --sensitivity";
         return false;
     }
     if (opts.print && (opts.output || opts.csv)) {

@@ -24,6 +24,15 @@ struct CliOptions {
     bool chance = false;
     std::optional<int> paths;
     std::optional<std::string> csv;
+    // --spending: the safe spending; --sensitivity: what moves the chance most. Both
+    // simulate as --chance does.
+    bool spending = false;
+    bool sensitivity = false;
+    std::optional<double> target;  // per cent, above 0 and at most 100
+    std::optional<int> event;      // the K-th event as the scenario view lists them
+    bool verbose = false;          // the trial log
+    // Whether the run simulates many random runs: --chance, --spending or --sensitivity.
+    bool simulates() const { return chance || spending || sensitivity; }
 };
 
 // Fills opts from the arguments after the program name; on a bad argument returns

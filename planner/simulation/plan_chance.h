@@ -1,0 +1,34 @@
+#pragma once
+// The chance of success of a plan given as a value: the one place where the analyses of
+// moved plans (safe spending, sensitivity) reach the simulation.
+#include <atomic>
+#include <optional>
+#include <string>
+
+#include "common/base/clock.h"
+#include "planner/engine/run_state.h"
+#include "planner/model/state.h"
+#include "planner/simulation/chance.h"
+
+namespace qm {
+
+// What a simulation runs with besides the plan: the planner's settings (the finance.dat
+// random bounds, the birthday), the run state a run starts from and the time, as the
+// thread that made it saw them.
+struct SimulationSettings {
+    PlannerState planner;
+    RunState run;
+    LocalTime now;
+};
+
+SimulationSettings settings_of_this_thread();
+
+// Why the plan cannot be simulated, as chance_refusal says it; none when it can.
+std::optional<std::string> plan_refusal(const ScenarioState& plan, const SimulationSettings& settings);
+
+// simulate_chance of the plan with the settings, on a thread of its own, so that the
+// caller's records stay as they were.
+ChanceResult simulate_plan(const ScenarioState& plan, const ChanceOptions& options, const SimulationSettings& settings,
+                           std::atomic<int>* paths_done = nullptr, const std::atomic<bool>* cancel = nullptr);
+
+}  // namespace qm

@@ -1,0 +1,50 @@
+#pragma once
+// The sensitivity of a plan's chance of success: the chance with each main assumption
+// moved on its own (plan_assumptions), every simulation with the same paths and seed,
+// in a table sorted by the larger of each row's two changes, largest first.
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "planner/simulation/plan_chance.h"
+#include "planner/simulation/plan_moves.h"
+
+namespace qm {
+
+struct SensitivityLine {
+    std::string label;
+    double minus = 0;  // the chance (0 to 1) with the assumption moved down; the base chance
+                       // for one that only moves up
+    double plus = 0;   // and moved up
+    bool moves_down = true;
+};
+
+struct SensitivityTable {
+    double base = 0;  // the plan's own chance
+    int paths = 0;
+    uint32_t seed = 0;
+    std::vector<SensitivityLine> lines;  // largest change first
+    bool cancelled = false;              // nothing else is set then
+};
+
+// How far a table has come: the simulations done of `simulations`.
+struct SensitivityProgress {
+    std::atomic<int> done{0};
+    std::atomic<int> simulations{0};
+};
+
+SensitivityTable find_sensitivity(const ScenarioState& plan, const ChanceOptions& options,
+                                  const SimulationSettings& settings, SensitivityProgress* progress = nullptr,
+                                  const std::atomic<bool>* cancel = nullptr);
+
+// "Base chance of success: 57.30%, 10000 paths, seed 11", then a header line and one line
+// per assumption: its label and the changes in points with two decimals ("+1.20"; "-"
+// for an assumption that only moves up).
+std::string sensitivity_text(const SensitivityTable& table);
+
+// The table as CSV: "assumption,minus,plus" with the chances in per cent (minus empty for
+// an assumption that only moves up), the base chance first as the row "base".
+std::string sensitivity_csv(const SensitivityTable& table);
+
+}  // namespace qm
