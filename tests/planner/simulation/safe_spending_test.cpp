@@ -1,0 +1,108 @@
+#include "planner/simulation/safe_spending.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstring>
+#include <thread>
+
+#include "planner/simulation/sensitivity.h"
+#include "simulation_fixture.h"
+
+namespace qm::test {
+namespace {
+
+using SafeSpendingTest = SimulationTest;
+
+ChanceOptions paths_and_seed(int paths, uint32_t seed) {
+    ChanceOptions o;
+    o.paths = paths;
+    o.seed = seed;
+    return o;
+}
+
+// 100,000 of investment savings at a fixed 5 % (no random bounds, no tax, no inflation)
+// and a withdrawal of W a year from 60 to the end age 70: ten withdrawals at 60 to 69
+// (70 is the closing row), each before the year's interest. The savings last while
+// W <= B (1 + r)^9 r / ((1 + r)^10 - 1) = 100000 * 1.5513282 * 0.05 / 0.6288946 = 12333.77:
+// every path alike, so the chance is 1 up to 12,333 and 0 from 12,334.
+TEST_F(SafeSpendingTest, ThePlanOfAFixedRateFindsTheLargestAmountThatDoesNotOverdraw) {
+    INITIAL_VALUES& iv = scenario.initial_values;
+    iv.age_now = 60;
+    iv.end_age = 70;
+    iv.magic_stuff = 1;
+    iv.tax_rate = 0;
+    iv.inflation_rate = 0;
+    add_account("Savings", ACC_INVESTMENT, 100000, 5);
+    add_event(EVENT_WITHDRAWAL, "Living", 60, 70).amount = 5000;
+    const ScenarioState plan = scenario;
+
+    std::string why;
+    const auto events = spending_events(plan, 0, &why);
+    ASSERT_TRUE(events) << why;
+    const SpendingAnswer a =
+        find_safe_spending(plan, *events, 90, paths_and_seed(100, 5), settings_of_this_thread());
+    ASSERT_EQ(a.search.outcome, SpendingOutcome::found);
+    EXPECT_EQ(a.search.amount, 12333);
+    EXPECT_EQ(a.search.chance, 1.0);
+    EXPECT_EQ(a.search.next_chance, 0.0);
+    EXPECT_EQ(spending_summary(a),
+              "Safe spending: 12,333 a year at age 60 (chance 100.00%; 12,334 gives 0.00%), 100 paths, seed 5\n");
+    EXPECT_EQ(std::memcmp(&plan, &scenario, sizeof plan), 0) << "the plan searched is left as it was";
+}
+
+TEST_F(SafeSpendingTest, APlanWhoseSavingsNeverLastHasNoAnswer) {
+    // Debts from the start: even without withdrawals the savings are overdrawn.
+    fixed_rate_plan(1000, 500);
+    DATA& loan = add_event(EVENT_LOAN, "Boat", 56, 70);
+    loan.amount = 200000;
+    loan.rate = 9;
+    loan.no_years = 10;
+    loan.to = static_cast<int16_t>(scenario.AccountData.accinfo[0].id);
+    loan.down_payment = 150000;
+    const ScenarioState plan = scenario;
+    ASSERT_FALSE(plan_refusal(plan, settings_of_this_thread()));
+    const SpendingAnswer a = find_safe_spending(plan, *spending_events(plan, 0, nullptr), 90,
+                                                paths_and_seed(100, 5), settings_of_this_thread());
+    EXPECT_EQ(a.search.outcome, SpendingOutcome::none_meets);
+    EXPECT_EQ(spending_summary(a),
+              "Safe spending: none: even 0 a year misses the target of 90% (chance 0.00%), 100 paths, seed 5\n");
+}
+
+TEST_F(SafeSpendingTest, ACancelledSearchStopsAndSaysSo) {
+    read_example();
+    const ScenarioState plan = scenario;
+    std::atomic<bool> cancel{false};
+    SpendingProgress progress;
+    SpendingAnswer a;
+    std::thread search([&] {
+        a = find_safe_spending(plan, *spending_events(plan, 0, nullptr), 90, paths_and_seed(100000, 1),
+                               settings_of_this_thread(), &progress, &cancel);
+    });
+    while (progress.paths < 100) std::this_thread::yield();
+    cancel = true;
+    search.join();
+    EXPECT_EQ(a.search.outcome, SpendingOutcome::cancelled);
+    EXPECT_EQ(spending_summary(a), "Safe spending: cancelled\n");
+}
+
+TEST_F(SafeSpendingTest, ASensitivityRowIsTheChanceOfEachMovedPlan) {
+    read_example();
+    const ScenarioState plan = scenario;
+    const ChanceOptions o = paths_and_seed(300, 9);
+    const SimulationSettings settings = settings_of_this_thread();
+    const SensitivityTable t = find_sensitivity(plan, o, settings);
+    ASSERT_FALSE(t.cancelled);
+    EXPECT_EQ(t.base, simulate(300, 9).chance);
+    // Sorted by the larger change, largest first.
+    for (std::size_t k = 1; k < t.lines.size(); ++k) {
+        const auto change = [&](const SensitivityLine& l) {
+            return std::max(std::fabs(l.minus - t.base), std::fabs(l.plus - t.base));
+        };
+        EXPECT_GE(change(t.lines[k - 1]), change(t.lines[k])) << k;
+    }
+}
+
+}  // namespace
+}  // namespace qm::test
