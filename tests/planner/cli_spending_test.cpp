@@ -1,0 +1,201 @@
+// quillmor --spending and --sensitivity, checked against independent --chance runs of
+// the moved plans, each written by changing the scenario file's bytes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "planner/cli_options.h"
+#include "support/run_program.h"
+#include "support/state_fixture.h"
+#include "support/temp_working_dir.h"
+
+namespace qm::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(CliSpendingOptions, ParsesTheAnalysesAndRefusesBadArguments) {
+    struct Case {
+        std::vector<std::string> args;
+        bool ok;
+        std::string error_names;
+    };
+    const Case cases[] = {
+        {{"--spending", "a.ret"}, true, ""},
+        {{"--spending", "a.ret", "--target", "92.5", "--event", "3", "--paths", "500", "--seed", "1", "--verbose"},
+         true, ""},
+        {{"--spending", "a.ret", "--target", "100"}, true, ""},
+        {{"--spending", "a.ret", "--target", "0"}, false, "--target"},
+        {{"--spending", "a.ret", "--target", "100.5"}, false, "--target"},
+        {{"--spending", "a.ret", "--target", "ninety"}, false, "--target"},
+        {{"--spending", "a.ret", "--target", "nan"}, false, "--target"},
+        {{"--spending", "a.ret", "--event", "0"}, false, "--event"},
+        {{"--spending", "a.ret", "--event", "91"}, false, "--event"},
+        {{"--spending", "a.ret", "--csv", "o.csv"}, false, "--csv"},
+        {{"--spending", "a.ret", "--random"}, false, "--random"},
+        {{"--spending", "a.ret", "--chance", "b.ret"}, false, "--chance"},
+        {{"--chance", "a.ret", "--target", "90"}, false, "--spending"},
+        {{"--sensitivity", "a.ret", "--verbose"}, false, "--spending"},
+        {{"--sensitivity", "a.ret", "--event", "2"}, false, "--spending"},
+        {{"--sensitivity", "a.ret", "--paths", "200", "--seed", "3", "--csv", "o.csv"}, true, ""},
+        {{"--sensitivity", "a.ret", "--output", "o.sch"}, false, "--output"},
+        {{"--target", "90"}, false, "--spending"},
+    };
+    for (const auto& c : cases) {
+        CliOptions opts;
+        std::string error;
+        EXPECT_EQ(parse_cli(c.args, opts, error), c.ok) << c.args[0] << " " << c.args.back() << " " << error;
+        if (!c.ok) {
+            EXPECT_NE(error.find(c.error_names), std::string::npos) << error;
+        }
+    }
+}
+
+// Byte offsets of the scenario file: the initial values, then the events.
+constexpr std::size_t TAX_RATE_AT = 48;
+constexpr std::size_t EVENTS_AT = 80;
+constexpr std::size_t EVENT_SIZE = 160;
+constexpr std::size_t TYPE_AT = 16;
+constexpr std::size_t AMOUNT_AT = 18;
+
+class SpendingProgram : public CleanState {
+protected:
+    TempWorkingDir dir;
+    const std::string program = built_program("quillmor");
+    std::vector<char> example;
+
+    void SetUp() override {
+        const char* src = std::getenv("QM_SOURCE_DIR");
+        ASSERT_NE(src, nullptr) << "QM_SOURCE_DIR is set by CTest";
+        fs::copy_file(fs::path(src) / "examples/retirement.ret", "plan.ret");
+        std::ifstream in("plan.ret", std::ios::binary);
+        example.assign(std::istreambuf_iterator<char>(in), {});
+    }
+
+    int16_t events() const {
+        int16_t n;
+        std::memcpy(&n, example.data(), 2);
+        return n;
+    }
+    static float float_at(const std::vector<char>& bytes, std::size_t at) {
+        float v;
+        std::memcpy(&v, bytes.data() + at, 4);
+        return v;
+    }
+    static void set_float(std::vector<char>& bytes, std::size_t at, float v) { std::memcpy(bytes.data() + at, &v, 4); }
+    int16_t type_of(int i) const {
+        int16_t t;
+        std::memcpy(&t, example.data() + EVENTS_AT + EVENT_SIZE * i + TYPE_AT, 2);
+        return t;
+    }
+    static void write(const std::string& path, const std::vector<char>& bytes) {
+        std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+
+    // The example with every event of the kind given its amount changed by change.
+    std::vector<char> with_amounts(int16_t kind, float (*change)(float)) const {
+        std::vector<char> bytes = example;
+        for (int i = 0; i < events(); ++i)
+            if (type_of(i) == kind) {
+                const std::size_t at = EVENTS_AT + EVENT_SIZE * i + AMOUNT_AT;
+                set_float(bytes, at, change(float_at(bytes, at)));
+            }
+        return bytes;
+    }
+
+    // The chance in per cent with two decimals that --chance finds for the file.
+    std::string chance_of(const std::string& path, const std::string& paths, const std::string& seed) {
+        const ProgramResult r = run_program(program, {"--chance", path, "--paths", paths, "--seed", seed});
+        EXPECT_EQ(r.exit_status, 0) << r.err;
+        std::smatch m;
+        const int n = std::stoi(paths);
+        if (std::regex_search(r.out, m, std::regex("Savings run out on (\\d+) paths")))
+            return percent(100.0 * (n - std::stoi(m[1])) / n);
+        EXPECT_NE(r.out.find("Savings last on every path"), std::string::npos) << r.out;
+        return percent(100.0);
+    }
+    static std::string percent(double v) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.2f", v);
+        return text;
+    }
+};
+
+TEST_F(SpendingProgram, TheExamplesAnswerMeetsTheTargetAndOneMoreDoesNot) {
+    // Event 5 as the scenario view lists the example: "Living expenses", its withdrawal.
+    const std::vector<std::string> args{"--spending", "plan.ret", "--event", "5", "--paths", "2000", "--seed", "11"};
+    const ProgramResult r = run_program(program, args);
+    ASSERT_EQ(r.exit_status, 0) << r.err;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(r.out, m,
+                                 std::regex("Safe spending: ([0-9,]+) a year at age 62 \\(chance ([0-9.]+)%; ([0-9,]+) "
+                                            "gives ([0-9.]+)%\\), 2000 paths, seed 11\n")))
+        << r.out;
+    const auto whole = [](std::string text) {
+        text.erase(std::remove(text.begin(), text.end(), ','), text.end());
+        return std::stol(text);
+    };
+    const long a = whole(m[1]);
+    EXPECT_EQ(whole(m[3]), a + 1);
+    EXPECT_GE(std::stod(m[2]), 90.0);
+    EXPECT_LT(std::stod(m[4]), 90.0);
+
+    static long amount;
+    amount = a;
+    write("a.ret", with_amounts(6, [](float) { return static_cast<float>(amount); }));
+    write("a1.ret", with_amounts(6, [](float) { return static_cast<float>(amount + 1); }));
+    EXPECT_EQ(chance_of("a.ret", "2000", "11"), std::string(m[2]));
+    EXPECT_EQ(chance_of("a1.ret", "2000", "11"), std::string(m[4]));
+
+    // The same bytes again with the seed; the trial log ends with the answer's line.
+    EXPECT_EQ(run_program(program, args).out, r.out);
+    std::vector<std::string> verbose = args;
+    verbose.push_back("--verbose");
+    const ProgramResult logged = run_program(program, verbose);
+    EXPECT_EQ(logged.out.substr(logged.out.size() - r.out.size()), r.out);
+    EXPECT_EQ(logged.out.rfind("trial 1: 0 a year, chance 100.00% (meets)\ntrial 2: 55,000 a year, chance ", 0), 0u)
+        << logged.out;
+}
+
+TEST_F(SpendingProgram, AnEventThatIsNoWithdrawalIsRefusedWithOneLine) {
+    const ProgramResult r = run_program(program, {"--spending", "plan.ret", "--event", "1"});
+    EXPECT_EQ(r.exit_status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "quillmor: plan.ret: event 1 is no withdrawal\n");
+}
+
+TEST_F(SpendingProgram, ASensitivityRowIsTheChanceOfTwoMovedPlans) {
+    const ProgramResult r =
+        run_program(program, {"--sensitivity", "plan.ret", "--paths", "1000", "--seed", "3", "--csv", "s.csv"});
+    ASSERT_EQ(r.exit_status, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("Base chance of success: ", 0), 0u) << r.out;
+    const std::string csv = read_file("s.csv");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(csv, m, std::regex("\nbase,([0-9.]+),")));
+    EXPECT_EQ(std::string(m[1]), chance_of("plan.ret", "1000", "3"));
+    // The tax rate, 15 at the start and 12 from the rate change at 65, by 5 points.
+    ASSERT_TRUE(std::regex_search(csv, m, std::regex("\nTax rate \\+/-5 points,([0-9.]+),([0-9.]+)\n"))) << csv;
+    for (const float by : {-5.0f, 5.0f}) {
+        std::vector<char> moved = example;
+        set_float(moved, TAX_RATE_AT, float_at(moved, TAX_RATE_AT) + by);
+        for (int i = 0; i < events(); ++i)
+            if (type_of(i) == 1) {
+                const std::size_t at = EVENTS_AT + EVENT_SIZE * i + AMOUNT_AT;
+                set_float(moved, at, float_at(moved, at) + by);
+            }
+        write("tax.ret", moved);
+        EXPECT_EQ(chance_of("tax.ret", "1000", "3"), std::string(m[by < 0 ? 1 : 2])) << by;
+    }
+}
+
+}  // namespace
+}  // namespace qm::test
