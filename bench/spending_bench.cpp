@@ -1,0 +1,85 @@
+// Safe spending and sensitivity of the bundled example at 10,000 paths on all cores, and
+// how soon a cancel ends a search.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "common/winsys/headless_platform.h"
+#include "planner/model/scenario_files.h"
+#include "planner/program_state.h"
+#include "planner/simulation/safe_spending.h"
+#include "planner/simulation/sensitivity.h"
+
+namespace qm {
+namespace {
+
+ScenarioState example() {
+    reset_program_state();
+    HeadlessPlatform quiet;
+    planner.szFName = QM_SOURCE_ROOT "/examples/retirement.ret";
+    if (get_vazaru() != 1) std::abort();
+    return scenario;
+}
+
+ChanceOptions ten_thousand_paths(uint32_t seed) {
+    ChanceOptions o;
+    o.paths = SPENDING_DEFAULT_PATHS;
+    o.seed = seed;
+    return o;
+}
+
+// trials is the number of simulations a search made.
+void BM_SafeSpendingExample10000Paths(benchmark::State& state) {
+    const ScenarioState plan = example();
+    const SpendingEvents events = *spending_events(plan, 0, nullptr);
+    const SimulationSettings settings = settings_of_this_thread();
+    uint32_t seed = 11;
+    std::size_t trials = 0;
+    for (auto _ : state) {
+        const SpendingAnswer a =
+            find_safe_spending(plan, events, SPENDING_DEFAULT_TARGET, ten_thousand_paths(seed++), settings);
+        if (a.search.outcome != SpendingOutcome::found) state.SkipWithError("no answer");
+        trials = a.search.trials.size();
+    }
+    state.counters["trials"] = static_cast<double>(trials);
+}
+BENCHMARK(BM_SafeSpendingExample10000Paths)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SensitivityExample10000Paths(benchmark::State& state) {
+    const ScenarioState plan = example();
+    const SimulationSettings settings = settings_of_this_thread();
+    uint32_t seed = 11;
+    for (auto _ : state) {
+        const SensitivityTable t = find_sensitivity(plan, ten_thousand_paths(seed++), settings);
+        benchmark::DoNotOptimize(t.base);
+        state.counters["rows"] = static_cast<double>(t.lines.size());
+    }
+}
+BENCHMARK(BM_SensitivityExample10000Paths)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The time from setting the cancel flag to the search's return, in the middle of a trial.
+void BM_SafeSpendingCancel(benchmark::State& state) {
+    const ScenarioState plan = example();
+    const SpendingEvents events = *spending_events(plan, 0, nullptr);
+    const SimulationSettings settings = settings_of_this_thread();
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::atomic<bool> cancel{false};
+        SpendingProgress progress;
+        std::thread search([&] {
+            find_safe_spending(plan, events, SPENDING_DEFAULT_TARGET, ten_thousand_paths(1), settings, &progress,
+                               &cancel);
+        });
+        while (progress.trials < 2 || progress.paths < SPENDING_DEFAULT_PATHS / 2) std::this_thread::yield();
+        state.ResumeTiming();
+        cancel = true;
+        search.join();
+    }
+}
+BENCHMARK(BM_SafeSpendingCancel)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+
+}  // namespace
+}  // namespace qm
