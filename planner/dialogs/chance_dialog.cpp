@@ -2,9 +2,12 @@
 
 #include <atomic>
 #include <cstdint>
+#include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "common/base/cfmt.h"
@@ -19,7 +22,10 @@
 #include "planner/services/file_dialogs.h"
 #include "planner/services/help_topics.h"
 #include "planner/services/plotter_start.h"
+#include "planner/dialogs/sensitivity_dialog.h"
 #include "planner/simulation/chance.h"
+#include "planner/simulation/safe_spending.h"
+#include "planner/simulation/sensitivity.h"
 #include "plotdata/plot_reader.h"
 #include "plotdata/range_file.h"
 
@@ -60,6 +66,37 @@ void warn(HWND hDlg, const std::string& text, const char* caption) {
     platform().MessageBox(hDlg, text, caption, MB_OK | MB_ICONEXCLAMATION);
 }
 
+// A text without its last newline, for a static text.
+std::string without_last_newline(std::string text) {
+    if (!text.empty() && text.back() == '\n') text.pop_back();
+    return text;
+}
+
+// Whether the withdrawals two plans list are the same ones with the same figures.
+bool same_withdrawals(const ScenarioState& a, const ScenarioState& b) {
+    const std::vector<int> la = listed_events(a), lb = listed_events(b);
+    if (la.size() != lb.size()) return false;
+    for (std::size_t k = 0; k < la.size(); ++k) {
+        const DATA &x = a.data[static_cast<std::size_t>(la[k])], &y = b.data[static_cast<std::size_t>(lb[k])];
+        if (x.type != y.type) return false;
+        if (x.type == EVENT_WITHDRAWAL &&
+            (x.start_age != y.start_age || x.end_age != y.end_age || x.amount != y.amount || x.taxes != y.taxes ||
+             x.once != y.once || x.from != y.from))
+            return false;
+    }
+    return true;
+}
+
+// What "Use this amount" asks before it changes the scenario.
+std::string use_question(const ScenarioState& plan, const SpendingEvents& events, long long amount) {
+    const std::string a = whole_amount_text(amount);
+    const std::string name = field_text(plan.data[static_cast<std::size_t>(events.event)].name);
+    if (events.every_withdrawal)
+        return "Put " + a + " a year into the withdrawal \"" + name +
+               "\" and change every other withdrawal in proportion?";
+    return "Put " + a + " a year into the withdrawal \"" + name + "\"?";
+}
+
 // What the simulating thread starts from: the interface thread's records and clock, since
 // each thread has records of its own.
 struct RunStart {
@@ -87,6 +124,9 @@ private:
             case WM_COMMAND:
                 switch (wParam) {
                     case CH_RUN: start(hDlg); return 1;
+                    case CH_FIND: find(hDlg); return 1;
+                    case CH_USE: use(hDlg); return 1;
+                    case CH_SENSITIVITY: sensitivity(hDlg); return 1;
                     case CH_CANCEL:
                     case IDCANCEL:
                         if (running())
@@ -114,7 +154,27 @@ private:
         p.LimitDlgItemText(hDlg, CH_PATHS, NUMBER_CHARS - 1);
         p.LimitDlgItemText(hDlg, CH_SEED, NUMBER_CHARS - 1);
         p.SetDlgItemText(hDlg, CH_PATHS, cfmt("%d", CH_DEFAULT_PATHS));
+        p.LimitDlgItemText(hDlg, CH_TARGET, NUMBER_CHARS - 1);
+        p.SetDlgItemText(hDlg, CH_TARGET, CH_DEFAULT_TARGET);
+        fill_withdrawals(hDlg);
         show_result(hDlg);
+    }
+
+    // The first row moves every withdrawal; each other row is one withdrawal, numbered
+    // as the scenario view counts the events.
+    void fill_withdrawals(HWND hDlg) {
+        Platform& p = platform();
+        p.ListResetContent(hDlg, CH_WITHDRAWAL);
+        p.ListAddString(hDlg, CH_WITHDRAWAL, "Every withdrawal, in proportion");
+        withdrawal_rows_ = {0};
+        const std::vector<int> listed = listed_events(scenario);
+        for (std::size_t k = 0; k < listed.size(); ++k) {
+            const DATA& d = scenario.data[static_cast<std::size_t>(listed[k])];
+            if (d.type != EVENT_WITHDRAWAL) continue;
+            p.ListAddString(hDlg, CH_WITHDRAWAL, cfmt("%zu. %s at %g", k + 1, field_text(d.name).c_str(), d.start_age));
+            withdrawal_rows_.push_back(static_cast<int>(k + 1));
+        }
+        p.ListSetCurSel(hDlg, CH_WITHDRAWAL, 0);
     }
 
     // The fields in order, then the scenario; a refusal starts nothing and keeps the result shown.
@@ -143,40 +203,136 @@ private:
         return o;
     }
 
+    // Runs work on the dialog's own thread while the timer moves the bar by bar(), then
+    // done on the dialog's thread unless Cancel came first.
+    void start_job(HWND hDlg, int bar_max, std::function<int()> bar, std::function<void()> work,
+                   std::function<void(HWND)> done) {
+        bar_max_ = bar_max;
+        bar_ = std::move(bar);
+        done_ = std::move(done);
+        cancel_ = false;
+        finished_ = false;
+        worker_ = std::thread([this, work = std::move(work)] {
+            work();
+            finished_ = true;
+        });
+        platform().SetProgress(hDlg, CH_PROGRESS, 0, bar_max_);
+        platform().SetTimer(hDlg, CH_TIMER, CH_TICK_MS);
+        enable(hDlg);
+    }
+
     void start(HWND hDlg) {
         const std::optional<ChanceOptions> o = options(hDlg);
         if (!o) return;
         result_.reset();
         show_result(hDlg);
-        paths_ = o->paths;
         paths_done_ = 0;
-        cancel_ = false;
-        finished_ = false;
-        worker_ = std::thread([this, options = *o, from = RunStart{scenario, planner, run, local_now()}] {
-            scenario = from.scenario;
-            planner = from.planner;
-            run = from.run;
-            set_fixed_clock(from.now);
-            simulated_ = simulate_chance(options, &paths_done_, &cancel_);
-            finished_ = true;
-        });
-        platform().SetProgress(hDlg, CH_PROGRESS, 0, paths_);
-        platform().SetTimer(hDlg, CH_TIMER, CH_TICK_MS);
-        enable(hDlg);
+        start_job(
+            hDlg, o->paths, [this] { return paths_done_.load(); },
+            [this, options = *o, from = RunStart{scenario, planner, run, local_now()}] {
+                scenario = from.scenario;
+                planner = from.planner;
+                run = from.run;
+                set_fixed_clock(from.now);
+                simulated_ = simulate_chance(options, &paths_done_, &cancel_);
+            },
+            [this](HWND h) {
+                if (!simulated_.cancelled) result_ = simulated_;
+                show_result(h);
+            });
+    }
+
+    // The fields in order (paths, seed, the scenario, the target, the withdrawal), then
+    // the search on a copy of the scenario; the bar shows the paths of the trial running.
+    void find(HWND hDlg) {
+        const std::optional<ChanceOptions> o = options(hDlg);
+        if (!o) return;
+        const std::string target_text = platform().GetDlgItemText(hDlg, CH_TARGET, NUMBER_CHARS);
+        char* end = nullptr;
+        const double target = std::strtod(target_text.c_str(), &end);
+        if (target_text.empty() || *end != '\0' || !(target > 0 && target <= 100)) {
+            warn(hDlg, "Target must be a per cent above 0 and at most 100.", "Target Error!");
+            return;
+        }
+        const int row = platform().ListGetCurSel(hDlg, CH_WITHDRAWAL);
+        const int listed = row > 0 && row < static_cast<int>(withdrawal_rows_.size()) ? withdrawal_rows_[row] : 0;
+        std::string why;
+        const ScenarioState plan = scenario;
+        const std::optional<SpendingEvents> events = spending_events(plan, listed, &why);
+        if (!events) {
+            stop_message(hDlg, "The scenario cannot be searched: " + why + ".", CAPTION);
+            return;
+        }
+        spending_.reset();
+        show_result(hDlg);
+        searched_ = plan;
+        searched_listed_ = listed;
+        spending_progress_.paths = 0;
+        spending_progress_.trials = 0;
+        start_job(
+            hDlg, o->paths, [this] { return spending_progress_.paths.load(); },
+            [this, plan, events = *events, target, options = *o, settings = settings_of_this_thread()] {
+                found_ = find_safe_spending(plan, events, target, options, settings, &spending_progress_, &cancel_);
+            },
+            [this](HWND h) {
+                if (found_.search.outcome != SpendingOutcome::cancelled) spending_ = found_;
+                show_result(h);
+            });
+    }
+
+    // The answer into the scenario's withdrawals, as searched, once the user confirms.
+    void use(HWND hDlg) {
+        if (!spending_ || spending_->search.outcome != SpendingOutcome::found) return;
+        std::string why;
+        const std::optional<SpendingEvents> events =
+            planner.el_edit_flag == 1 ? std::nullopt : spending_events(scenario, searched_listed_, &why);
+        if (!events || !same_withdrawals(scenario, searched_)) {
+            stop_message(hDlg, "The scenario's withdrawals have changed since the search: press Find again.",
+                         CAPTION);
+            return;
+        }
+        const long long amount = spending_->search.amount;
+        if (platform().MessageBox(hDlg, use_question(scenario, *events, amount), "Safe spending",
+                                  MB_YESNO | MB_ICONQUESTION) != IDYES)
+            return;
+        scenario = with_spending(scenario, *events, static_cast<float>(amount));
+        searched_ = scenario;
+    }
+
+    // The table of the moved scenarios, shown once it is complete; the bar shows the
+    // simulations done.
+    void sensitivity(HWND hDlg) {
+        const std::optional<ChanceOptions> o = options(hDlg);
+        if (!o) return;
+        const ScenarioState plan = scenario;
+        sensitivity_progress_.done = 0;
+        sensitivity_progress_.simulations = 0;
+        start_job(
+            hDlg, 1,
+            [this] {
+                bar_max_ = sensitivity_progress_.simulations.load();
+                return sensitivity_progress_.done.load();
+            },
+            [this, plan, options = *o, settings = settings_of_this_thread()] {
+                table_ = find_sensitivity(plan, options, settings, &sensitivity_progress_, &cancel_);
+            },
+            [this](HWND h) {
+                enable(h);
+                if (!table_.cancelled) DoSensitivityDlg(h, table_);
+            });
     }
 
     void tick(HWND hDlg) {
-        platform().SetProgress(hDlg, CH_PROGRESS, paths_done_, paths_);
+        platform().SetProgress(hDlg, CH_PROGRESS, bar_(), bar_max_);
         if (!finished_) return;
         stop(hDlg);
-        if (!simulated_.cancelled) result_ = simulated_;
-        show_result(hDlg);
+        done_(hDlg);
     }
 
     // Within a path's time of each thread: the paths check the flag before each one.
     void cancel(HWND hDlg) {
         stop(hDlg);
-        platform().SetProgress(hDlg, CH_PROGRESS, 0, paths_);
+        platform().SetProgress(hDlg, CH_PROGRESS, 0, bar_max_);
         show_result(hDlg);
     }
 
@@ -193,8 +349,10 @@ private:
     void enable(HWND hDlg) {
         Platform& p = platform();
         const bool idle = !running();
-        for (int id : {CH_PATHS, CH_SEED, CH_RUN}) p.EnableDlgItem(hDlg, id, idle);
+        for (int id : {CH_PATHS, CH_SEED, CH_RUN, CH_TARGET, CH_WITHDRAWAL, CH_FIND, CH_SENSITIVITY})
+            p.EnableDlgItem(hDlg, id, idle);
         for (int id : {CH_GRAPH, CH_SAVE}) p.EnableDlgItem(hDlg, id, idle && result_.has_value());
+        p.EnableDlgItem(hDlg, CH_USE, idle && spending_ && spending_->search.outcome == SpendingOutcome::found);
     }
 
     void show_result(HWND hDlg) {
@@ -202,15 +360,14 @@ private:
         p.ListResetContent(hDlg, CH_TABLE);
         if (result_) {
             p.SetDlgItemText(hDlg, CH_CHANCE, cfmt("%.1f%%", 100.0 * result_->chance));
-            std::string summary = chance_summary(*result_);
-            if (!summary.empty() && summary.back() == '\n') summary.pop_back();
-            p.SetDlgItemText(hDlg, CH_SUMMARY, summary);
+            p.SetDlgItemText(hDlg, CH_SUMMARY, without_last_newline(chance_summary(*result_)));
             const std::vector<std::string> table = lines_of(chance_table(*result_));
             for (std::size_t k = 1; k < table.size(); ++k) p.ListAddString(hDlg, CH_TABLE, table[k]);
         } else {
             p.SetDlgItemText(hDlg, CH_CHANCE, "");
             p.SetDlgItemText(hDlg, CH_SUMMARY, "");
         }
+        p.SetDlgItemText(hDlg, CH_SPENDING, spending_ ? without_last_newline(spending_summary(*spending_)) : "");
         enable(hDlg);
     }
 
@@ -242,9 +399,20 @@ private:
     std::atomic<int> paths_done_{0};
     std::atomic<bool> cancel_{false};
     std::atomic<bool> finished_{false};
-    ChanceResult simulated_;  // the thread's, read once it is joined
-    int paths_ = 0;
-    std::optional<ChanceResult> result_;  // the last complete run's, shown
+    int bar_max_ = 0;
+    std::function<int()> bar_;        // how far the job has come, read by the timer
+    std::function<void(HWND)> done_;  // what a complete job leaves, shown
+    // What the jobs leave, each read once its thread is joined.
+    ChanceResult simulated_;
+    SpendingAnswer found_;
+    SensitivityTable table_;
+    SpendingProgress spending_progress_;
+    SensitivityProgress sensitivity_progress_;
+    std::optional<ChanceResult> result_;      // the last complete run's, shown
+    std::optional<SpendingAnswer> spending_;  // the last complete search's, shown
+    ScenarioState searched_;                  // the scenario as that search found it
+    int searched_listed_ = 0;
+    std::vector<int> withdrawal_rows_;  // by row of CH_WITHDRAWAL, the event as listed (0: every one)
     std::string csv_spec_ = "./*.csv";
 };
 
@@ -267,6 +435,13 @@ const DialogTemplate& chance_template() {
                       table,
                       ControlSpec(CH_GRAPH, ControlKind::Button, "&Graph"),
                       ControlSpec(CH_SAVE, ControlKind::Button, "&Save"),
+                      ControlSpec(-1, ControlKind::GroupBox, "Safe spending"),
+                      ControlSpec(CH_TARGET, ControlKind::Edit, "", 0, "Target chance (%)"),
+                      ControlSpec(CH_WITHDRAWAL, ControlKind::ComboBox, "", 0, "Withdrawal"),
+                      ControlSpec(CH_FIND, ControlKind::Button, "&Find"),
+                      ControlSpec(CH_SPENDING, ControlKind::Static, "", 0, "Safe spending"),
+                      ControlSpec(CH_USE, ControlKind::Button, "&Use this amount"),
+                      ControlSpec(CH_SENSITIVITY, ControlKind::Button, "Se&nsitivity"),
                       ControlSpec(CH_HELP, ControlKind::Button, "&Help"),
                       ControlSpec(CH_OK, ControlKind::Button, "&OK")};
         t.help_command = CH_HELP;

@@ -258,7 +258,10 @@ void command(HWND hWnd, int id) {
         case CM_MORTGAGE_CALCULATOR: open_then_refresh_view(DoMcDlg, 0); break;
         case CM_REFINANCE: DoRefDlg(0); break;
         case CM_INFLATION: DoInfDlg(0); break;
-        case CM_CHANCE: DoChanceDlg(0); break;
+        case CM_CHANCE:
+            DoChanceDlg(0);
+            refresh_view(0);  // "Use this amount" may have changed a withdrawal
+            break;
         case CM_TOOLBAR: DoEventDlg(hWnd); break;
         case CM_RUN_PLAN: run_plan(); break;
         case CM_GRAPH_NET_WORTH:

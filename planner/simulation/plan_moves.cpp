@@ -112,7 +112,6 @@ ScenarioState with_spending(ScenarioState plan, const SpendingEvents& events, fl
             if (event_at(plan, i).type == EVENT_WITHDRAWAL) scale_withdrawal(event_at(plan, i), factor);
     }
     first.amount = amount;
-    do_initial_values(plan);
     return plan;
 }
 

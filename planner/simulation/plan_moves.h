@@ -1,7 +1,8 @@
 #pragma once
 // A plan with one of its assumptions moved, as a new plan: the amounts the safe spending
-// tries and the moves of the sensitivity table. Every move derives the initial values
-// from the account table again, as the Initial values dialog does.
+// tries (and "Use this amount" puts into the plan) and the moves of the sensitivity
+// table, which derive the initial values from the account table again, as the Initial
+// values dialog does.
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,7 +28,8 @@ struct SpendingEvents {
 std::optional<SpendingEvents> spending_events(const ScenarioState& plan, int listed, std::string* why);
 
 // The plan with `amount` a year: the event's amount; with every withdrawal, each one's
-// amount and smart minimum in proportion to the first's.
+// amount and smart minimum in proportion to the first's. Nothing else changes: no
+// withdrawal feeds the initial values.
 ScenarioState with_spending(ScenarioState plan, const SpendingEvents& events, float amount);
 
 // The assumptions the sensitivity table moves, each on its own, down and up.

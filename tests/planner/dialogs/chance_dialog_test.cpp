@@ -24,10 +24,14 @@
 #include "planner/model/records_io.h"
 #include "planner/model/state.h"
 #include "planner/services/plotter_start.h"
+#include "planner/dialogs/sensitivity_dialog.h"
 #include "planner/simulation/chance.h"
+#include "planner/simulation/safe_spending.h"
+#include "planner/simulation/sensitivity.h"
 #include "plotdata/range_file.h"
 #include "support/example_scenario.h"
 #include "support/file_size_limit.h"
+#include "support/plan_bytes.h"
 #include "support/state_fixture.h"
 #include "support/temp_working_dir.h"
 
@@ -378,6 +382,107 @@ TEST_F(ChanceDialog, SaveWritesTheTableAsCsvAsksBeforeReplacingAndReportsAFailed
         EXPECT_EQ(read_text("range.csv"), "mine\n");
         p.press(h, CH_OK);
     });
+}
+
+// The safe spending part: the withdrawal list as the scenario view counts the events,
+// Find's answer against the search's own on a copy of the scenario, and "Use this amount"
+// asking first and then changing that withdrawal's amount alone.
+TEST_F(ChanceDialog, FindShowsTheSafeSpendingAndUseChangesOnlyThatWithdrawal) {
+    const ScenarioState before = scenario;
+    const int living = listed_events(before)[4];  // "Living expenses", the 5th event listed
+    ASSERT_EQ(before.data[static_cast<std::size_t>(living)].type, EVENT_WITHDRAWAL);
+    ChanceOptions o;
+    o.paths = 200;
+    o.seed = 11;
+    const SpendingAnswer expected =
+        find_safe_spending(before, SpendingEvents{living, false}, 90, o, settings_of_this_thread());
+    ASSERT_EQ(expected.search.outcome, SpendingOutcome::found);
+    open([&](HeadlessPlatform& p, HWND h) {
+        EXPECT_EQ(p.rows(h, CH_WITHDRAWAL),
+                  (std::vector<std::string>{"Every withdrawal, in proportion", "5. Living expenses at 62"}));
+        EXPECT_EQ(p.selection(h, CH_WITHDRAWAL), 0);
+        EXPECT_EQ(p.text(h, CH_TARGET), "90");
+        EXPECT_FALSE(p.enabled(h, CH_USE));
+        p.type_text(h, CH_PATHS, "200");
+        p.type_text(h, CH_SEED, "11");
+        p.select_row(h, CH_WITHDRAWAL, 1);
+        ASSERT_TRUE(p.press(h, CH_FIND));
+        for (int id : {CH_FIND, CH_RUN, CH_SENSITIVITY, CH_USE}) EXPECT_FALSE(p.enabled(h, id)) << id;
+        EXPECT_GE(ticks_until_done(p, h), 1);
+        std::string line = spending_summary(expected);
+        line.pop_back();
+        EXPECT_EQ(p.text(h, CH_SPENDING), line);
+        EXPECT_EQ(plan_bytes(scenario), plan_bytes(before)) << "Find changes nothing";
+
+        // No keeps the scenario; Yes puts the amount into the withdrawal.
+        p.answers.push_back(IDNO);
+        ASSERT_TRUE(p.press(h, CH_USE));
+        EXPECT_EQ(plan_bytes(scenario), plan_bytes(before));
+        ASSERT_TRUE(p.press(h, CH_USE));
+        ASSERT_EQ(p.messages.size(), 2u);
+        EXPECT_EQ(p.messages[1].text, "Put " + whole_amount_text(expected.search.amount) +
+                                          " a year into the withdrawal \"Living expenses\"?");
+        EXPECT_EQ(p.messages[1].style, MB_YESNO | MB_ICONQUESTION);
+        p.press(h, CH_OK);
+    });
+    ScenarioState back = scenario;
+    EXPECT_EQ(back.data[static_cast<std::size_t>(living)].amount, static_cast<float>(expected.search.amount));
+    back.data[static_cast<std::size_t>(living)].amount = before.data[static_cast<std::size_t>(living)].amount;
+    EXPECT_EQ(plan_bytes(back), plan_bytes(before)) << "only that amount changed";
+}
+
+// Cancel during a search shows no answer and leaves the scenario; a target out of bounds
+// is refused before anything runs.
+TEST_F(ChanceDialog, CancelDuringFindAndABadTargetLeaveTheScenarioAsItWas) {
+    const ScenarioState before = scenario;
+    open([&](HeadlessPlatform& p, HWND h) {
+        p.type_text(h, CH_TARGET, "100.5");
+        p.press(h, CH_FIND);
+        ASSERT_EQ(p.messages.size(), 1u);
+        EXPECT_EQ(p.messages[0].text, "Target must be a per cent above 0 and at most 100.");
+        EXPECT_EQ(p.messages[0].caption, "Target Error!");
+        EXPECT_TRUE(p.enabled(h, CH_FIND)) << "nothing started";
+
+        p.type_text(h, CH_TARGET, "90");
+        p.type_text(h, CH_PATHS, "100000");
+        ASSERT_TRUE(p.press(h, CH_FIND));
+        ASSERT_TRUE(under_way(p, h));
+        p.press(h, CH_CANCEL);
+        EXPECT_FALSE(p.ended(h));
+        EXPECT_TRUE(p.enabled(h, CH_FIND));
+        EXPECT_EQ(p.text(h, CH_SPENDING), "");
+        EXPECT_FALSE(p.enabled(h, CH_USE));
+        p.press(h, CH_CANCEL);
+    });
+    EXPECT_EQ(plan_bytes(scenario), plan_bytes(before));
+}
+
+// Sensitivity runs on the dialog's thread, then shows the table of the simulation's own.
+TEST_F(ChanceDialog, SensitivityShowsTheTableOfTheMovedScenarios) {
+    ChanceOptions o;
+    o.paths = 100;
+    o.seed = 4;
+    const SensitivityTable expected = find_sensitivity(scenario, o, settings_of_this_thread());
+    const std::string text = sensitivity_text(expected);
+    std::vector<std::string> rows = lines_after_the_first(text);
+    rows.erase(rows.begin());  // the column labels are the list's header
+    std::vector<std::string> shown;
+    std::string base;
+    ws.on_dialog("sensitivity", [&](HeadlessPlatform& p, HWND h) {
+        base = p.text(h, SE_BASE);
+        shown = p.rows(h, SE_TABLE);
+        p.press(h, SE_OK);
+    });
+    open([&](HeadlessPlatform& p, HWND h) {
+        p.type_text(h, CH_PATHS, "100");
+        p.type_text(h, CH_SEED, "4");
+        ASSERT_TRUE(p.press(h, CH_SENSITIVITY));
+        EXPECT_GE(ticks_until_done(p, h), 1);
+        p.press(h, CH_OK);
+    });
+    EXPECT_EQ(base, text.substr(0, text.find('\n')));
+    EXPECT_EQ(shown, rows);
+    EXPECT_EQ(shown.size(), expected.lines.size());
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 
+#include "support/plan_bytes.h"
 #include "support/scenario_builder.h"
 #include "support/state_fixture.h"
 
@@ -75,7 +75,9 @@ TEST_F(PlanMoves, SpendingMovesOneWithdrawalOrEveryOneInProportion) {
     EXPECT_EQ(one.data[3].amount, 50000.0f);
     EXPECT_EQ(one.data[3].taxes, 30000.0f) << "one event: its minimum stays";
     EXPECT_EQ(one.data[0].amount, 10000.0f);
-    EXPECT_EQ(std::memcmp(&one.data[0], &plan.data[0], sizeof(DATA) * 3), 0) << "nothing else moves";
+    ScenarioState back = one;
+    back.data[3].amount = plan.data[3].amount;
+    EXPECT_EQ(plan_bytes(back), plan_bytes(plan)) << "nothing else moves";
 
     // 50000 is 1.25 times 40000: every withdrawal and minimum moves by that factor.
     const ScenarioState every = with_spending(plan, SpendingEvents{3, true}, 50000);

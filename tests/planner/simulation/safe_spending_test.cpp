@@ -4,11 +4,11 @@
 
 #include <atomic>
 #include <cmath>
-#include <cstring>
 #include <thread>
 
 #include "planner/simulation/sensitivity.h"
 #include "simulation_fixture.h"
+#include "support/plan_bytes.h"
 
 namespace qm::test {
 namespace {
@@ -49,7 +49,7 @@ TEST_F(SafeSpendingTest, ThePlanOfAFixedRateFindsTheLargestAmountThatDoesNotOver
     EXPECT_EQ(a.search.next_chance, 0.0);
     EXPECT_EQ(spending_summary(a),
               "Safe spending: 12,333 a year at age 60 (chance 100.00%; 12,334 gives 0.00%), 100 paths, seed 5\n");
-    EXPECT_EQ(std::memcmp(&plan, &scenario, sizeof plan), 0) << "the plan searched is left as it was";
+    EXPECT_EQ(plan_bytes(plan), plan_bytes(scenario)) << "the plan searched is left as it was";
 }
 
 TEST_F(SafeSpendingTest, APlanWhoseSavingsNeverLastHasNoAnswer) {
