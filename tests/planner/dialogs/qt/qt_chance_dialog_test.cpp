@@ -2,11 +2,15 @@
 // a user types the paths and the seed, runs, and reads the result as the screen shows it.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAbstractItemModel>
+#include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
@@ -18,6 +22,7 @@
 #include "planner/dialogs/chance_dialog.h"
 #include "planner/dialogs/dialog_openers.h"
 #include "planner/simulation/chance.h"
+#include "planner/simulation/safe_spending.h"
 #include "qt_dialog_user.h"
 #include "support/example_scenario.h"
 #include "support/temp_working_dir.h"
@@ -86,6 +91,56 @@ TEST_F(ChanceDialogQt, RunsOnTheExampleAndShowsTheChanceInLargeTypeWithTheBarAtI
     EXPECT_TRUE(large);
     EXPECT_EQ(summary + "\n", chance_summary(expected));
     EXPECT_EQ(rows, static_cast<int>(expected.ages.size()));
+}
+
+// A person picks the withdrawal, finds its safe spending, presses Use this amount and
+// answers Yes: the withdrawal has the amount shown.
+TEST_F(ChanceDialogQt, FindAndUseThisAmountPutTheAnswerIntoTheWithdrawal) {
+    const int living = listed_events(scenario)[4];
+    ChanceOptions options;
+    options.paths = 200;
+    options.seed = 11;
+    const SpendingAnswer expected =
+        find_safe_spending(scenario, SpendingEvents{living, false}, 90, options, settings_of_this_thread());
+    std::string answer, question;
+    bool finished = false;
+    with_user([] { return DoChanceDlg(0); },
+              [&](HWND h, QWidget*) {
+                  type_into(qobject_cast<QLineEdit*>(ws.control_widget(h, CH_PATHS)), "200");
+                  type_into(qobject_cast<QLineEdit*>(ws.control_widget(h, CH_SEED)), "11");
+                  auto* which = qobject_cast<QComboBox*>(ws.control_widget(h, CH_WITHDRAWAL));
+                  auto* find = qobject_cast<QPushButton*>(ws.control_widget(h, CH_FIND));
+                  ASSERT_TRUE(which && find);
+                  which->setFocus();
+                  QTest::keyClick(which, Qt::Key_Down);
+                  QTest::mouseClick(find, Qt::LeftButton);
+                  QElapsedTimer waited;
+                  waited.start();
+                  while (!find->isEnabled() && waited.elapsed() < 15000) QTest::qWait(10);
+                  finished = find->isEnabled();
+                  answer = qobject_cast<QLabel*>(ws.control_widget(h, CH_SPENDING))->text().toStdString();
+                  QTimer yes;
+                  yes.setSingleShot(true);
+                  QObject::connect(&yes, &QTimer::timeout, [&] {
+                      for (QWidget* w : QApplication::topLevelWidgets()) {
+                          auto* box = qobject_cast<QMessageBox*>(w);
+                          if (!box || !box->isVisible()) continue;
+                          question = box->text().toStdString();
+                          for (QAbstractButton* b : box->buttons())
+                              if (b->text().remove('&') == "Yes") b->click();
+                      }
+                  });
+                  yes.start(100);
+                  QTest::mouseClick(ws.control_widget(h, CH_USE), Qt::LeftButton);
+                  QTest::mouseClick(ws.control_widget(h, CH_OK), Qt::LeftButton);
+              });
+    ASSERT_TRUE(finished) << "the search ends";
+    std::string line = spending_summary(expected);
+    line.pop_back();
+    EXPECT_EQ(answer, line);
+    EXPECT_EQ(question, "Put " + whole_amount_text(expected.search.amount) +
+                            " a year into the withdrawal \"Living expenses\"?");
+    EXPECT_EQ(scenario.data[static_cast<std::size_t>(living)].amount, static_cast<float>(expected.search.amount));
 }
 
 }  // namespace
