@@ -1,10 +1,10 @@
 #include "plotdata/range_file.h"
 
 #include <cmath>
-#include <filesystem>
 
 #include "common/base/atomic_file.h"
 #include "common/base/cfmt.h"
+#include "plotdata/side_file.h"
 
 namespace qm {
 
@@ -59,8 +59,6 @@ bool write_range_file(const std::string& path, const RangeData& data, std::strin
     return write_file_atomically(path, text, nullptr, why);
 }
 
-std::string range_file_beside(const std::string& plot_file) {
-    return (std::filesystem::path(plot_file).parent_path() / RANGE_FILE_NAME).string();
-}
+std::string range_file_beside(const std::string& plot_file) { return side_file_beside(plot_file, RANGE_FILE_NAME); }
 
 }  // namespace qm
