@@ -44,6 +44,12 @@ CompareData compare_data_of(const std::vector<std::string>& names, const std::ve
     return d;
 }
 
+std::vector<std::optional<float>> compare_plan_worth(const CompareData& data, std::size_t k) {
+    std::vector<std::optional<float>> worth;
+    for (const CompareRow& r : data.rows) worth.push_back(k < r.worth.size() ? r.worth[k] : std::nullopt);
+    return worth;
+}
+
 std::string compare_data_fault(const CompareData& data) {
     const std::size_t plans = data.names.size();
     if (plans < static_cast<std::size_t>(COMPARE_MIN_PLANS) || plans > static_cast<std::size_t>(COMPARE_MAX_PLANS))

@@ -44,6 +44,9 @@ struct AgeWorth {
 // every age any plan reaches, in increasing order, "-" for the plans that do not.
 CompareData compare_data_of(const std::vector<std::string>& names, const std::vector<std::vector<AgeWorth>>& series);
 
+// Plan k's net worth row by row, none where it does not reach the row's age.
+std::vector<std::optional<float>> compare_plan_worth(const CompareData& data, std::size_t k);
+
 // What makes the data unfit for the file, as one line ("at age 64: plan 2's net worth is
 // not a finite number"); empty when it is fit. The writer and the reader hold the data
 // to the same rules.

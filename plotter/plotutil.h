@@ -46,4 +46,9 @@ std::string axis_money_text(float v);
 // value lies at its bottom.
 int plot_y(float v);
 
+// The sensitivity graph as last drawn: the device x of a chance (a share, 0 to 1) on its
+// axis, and the top of row `row` (the bottom of the last row is row_top(rows)).
+int chance_x(double chance);
+int row_top(int row);
+
 }  // namespace qm
