@@ -70,9 +70,13 @@ void lay_out_rows(PlotContext& ctx, int rows, std::size_t label_chars, const Cha
     plot.legendy = plot.yo - plot.yaxisl - plot.texth + LEGEND_BOX_MARGIN;
 }
 
+// Grid lines at every step, labels as often as they fit side by side.
 void chance_grid(PlotContext& ctx, const ChanceAxis& a) {
     const int top = plot.yo - plot.yaxisl;
     const int steps = static_cast<int>(std::lround((a.hi - a.lo) / a.step));
+    const int label_width = (static_cast<int>(chance_label(a.hi, a.step).size()) + 1) * plot.textw;
+    const int spacing = steps > 0 ? plot.xaxisl / steps : plot.xaxisl;
+    const int every = spacing > 0 ? std::max(1, (label_width + spacing - 1) / spacing) : steps + 1;
     for (int i = 0; i <= steps; ++i) {
         const double percent = a.lo + i * a.step;
         const int x = chance_x(percent / 100);
@@ -80,27 +84,32 @@ void chance_grid(PlotContext& ctx, const ChanceAxis& a) {
         draw_line(ctx, {x, plot.yo}, {x, top});
         use_pen(ctx, lpColor[LP_BLACK], 1);
         draw_line(ctx, {x, plot.yo - plot.xticl}, {x, plot.yo + plot.xticl / 2});
+        if (i % every != 0) continue;
         const std::string text = chance_label(percent, a.step);
         ctx.dc.text_out({x - static_cast<int>(text.size()) * plot.textw / 2, plot.yo + plot.yticl / 2 + 1}, text);
     }
 }
 
-// The longer move first, so that a shorter one on the same side stays visible.
+// The longer move first; a shorter one on the same side of the base is drawn narrower
+// over it, so that both stay visible.
 void draw_bars(PlotContext& ctx, int row, const SensitivityRow& r, double base) {
     const int top = row_top(row), bottom = row_top(row + 1);
-    const int margin = (bottom - top) / 6;
     struct Move {
         double chance;
         Rgb colour;
     } moves[] = {{r.minus, SENSITIVITY_DOWN}, {r.plus, SENSITIVITY_UP}};
     if (std::fabs(moves[0].chance - base) < std::fabs(moves[1].chance - base)) std::swap(moves[0], moves[1]);
+    const bool same_side = (moves[0].chance - base) * (moves[1].chance - base) > 0;
     const int xb = chance_x(base);
+    int margin = (bottom - top) / 6;
     for (const Move& m : moves) {
         const int xm = chance_x(m.chance);
+        const int y1 = top + margin, y2 = std::max(bottom - margin, y1 + 1);
         // Too thin for an outline: it would hide the colour.
-        use_pen(ctx, bottom - top - 2 * margin >= 6 ? lpColor[LP_BLACK] : m.colour, 1);
+        use_pen(ctx, y2 - y1 >= 6 ? lpColor[LP_BLACK] : m.colour, 1);
         use_brush(ctx, m.colour);
-        ctx.dc.rectangle({std::min(xb, xm), top + margin, std::max(xb, xm) + 1, std::max(bottom - margin, top + margin + 1)});
+        ctx.dc.rectangle({std::min(xb, xm), y1, std::max(xb, xm) + 1, y2});
+        if (same_side) margin = (bottom - top) / 3;
     }
 }
 
