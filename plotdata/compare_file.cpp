@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/base/atomic_file.h"
 #include "common/base/cfmt.h"
 #include "plotdata/side_file.h"
 
@@ -36,7 +35,8 @@ CompareData compare_data_of(const std::vector<std::string>& names, const std::ve
     for (const float age : ages) {
         CompareRow row{age, std::vector<std::optional<float>>(series.size())};
         for (std::size_t k = 0; k < series.size(); ++k) {
-            const auto at = std::find_if(series[k].begin(), series[k].end(), [&](const AgeWorth& p) { return p.age == age; });
+            const auto at =
+                std::find_if(series[k].begin(), series[k].end(), [&](const AgeWorth& p) { return p.age == age; });
             if (at != series[k].end()) row.worth[k] = at->worth;
         }
         d.rows.push_back(std::move(row));
@@ -77,20 +77,20 @@ std::string compare_data_fault(const CompareData& data) {
 }
 
 bool write_compare_file(const std::string& path, const CompareData& data, std::string* why) {
-    const std::string fault = compare_data_fault(data);
-    if (!fault.empty()) {
-        if (why) *why = "the comparison is unfit: " + fault;
-        return false;
-    }
-    std::string text = std::string(COMPARE_FILE_FORMAT) + "\n";
-    text += cfmt("%zu\n", data.names.size());
-    for (const std::string& name : data.names) text += name + "\n";
-    for (const CompareRow& r : data.rows) {
-        text += cfmt("%.2f", r.age);
-        for (const auto& w : r.worth) text += w ? cfmt(" %.2f", *w) : std::string(" -");
-        text += "\n";
-    }
-    return write_file_atomically(path, text, nullptr, why);
+    return write_side_file(
+        path, compare_data_fault(data), "the comparison",
+        [&] {
+            std::string text = std::string(COMPARE_FILE_FORMAT) + "\n";
+            text += cfmt("%zu\n", data.names.size());
+            for (const std::string& name : data.names) text += name + "\n";
+            for (const CompareRow& r : data.rows) {
+                text += cfmt("%.2f", r.age);
+                for (const auto& w : r.worth) text += w ? cfmt(" %.2f", *w) : std::string(" -");
+                text += "\n";
+            }
+            return text;
+        },
+        why);
 }
 
 std::string compare_file_beside(const std::string& plot_file) { return side_file_beside(plot_file, COMPARE_FILE_NAME); }

@@ -19,9 +19,8 @@ bool parse_row(const std::string& line, std::size_t plans, CompareRow& r) {
 
 // The reason the file is not a compare file, or empty.
 std::string read_lines(SideLines& in, CompareData& d) {
-    if (!in.next()) return "it is empty";
-    if (in.too_long() || in.line() != COMPARE_FILE_FORMAT)
-        return std::string("line 1 is not \"") + COMPARE_FILE_FORMAT + "\"";
+    const std::string format = side_format_fault(in, COMPARE_FILE_FORMAT);
+    if (!format.empty()) return format;
     if (!in.next()) return "it holds no plans";
     int plans = 0;
     SideFields count(in.line());
@@ -33,15 +32,10 @@ std::string read_lines(SideLines& in, CompareData& d) {
         if (in.too_long()) return in.at("is too long");
         d.names.push_back(in.line());
     }
-    while (in.next()) {
-        if (in.too_long()) return in.at("is too long");
-        if (d.rows.size() == static_cast<std::size_t>(COMPARE_MAX_ROWS))
-            return cfmt("it holds more than %d ages", COMPARE_MAX_ROWS);
-        CompareRow r;
-        if (!parse_row(in.line(), d.names.size(), r)) return in.at("is not an age with a net worth or \"-\" per plan");
-        d.rows.push_back(std::move(r));
-    }
-    return compare_data_fault(d);
+    const std::string rows =
+        read_side_rows(in, d.rows, COMPARE_MAX_ROWS, "ages", "is not an age with a net worth or \"-\" per plan",
+                       [&](const std::string& line, CompareRow& r) { return parse_row(line, d.names.size(), r); });
+    return rows.empty() ? compare_data_fault(d) : rows;
 }
 
 }  // namespace

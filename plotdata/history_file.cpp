@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "common/base/atomic_file.h"
 #include "common/base/cfmt.h"
 #include "plotdata/side_file.h"
 
@@ -67,22 +66,22 @@ std::string history_data_fault(const HistoryData& data) {
 }
 
 bool write_history_file(const std::string& path, const HistoryData& data, std::string* why) {
-    const std::string fault = history_data_fault(data);
-    if (!fault.empty()) {
-        if (why) *why = "the historical test is unfit: " + fault;
-        return false;
-    }
-    std::string text = std::string(HISTORY_FILE_FORMAT) + "\n";
-    text += cfmt("%.2f\n", data.stocks);
-    for (std::size_t i = 0; i < data.ages.size(); ++i) text += cfmt(i ? " %.2f" : "%.2f", data.ages[i]);
-    text += "\n";
-    for (const HistoryYear& y : data.years) {
-        text += cfmt("%d %d ", y.year, y.succeeded ? 1 : 0);
-        text += y.failure_age ? cfmt("%.2f", *y.failure_age) : std::string("-");
-        for (const auto& w : y.worth) text += w ? cfmt(" %.2f", *w) : std::string(" -");
-        text += "\n";
-    }
-    return write_file_atomically(path, text, nullptr, why);
+    return write_side_file(
+        path, history_data_fault(data), "the historical test",
+        [&] {
+            std::string text = std::string(HISTORY_FILE_FORMAT) + "\n";
+            text += cfmt("%.2f\n", data.stocks);
+            for (std::size_t i = 0; i < data.ages.size(); ++i) text += cfmt(i ? " %.2f" : "%.2f", data.ages[i]);
+            text += "\n";
+            for (const HistoryYear& y : data.years) {
+                text += cfmt("%d %d ", y.year, y.succeeded ? 1 : 0);
+                text += y.failure_age ? cfmt("%.2f", *y.failure_age) : std::string("-");
+                for (const auto& w : y.worth) text += w ? cfmt(" %.2f", *w) : std::string(" -");
+                text += "\n";
+            }
+            return text;
+        },
+        why);
 }
 
 std::string history_file_beside(const std::string& plot_file) { return side_file_beside(plot_file, HISTORY_FILE_NAME); }
@@ -107,7 +106,8 @@ std::vector<std::optional<float>> history_median(const HistoryData& data) {
 }
 
 int history_successes(const HistoryData& data) {
-    return static_cast<int>(std::count_if(data.years.begin(), data.years.end(), [](const HistoryYear& y) { return y.succeeded; }));
+    return static_cast<int>(
+        std::count_if(data.years.begin(), data.years.end(), [](const HistoryYear& y) { return y.succeeded; }));
 }
 
 }  // namespace qm

@@ -30,7 +30,7 @@ constexpr std::size_t HISTORY_LINE_CHARS = 3000;  // longer than any line the wr
 struct HistoryYear {
     int year = 0;
     bool succeeded = false;
-    std::optional<float> failure_age;          // none when it succeeded
+    std::optional<float> failure_age;         // none when it succeeded
     std::vector<std::optional<float>> worth;  // one per age; none after the run stopped
 };
 

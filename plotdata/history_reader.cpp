@@ -33,25 +33,19 @@ bool parse_year(const std::string& line, std::size_t ages, HistoryYear& y) {
 
 // The reason the file is not a history file, or empty.
 std::string read_lines(SideLines& in, HistoryData& d) {
-    if (!in.next()) return "it is empty";
-    if (in.too_long() || in.line() != HISTORY_FILE_FORMAT)
-        return std::string("line 1 is not \"") + HISTORY_FILE_FORMAT + "\"";
+    const std::string format = side_format_fault(in, HISTORY_FILE_FORMAT);
+    if (!format.empty()) return format;
     if (!in.next()) return "it holds no stocks share";
     SideFields stocks(in.line());
     if (in.too_long() || !stocks.next(d.stocks) || !stocks.at_end()) return in.at("is not the stocks share");
     if (!in.next()) return "it holds no ages";
     if (in.too_long() || !parse_ages(in.line(), d.ages))
         return in.at(cfmt("is not 1 to %d ages", HISTORY_MAX_AGES).c_str());
-    while (in.next()) {
-        if (in.too_long()) return in.at("is too long");
-        if (d.years.size() == static_cast<std::size_t>(HISTORY_MAX_YEARS))
-            return cfmt("it holds more than %d start years", HISTORY_MAX_YEARS);
-        HistoryYear y;
-        if (!parse_year(in.line(), d.ages.size(), y))
-            return in.at("is not a start year, 1 or 0, a failure age or \"-\", and a net worth or \"-\" per age");
-        d.years.push_back(std::move(y));
-    }
-    return history_data_fault(d);
+    const std::string years =
+        read_side_rows(in, d.years, HISTORY_MAX_YEARS, "start years",
+                       "is not a start year, 1 or 0, a failure age or \"-\", and a net worth or \"-\" per age",
+                       [&](const std::string& line, HistoryYear& y) { return parse_year(line, d.ages.size(), y); });
+    return years.empty() ? history_data_fault(d) : years;
 }
 
 }  // namespace

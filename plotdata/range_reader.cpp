@@ -1,6 +1,5 @@
 // Reading plotrange.tmp strictly: a line longer than any the writer makes, a number that
 // is not one, or data that breaks the file's rules refuses the whole file.
-#include "common/base/cfmt.h"
 #include "plotdata/range_file.h"
 #include "plotdata/side_file.h"
 
@@ -21,20 +20,13 @@ bool parse_row(const std::string& line, RangeRow& r) {
 
 // The reason the file is not a range file, or empty.
 std::string read_lines(SideLines& in, RangeData& d) {
-    if (!in.next()) return "it is empty";
-    if (in.too_long() || in.line() != RANGE_FILE_FORMAT)
-        return std::string("line 1 is not \"") + RANGE_FILE_FORMAT + "\"";
+    std::string fault = side_format_fault(in, RANGE_FILE_FORMAT);
+    if (!fault.empty()) return fault;
     if (!in.next()) return "it holds no ages";
     if (in.too_long() || !parse_counts(in.line(), d)) return in.at("is not the paths, seed and chance");
-    while (in.next()) {
-        if (in.too_long()) return in.at("is too long");
-        if (d.rows.size() == static_cast<std::size_t>(RANGE_MAX_ROWS))
-            return cfmt("it holds more than %d ages", RANGE_MAX_ROWS);
-        RangeRow r;
-        if (!parse_row(in.line(), r)) return in.at("is not an age with five percentiles and a share");
-        d.rows.push_back(r);
-    }
-    return range_data_fault(d);
+    fault = read_side_rows(in, d.rows, RANGE_MAX_ROWS, "ages", "is not an age with five percentiles and a share",
+                           parse_row);
+    return fault.empty() ? range_data_fault(d) : fault;
 }
 
 }  // namespace

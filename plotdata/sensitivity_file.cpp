@@ -1,6 +1,5 @@
 #include "plotdata/sensitivity_file.h"
 
-#include "common/base/atomic_file.h"
 #include "common/base/cfmt.h"
 #include "plotdata/side_file.h"
 
@@ -30,15 +29,15 @@ std::string sensitivity_data_fault(const SensitivityData& data) {
 }
 
 bool write_sensitivity_file(const std::string& path, const SensitivityData& data, std::string* why) {
-    const std::string fault = sensitivity_data_fault(data);
-    if (!fault.empty()) {
-        if (why) *why = "the sensitivity is unfit: " + fault;
-        return false;
-    }
-    std::string text = std::string(SENSITIVITY_FILE_FORMAT) + "\n";
-    text += cfmt("%.6f %d %u\n", data.base, data.paths, data.seed);
-    for (const SensitivityRow& r : data.rows) text += cfmt("%.6f %.6f ", r.minus, r.plus) + r.label + "\n";
-    return write_file_atomically(path, text, nullptr, why);
+    return write_side_file(
+        path, sensitivity_data_fault(data), "the sensitivity",
+        [&] {
+            std::string text = std::string(SENSITIVITY_FILE_FORMAT) + "\n";
+            text += cfmt("%.6f %d %u\n", data.base, data.paths, data.seed);
+            for (const SensitivityRow& r : data.rows) text += cfmt("%.6f %.6f ", r.minus, r.plus) + r.label + "\n";
+            return text;
+        },
+        why);
 }
 
 std::string sensitivity_file_beside(const std::string& plot_file) {

@@ -1,6 +1,5 @@
 // Reading plotsensitivity.tmp strictly: a line longer than any the writer makes, a number
 // that is not one, or data that breaks the file's rules refuses the whole file.
-#include "common/base/cfmt.h"
 #include "plotdata/sensitivity_file.h"
 #include "plotdata/side_file.h"
 
@@ -20,20 +19,13 @@ bool parse_row(const std::string& line, SensitivityRow& r) {
 
 // The reason the file is not a sensitivity file, or empty.
 std::string read_lines(SideLines& in, SensitivityData& d) {
-    if (!in.next()) return "it is empty";
-    if (in.too_long() || in.line() != SENSITIVITY_FILE_FORMAT)
-        return std::string("line 1 is not \"") + SENSITIVITY_FILE_FORMAT + "\"";
+    std::string fault = side_format_fault(in, SENSITIVITY_FILE_FORMAT);
+    if (!fault.empty()) return fault;
     if (!in.next()) return "it holds no base chance";
     if (in.too_long() || !parse_base(in.line(), d)) return in.at("is not the base chance, paths and seed");
-    while (in.next()) {
-        if (in.too_long()) return in.at("is too long");
-        if (d.rows.size() == static_cast<std::size_t>(SENSITIVITY_MAX_ROWS))
-            return cfmt("it holds more than %d assumptions", SENSITIVITY_MAX_ROWS);
-        SensitivityRow r;
-        if (!parse_row(in.line(), r)) return in.at("is not two chances and a label");
-        d.rows.push_back(std::move(r));
-    }
-    return sensitivity_data_fault(d);
+    fault =
+        read_side_rows(in, d.rows, SENSITIVITY_MAX_ROWS, "assumptions", "is not two chances and a label", parse_row);
+    return fault.empty() ? sensitivity_data_fault(d) : fault;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "common/base/atomic_file.h"
 #include "common/base/cfmt.h"
 
 namespace qm {
@@ -66,6 +67,21 @@ bool SideFields::rest(std::string& text) {
 bool SideFields::at_end() {
     while (p_ < end_ && *p_ == ' ') ++p_;
     return p_ == end_;
+}
+
+std::string side_format_fault(SideLines& in, const char* format) {
+    if (!in.next()) return "it is empty";
+    if (in.too_long() || in.line() != format) return std::string("line 1 is not \"") + format + "\"";
+    return "";
+}
+
+bool write_side_file(const std::string& path, const std::string& fault, const char* what,
+                     const std::function<std::string()>& text, std::string* why) {
+    if (!fault.empty()) {
+        if (why) *why = std::string(what) + " is unfit: " + fault;
+        return false;
+    }
+    return write_file_atomically(path, text(), nullptr, why);
 }
 
 std::string side_text_fault(const std::string& text, std::size_t limit) {

@@ -5,9 +5,11 @@
 // line by line through SideLines and its numbers through SideFields, and refuses the whole
 // file for the first rule it breaks, with that one reason.
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace qm {
 
@@ -74,6 +76,21 @@ private:
 template <typename Data, typename ReadLines>
 bool read_side_file(const std::string& path, std::size_t line_limit, Data& data, std::string& error,
                     ReadLines read_lines);
+
+// "" when the next line is the format line `format`, else the refusal.
+std::string side_format_fault(SideLines& in, const char* format);
+
+// The lines after the header, each parsed into one more row by parse(line, row); the
+// refusal for a line too long, one too many (more than max_rows `what`) or one parse
+// does not take ("line N " + not_a_row); "" when every line was taken.
+template <typename Row, typename Parse>
+std::string read_side_rows(SideLines& in, std::vector<Row>& rows, int max_rows, const char* what, const char* not_a_row,
+                           Parse parse);
+
+// Writes the text that text() makes through the atomic writer, whole or not at all,
+// unless fault says the data is unfit ("<what> is unfit: <fault>" in why then).
+bool write_side_file(const std::string& path, const std::string& fault, const char* what,
+                     const std::function<std::string()>& text, std::string* why);
 
 // What makes a name or label unfit for its line: empty, longer than `limit` characters,
 // a control character, or a blank at either end; empty when it is fit.

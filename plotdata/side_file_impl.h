@@ -18,6 +18,20 @@ bool SideFields::next(T& value) {
     return true;
 }
 
+template <typename Row, typename Parse>
+std::string read_side_rows(SideLines& in, std::vector<Row>& rows, int max_rows, const char* what, const char* not_a_row,
+                           Parse parse) {
+    while (in.next()) {
+        if (in.too_long()) return in.at("is too long");
+        if (rows.size() == static_cast<std::size_t>(max_rows))
+            return "it holds more than " + std::to_string(max_rows) + " " + what;
+        Row r;
+        if (!parse(in.line(), r)) return in.at(not_a_row);
+        rows.push_back(std::move(r));
+    }
+    return "";
+}
+
 template <typename Data, typename ReadLines>
 bool read_side_file(const std::string& path, std::size_t line_limit, Data& data, std::string& error,
                     ReadLines read_lines) {

@@ -11,10 +11,10 @@
 namespace qm {
 
 struct FileGraph {
-    int number;              // 6 to 9: what the user types
-    int16_t kind;            // plot_type: PLOT_RANGE to PLOT_SENSITIVITY
-    const char* file_name;   // beside plotinf.tmp
-    const char* file_what;   // "the range file", for messages
+    int number;             // 6 to 9: what the user types
+    int16_t kind;           // plot_type: PLOT_RANGE to PLOT_SENSITIVITY
+    const char* file_name;  // beside plotinf.tmp
+    const char* file_what;  // "the range file", for messages
     int menu_id;
     const char* menu_text;
     const char* title;  // drawn above the graph

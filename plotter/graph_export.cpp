@@ -110,7 +110,8 @@ SeriesTable sensitivity_table() {
     t.names = {"Assumption", "Moved down", "Moved up"};
     const std::string base = cfmt("%.2f", s.base * 100);
     t.rows.push_back({"Base chance of success", base, base});
-    for (const SensitivityRow& r : s.rows) t.rows.push_back({r.label, cfmt("%.2f", r.minus * 100), cfmt("%.2f", r.plus * 100)});
+    for (const SensitivityRow& r : s.rows)
+        t.rows.push_back({r.label, cfmt("%.2f", r.minus * 100), cfmt("%.2f", r.plus * 100)});
     return t;
 }
 

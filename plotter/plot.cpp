@@ -160,8 +160,12 @@ void reread_datafile(HWND h) {
     const int16_t type = plot.plot_type;
     const int16_t back = plot.zoomtmp;
     const std::string title = plot.zoomtitle;
+    // A graph of a file of its own is read again from that file, with or without plotinf.tmp.
     PlotSelection sel;
-    if (!read_datafile(plot.pd, sel, plot.command_line, h)) return;
+    const bool file_graph = shows_file_graph();
+    const bool have_data = file_graph ? read_plot_file(PLOT_FILE_NAME, plot.pd, sel) != 0
+                                      : read_datafile(plot.pd, sel, plot.command_line, h) != 0;
+    if (!have_data && !file_graph) return;
     for (const FileGraph& g : file_graphs()) {
         std::string why;
         read_file_graph(g, why);

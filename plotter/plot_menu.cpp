@@ -63,7 +63,8 @@ int graph_menu_item(int plot_type) {
 
 void check_graph_item(HMENU menu, int id) {
     Platform& ws = platform();
-    for (const FileGraph& g : file_graphs()) ws.CheckMenuItem(menu, g.menu_id, id == g.menu_id ? MF_CHECKED : MF_UNCHECKED);
+    for (const FileGraph& g : file_graphs())
+        ws.CheckMenuItem(menu, g.menu_id, id == g.menu_id ? MF_CHECKED : MF_UNCHECKED);
     for (int item = IDM_NET_WORTH; item <= IDM_OUTGOING; ++item)
         ws.CheckMenuItem(menu, item, item == id ? MF_CHECKED : MF_UNCHECKED);
     for (int k = 0; k <= MAX_ACCOUNT_GROUP; ++k)

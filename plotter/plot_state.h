@@ -9,9 +9,9 @@
 
 #include "common/draw/canvas.h"
 #include "common/winsys/platform.h"
-#include "plotdata/plot_reader.h"
 #include "plotdata/compare_file.h"
 #include "plotdata/history_file.h"
+#include "plotdata/plot_reader.h"
 #include "plotdata/range_file.h"
 #include "plotdata/sensitivity_file.h"
 
@@ -26,9 +26,9 @@ constexpr int PLOT_PIE = 6;
 // The graphs drawn from a file of their own beside plotinf.tmp. The command line, --type
 // and the menu call them graphs 6 to 9; 6 is the pie's own number here, so each is held
 // as the number after its own (file_graphs.h maps the one to the other).
-constexpr int PLOT_RANGE = 7;        // graph 6: the net worth range (plotrange.tmp)
-constexpr int PLOT_COMPARE = 8;      // graph 7: the net worth of each plan (plotcompare.tmp)
-constexpr int PLOT_HISTORY = 9;      // graph 8: the net worth by start year (plothistory.tmp)
+constexpr int PLOT_RANGE = 7;         // graph 6: the net worth range (plotrange.tmp)
+constexpr int PLOT_COMPARE = 8;       // graph 7: the net worth of each plan (plotcompare.tmp)
+constexpr int PLOT_HISTORY = 9;       // graph 8: the net worth by start year (plothistory.tmp)
 constexpr int PLOT_SENSITIVITY = 10;  // graph 9: what moves the chance of success (plotsensitivity.tmp)
 constexpr int RANGE_GRAPH_NUMBER = 6;
 constexpr int COMPARE_GRAPH_NUMBER = 7;
@@ -104,7 +104,8 @@ struct PlotState {
     // alone, or a pie slice's label above its value.
     std::string box_label;
     std::string box_value;
-    std::vector<std::string> box_lines;  // the box of graphs 6 to 9, one a line (the range's: an age and its percentiles)
+    // The box of graphs 6 to 9, one a line (the range's: an age and its percentiles).
+    std::vector<std::string> box_lines;
 };
 
 extern PlotState plot;

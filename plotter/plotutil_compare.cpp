@@ -14,8 +14,9 @@ namespace {
 
 std::array<std::string, 3> compare_title_lines(const CompareData& c) {
     if (c.rows.empty()) return {"", "", ""};
-    return {cfmt("%zu plans, ages %d to %d\n", c.names.size(), to_coord(c.rows.front().age), to_coord(c.rows.back().age)),
-            "", ""};
+    return {
+        cfmt("%zu plans, ages %d to %d\n", c.names.size(), to_coord(c.rows.front().age), to_coord(c.rows.back().age)),
+        "", ""};
 }
 
 std::vector<std::string> compare_legend() {

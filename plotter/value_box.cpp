@@ -94,7 +94,8 @@ std::vector<std::string> compare_lines_at(Point p) {
     const int k = nearest_track(tracks, r, p.y);
     if (k < 0) return {};
     const CompareRow& row = c.rows[static_cast<std::size_t>(r)];
-    return {c.names[static_cast<std::size_t>(k)], age_line(row.age), axis_money_text(*row.worth[static_cast<std::size_t>(k)])};
+    return {c.names[static_cast<std::size_t>(k)], age_line(row.age),
+            axis_money_text(*row.worth[static_cast<std::size_t>(k)])};
 }
 
 // The start year (or the median path) whose line runs nearest to p at the age nearest to it.
@@ -118,7 +119,8 @@ std::vector<std::string> history_lines_at(Point p) {
 // The assumption of the row under y: its label, and the three chances.
 std::vector<std::string> sensitivity_lines_at(int y) {
     const SensitivityData& s = plot.sensitivity;
-    const int row = plot.row_height > 0 ? std::clamp((y - row_top(0)) / plot.row_height, 0, sensitivity_count() - 1) : 0;
+    const int row =
+        plot.row_height > 0 ? std::clamp((y - row_top(0)) / plot.row_height, 0, sensitivity_count() - 1) : 0;
     const SensitivityRow& r = s.rows[static_cast<std::size_t>(row)];
     return {r.label, cfmt("Base %.2f%%", s.base * 100), cfmt("Moved down %.2f%%", r.minus * 100),
             cfmt("Moved up %.2f%%", r.plus * 100)};

@@ -19,10 +19,7 @@ using test::put;
 CompareData two_plans() {
     CompareData d;
     d.names = {"early.ret", "late plan.ret"};
-    d.rows = {{60, {150000.25f, std::nullopt}},
-              {61, {160000, -2500.5f}},
-              {62, {170000, 10}},
-              {63, {std::nullopt, 20}}};
+    d.rows = {{60, {150000.25f, std::nullopt}}, {61, {160000, -2500.5f}}, {62, {170000, 10}}, {63, {std::nullopt, 20}}};
     return d;
 }
 
@@ -62,8 +59,10 @@ TEST_F(CompareFile, RowsComeFromThePlansOwnSeries) {
         compare_data_of({"a.ret", "b.ret", "c.ret"}, {{{60, 1}, {61, 2}}, {{60.5f, 3}, {61.5f, 4}}, {{61, 5}}});
     ASSERT_EQ(d.rows.size(), 4u);
     const float ages[] = {60, 60.5f, 61, 61.5f};
-    const std::vector<std::vector<std::optional<float>>> worth = {
-        {1, std::nullopt, std::nullopt}, {std::nullopt, 3, std::nullopt}, {2, std::nullopt, 5}, {std::nullopt, 4, std::nullopt}};
+    const std::vector<std::vector<std::optional<float>>> worth = {{1, std::nullopt, std::nullopt},
+                                                                  {std::nullopt, 3, std::nullopt},
+                                                                  {2, std::nullopt, 5},
+                                                                  {std::nullopt, 4, std::nullopt}};
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(d.rows[i].age, ages[i]);
         EXPECT_EQ(d.rows[i].worth, worth[i]) << i;

@@ -58,7 +58,8 @@ TEST_F(FileGraphDrawing, EachPlanIsALineOverTheAgesItReaches) {
     const std::vector<Point> late = line_ends(c, series_colour(1), 2);
     ASSERT_EQ(late.size(), 8u);  // ages 64 to 71
     EXPECT_EQ(late.front(), (Point{plot.xo + 4 * plot.xtinc, plot_y(300000)}));
-    for (const char* text : {"NET WORTH OF EACH PLAN", " early.ret", " late plan.ret", "2 plans, ages 60 to 71", "60", "71"})
+    for (const char* text :
+         {"NET WORTH OF EACH PLAN", " early.ret", " late plan.ret", "2 plans, ages 60 to 71", "60", "71"})
         EXPECT_TRUE(shows(c, text)) << text;
 }
 
@@ -95,7 +96,7 @@ TEST_F(FileGraphDrawing, EachAssumptionsBarsRunFromTheBaseChanceToItsMoves) {
         Rgb colour;
         int row;
         double percent;
-    } bars[] = {{SENSITIVITY_DOWN, 0, 95}, {SENSITIVITY_UP, 0, 81}, {SENSITIVITY_DOWN, 1, 85},
+    } bars[] = {{SENSITIVITY_DOWN, 0, 95}, {SENSITIVITY_UP, 0, 81},   {SENSITIVITY_DOWN, 1, 85},
                 {SENSITIVITY_UP, 1, 94},   {SENSITIVITY_DOWN, 2, 80}, {SENSITIVITY_UP, 2, 80}};
     const std::vector<DrawCall> downs = with_brush(c, DrawOp::Rectangle, SENSITIVITY_DOWN);
     const std::vector<DrawCall> ups = with_brush(c, DrawOp::Rectangle, SENSITIVITY_UP);
@@ -274,7 +275,8 @@ TEST_F(FileGraphWindow, TheValueBoxesNameThePlanTheStartYearOrTheAssumption) {
     EXPECT_EQ(box_at({x, plot_y(260000)}), (std::vector<std::string>{"late plan.ret", "Age 65", "$300,000"}));
     EXPECT_EQ(box_at({x, plot_y(150000)}), (std::vector<std::string>{"early.ret", "Age 65", "$100,000"}));
     // Where the later plan has no age, the early one is the only line.
-    EXPECT_EQ(box_at({plot.xo + plot.xtinc, plot_y(300000)}), (std::vector<std::string>{"early.ret", "Age 61", "$100,000"}));
+    EXPECT_EQ(box_at({plot.xo + plot.xtinc, plot_y(300000)}),
+              (std::vector<std::string>{"early.ret", "Age 61", "$100,000"}));
     ws_.DestroyWindow(h_);
 
     reset_plotter_state();
@@ -292,9 +294,9 @@ TEST_F(FileGraphWindow, TheValueBoxesNameThePlanTheStartYearOrTheAssumption) {
     write_sensitivity(SENSITIVITY_FILE_NAME);
     ASSERT_NE(start("9"), 0);
     const int row_2 = plot.yo - plot.yaxisl + plot.yaxisl / 3 + plot.yaxisl / 6;
-    EXPECT_EQ(box_at({plot.xo + plot.xaxisl / 2, row_2}),
-              (std::vector<std::string>{"Inflation rate +/-1 point", "Base 90.02%", "Moved down 85.00%",
-                                        "Moved up 94.00%"}));
+    EXPECT_EQ(
+        box_at({plot.xo + plot.xaxisl / 2, row_2}),
+        (std::vector<std::string>{"Inflation rate +/-1 point", "Base 90.02%", "Moved down 85.00%", "Moved up 94.00%"}));
     ASSERT_TRUE(ws_.mouse(h_, WM_MOUSEMOVE, plot.xo - 3, row_2));
     EXPECT_EQ(plot.am_on_reg, MOUSE_NOWHERE);
 }
@@ -315,6 +317,21 @@ TEST_F(FileGraphWindow, RereadTakesInTheNewFile) {
     test::write_plot_file("plotcompare.tmp", {});
     ASSERT_TRUE(ws_.choose_menu(h_, IDM_REREAD));
     EXPECT_EQ(plot.compare.names.size(), 3u);
+    ws_.DestroyWindow(h_);
+
+    // Started from its file alone, the graph is read again from it without a word about
+    // the plot data file.
+    reset_plotter_state();
+    std::filesystem::remove("plotinf.tmp");
+    write_history(HISTORY_FILE_NAME);
+    ASSERT_NE(start("8"), 0);
+    HistoryData more = three_years();
+    more.years.push_back({1932, true, std::nullopt, more.years[2].worth});
+    write_history(HISTORY_FILE_NAME, more);
+    ASSERT_TRUE(ws_.choose_menu(h_, IDM_REREAD));
+    EXPECT_TRUE(ws_.messages.empty());
+    EXPECT_EQ(plot.plot_type, PLOT_HISTORY);
+    EXPECT_EQ(plot.history.years.size(), 4u);
 }
 
 // --- export ---
@@ -339,7 +356,8 @@ TEST(FileGraphExport, TypesSevenToNineReadTheirFileBesideTheDataFile) {
         reset_plotter_state();
         ExportOptions o;
         std::string error;
-        ASSERT_TRUE(parse_export_options({"--export", "g.png", "--type", c.type, "runs/plotinf.tmp"}, o, error)) << error;
+        ASSERT_TRUE(parse_export_options({"--export", "g.png", "--type", c.type, "runs/plotinf.tmp"}, o, error))
+            << error;
         EXPECT_FALSE(load_plot_for(o, error));
         EXPECT_EQ(error, c.refusal);
         c.write();
