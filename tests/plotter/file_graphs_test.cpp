@@ -20,6 +20,7 @@
 #include "plotter/plot.h"
 #include "plotter/plot_menu.h"
 #include "plotter/value_box.h"
+#include "plotter_window_fixture.h"
 #include "range_file.h"
 #include "support/temp_working_dir.h"
 
@@ -170,26 +171,13 @@ TEST(FileGraphTable, NumbersKindsFilesAndItems) {
 
 // --- the window ---
 
-class FileGraphWindow : public ::testing::Test {
+class FileGraphWindow : public PlotterWindow {
 protected:
-    void SetUp() override {
-        reset_plotter_state();
-        ws_.set_paint_canvas(&canvas_);
-    }
-    HWND start(const std::string& command_line) {
-        h_ = plotter_start(command_line);
-        ws_.pump();
-        return h_;
-    }
     std::vector<int> graph_items() const {
         std::vector<int> out;
-        for (const MenuItem& item : ws_.window(h_)->menu->items().at(0).items) {
-            if (item.separator) break;
-            out.push_back(item.id);
-        }
+        for (const auto& item : graphs_head()) out.push_back(item.first);
         return out;
     }
-    bool checked(int id) { return (ws_.GetMenuState(ws_.GetMenu(h_), id) & MF_CHECKED) != 0; }
     // Presses the left button at p and returns the box's lines.
     std::vector<std::string> box_at(Point p) {
         EXPECT_TRUE(ws_.mouse(h_, WM_MOUSEMOVE, p.x, p.y));
@@ -199,11 +187,6 @@ protected:
         EXPECT_TRUE(ws_.mouse(h_, WM_LBUTTONUP, p.x, p.y));
         return lines;
     }
-
-    TempWorkingDir dir_;
-    HeadlessPlatform ws_;
-    RecordingCanvas canvas_;
-    HWND h_ = 0;
 };
 
 TEST_F(FileGraphWindow, EachNumberOpensItsGraphWithItsItemChecked) {
