@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <filesystem>
 #include <string>
 
 #include "common/winsys/qt_app.h"
@@ -13,6 +14,8 @@
 #include "plotter/plot_tables.h"
 #include "plotter/plotutil.h"
 #include "plotter/qt_plot_export.h"
+#include "support/pdf_text.h"
+#include "support/printer_config.h"
 #include "support/run_program.h"
 #include "support/temp_working_dir.h"
 
@@ -101,6 +104,28 @@ TEST_F(QuillgrfFileGraph, EachBarReachesFromTheBaseChanceToItsMoves) {
     EXPECT_NE(pixel(image, x_of(84), second_row), SENSITIVITY_DOWN);
     EXPECT_EQ(pixel(image, x_of(93.5), second_row), SENSITIVITY_UP);
     EXPECT_NE(pixel(image, x_of(94.5), second_row), SENSITIVITY_UP);
+}
+
+// --print --type 7 to 9 prints the graph as Print Graph does, with its own texts.
+TEST_F(QuillgrfFileGraph, PrintsEachOnTheDefaultPrinter) {
+    write_compare(COMPARE_FILE_NAME);
+    write_history(HISTORY_FILE_NAME);
+    write_sensitivity(SENSITIVITY_FILE_NAME);
+    std::filesystem::create_directory("prints");
+    const PrinterConfig config(dir_.path(), std::string("PDF,pdf,prints"));
+    const struct {
+        const char* type;
+        std::vector<std::string> shown;
+    } cases[] = {{"7", {"NET WORTH OF EACH PLAN", "late plan.ret"}},
+                 {"8", {"NET WORTH BY START YEAR", "Historical success: 2 of 3 start years"}},
+                 {"9", {"CHANCE OF SUCCESS SENSITIVITY", "Tax rate", "Base chance of success: 90.0%"}}};
+    for (const auto& c : cases) {
+        const ProgramResult r = run_program(built_program("quillgrf"), {"--print", "--type", c.type});
+        ASSERT_EQ(r.exit_status, 0) << r.err;
+        const std::string text = pdf_text("prints/Graph.pdf");
+        for (const std::string& shown : c.shown)
+            EXPECT_NE(text.find(shown), std::string::npos) << c.type << ": " << text;
+    }
 }
 
 }  // namespace
