@@ -3,6 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "common/base/cfmt.h"
+#include "planner/services/plotter_start.h"
+#include "plotdata/plot_reader.h"
+#include "plotdata/sensitivity_file.h"
+
 namespace qm {
 
 namespace {
@@ -17,6 +22,27 @@ std::vector<std::string> text_lines(const SensitivityTable& table) {
 }
 
 constexpr std::size_t BASE_LINE = 0, HEADER_LINE = 1, FIRST_ROW = 2;
+constexpr int SENSITIVITY_GRAPH_TYPE = 9;  // the plotter's "Sensitivity"
+
+SensitivityData graph_data(const SensitivityTable& table) {
+    SensitivityData d;
+    d.base = table.base;
+    d.paths = table.paths;
+    d.seed = table.seed;
+    for (const SensitivityLine& line : table.lines) d.rows.push_back({line.label, line.minus, line.plus});
+    return d;
+}
+
+// The plotter reads the sensitivity file beside its plot data file in the working directory.
+void graph(HWND hDlg, const SensitivityTable& table) {
+    const std::string path = sensitivity_file_beside(PLOT_FILE_NAME);
+    std::string why;
+    if (!write_sensitivity_file(path, graph_data(table), &why)) {
+        stop_message(hDlg, "Cannot write " + path + ": " + why, "FILE ERROR");
+        return;
+    }
+    start_plotter(hDlg, cfmt("quillgrf.exe %d ", SENSITIVITY_GRAPH_TYPE), SW_SHOWNORMAL);
+}
 
 }  // namespace
 
@@ -28,6 +54,7 @@ const DialogTemplate& sensitivity_template() {
         t.name = "sensitivity";
         t.caption = "Sensitivity";
         t.controls = {ControlSpec(SE_BASE, ControlKind::Static, "", 0, "Base"), table,
+                      ControlSpec(SE_GRAPH, ControlKind::Button, "&Graph"),
                       ControlSpec(SE_OK, ControlKind::DefButton, "&OK")};
         return t;
     }();
@@ -46,6 +73,10 @@ int16_t DoSensitivityDlg(HWND owner, const SensitivityTable& table) {
                     return 1;
                 }
                 case WM_COMMAND:
+                    if (wParam == SE_GRAPH) {
+                        graph(h, table);
+                        return 1;
+                    }
                     if (wParam == SE_OK || wParam == IDCANCEL) {
                         p.EndDialog(h, 1);
                         return 1;

@@ -29,6 +29,7 @@
 #include "planner/simulation/safe_spending.h"
 #include "planner/simulation/sensitivity.h"
 #include "plotdata/range_file.h"
+#include "plotdata/sensitivity_file.h"
 #include "support/example_scenario.h"
 #include "support/file_size_limit.h"
 #include "support/plan_bytes.h"
@@ -471,6 +472,7 @@ TEST_F(ChanceDialog, SensitivityShowsTheTableOfTheMovedScenarios) {
     ws.on_dialog("sensitivity", [&](HeadlessPlatform& p, HWND h) {
         base = p.text(h, SE_BASE);
         shown = p.rows(h, SE_TABLE);
+        EXPECT_TRUE(p.press(h, SE_GRAPH));
         p.press(h, SE_OK);
     });
     open([&](HeadlessPlatform& p, HWND h) {
@@ -483,6 +485,23 @@ TEST_F(ChanceDialog, SensitivityShowsTheTableOfTheMovedScenarios) {
     EXPECT_EQ(base, text.substr(0, text.find('\n')));
     EXPECT_EQ(shown, rows);
     EXPECT_EQ(shown.size(), expected.lines.size());
+
+    // Graph: the plotter's sensitivity file holds the table's chances, and the plotter
+    // starts on its graph 9.
+    SensitivityData data;
+    std::string error;
+    ASSERT_TRUE(read_sensitivity_file(SENSITIVITY_FILE_NAME, data, error)) << error;
+    EXPECT_NEAR(data.base, expected.base, 1e-6);
+    EXPECT_EQ(data.paths, 100);
+    EXPECT_EQ(data.seed, 4u);
+    ASSERT_EQ(data.rows.size(), expected.lines.size());
+    for (std::size_t k = 0; k < data.rows.size(); ++k) {
+        EXPECT_EQ(data.rows[k].label, expected.lines[k].label);
+        EXPECT_NEAR(data.rows[k].minus, expected.lines[k].minus, 1e-6);
+        EXPECT_NEAR(data.rows[k].plus, expected.lines[k].plus, 1e-6);
+    }
+    ASSERT_EQ(ws.programs_started.size(), 1u);
+    EXPECT_EQ(ws.programs_started[0].request.command_line, "quillgrf.exe 9 ");
 }
 
 }  // namespace
