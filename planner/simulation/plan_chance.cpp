@@ -2,6 +2,8 @@
 
 #include <thread>
 
+#include "common/base/cfmt.h"
+
 namespace qm {
 
 namespace {
@@ -35,5 +37,14 @@ ChanceResult simulate_plan(const ScenarioState& plan, const ChanceOptions& optio
     on_plan_thread(plan, settings, [&] { result = simulate_chance(options, paths_done, cancel); });
     return result;
 }
+
+std::optional<double> RandomPathsBasis::chance_of(const ScenarioState& plan, std::atomic<int>* done,
+                                                  const std::atomic<bool>* cancel) const {
+    const ChanceResult r = simulate_plan(plan, options_, settings_, done, cancel);
+    if (r.cancelled) return std::nullopt;
+    return r.chance;
+}
+
+std::string RandomPathsBasis::name() const { return cfmt("%d paths, seed %u", options_.paths, options_.seed); }
 
 }  // namespace qm

@@ -10,7 +10,7 @@ namespace {
 
 std::string percent(double share) { return cfmt("%.2f%%", 100.0 * share); }
 
-std::string basis(const SpendingAnswer& a) { return cfmt(", %d paths, seed %u\n", a.paths, a.seed); }
+std::string basis(const SpendingAnswer& a) { return ", " + a.basis + "\n"; }
 
 }  // namespace
 
@@ -22,27 +22,31 @@ std::string whole_amount_text(long long amount) {
 }
 
 SpendingAnswer find_safe_spending(const ScenarioState& plan, const SpendingEvents& events, double target,
-                                  const ChanceOptions& options, const SimulationSettings& settings,
-                                  SpendingProgress* progress, const std::atomic<bool>* cancel) {
+                                  const ChanceBasis& basis, SpendingProgress* progress,
+                                  const std::atomic<bool>* cancel) {
     SpendingAnswer answer;
     answer.events = events;
     answer.age = plan.data[static_cast<std::size_t>(events.event)].start_age;
     answer.target = target;
-    answer.paths = options.paths;
-    answer.seed = options.seed;
+    answer.basis = basis.name();
     std::atomic<int> unused{0};
-    std::atomic<int>& paths_done = progress ? progress->paths : unused;
+    std::atomic<int>& steps_done = progress ? progress->paths : unused;
     const ChanceOfAmount chance_of = [&](long long amount) -> std::optional<double> {
-        paths_done = 0;
-        const ScenarioState moved = with_spending(plan, events, static_cast<float>(amount));
-        const ChanceResult r = simulate_plan(moved, options, settings, &paths_done, cancel);
-        if (r.cancelled) return std::nullopt;
-        if (progress) ++progress->trials;
-        return r.chance;
+        steps_done = 0;
+        const std::optional<double> c =
+            basis.chance_of(with_spending(plan, events, static_cast<float>(amount)), &steps_done, cancel);
+        if (c && progress) ++progress->trials;
+        return c;
     };
     const long long start = std::llround(plan.data[static_cast<std::size_t>(events.event)].amount);
     answer.search = search_safe_spending(chance_of, target / 100.0, start);
     return answer;
+}
+
+SpendingAnswer find_safe_spending(const ScenarioState& plan, const SpendingEvents& events, double target,
+                                  const ChanceOptions& options, const SimulationSettings& settings,
+                                  SpendingProgress* progress, const std::atomic<bool>* cancel) {
+    return find_safe_spending(plan, events, target, RandomPathsBasis(options, settings), progress, cancel);
 }
 
 std::string spending_summary(const SpendingAnswer& a) {

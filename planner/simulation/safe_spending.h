@@ -20,8 +20,7 @@ struct SpendingAnswer {
     SpendingEvents events;
     float age = 0;      // the start age of the withdrawal whose amount is the answer
     double target = 0;  // per cent
-    int paths = 0;
-    uint32_t seed = 0;
+    std::string basis;  // ChanceBasis::name
 };
 
 // How far a search has come, for a progress bar: the trials done and the paths of the
@@ -31,8 +30,13 @@ struct SpendingProgress {
     std::atomic<int> paths{0};
 };
 
-// Searches the amounts of events in plan (target in per cent, above 0 and at most 100);
-// the answer's search is cancelled once *cancel is true.
+// Searches the amounts of events in plan (target in per cent, above 0 and at most 100),
+// each trial's chance measured on the basis; the answer's search is cancelled once
+// *cancel is true. progress->paths counts the basis's steps of the trial running.
+SpendingAnswer find_safe_spending(const ScenarioState& plan, const SpendingEvents& events, double target,
+                                  const ChanceBasis& basis, SpendingProgress* progress = nullptr,
+                                  const std::atomic<bool>* cancel = nullptr);
+// The same over the random paths of the options.
 SpendingAnswer find_safe_spending(const ScenarioState& plan, const SpendingEvents& events, double target,
                                   const ChanceOptions& options, const SimulationSettings& settings,
                                   SpendingProgress* progress = nullptr, const std::atomic<bool>* cancel = nullptr);

@@ -104,5 +104,33 @@ TEST_F(SafeSpendingTest, ASensitivityRowIsTheChanceOfEachMovedPlan) {
     }
 }
 
+// Any basis measures the trials: here one that meets the target while every withdrawal
+// of the plan is at most 30,000, the second moving in proportion to the first.
+TEST_F(SafeSpendingTest, TheSearchMeasuresEachMovedPlanOnTheBasisGiven) {
+    class UpToThirtyThousand final : public ChanceBasis {
+    public:
+        std::optional<double> chance_of(const ScenarioState& plan, std::atomic<int>* done,
+                                        const std::atomic<bool>*) const override {
+            ++*done;
+            for (int i = 0; i < plan.current_event; ++i)
+                if (plan.data[static_cast<std::size_t>(i)].type == EVENT_WITHDRAWAL &&
+                    plan.data[static_cast<std::size_t>(i)].amount > 30000)
+                    return 0.0;
+            return 1.0;
+        }
+        std::string name() const override { return "12 start years"; }
+    };
+    fixed_rate_plan(100000, 20000);  // a withdrawal from 60
+    add_event(EVENT_WITHDRAWAL, "Travel", 58, 60).amount = 10000;  // listed first: A is its amount
+    const ScenarioState plan = scenario;
+    SpendingProgress progress;
+    const SpendingAnswer a =
+        find_safe_spending(plan, *spending_events(plan, 0, nullptr), 90, UpToThirtyThousand(), &progress);
+    // Travel at A, Living at 2 A: 2 A <= 30,000 up to A = 15,000.
+    EXPECT_EQ(spending_summary(a),
+              "Safe spending: 15,000 a year at age 58 (chance 100.00%; 15,001 gives 0.00%), 12 start years\n");
+    EXPECT_EQ(progress.trials, static_cast<int>(a.search.trials.size()));
+}
+
 }  // namespace
 }  // namespace qm::test
