@@ -239,8 +239,8 @@ int run_sensitivity(const CliOptions& opts) {
     const PlatformInstall install(&console);
     if (int status = prepare_simulation(opts, console)) return status;
 
-    const SensitivityTable table = find_sensitivity(scenario, simulation_options(opts, SPENDING_DEFAULT_PATHS),
-                                                    settings_of_this_thread());
+    const SensitivityTable table =
+        find_sensitivity(scenario, simulation_options(opts, SPENDING_DEFAULT_PATHS), settings_of_this_thread());
     std::string why;
     if (opts.csv && !write_file_atomically(*opts.csv, sensitivity_csv(table), nullptr, &why))
         return fail("cannot write " + *opts.csv + ": " + why);

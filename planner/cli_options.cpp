@@ -59,6 +59,16 @@ const char* const CLI_USAGE =
     "2 on bad input or a write that failed (nothing is written then: the old files stay)\n"
     "or a print that failed.\n";
 
+namespace {
+
+// The option that named the scenario of a simulation.
+const char* simulation_option(const CliOptions& opts) {
+    if (opts.chance) return "--chance";
+    return opts.spending ? "--spending" : "--sensitivity";
+}
+
+}  // namespace
+
 bool parse_cli(const std::vector<std::string>& args, CliOptions& opts, std::string& error) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -159,13 +169,15 @@ bool parse_cli(const std::vector<std::string>& args, CliOptions& opts, std::stri
     const bool run_options = opts.detailed || opts.accounts || opts.random || opts.seed || opts.output ||
                              opts.start_age || opts.paths || opts.csv || opts.target || opts.event || opts.verbose;
     if (!opts.window_scenario.empty() && (!opts.scenario.empty() || run_options)) {
-        error = "a scenario to open in the window goes alone: a run without it needs --schedule FILE.ret, --print "
-                "FILE.ret, --chance FILE.ret, --spending FILE.ret or --sensitivity FILE.ret";
+        error =
+            "a scenario to open in the window goes alone: a run without it needs --schedule FILE.ret, --print "
+            "FILE.ret, --chance FILE.ret, --spending FILE.ret or --sensitivity FILE.ret";
         return false;
     }
     if (opts.scenario.empty() && run_options) {
-        error = "these options need --schedule FILE.ret, --print FILE.ret, --chance FILE.ret, --spending FILE.ret or "
-                "--sensitivity FILE.ret";
+        error =
+            "these options need --schedule FILE.ret, --print FILE.ret, --chance FILE.ret, --spending FILE.ret or "
+            "--sensitivity FILE.ret";
         return false;
     }
     const std::pair<bool, const char*> spending_options[] = {
@@ -186,8 +198,8 @@ bool parse_cli(const std::vector<std::string>& args, CliOptions& opts, std::stri
         };
         for (const auto& [given, name] : single_run_options) {
             if (!given) continue;
-            error = std::string("option ") + name + " goes with --schedule or --print, not with " +
-                    (opts.chance ? "--chance" : opts.spending ? "--spending" : "--sensitivity");
+            error =
+                std::string("option ") + name + " goes with --schedule or --print, not with " + simulation_option(opts);
             return false;
         }
         return true;

@@ -15,6 +15,7 @@
 #include "common/base/file_checks.h"
 #include "common/base/text.h"
 #include "planner/dialogs/dialog_openers.h"
+#include "planner/dialogs/sensitivity_dialog.h"
 #include "planner/engine/run_state.h"
 #include "planner/model/scenario_files.h"
 #include "planner/model/state.h"
@@ -22,7 +23,6 @@
 #include "planner/services/file_dialogs.h"
 #include "planner/services/help_topics.h"
 #include "planner/services/plotter_start.h"
-#include "planner/dialogs/sensitivity_dialog.h"
 #include "planner/simulation/chance.h"
 #include "planner/simulation/safe_spending.h"
 #include "planner/simulation/sensitivity.h"
@@ -287,8 +287,7 @@ private:
         const std::optional<SpendingEvents> events =
             planner.el_edit_flag == 1 ? std::nullopt : spending_events(scenario, searched_listed_, &why);
         if (!events || !same_withdrawals(scenario, searched_)) {
-            stop_message(hDlg, "The scenario's withdrawals have changed since the search: press Find again.",
-                         CAPTION);
+            stop_message(hDlg, "The scenario's withdrawals have changed since the search: press Find again.", CAPTION);
             return;
         }
         const long long amount = spending_->search.amount;

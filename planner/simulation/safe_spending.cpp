@@ -57,9 +57,8 @@ std::string spending_summary(const SpendingAnswer& a) {
             return "Safe spending: none: even 0 a year misses the target of " + target + " (chance " +
                    percent(s.chance) + ")" + basis(a);
         case SpendingOutcome::all_meet:
-            return "Safe spending: every amount up to " + whole_amount_text(s.amount) +
-                   " a year meets the target of " + target + " (chance " + percent(s.chance) + " at " +
-                   whole_amount_text(s.amount) + ")" + basis(a);
+            return "Safe spending: every amount up to " + whole_amount_text(s.amount) + " a year meets the target of " +
+                   target + " (chance " + percent(s.chance) + " at " + whole_amount_text(s.amount) + ")" + basis(a);
         case SpendingOutcome::cancelled: return "Safe spending: cancelled\n";
         case SpendingOutcome::found: break;
     }

@@ -52,13 +52,13 @@ SensitivityTable find_sensitivity(const ScenarioState& plan, const ChanceOptions
 }
 
 std::string sensitivity_text(const SensitivityTable& table) {
-    std::string text = cfmt("Base chance of success: %.2f%%, %d paths, seed %u\n", 100.0 * table.base, table.paths,
-                            table.seed);
+    std::string text =
+        cfmt("Base chance of success: %.2f%%, %d paths, seed %u\n", 100.0 * table.base, table.paths, table.seed);
     text += cfmt("%-60s %8s %8s\n", "Assumption", "down", "up");
     for (const SensitivityLine& line : table.lines)
-        text += cfmt("%-60s %8s %8s\n", line.label.c_str(),
-                     line.moves_down ? points(line.minus - table.base).c_str() : "-",
-                     points(line.plus - table.base).c_str());
+        text +=
+            cfmt("%-60s %8s %8s\n", line.label.c_str(), line.moves_down ? points(line.minus - table.base).c_str() : "-",
+                 points(line.plus - table.base).c_str());
     return text;
 }
 

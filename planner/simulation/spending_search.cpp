@@ -97,8 +97,7 @@ private:
 
 bool meets_target(double chance, double target) { return chance >= target - MEETS_SLACK; }
 
-SpendingSearch search_safe_spending(const ChanceOfAmount& chance_of, double target, long long start,
-                                    long long bound) {
+SpendingSearch search_safe_spending(const ChanceOfAmount& chance_of, double target, long long start, long long bound) {
     Search s(chance_of, target);
     SpendingSearch& r = s.result;
     const auto cancelled = [&] {

@@ -33,10 +33,10 @@ enum class SpendingOutcome {
 
 struct SpendingSearch {
     SpendingOutcome outcome = SpendingOutcome::cancelled;
-    long long amount = 0;    // found: A; none_meets: 0; all_meet: the bound
-    double chance = 0;       // of amount
-    double next_chance = 0;  // found: of amount + 1
-    bool monotone = true;    // false: a larger tried amount had a larger chance
+    long long amount = 0;               // found: A; none_meets: 0; all_meet: the bound
+    double chance = 0;                  // of amount
+    double next_chance = 0;             // found: of amount + 1
+    bool monotone = true;               // false: a larger tried amount had a larger chance
     std::vector<SpendingTrial> trials;  // in the order tried
 };
 

@@ -32,7 +32,8 @@ TEST(CliSpendingOptions, ParsesTheAnalysesAndRefusesBadArguments) {
     const Case cases[] = {
         {{"--spending", "a.ret"}, true, ""},
         {{"--spending", "a.ret", "--target", "92.5", "--event", "3", "--paths", "500", "--seed", "1", "--verbose"},
-         true, ""},
+         true,
+         ""},
         {{"--spending", "a.ret", "--target", "100"}, true, ""},
         {{"--spending", "a.ret", "--target", "0"}, false, "--target"},
         {{"--spending", "a.ret", "--target", "100.5"}, false, "--target"},

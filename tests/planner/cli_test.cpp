@@ -470,9 +470,9 @@ TEST_F(PlannerProgram, PrintFailuresGiveOneLineAndStatusTwo) {
 TEST_F(PlannerProgram, HelpExplainsTheOptions) {
     ProgramResult r = run_program(program, {"--help"});
     EXPECT_EQ(r.exit_status, 0);
-    for (const char* option : {"--schedule", "--print", "--detailed", "--accounts", "--random", "--seed", "--output",
-                               "--start-age", "--chance", "--paths", "--csv", "--spending", "--target", "--event",
-                               "--verbose", "--sensitivity"})
+    for (const char* option :
+         {"--schedule", "--print", "--detailed", "--accounts", "--random", "--seed", "--output", "--start-age",
+          "--chance", "--paths", "--csv", "--spending", "--target", "--event", "--verbose", "--sensitivity"})
         EXPECT_NE(r.out.find(option), std::string::npos) << option;
 }
 

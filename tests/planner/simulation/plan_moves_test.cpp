@@ -92,11 +92,11 @@ TEST_F(PlanMoves, EachAssumptionMovesOnItsOwnAndTheInitialValuesFollow) {
     const std::vector<Assumption> list = plan_assumptions(plan);
     std::vector<std::string> labels;
     for (const Assumption& a : list) labels.push_back(a.label);
-    EXPECT_EQ(labels, (std::vector<std::string>{"Rate of Stocks +/-1 point", "Rate of Bonds +/-1 point",
-                                                "Rate of House +/-1 point", "Inflation rate +/-1 point",
-                                                "Tax rate +/-5 points", "Salary amount +/-10%", "Living amount +/-10%",
-                                                "Travel amount +/-10%", "Roof amount +/-10%",
-                                                "Living five years longer"}));
+    EXPECT_EQ(labels,
+              (std::vector<std::string>{"Rate of Stocks +/-1 point", "Rate of Bonds +/-1 point",
+                                        "Rate of House +/-1 point", "Inflation rate +/-1 point", "Tax rate +/-5 points",
+                                        "Salary amount +/-10%", "Living amount +/-10%", "Travel amount +/-10%",
+                                        "Roof amount +/-10%", "Living five years longer"}));
     EXPECT_FALSE(list.back().moves_down);
 
     // Stocks down: its rate and both bounds; the investment average (7 + 4) / 2 follows.

@@ -41,8 +41,7 @@ TEST_F(SafeSpendingTest, ThePlanOfAFixedRateFindsTheLargestAmountThatDoesNotOver
     std::string why;
     const auto events = spending_events(plan, 0, &why);
     ASSERT_TRUE(events) << why;
-    const SpendingAnswer a =
-        find_safe_spending(plan, *events, 90, paths_and_seed(100, 5), settings_of_this_thread());
+    const SpendingAnswer a = find_safe_spending(plan, *events, 90, paths_and_seed(100, 5), settings_of_this_thread());
     ASSERT_EQ(a.search.outcome, SpendingOutcome::found);
     EXPECT_EQ(a.search.amount, 12333);
     EXPECT_EQ(a.search.chance, 1.0);
@@ -63,8 +62,8 @@ TEST_F(SafeSpendingTest, APlanWhoseSavingsNeverLastHasNoAnswer) {
     loan.down_payment = 150000;
     const ScenarioState plan = scenario;
     ASSERT_FALSE(plan_refusal(plan, settings_of_this_thread()));
-    const SpendingAnswer a = find_safe_spending(plan, *spending_events(plan, 0, nullptr), 90,
-                                                paths_and_seed(100, 5), settings_of_this_thread());
+    const SpendingAnswer a = find_safe_spending(plan, *spending_events(plan, 0, nullptr), 90, paths_and_seed(100, 5),
+                                                settings_of_this_thread());
     EXPECT_EQ(a.search.outcome, SpendingOutcome::none_meets);
     EXPECT_EQ(spending_summary(a),
               "Safe spending: none: even 0 a year misses the target of 90% (chance 0.00%), 100 paths, seed 5\n");
@@ -120,7 +119,7 @@ TEST_F(SafeSpendingTest, TheSearchMeasuresEachMovedPlanOnTheBasisGiven) {
         }
         std::string name() const override { return "12 start years"; }
     };
-    fixed_rate_plan(100000, 20000);  // a withdrawal from 60
+    fixed_rate_plan(100000, 20000);                                // a withdrawal from 60
     add_event(EVENT_WITHDRAWAL, "Travel", 58, 60).amount = 10000;  // listed first: A is its amount
     const ScenarioState plan = scenario;
     SpendingProgress progress;

@@ -138,8 +138,8 @@ TEST_F(ChanceDialogQt, FindAndUseThisAmountPutTheAnswerIntoTheWithdrawal) {
     std::string line = spending_summary(expected);
     line.pop_back();
     EXPECT_EQ(answer, line);
-    EXPECT_EQ(question, "Put " + whole_amount_text(expected.search.amount) +
-                            " a year into the withdrawal \"Living expenses\"?");
+    EXPECT_EQ(question,
+              "Put " + whole_amount_text(expected.search.amount) + " a year into the withdrawal \"Living expenses\"?");
     EXPECT_EQ(scenario.data[static_cast<std::size_t>(living)].amount, static_cast<float>(expected.search.amount));
 }
 
