@@ -1,5 +1,5 @@
 // Safe spending and sensitivity of the bundled example at 10,000 paths on all cores, and
-// how soon a cancel ends a search.
+// how soon a cancel ends each.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -60,26 +60,55 @@ void BM_SensitivityExample10000Paths(benchmark::State& state) {
 }
 BENCHMARK(BM_SensitivityExample10000Paths)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The time from setting the cancel flag to the search's return, in the middle of a trial.
+// The time from setting the cancel flag to the return, in the middle of a simulation:
+// run(cancel, started) runs the work, setting started once a simulation is half done.
+template <class Run>
+void time_cancel(benchmark::State& state, const Run& run) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::atomic<bool> cancel{false};
+        std::atomic<bool> started{false};
+        std::thread work([&] { run(cancel, started); });
+        while (!started) std::this_thread::yield();
+        state.ResumeTiming();
+        cancel = true;
+        work.join();
+    }
+}
+
 void BM_SafeSpendingCancel(benchmark::State& state) {
     const ScenarioState plan = example();
     const SpendingEvents events = *spending_events(plan, 0, nullptr);
     const SimulationSettings settings = settings_of_this_thread();
-    for (auto _ : state) {
-        state.PauseTiming();
-        std::atomic<bool> cancel{false};
-        SpendingProgress progress;
-        std::thread search([&] {
-            find_safe_spending(plan, events, SPENDING_DEFAULT_TARGET, ten_thousand_paths(1), settings, &progress,
-                               &cancel);
+    SpendingProgress progress;
+    time_cancel(state, [&](const std::atomic<bool>& cancel, std::atomic<bool>& started) {
+        progress.trials = 0;
+        progress.paths = 0;
+        std::thread half([&] {
+            while (progress.trials < 2 || progress.paths < SPENDING_DEFAULT_PATHS / 2) std::this_thread::yield();
+            started = true;
         });
-        while (progress.trials < 2 || progress.paths < SPENDING_DEFAULT_PATHS / 2) std::this_thread::yield();
-        state.ResumeTiming();
-        cancel = true;
-        search.join();
-    }
+        find_safe_spending(plan, events, SPENDING_DEFAULT_TARGET, ten_thousand_paths(1), settings, &progress, &cancel);
+        half.join();
+    });
 }
 BENCHMARK(BM_SafeSpendingCancel)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+
+void BM_SensitivityCancel(benchmark::State& state) {
+    const ScenarioState plan = example();
+    const SimulationSettings settings = settings_of_this_thread();
+    SensitivityProgress progress;
+    time_cancel(state, [&](const std::atomic<bool>& cancel, std::atomic<bool>& started) {
+        progress.done = 0;
+        std::thread half([&] {
+            while (progress.done < 3) std::this_thread::yield();
+            started = true;
+        });
+        find_sensitivity(plan, ten_thousand_paths(1), settings, &progress, &cancel);
+        half.join();
+    });
+}
+BENCHMARK(BM_SensitivityCancel)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
 }  // namespace
 }  // namespace qm
