@@ -2,12 +2,15 @@
 // changed scenario goes.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "main_window_fixture.h"
+#include "planner/dialogs/chance_dialog.h"
 #include "planner/dialogs/initial_values_dialog.h"
 #include "planner/engine/utils.h"
 #include "planner/results/schedule_window.h"
@@ -211,6 +214,31 @@ TEST_F(MainWindowFiles, AChangedScenarioIsSavedOrLeftOrKeptAsTheUserAnswers) {
             }
         }
     }
+}
+
+// "Use this amount" of the Chance of Success dialog changes the scenario: New then asks
+// to save it.
+TEST_F(MainWindowFiles, UseThisAmountIsAChangeThatNewAsksToSave) {
+    start_with_plan();
+    ws.on_dialog("chance", [](HeadlessPlatform& p, HWND h) {
+        p.type_text(h, CH_PATHS, "100");
+        p.type_text(h, CH_SEED, "1");
+        ASSERT_TRUE(p.press(h, CH_FIND));
+        for (int tick = 0; tick < 60000 && !p.enabled(h, CH_FIND); ++tick) {
+            p.advance_clock(100);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(p.press(h, CH_USE));  // Yes: the answer without one
+        p.press(h, CH_OK);
+    });
+    ASSERT_TRUE(ws.choose_menu(main, CM_CHANCE));
+    ASSERT_EQ(ws.messages.size(), 1u);
+    EXPECT_EQ(ws.messages[0].caption, "Safe spending");
+    ws.messages.clear();
+    ws.answers = {IDCANCEL};
+    ASSERT_TRUE(ws.choose_menu(main, CM_NEW));
+    ASSERT_EQ(ws.messages.size(), 1u);
+    EXPECT_EQ(ws.messages[0].text, "Save changes to plan.ret?");
 }
 
 // Saved, a scenario gives no question until it changes again; one never named is saved

@@ -116,7 +116,7 @@ TEST_F(MainWindow, FirstStartWithoutALastScenarioOffersOnlyNewOpenExitAboutAndHe
 TEST_F(MainWindow, AScenarioNamedAtStartIsOpenedInsteadOfTheLastOneOrRefusedWithAMessage) {
     struct Case {
         const char* named;
-        const char* opened;      // the scenario the start took up
+        const char* opened;   // the scenario the start took up
         const char* message;  // the beginning of the one message shown, or "" for none
     };
     const Case cases[] = {
@@ -421,6 +421,23 @@ TEST_F(MainWindow, ADialogItemOpensItsDialogWithoutOwnerThenRefreshesAnOpenView)
         ASSERT_TRUE(ws.choose_menu(main, c.item));
         EXPECT_EQ(view_owners(), std::vector<HWND>{0});
     }
+}
+
+// The Chance of Success dialog adds no event, but its "Use this amount" may change a
+// withdrawal: an open view is filled anew after it.
+TEST_F(MainWindow, TheChanceDialogRefreshesAnOpenViewAfterIt) {
+    put_example("plan.ret");
+    put_text("finance.dat", "plan.ret\n");
+    start();
+    close_scenario_view();
+    const HWND old_view = ws.make_dialog({VIEW_LIST}, OLD_VIEW);
+    planner.view_is_up = 1;
+    planner.view_hDlg = old_view;
+    view_owners().clear();
+    watch("chance");
+    ASSERT_TRUE(ws.choose_menu(main, CM_CHANCE));
+    EXPECT_FALSE(ws.IsWindow(old_view));
+    EXPECT_EQ(view_owners(), std::vector<HWND>{0});
 }
 
 TEST_F(MainWindow, TheBarsDialogButtonsOpenTheirDialogsOwnedByTheBar) {
