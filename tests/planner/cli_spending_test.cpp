@@ -179,6 +179,11 @@ TEST_F(SpendingProgram, ASensitivityRowIsTheChanceOfTwoMovedPlans) {
         run_program(program, {"--sensitivity", "plan.ret", "--paths", "1000", "--seed", "3", "--csv", "s.csv"});
     ASSERT_EQ(r.exit_status, 0) << r.err;
     EXPECT_EQ(r.out.rfind("Base chance of success: ", 0), 0u) << r.out;
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << "the table went to the file";
+    const std::vector<std::string> printing{"--sensitivity", "plan.ret", "--paths", "1000", "--seed", "3"};
+    const ProgramResult printed = run_program(program, printing);
+    EXPECT_EQ(printed.out.rfind(r.out, 0), 0u);
+    EXPECT_EQ(run_program(program, printing).out, printed.out) << "the same bytes with the seed";
     const std::string csv = read_file("s.csv");
     std::smatch m;
     ASSERT_TRUE(std::regex_search(csv, m, std::regex("\nbase,([0-9.]+),")));
