@@ -11,6 +11,9 @@ namespace {
 constexpr double MEETS_SLACK = 1e-9;
 // Chances of 0 and 1 are taken as this close to them on the log-odds scale.
 constexpr double ODDS_FLOOR = 1e-5;
+// The sweep below an answer tries it at a quarter, a half and three quarters, where no
+// amount near them was tried.
+constexpr int SWEEP_PARTS = 4;
 
 class Search {
 public:
@@ -76,6 +79,12 @@ public:
             ->first;
     }
 
+    // Whether an amount within `within` of amount was tried.
+    bool tried_near(long long amount, long long within) const {
+        const auto next = tried_.lower_bound(amount - within);
+        return next != tried_.end() && next->first <= amount + within;
+    }
+
     bool falls() const {
         double last = 2;
         for (const auto& [amount, c] : tried_) {
@@ -135,12 +144,22 @@ SpendingSearch search_safe_spending(const ChanceOfAmount& chance_of, double targ
     }
     if (!s.bisect(lo, hi)) return cancelled();
 
-    // The neighbours, then again to one unit should a neighbour below have missed.
-    if (lo > 0 && !s.chance(lo - 1, c)) return cancelled();
+    // The neighbours, and a sweep of the amounts below where nothing was tried; again to
+    // one unit below any of them that missed, until all met.
     if (hi < bound && !s.chance(hi + 1, c)) return cancelled();
-    lo = s.edge();
-    hi = s.first_miss_above(lo);
-    if (!s.bisect(lo, hi)) return cancelled();
+    for (bool missed = true; missed;) {
+        if (lo > 0 && !s.chance(lo - 1, c)) return cancelled();
+        for (int k = 1; k < SWEEP_PARTS; ++k) {
+            const long long at = lo * k / SWEEP_PARTS;
+            if (s.tried_near(at, lo / (2 * SWEEP_PARTS))) continue;
+            if (!s.chance(at, c)) return cancelled();
+        }
+        const long long edge = s.edge();
+        missed = edge != lo;
+        lo = edge;
+        hi = s.first_miss_above(lo);
+        if (!s.bisect(lo, hi)) return cancelled();
+    }
 
     r.outcome = SpendingOutcome::found;
     r.amount = lo;

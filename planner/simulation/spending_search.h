@@ -7,9 +7,11 @@
 // halving, and bisects the bracket to one unit; each split lies where the chances at the
 // bracket's ends put the target, kept within the bracket's middle, which finds the edge
 // in fewer trials than halving and changes nothing of the bracket's rules. Then it tries
-// the answer's neighbours below and above. The answer is the largest tried amount below
-// which every tried amount met the target, with A + 1 tried beside it, so that the edge
-// shows; where the tried chances do not fall as the amount grows the result says so.
+// the answer's neighbours below and above, and a quarter, a half and three quarters of
+// it where nothing near was tried, narrowing again below any that missed. The answer is
+// the largest tried amount below which every tried amount met the target, with A + 1
+// tried beside it, so that the edge shows; where the tried chances do not fall as the
+// amount grows the result says so.
 #include <functional>
 #include <optional>
 #include <vector>

@@ -95,6 +95,15 @@ TEST(SpendingSearch, ANonMonotoneChanceIsSaidAndTheEdgeIsBelowEveryMiss) {
     EXPECT_DOUBLE_EQ(h.chance, 0.95);
     EXPECT_DOUBLE_EQ(h.next_chance, 0.5);
     EXPECT_FALSE(h.monotone);
+
+    // A dip far below the edge the bisection finds, around half of it: the sweep below
+    // the answer finds it, and the answer is the edge below the dip.
+    const Chance low_dip = [](long long a) { return a >= 4900 && a < 5200 ? 0.5 : a <= 10000 ? 0.95 : 0.1; };
+    const SpendingSearch d = search_safe_spending(never_cancelled(low_dip), 0.9, 10000);
+    ASSERT_EQ(d.outcome, SpendingOutcome::found);
+    EXPECT_EQ(d.amount, 4899);
+    EXPECT_DOUBLE_EQ(d.next_chance, 0.5);
+    EXPECT_FALSE(d.monotone);
 }
 
 TEST(SpendingSearch, ACancelledTrialEndsTheSearch) {
