@@ -204,7 +204,10 @@ void QtPlatform::run_owned(HWND owner, QDialog& dialog) {
 }
 
 std::string QtPlatform::GetSaveFileName(HWND owner, const SaveFileRequest& request) {
-    QFileDialog dialog(window_widget(owner), qs(request.title), qs(request.directory));
+    // No parent widget: run_owned disables the owner, and a child of it would be disabled
+    // with it. It stays above its owner all the same.
+    QFileDialog dialog(nullptr, qs(request.title), qs(request.directory));
+    stay_above(&dialog, window_widget(owner));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
