@@ -26,7 +26,8 @@ constexpr int PLOT_RANGE = 7;
 constexpr int RANGE_GRAPH_NUMBER = 6;
 
 constexpr int ACCOUNT_GROUP_SIZE = 10;
-constexpr int MAX_ACCOUNT_GROUP = 4;  // menu items 666 to 670
+// Menu items 666 to 670: groups enough for every account read.
+constexpr int MAX_ACCOUNT_GROUP = (PLOT_MAX_ACCOUNTS + ACCOUNT_GROUP_SIZE - 1) / ACCOUNT_GROUP_SIZE - 1;
 constexpr int PIE_SLOTS = 20;         // cumulative slice values; a pie has at most 10 slices
 
 // What the mouse is over (am_on_reg).
@@ -95,7 +96,7 @@ void reset_plot_state();
 // The plotter at program start: the plot state and the print job.
 void reset_plotter_state();
 
-// The points read (0 to 100) and the accounts read (0 to 20).
+// The points read (0 to 100) and the accounts read (0 to 49).
 int point_count();
 int account_count();
 

@@ -114,9 +114,9 @@ bool draw_series(PlotContext& ctx, const GraphPlan& g) {
 
 }  // namespace
 
-SeriesRef column_series(int column) { return {&plot.pd.data[0][column]}; }
+SeriesRef column_series(int column) { return {&plot.pd.data[0][column], PLOT_COLUMNS}; }
 
-SeriesRef account_series(int account) { return {&plot.pd.accountamt[0][account]}; }
+SeriesRef account_series(int account) { return {&plot.pd.accountamt[0][account], PLOT_MAX_ACCOUNTS}; }
 
 int16_t doplot(Canvas& dc, const PlotDevice& dev, int16_t plot_type, int16_t start, int16_t end) {
     PlotContext ctx{dc, dev, dev.rect.right, dev.rect.bottom, graph_font(dev.rect.bottom)};

@@ -20,11 +20,12 @@ struct PlotContext {
     bool aborted() const { return dev.aborted && dev.aborted(); }
 };
 
-// The values of one series by point: a data column or an account's balances.
-static_assert(PLOT_COLUMNS == PLOT_MAX_ACCOUNTS, "both tables have rows of the same length");
+// The values of one series by point: a data column or an account's balances, one row
+// of its table (of `stride` values) a point.
 struct SeriesRef {
     const float* first = nullptr;
-    float at(int p) const { return first[p * PLOT_COLUMNS]; }
+    int stride = PLOT_COLUMNS;
+    float at(int p) const { return first[p * stride]; }
 };
 SeriesRef column_series(int column);
 SeriesRef account_series(int account);
