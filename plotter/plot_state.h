@@ -96,6 +96,10 @@ void reset_plot_state();
 // The plotter at program start: the plot state and the print job.
 void reset_plotter_state();
 
+// Graphs drawn as lines or as bars (the pie returns to its graph in the form chosen);
+// the range has one form only.
+bool has_line_and_bar_forms(int plot_type);
+
 // The points read (0 to 100) and the accounts read (0 to 49).
 int point_count();
 int account_count();
