@@ -53,12 +53,14 @@ bool over_points(Point p, int points) {
     return across && up_down;
 }
 
+std::string age_line(float age) { return cfmt("Age %d", to_coord(std::trunc(age))); }
+
 // The age nearest to device x, and its median and outer percentiles.
 std::vector<std::string> range_lines_at(int x) {
     const int n = range_count();
     const int r = plot.xtinc > 0 ? std::clamp((x - plot.xo + plot.xtinc / 2) / plot.xtinc, 0, n - 1) : 0;
     const RangeRow& row = plot.range.rows[static_cast<std::size_t>(r)];
-    return {cfmt("Age %d", to_coord(std::trunc(row.age))), "p90 " + axis_money_text(row.p90),
+    return {age_line(row.age), "p90 " + axis_money_text(row.p90),
             "p50 " + axis_money_text(row.p50), "p10 " + axis_money_text(row.p10)};
 }
 
@@ -131,12 +133,14 @@ bool open_value_box(int16_t region, Point p) {
     plot.box_label.clear();
     plot.box_lines.clear();
     switch (region) {
-        case MOUSE_ON_GRAPH:
-            plot.dx = p.x;
-            plot.dy = p.y;
-            plot.box_value = axis_money_text(graph_value_at(p.y));
-            if (!plot.line_on) plot.box_label = bar_name_at(plot.plot_type, plot.start, plot.end, p);
+        case MOUSE_ON_GRAPH: {
+            const BarHit bar = plot.line_on ? BarHit{} : bar_at(plot.plot_type, plot.start, plot.end, p);
+            if (bar.series >= 0)
+                open_series_value_box(p, bar.age, bar.name, bar.value);
+            else
+                open_height_value_box(p, graph_value_at(p.y));
             return true;
+        }
         case MOUSE_ON_PIE: {
             const int i = slice_at(p);
             if (i == 0) return false;
@@ -162,6 +166,22 @@ bool open_value_box(int16_t region, Point p) {
             return true;
         default: return false;
     }
+}
+
+void open_series_value_box(Point at, float age, const std::string& name, float value) {
+    plot.dx = at.x;
+    plot.dy = at.y;
+    plot.box_label.clear();
+    plot.box_value.clear();
+    plot.box_lines = {age_line(age), name, axis_money_text(value)};
+}
+
+void open_height_value_box(Point at, float value) {
+    plot.dx = at.x;
+    plot.dy = at.y;
+    plot.box_label.clear();
+    plot.box_lines.clear();
+    plot.box_value = axis_money_text(value);
 }
 
 void do_text(Canvas& dc, int x, int y, int height, const std::string& text) {

@@ -215,32 +215,64 @@ TEST_F(LegendPlacement, AValueBoxAtTheWindowsCornerStaysInside) {
     }
 }
 
-// In bar form the box names the bar it is opened over: the shortest of those reaching
-// the pointer, which is drawn last and so seen; above every bar it names none.
-TEST_F(LegendPlacement, ABarsValueBoxNamesItsSeries) {
+// In bar form the box shows the bar it is opened over: the shortest of those reaching
+// the pointer, which is drawn last and so seen, with that series' own value at that age
+// and the age. Above every bar, and in line form, it shows the pointer's height alone.
+TEST_F(LegendPlacement, ABarsValueBoxShowsItsSeriesOwnValue) {
     points(2);
-    column(6, {300000, 1});  // " Net Worth", the first series
-    column(1, {900000, 1});  // " Investment Accounts"
-    for (int c = 2; c <= 5; ++c) column(c, {0, 0});
+    column(6, {300000, 200000});   // "Net Worth", the first series
+    column(1, {900000, 400000});   // "Investment Accounts"
+    column(3, {1150000, 700000});  // "Vazarument Accounts"
+    for (int c : {2, 4, 5}) column(c, {0, 0});
     plot.line_on = 0;
     plot.plot_type = PLOT_NET_WORTH;
     draw(PLOT_NET_WORTH);
-    const int x = plot.xo + plot.xtinc / 2;
+    using Lines = std::vector<std::string>;
     const struct {
-        float value;
-        std::string name;
-    } cases[] = {{100000, " Net Worth"}, {600000, " Investment Accounts"}, {plot.miny + plot.span, ""}};
+        int point;
+        float height;
+        Lines lines;
+    } cases[] = {
+        {0, 100000, {"Age 30", "Net Worth", "$300,000"}},
+        {0, 600000, {"Age 30", "Investment Accounts", "$900,000"}},
+        {0, 1000000, {"Age 30", "Vazarument Accounts", "$1,150,000"}},
+        {1, 300000, {"Age 31", "Investment Accounts", "$400,000"}},
+        {1, 650000, {"Age 31", "Vazarument Accounts", "$700,000"}},
+    };
     for (const auto& k : cases) {
-        const Point p{x, plot_y(k.value) + 1};
+        const Point p{plot.xo + k.point * plot.xtinc + plot.xtinc / 2, plot_y(k.height)};
         ASSERT_EQ(mouse_region(PLOT_NET_WORTH, p), MOUSE_ON_GRAPH);
         ASSERT_TRUE(open_value_box(MOUSE_ON_GRAPH, p));
-        EXPECT_EQ(plot.box_label, k.name) << k.value;
+        EXPECT_EQ(plot.box_lines, k.lines) << k.height;
+        EXPECT_EQ(plot.box_value, "") << k.height;
     }
-    // In line form the box holds the value only.
+    // Above every bar: the height under the pointer, the axis' top of 1500000.
+    const Point above{plot.xo + plot.xtinc / 2, plot.yo - plot.yaxisl};
+    ASSERT_TRUE(open_value_box(MOUSE_ON_GRAPH, above));
+    EXPECT_TRUE(plot.box_lines.empty());
+    EXPECT_EQ(plot.box_value, "$1,500,000");
+    // In line form the box holds the height only.
     plot.line_on = 1;
     draw(PLOT_NET_WORTH);
-    ASSERT_TRUE(open_value_box(MOUSE_ON_GRAPH, {x, plot_y(100000)}));
-    EXPECT_EQ(plot.box_label, "");
+    ASSERT_TRUE(open_value_box(MOUSE_ON_GRAPH, {plot.xo + plot.xtinc / 2, plot.yo}));
+    EXPECT_TRUE(plot.box_lines.empty());
+    EXPECT_EQ(plot.box_value, "0");
+}
+
+// An account graph's bar box names the account.
+TEST_F(LegendPlacement, AnAccountBarsValueBoxNamesTheAccount) {
+    points(1);
+    accounts({"Checking", "Brokerage"});
+    plot.pd.accountamt[0][0] = 20000;
+    plot.pd.accountamt[0][1] = 90000;
+    plot.line_on = 0;
+    plot.plot_type = PLOT_ACCOUNTS;
+    plot.start = 0;
+    plot.end = 2;
+    draw(PLOT_ACCOUNTS, 600, 450, 0, 2);
+    const Point p{plot.xo + plot.xtinc / 2, plot_y(50000)};
+    ASSERT_TRUE(open_value_box(MOUSE_ON_GRAPH, p));
+    EXPECT_EQ(plot.box_lines, (std::vector<std::string>{"Age 30", "Brokerage", "$90,000"}));
 }
 
 }  // namespace
