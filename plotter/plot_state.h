@@ -11,6 +11,7 @@
 #include "common/winsys/platform.h"
 #include "plotdata/plot_reader.h"
 #include "plotdata/range_file.h"
+#include "plotter/legend_layout.h"
 
 namespace qm {
 
@@ -56,7 +57,8 @@ struct PlotState {
     int texth = 0;        // line height of the graph font
     int font_height = 0;  // its character height alone
     int textw = 0;        // its average character width
-    int legendw = 0, legendx = 0, legendy = 0;
+    int legendw = 0;      // the pie's: the width its value list leaves the pie
+    LegendLayout legend;  // a graph's
     int yo = 0, ytinc = 0, yaxisl = 0;
     int xo = 0, xtinc = 0, xaxisl = 0;
     int yaxis0 = 0;

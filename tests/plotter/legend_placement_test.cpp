@@ -47,7 +47,7 @@ struct Drawn {
 
 class LegendPlacement : public PlotFixture {
 protected:
-    static constexpr Size sizes[] = {{600, 450}, {1920, 1080}};
+    static constexpr Size sizes[] = {{600, 450}, {1280, 800}, {1920, 1080}};
 
     // 30 points of large values in every column, and ten accounts of the longest name.
     void SetUp() override {
@@ -146,6 +146,57 @@ TEST_F(LegendPlacement, GraphLegendsMeetNeitherThePlotAreaNorTheTitles) {
                 check_legend(c, legend_of(type), plot_area(), titles);
                 for (const Point p : plot_area_corners()) check_value_box(static_cast<int16_t>(type), p, {0, 0, s.cx, s.cy});
             }
+        }
+    }
+}
+
+// The plot keeps at least three quarters of the width: a legend beside it takes at most
+// a quarter, from its box's left edge to the right edge (in a smaller type where the
+// graph's does not fit), and one that does not fit stands below the plot area, which
+// then runs across the width. Every graph, at the default size and a large one.
+TEST_F(LegendPlacement, TheLegendTakesAtMostAQuarterOfTheWidth) {
+    struct Want {
+        Size size;
+        int type;
+        bool below;
+    };
+    // The ten account names of 29 characters fit beside the plot at neither size; the
+    // labels of up to 20 characters fit at 1280 in a smaller type; " Incoming" fits at both.
+    const Want wants[] = {
+        {{600, 450}, PLOT_NET_WORTH, true},   {{600, 450}, PLOT_IN_OUT, false},
+        {{600, 450}, PLOT_INCOMING, true},    {{600, 450}, PLOT_OUTGOING, true},
+        {{600, 450}, PLOT_ACCOUNTS, true},    {{600, 450}, PLOT_RANGE, false},
+        {{1280, 800}, PLOT_NET_WORTH, false}, {{1280, 800}, PLOT_IN_OUT, false},
+        {{1280, 800}, PLOT_INCOMING, false},  {{1280, 800}, PLOT_OUTGOING, false},
+        {{1280, 800}, PLOT_ACCOUNTS, true},   {{1280, 800}, PLOT_RANGE, false},
+    };
+    for (const Want& w : wants) {
+        const int W = w.size.cx, H = w.size.cy;
+        SCOPED_TRACE(std::to_string(W) + "x" + std::to_string(H) + " type " + std::to_string(w.type));
+        plot.plot_type = static_cast<int16_t>(w.type);
+        plot.start = 0;
+        plot.end = ACCOUNT_GROUP_SIZE;
+        const RecordingCanvas c = draw(w.type, W, H, 0, ACCOUNT_GROUP_SIZE);
+        const std::vector<std::string> labels = w.type == PLOT_RANGE ? range_legend : legend_of(w.type);
+        const std::optional<Rect> box = legend_box(c, labels);
+        ASSERT_TRUE(box.has_value());
+        const int slots = std::max(plot.xaxisl / std::max(plot.xtinc, 1), 1);
+        EXPECT_GT(plot.xo + plot.xaxisl, 3 * W / 4 - plot.textw - slots) << "plot area " << show(plot_area());
+        EXPECT_EQ(plot.legend.below, w.below);
+        if (w.below) {
+            EXPECT_GE(box->top, plot.yo + plot.font_height) << show(*box);
+            EXPECT_GE(box->left, 0);
+            EXPECT_LE(box->right, W);
+        } else {
+            EXPECT_LE(W - box->left, W / 4) << show(*box);
+            EXPECT_EQ(box->top, plot.yo - plot.yaxisl);
+        }
+        // Each label in a type no larger than the graph's, no smaller than two thirds of it.
+        for (const std::string& label : labels) {
+            const DrawCall* d = text_call(c, label);
+            ASSERT_NE(d, nullptr) << label;
+            EXPECT_LE(d->font.height, H / 30) << label;
+            EXPECT_GE(3 * d->font.height, 2 * (H / 30)) << label;
         }
     }
 }
