@@ -105,6 +105,8 @@ TEST_F(PlotWindow, MenuHoldsOneItemPerGroupOfTenAccounts) {
     const Items head = {{101, "&Net Worth"}, {102, "In&coming / Outgoing"}, {103, "&Incoming"}, {104, "&Outgoing"}};
     const Items tail = {{998, "-"}, {999, "Reread Datafile"}, {998, "-"}, {1, "&Print Graph"},
                         {110, "&Export..."}, {0, "-"}, {0, "-"}, {107, "E&xit"}, {0, "-"}, {108, "A&bout"}};
+    const Items five_groups = {{998, "-"},           {666, "Accounts 1-10"},  {667, "Accounts 11-20"},
+                               {668, "Accounts 21-30"}, {669, "Accounts 31-40"}, {670, "Accounts 41-50"}};
     const struct {
         int accounts;
         Items account_items;
@@ -115,20 +117,8 @@ TEST_F(PlotWindow, MenuHoldsOneItemPerGroupOfTenAccounts) {
         {15, {{998, "-"}, {666, "Accounts 1-10"}, {667, "Accounts 11-20"}}},
         {20, {{998, "-"}, {666, "Accounts 1-10"}, {667, "Accounts 11-20"}}},
         {25, {{998, "-"}, {666, "Accounts 1-10"}, {667, "Accounts 11-20"}, {668, "Accounts 21-30"}}},
-        {49,
-         {{998, "-"},
-          {666, "Accounts 1-10"},
-          {667, "Accounts 11-20"},
-          {668, "Accounts 21-30"},
-          {669, "Accounts 31-40"},
-          {670, "Accounts 41-50"}}},
-        {52,  // more than the planner writes: the reader keeps 49
-         {{998, "-"},
-          {666, "Accounts 1-10"},
-          {667, "Accounts 11-20"},
-          {668, "Accounts 21-30"},
-          {669, "Accounts 31-40"},
-          {670, "Accounts 41-50"}}},
+        {49, five_groups},
+        {52, five_groups},  // more than the planner writes: the reader keeps 49
     };
     for (const auto& c : cases) {
         reset_plotter_state();

@@ -65,18 +65,31 @@ TEST(PlotWindowQt, OpensOnTheScreenNamedByItsGraphAndTheValueBoxLeavesNoTrace) {
     EXPECT_EQ(qt.GetCapture(), 0);
 }
 
+// The graph window of a plot file of 12 points and 2 accounts, with pictures written as
+// the program writes them.
+struct QtAppFirst {
+    QtAppFirst() { ensure_lasting_qt_app(); }
+};
+
+class PlotWindowExportQt : public ::testing::Test, private QtAppFirst {
+protected:
+    void SetUp() override {
+        reset_plotter_state();
+        write_plot_file("plotinf.tmp", {1, 12, 2});
+        h = plotter_start("1");
+        ASSERT_NE(h, 0);
+        QApplication::processEvents();
+    }
+
+    TempWorkingDir dir;
+    QtPlatform qt;
+    const PictureWriterInstall pictures{write_plot_picture};
+    HWND h = 0;
+};
+
 // Export through the menu: Qt's save dialog takes the name, the picture is the window's
 // graph at its size, and the CSV its series.
-TEST(PlotWindowQt, ExportWritesThePictureAndTheSeriesChosenInTheSaveDialog) {
-    ensure_lasting_qt_app();
-    reset_plotter_state();
-    TempWorkingDir dir;
-    write_plot_file("plotinf.tmp", {1, 12, 2});
-    QtPlatform qt;
-    const PictureWriterInstall pictures(write_plot_picture);
-    const HWND h = plotter_start("1");
-    ASSERT_NE(h, 0);
-    QApplication::processEvents();
+TEST_F(PlotWindowExportQt, ExportWritesThePictureAndTheSeriesChosenInTheSaveDialog) {
     const Rect client = qt.GetClientRect(h);
     for (const char* name : {"graph.png", "series.csv"}) {
         const QString path = QDir::current().filePath(name);
@@ -113,16 +126,7 @@ QFileDialog* shown_file_dialog() {
 // A person at the export dialog: the graph window waits while it is up, the dialog itself
 // takes keys and clicks. The name is typed into its field and Save clicked; a second
 // time Escape leaves it, and nothing is written.
-TEST(PlotWindowQt, TheExportDialogTakesThePersonsKeysAndClicks) {
-    ensure_lasting_qt_app();
-    reset_plotter_state();
-    TempWorkingDir dir;
-    write_plot_file("plotinf.tmp", {1, 12, 2});
-    QtPlatform qt;
-    const PictureWriterInstall pictures(write_plot_picture);
-    const HWND h = plotter_start("1");
-    ASSERT_NE(h, 0);
-    QApplication::processEvents();
+TEST_F(PlotWindowExportQt, TheExportDialogTakesThePersonsKeysAndClicks) {
     QAction* item = qt.menu_action(h, IDM_EXPORT);
     ASSERT_NE(item, nullptr);
 
