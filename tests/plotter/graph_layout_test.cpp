@@ -194,8 +194,9 @@ TEST_F(Graph, LegendListsTheSeriesWithTheirColours) {
         EXPECT_EQ(label->font.height, 15) << i;
     }
     // The sunken box: its outline first, then its white and light grey edges.
+    const std::vector<DrawCall> rectangles = c.of(DrawOp::Rectangle);
     const DrawCall* box = nullptr;
-    for (const DrawCall& d : c.of(DrawOp::Rectangle)) {
+    for (const DrawCall& d : rectangles) {
         if (d.brush.style == BrushStyle::Hollow && d.logical[0] == (Point{58, 330})) box = &d;
     }
     ASSERT_NE(box, nullptr);
