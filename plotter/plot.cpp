@@ -239,7 +239,7 @@ int PLOTWNDPROC(HWND h, unsigned msg, std::intptr_t w, std::intptr_t l) {
     switch (msg) {
         case WM_CREATE:
             plot.hMenu = platform().GetMenu(h);
-            check_form_items(plot.hMenu, PLOT_NET_WORTH, plot.line_on);
+            check_form_items(plot.hMenu, plot.plot_type, plot.line_on);
             return 0;
         case WM_PAINT: paint(h); return 0;
         case WM_COMMAND: command(h, static_cast<int>(w)); return 0;

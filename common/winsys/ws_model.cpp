@@ -326,6 +326,13 @@ bool overlaps(const Rect& a, const Rect& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
+// The window's frame there, its client area moving with it.
+void move_frame(Window& w, const Rect& frame) {
+    const Point client_offset{w.client_origin.x - w.frame.left, w.client_origin.y - w.frame.top};
+    w.frame = frame;
+    w.client_origin = {frame.left + client_offset.x, frame.top + client_offset.y};
+}
+
 }  // namespace
 
 void WindowSystem::moved_to(HWND h, const Rect& frame, int client_width, int client_height,
@@ -356,13 +363,10 @@ void WindowSystem::follow_main_window(HWND main) {
     for (HWND h : tools) {
         Window& w = windows_.at(h);
         place_tool_window(w);
-        const Point client_offset{w.client_origin.x - w.frame.left, w.client_origin.y - w.frame.top};
-        w.frame = moved_into(w.frame, screen_);
-        w.client_origin = {w.frame.left + client_offset.x, w.frame.top + client_offset.y};
+        move_frame(w, moved_into(w.frame, screen_));
         window_moved(h);
     }
 }
-
 
 void WindowSystem::place_new_dialog(Window& w) {
     const auto chosen = chosen_places_.find(w.template_name);
@@ -378,9 +382,7 @@ void WindowSystem::place_new_dialog(Window& w) {
     } else {
         return;  // where the back end puts it
     }
-    const Point client_offset{w.client_origin.x - w.frame.left, w.client_origin.y - w.frame.top};
-    w.frame = moved_into(w.frame, screen_);
-    w.client_origin = {w.frame.left + client_offset.x, w.frame.top + client_offset.y};
+    move_frame(w, moved_into(w.frame, screen_));
     window_moved(w.handle);
 }
 
@@ -410,9 +412,7 @@ void WindowSystem::place_tool_window(Window& w) {
     };
     Rect place = in_row_from(main->frame.right);
     if (place.right > screen_.right) place = in_row_from(main->client_origin.x);
-    const Point client_offset{w.client_origin.x - w.frame.left, w.client_origin.y - w.frame.top};
-    w.frame = place;
-    w.client_origin = {w.frame.left + client_offset.x, w.frame.top + client_offset.y};
+    move_frame(w, place);
 }
 
 void WindowSystem::SetFocus(HWND h) {
