@@ -144,6 +144,9 @@ struct DialogTemplate {
     bool hidden = false;    // created hidden, shown later with ShowWindow
     bool close_box = true;  // false: no close box in the title bar; the dialog's buttons are the way out
     int help_command = 0;   // the id of its HELP button, which F1 presses; 0: none (F1 gives the contents)
+    // A tool window of the program's main window: it stays above the main window (which
+    // stays usable beside it) and opens beside it or below its menu bar, never over it.
+    bool tool_window = false;
 };
 
 // Menu item states and InsertMenu flags (combined with |).

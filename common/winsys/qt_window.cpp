@@ -2,6 +2,7 @@
 #include "common/winsys/qt_window.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -22,6 +23,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "common/draw/qt_painter_canvas.h"
@@ -277,15 +279,60 @@ QRect frame_on_screen(const QRect& available, const QSize& size, const QMargins&
 
 namespace {
 
-// The frame around a window's client: known once it is shown, reckoned as a title bar
-// before.
-QMargins frame_margins(const QWidget* top) {
+QMargins known_margins(const QWidget* top) {
     const QRect f = top->frameGeometry();
     const QRect g = top->geometry();
-    const QMargins known(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
-    if (!known.isNull()) return known;
+    return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+}
+
+}  // namespace
+
+namespace {
+
+// The frame of another shown window of the program; none where no window manager frames them.
+std::optional<QMargins> margins_elsewhere(const QWidget* top) {
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        if (other == top || !other->isVisible() || other->windowType() == Qt::Popup) continue;
+        const QMargins theirs = known_margins(other);
+        if (!theirs.isNull()) return theirs;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+QMargins frame_margins(const QWidget* top) {
+    const QMargins own = known_margins(top);
+    if (!own.isNull()) return own;
+    if (const std::optional<QMargins> theirs = margins_elsewhere(top)) return *theirs;
     return QMargins(0, top->style()->pixelMetric(QStyle::PM_TitleBarHeight), 0, 0);
 }
+
+void keep_on_screen(QWidget* top) {
+    const QScreen* screen = top->screen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const QRect f = top->frameGeometry();
+    if (area.contains(f)) return;
+    const QMargins m = frame_margins(top);
+    const QSize frame_size = f.size().boundedTo(area.size());
+    if (frame_size != f.size()) top->resize(frame_size.shrunkBy(m));
+    const int x = std::clamp(f.left(), area.left(), area.right() + 1 - frame_size.width());
+    const int y = std::clamp(f.top(), area.top(), area.bottom() + 1 - frame_size.height());
+    place_frame(top, QPoint(x, y));
+}
+
+void place_frame(QWidget* top, const QPoint& frame_corner, const QSize& client_size) {
+    if (client_size.isValid() && client_size != top->size()) top->resize(client_size);
+    if (top->isVisible()) {
+        top->move(frame_corner);
+        return;
+    }
+    const QMargins m = frame_margins(top);
+    top->move(frame_corner + QPoint(m.left(), m.top()));
+}
+
+namespace {
 
 // A main window goes wholly onto the screen under the mouse, whatever place the window
 // manager would give it: centred, and shrunk where the screen is smaller.
@@ -364,20 +411,62 @@ void QtDialogWindow::mousePressEvent(QMouseEvent* e) {
     system_.mouse(h_, mouse_message(e->button(), WM_LBUTTONDOWN, WM_RBUTTONDOWN), p.x(), p.y());
 }
 
-void QtDialogWindow::report_geometry() {
+void QtDialogWindow::report_geometry(bool by_user) {
     const QRect f = frameGeometry();
     system_.moved_to(h_, {f.left(), f.top(), f.left() + f.width(), f.top() + f.height()}, width(), height(),
-                     Point{geometry().left(), geometry().top()});
+                     Point{geometry().left(), geometry().top()}, by_user);
 }
 
+void QtDialogWindow::place_frame_at(const QPoint& corner, const QSize& client_size) {
+    if (!settled_) wanted_corner_ = corner;
+    place_frame(this, corner, client_size);
+}
+
+// The window manager's frame is known from the first move it makes of the shown window.
+void QtDialogWindow::settle() {
+    if (settled_ || !isVisible() || known_margins(this).isNull()) return;
+    settled_ = true;
+    if (wanted_corner_ && frameGeometry().topLeft() != *wanted_corner_) move(*wanted_corner_);
+    wanted_corner_.reset();
+    keep_on_screen(this);
+}
+
+// What the window system moves or sizes once the window is settled, the person did.
 void QtDialogWindow::moveEvent(QMoveEvent* e) {
     QDialog::moveEvent(e);
-    report_geometry();
+    const bool by_user = settled_ && e->spontaneous();
+    settle();
+    report_geometry(by_user);
 }
 
 void QtDialogWindow::resizeEvent(QResizeEvent* e) {
     QDialog::resizeEvent(e);
-    report_geometry();
+    report_geometry(settled_ && e->spontaneous());
+}
+
+// On a screen without a window manager (offscreen, minimal) there is no frame to wait
+// for: the window is settled as it shows.
+void QtDialogWindow::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    settle();
+    if (settled_) return;
+    keep_on_screen(this);
+    const QString screen_kind = QGuiApplication::platformName();
+    if (screen_kind == QLatin1String("offscreen") || screen_kind == QLatin1String("minimal")) {
+        settled_ = true;
+        wanted_corner_.reset();
+        return;
+    }
+    wait_for_frame(FRAME_WAITS);
+}
+
+// The window manager frames a window without moving it, which Qt tells no event of:
+// the frame is looked for a few times while it comes.
+void QtDialogWindow::wait_for_frame(int tries) {
+    QTimer::singleShot(FRAME_WAIT_MS, this, [this, tries] {
+        settle();
+        if (!settled_ && tries > 1) wait_for_frame(tries - 1);
+    });
 }
 
 // --- main window ---
@@ -431,8 +520,13 @@ QtWindowParts make_window_widgets(WindowSystem& system, const Window& w) {
     } else {
         auto* dialog = new QtDialogWindow(system, w.handle);
         parts.top = dialog;
-        // A title without the close button; the window manager is asked not to add its own.
-        if (!w.close_box) dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        // A tool window of the main window, which stays usable beside it; a title without
+        // the close button, the window manager asked not to add its own.
+        const Qt::WindowFlags kind = w.tool_of ? Qt::Tool : Qt::Dialog;
+        if (!w.close_box)
+            dialog->setWindowFlags(kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        else if (w.tool_of)
+            dialog->setWindowFlags(kind);
         DialogBuilder(system, w, dialog, parts).build();
     }
     parts.top->setAttribute(Qt::WA_DeleteOnClose, false);

@@ -21,6 +21,11 @@ int16_t print_schedule_run(HWND owner);
 // The same with the start age asked of start_age instead of the start-age dialog.
 int16_t print_schedule_run(HWND owner, StartAgeAnswerer& start_age);
 
+// The rows a page holds on the default printer: PAGE_LINES in portrait; in landscape
+// those that fit in the largest type that the schedule's columns allow across the page.
+// PAGE_LINES when there is no printer.
+int schedule_page_lines();
+
 // Prints page files 1 to no_of_pages; 1 when every page was printed, 0 when printing
 // stopped (no printer, a failure, or the user's ABORT).
 int16_t print_pages(HWND hWnd, int16_t no_of_pages);

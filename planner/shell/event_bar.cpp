@@ -53,6 +53,7 @@ const DialogTemplate& events_template() {
         DialogTemplate t;
         t.name = "events";
         t.caption = "Events";
+        t.tool_window = true;
         t.controls = {button(EB_WITHDRAWAL, "&Withdrawal"),
                       button(EB_DEPOSIT, "&Deposit"),
                       button(EB_LOAN, "&Loan"),
@@ -103,13 +104,7 @@ int16_t DO_THE_SWITCH(HWND hDlg, int id) {
 
 int EVENTDLGPROC(HWND hDlg, unsigned message, std::intptr_t wParam, std::intptr_t) {
     switch (message) {
-        case WM_INITDIALOG: {
-            planner.event_hDlg = hDlg;
-            // Into the main window's client area, below its menu bar.
-            const Point corner = platform().ClientToScreen(planner.hWndMain, {0, 0});
-            platform().SetWindowPos(hDlg, corner.x, corner.y);
-            return 1;
-        }
+        case WM_INITDIALOG: planner.event_hDlg = hDlg; return 1;
         case WM_COMMAND: DO_THE_SWITCH(hDlg, static_cast<int>(wParam)); return 1;
         case WM_CLOSE:
             // The title bar's close box does what OK does.

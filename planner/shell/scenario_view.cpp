@@ -111,6 +111,7 @@ const DialogTemplate& event_list_template() {
         t.name = "event_list";
         t.caption = "Scenario";  // the scenario's file name is added when the view opens
         t.close_box = false;
+        t.tool_window = true;
         t.controls = {event_lines(),
                       ControlSpec(-1, ControlKind::Static, "Double click an event to edit."),
                       button(VIEW_OK, "&OK", ControlKind::DefButton),

@@ -212,7 +212,9 @@ TEST_F(MainWindow, NewAfterAFirstStartNamesTheTemporaryFileAndOpensTheEventBar) 
         EXPECT_EQ(planner.event_is_up, 1);
         EXPECT_EQ(planner.event_hDlg, dlg);
         EXPECT_EQ(p.window(dlg)->owner, 0) << "the main window stays usable";
-        EXPECT_EQ(p.GetWindowRect(dlg).left, 122);
+        EXPECT_EQ(p.window(dlg)->tool_of, main) << "a tool window of the main window";
+        // Beside the main window, level with its client area: the menu bar stays clear.
+        EXPECT_EQ(p.GetWindowRect(dlg).left, 764);
         EXPECT_EQ(p.GetWindowRect(dlg).top, 102);
         EXPECT_TRUE(greyed(CM_SAVE));
         for (int id : menu_ids()) EXPECT_EQ(greyed(id), id == CM_SAVE) << id;

@@ -346,6 +346,20 @@ TEST_F(ScenarioView, WhileAnEventIsEditedAddingAnotherOpensNothing) {
     EXPECT_TRUE(same_events(scenario, before));
 }
 
+// The view is opened anew after every event dialog (sorted and filled again): it keeps
+// the place and size the person gave it, whatever the dialog's answer.
+TEST_F(ScenarioView, AfterAnEventDialogTheViewKeepsThePlaceAndSizeTheUserGaveIt) {
+    const HWND view = open();
+    const Rect given{40, 120, 1040, 720};
+    ws.moved_to(view, given, 996, 570, Point{42, 148}, true);
+    ws.on_dialog("withdrawal", [](HeadlessPlatform& p, HWND dlg) { p.cancel_key(dlg); });
+    open_then_refresh_view(DoWithDlg, 0);
+    ASSERT_EQ(planner.view_is_up, 1);
+    ASSERT_NE(planner.view_hDlg, view);
+    EXPECT_EQ(ws.GetWindowRect(planner.view_hDlg), given);
+    EXPECT_EQ(ws.GetClientRect(planner.view_hDlg), (Rect{0, 0, 996, 570}));
+}
+
 TEST_F(ScenarioView, EditingTheRateChangeChangesItInPlaceAndItsLineWithIt) {
     const HWND view = open();
     Rows expected = rows(view);
