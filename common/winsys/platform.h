@@ -143,7 +143,8 @@ struct DialogTemplate {
     int height = 0;
     bool hidden = false;    // created hidden, shown later with ShowWindow
     bool close_box = true;  // false: no close box in the title bar; the dialog's buttons are the way out
-    int help_command = 0;   // the id of its HELP button, which F1 presses; 0: none (F1 gives the contents)
+    int help_command = 0;   // the id of its HELP button, which F1 presses, or the command F1 gives a dialog
+                            // whose help has no button; 0: none (F1 gives the contents)
 };
 
 // Menu item states and InsertMenu flags (combined with |).

@@ -49,6 +49,7 @@ private:
     void search(const QString& words);
     void open_found(QListWidgetItem* item);
     void place_beside(QWidget* asker);
+    void stay_above(QWidget* asker);
 
     std::vector<Page> pages_;
     QTextBrowser* text_;

@@ -8,6 +8,7 @@
 #include "planner/calculators/inflation.h"
 #include "planner/dialogs/dialog_openers.h"
 #include "planner/model/state.h"
+#include "planner/services/help_topics.h"
 
 namespace qm {
 
@@ -82,6 +83,9 @@ int INFDLGPROC(HWND hDlg, unsigned message, std::intptr_t wParam, std::intptr_t)
         case WM_COMMAND:
             switch (wParam) {
                 case INF_CALCULATE: calculate(hDlg); return 1;
+                case INF_HELP:
+                    platform().WinHelp(hDlg, HELP_FILE, HELP_CONTEXT, HELP_INFLATION_CALCULATOR);
+                    return 1;
                 case INF_OK:
                 case INF_CLOSE:
                 case IDCANCEL: platform().EndDialog(hDlg, 1); return 1;
@@ -106,6 +110,7 @@ const DialogTemplate& inflation_template() {
                       ControlSpec(INF_INFLATED, ControlKind::Edit, "", WS_DISABLED, "Inflated Amount"),
                       ControlSpec(INF_OK, ControlKind::DefButton, "&OK"),
                       ControlSpec(INF_CALCULATE, ControlKind::Button, "&CALCULATE")};
+        t.help_command = INF_HELP;
         return t;
     }();
     return templ;
