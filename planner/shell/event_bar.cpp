@@ -110,7 +110,10 @@ int EVENTDLGPROC(HWND hDlg, unsigned message, std::intptr_t wParam, std::intptr_
             platform().SetWindowPos(hDlg, corner.x, corner.y);
             return 1;
         }
-        case WM_COMMAND: DO_THE_SWITCH(hDlg, static_cast<int>(wParam)); return 1;
+        case WM_COMMAND:
+            // Escape closes the bar as OK does.
+            DO_THE_SWITCH(hDlg, wParam == IDCANCEL ? EB_OK : static_cast<int>(wParam));
+            return 1;
         case WM_CLOSE:
             // The title bar's close box does what OK does.
             close_bar(hDlg);

@@ -172,12 +172,9 @@ void new_scenario(HWND hWnd) {
 }
 
 void open_scenario_file(HWND hWnd, const std::string& path) {
-    // A file that cannot be taken up changes only the title; Exit records the scenario
-    // still in memory.
-    if (!take_up_scenario(path)) {
-        platform().SetWindowText(hWnd, VAZARU_TITLE);
-        return;
-    }
+    // A file that cannot be taken up changes nothing: the title keeps naming the plan in
+    // memory, which Save still writes and Exit records.
+    if (!take_up_scenario(path)) return;
     scenario_saved();
     add_recent_file(hWnd, path);
     show_scenario_title(hWnd);

@@ -277,5 +277,22 @@ TEST_F(MainWindowFiles, RunsAloneChangeNothingToSave) {
     EXPECT_EQ(ws.title(main), "Quillmoor - ./temp1.ret");
 }
 
+// Looking at the accounts changes nothing: no question before the next plan is opened.
+TEST_F(MainWindowFiles, LookingAtTheAccountsChangesNothingToSave) {
+    test::add_account("Alpha", ACC_INVESTMENT, 10000.0f, 4.0f, "1");
+    test::add_account("Beta", ACC_RETIREMENT, 20000.0f, 5.0f, "2");
+    planner.szFName = "plan.ret";
+    ASSERT_EQ(saveas_vazaru(), 1);
+    reset_program_state();
+    put_text("finance.dat", "plan.ret\n");
+    start();
+    ASSERT_EQ(planner.read_file, 1);
+    ws.on_dialog("editaccounts", [](HeadlessPlatform& p, HWND dlg) { p.cancel_key(dlg); });
+    ASSERT_TRUE(ws.press_shortcut(main, "Ctrl+A") || ws.choose_menu(main, CM_ACCOUNTS));
+    ws.on_dialog("openfile", [](HeadlessPlatform& p, HWND dlg) { p.press(dlg, IDCANCEL); });
+    ASSERT_TRUE(ws.press_shortcut(main, "Ctrl+O"));
+    EXPECT_TRUE(ws.messages.empty()) << ws.messages[0].text;
+}
+
 }  // namespace
 }  // namespace qm

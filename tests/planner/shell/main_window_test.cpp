@@ -121,7 +121,7 @@ TEST_F(MainWindow, AScenarioNamedAtStartIsOpenedInsteadOfTheLastOneOrRefusedWith
     };
     const Case cases[] = {
         {"named.ret", "named.ret", ""},
-        {"junk.ret", "plan.ret", "junk.ret is not a scenario file"},  // the Open's own
+        {"junk.ret", "plan.ret", "junk.ret is not a Quillmoor scenario"},  // the Open's own
         {"gone.ret", "plan.ret", "Cannot open gone.ret!"},
     };
     for (const Case& c : cases) {
@@ -241,6 +241,22 @@ TEST_F(MainWindow, NewAfterAFirstStartNamesTheTemporaryFileAndOpensTheEventBar) 
 // stays usable while they are open: New closes them, and nothing typed there reaches the
 // new scenario.
 // Two event dialogs adding at once would both write the one free record.
+// Escape closes the bar as its OK does; a second request opens it again.
+TEST_F(MainWindow, EscapeClosesTheEventBar) {
+    start_with_example_without_view();
+    for (int round = 0; round < 2; ++round) {
+        bool closed = false;
+        ws.on_dialog("events", [&](HeadlessPlatform& p, HWND dlg) {
+            EXPECT_TRUE(p.cancel_key(dlg));
+            closed = !p.IsWindow(dlg);
+        });
+        ASSERT_TRUE(ws.choose_menu(main, CM_TOOLBAR));
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(planner.event_is_up, 0);
+    }
+    EXPECT_EQ(opened("events"), 2);
+}
+
 TEST_F(MainWindow, WhileAnEventIsAddedAnotherAddBringsTheOpenDialogToTheFront) {
     start_with_example_without_view();
     const int16_t events = scenario.current_event;
@@ -563,7 +579,8 @@ TEST_F(MainWindow, OpenReadsTheChosenScenarioAndOpensTheEventBar) {
     EXPECT_EQ(planner.sztFileSpec, "./*.ret");
 }
 
-TEST_F(MainWindow, AnOpenThatFailsChangesOnlyTheTitle) {
+// The plan in memory stays, and so does its name in the title.
+TEST_F(MainWindow, AnOpenThatFailsKeepsThePlanAndItsTitle) {
     put_example("plan.ret");
     put_text("finance.dat", "plan.ret\n");
     start();
@@ -574,14 +591,14 @@ TEST_F(MainWindow, AnOpenThatFailsChangesOnlyTheTitle) {
     const struct {
         const char* name;
         const char* refusal;
-    } files[] = {{"broken.ret", "broken.ret is not a scenario file: 11 bytes, expected at least 4202."},
+    } files[] = {{"broken.ret", "broken.ret is not a Quillmoor scenario: 11 bytes, expected at least 4202."},
                  {"nan.ret", "nan.ret is damaged: the initial value inflation_rate is not a number."}};
     for (const auto& f : files) {
         SCOPED_TRACE(f.name);
         ws.messages.clear();
         choose_in_file_dialog(ws, f.name);
         ASSERT_TRUE(ws.choose_menu(main, CM_OPEN));
-        EXPECT_EQ(ws.title(main), "Quillmoor");
+        EXPECT_EQ(ws.title(main), "Quillmoor - plan.ret");
         EXPECT_EQ(planner.szFName, "plan.ret") << "Exit still records the scenario in memory";
         EXPECT_EQ(scenario.current_event, 6);
         EXPECT_EQ(opened("events"), 0);
