@@ -88,9 +88,13 @@ void use_in_plan(HWND hDlg) {
     platform().EndDialog(hDlg, USE_IN_PLAN);
 }
 
+// A plan to put the mortgage in: one taken up (opened, or made by New).
+bool plan_taken_up() { return !planner.current_file.empty(); }
+
 void open(HWND hDlg) {
     Platform& p = platform();
     planner.from_calculator = 0;
+    p.EnableDlgItem(hDlg, MC_USE_IN_PLAN, plan_taken_up());
     const std::pair<int, const std::string&> texts[] = {{MC_AMOUNT, planner.samt},
                                                         {MC_DOWN_PAYMENT, planner.sdown},
                                                         {MC_RATE, planner.srate},
@@ -145,7 +149,9 @@ int MCDLGPROC(HWND hDlg, unsigned message, std::intptr_t wParam, std::intptr_t) 
                 // The texts keep what the last CALCULATE or OK stored; no scenario record is touched.
                 case MC_CANCEL:
                 case IDCANCEL: p.EndDialog(hDlg, 1); break;
-                case MC_USE_IN_PLAN: use_in_plan(hDlg); break;
+                case MC_USE_IN_PLAN:
+                    if (plan_taken_up()) use_in_plan(hDlg);
+                    break;
                 case MC_HELP: p.WinHelp(hDlg, HELP_FILE, HELP_CONTEXT, HELP_MORTGAGE_CALCULATOR); break;
                 default: break;
             }

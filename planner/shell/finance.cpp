@@ -137,6 +137,8 @@ bool save_scenario_as(HWND hWnd) {
     }
     scenario_saved();
     add_recent_file(hWnd, path);
+    // The plan has a file now: Save writes to it (after New it was grey).
+    enable_items(hWnd, {CM_SAVE, CM_SAVE_AS});
     if (planner.view_is_up) platform().SetWindowText(planner.view_hDlg, view_caption());
     return true;
 }

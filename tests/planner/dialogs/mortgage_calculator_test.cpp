@@ -33,6 +33,9 @@ class MortgageCalculator : public CleanState {
 protected:
     using User = std::function<void(HeadlessPlatform&, HWND)>;
 
+    // A plan taken up, which "Use this mortgage in plan" needs.
+    void SetUp() override { planner.current_file = "./temp1.ret"; }
+
     int16_t open(const User& user, HWND owner = 0) {
         ws.on_dialog("mortgagec", [this, user](HeadlessPlatform& p, HWND h) {
             dlg = h;

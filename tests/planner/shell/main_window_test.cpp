@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -17,6 +18,9 @@
 #include "planner/dialogs/edit_accounts.h"
 #include "planner/dialogs/initial_values_dialog.h"
 #include "planner/dialogs/scenario_view.h"
+#include "planner/dialogs/mortgage_calculator.h"
+#include "planner/dialogs/inflation_dialog.h"
+#include "planner/dialogs/refinance_dialog.h"
 #include "planner/dialogs/withdrawal_dialog.h"
 #include "planner/engine/schedule_lines.h"
 #include "planner/model/records_io.h"
@@ -43,8 +47,11 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* const DEFAULT_BOUNDS = "  0.00  10.00 -10.00  20.00   0.00  10.00 -10.00  10.00";
-// The items usable without a scenario: New, Open, Exit, About and the two Help items.
-const std::set<int> WITHOUT_SCENARIO = {CM_NEW, CM_OPEN, CM_EXIT, CM_ABOUT, CM_HELP_CONTENTS, CM_HELP_ON_HELP};
+// The items usable without a scenario: New, Open, Exit, About, the two Help items and the
+// calculators, which work on figures of their own.
+const std::set<int> WITHOUT_SCENARIO = {CM_NEW,           CM_OPEN,         CM_EXIT,
+                                        CM_ABOUT,         CM_HELP_CONTENTS, CM_HELP_ON_HELP,
+                                        CM_MORTGAGE_CALCULATOR, CM_REFINANCE, CM_INFLATION};
 
 void collect_ids(const std::vector<MenuItemSpec>& items, std::vector<int>& ids) {
     for (const MenuItemSpec& m : items) {
@@ -87,7 +94,7 @@ std::vector<DialogCommand> dialog_commands() {
             {CM_CHANCE, 0, "chance", false}};
 }
 
-TEST_F(MainWindow, FirstStartWithoutALastScenarioOffersOnlyNewOpenExitAboutAndHelp) {
+TEST_F(MainWindow, FirstStartWithoutALastScenarioOffersOnlyNewOpenExitAboutHelpAndTheCalculators) {
     for (const char* settings : {"", "gone.ret\n", "\n"}) {
         SCOPED_TRACE(settings);
         reset_program_state();
@@ -108,6 +115,61 @@ TEST_F(MainWindow, FirstStartWithoutALastScenarioOffersOnlyNewOpenExitAboutAndHe
         EXPECT_EQ(planner.sztFileExt, ".ret");
         ws.DestroyWindow(main);
     }
+}
+
+// Without a scenario the calculators work; only "Use this mortgage in plan", which needs a
+// plan to put the mortgage in, is grey, until New makes one.
+TEST_F(MainWindow, TheCalculatorsWorkWithoutAScenario) {
+    start();
+    bool use_enabled = true;
+    ws.on_dialog("mortgagec", [&](HeadlessPlatform& p, HWND dlg) {
+        use_enabled = p.enabled(dlg, MC_USE_IN_PLAN);
+        EXPECT_FALSE(p.press(dlg, MC_USE_IN_PLAN));
+        p.type_text(dlg, MC_AMOUNT, "200000");
+        p.type_text(dlg, MC_DOWN_PAYMENT, "20000");
+        p.type_text(dlg, MC_RATE, "6");
+        p.type_text(dlg, MC_YEARS, "30");
+        p.press(dlg, MC_OK);
+    });
+    ASSERT_TRUE(ws.choose_menu(main, CM_MORTGAGE_CALCULATOR));
+    EXPECT_FALSE(use_enabled);
+    EXPECT_EQ(planner.smp, "1079.19  ");
+    EXPECT_EQ(opened("mortgage"), 0);
+    ws.on_dialog("inflate", [](HeadlessPlatform& p, HWND dlg) { p.press(dlg, INF_OK); });
+    ASSERT_TRUE(ws.choose_menu(main, CM_INFLATION));
+    ws.on_dialog("refinance", [](HeadlessPlatform& p, HWND dlg) { p.press(dlg, REF_CANCEL); });
+    ASSERT_TRUE(ws.choose_menu(main, CM_REFINANCE));
+    EXPECT_EQ(opened("inflate"), 1);
+    EXPECT_EQ(opened("refinance"), 1);
+
+    ws.on_dialog("events", [](HeadlessPlatform& p, HWND dlg) { p.press(dlg, EB_OK); });
+    ASSERT_TRUE(ws.choose_menu(main, CM_NEW));
+    ws.on_dialog("mortgagec", [&](HeadlessPlatform& p, HWND dlg) {
+        use_enabled = p.enabled(dlg, MC_USE_IN_PLAN);
+        p.press(dlg, MC_CANCEL);
+    });
+    ASSERT_TRUE(ws.choose_menu(main, CM_MORTGAGE_CALCULATOR));
+    EXPECT_TRUE(use_enabled);
+}
+
+// New, then Save As: the plan has a file, so Save (Ctrl+S) writes to it and Save As stays.
+TEST_F(MainWindow, AfterNewAndSaveAsCtrlSSavesToTheFile) {
+    start();
+    ws.on_dialog("events", [](HeadlessPlatform& p, HWND dlg) { p.press(dlg, EB_OK); });
+    ASSERT_TRUE(ws.choose_menu(main, CM_NEW));
+    EXPECT_TRUE(greyed(CM_SAVE));
+    choose_in_file_dialog(ws, "mine");
+    ASSERT_TRUE(ws.press_shortcut(main, "Ctrl+Shift+S"));
+    EXPECT_FALSE(greyed(CM_SAVE));
+    EXPECT_FALSE(greyed(CM_SAVE_AS));
+    scenario.initial_values.end_age = 77.0f;
+    ASSERT_TRUE(ws.press_shortcut(main, "Ctrl+S"));
+    const std::string saved = test::read_file("mine.ret");
+    ASSERT_EQ(saved.size(), scenario_file_size(0));
+    float end_age = 0;
+    std::memcpy(&end_age, saved.data() + 30, sizeof end_age);  // after the count and seven floats
+    EXPECT_EQ(end_age, 77.0f) << "Ctrl+S wrote the plan to its file";
+    EXPECT_TRUE(ws.messages.empty());
 }
 
 // A scenario named on the command line (planner.start_scenario) is taken up as Open takes
