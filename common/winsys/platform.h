@@ -324,6 +324,9 @@ public:
 // A message box with the stop icon and only OK, the form of every failure report.
 void stop_message(HWND owner, const std::string& text, const std::string& caption);
 
+// A question with Yes and No: true for Yes. A box closed without an answer is No.
+bool yes_to(HWND owner, const std::string& question, const std::string& caption);
+
 // The back end in use. set_platform(nullptr) leaves none installed; a PlatformInstall
 // installs one for its lifetime.
 Platform& platform();
