@@ -27,8 +27,7 @@ struct Range {
 
 const Range START_AGE{0.0f, 120.0f, "Start age must be a value from 1 - 120.", "Start Age Error!", NumberForm::Plain};
 const Range END_AGE{0.0f, 120.0f, "End Age must be a value from 1 - 120.", "End Age Error!", NumberForm::Plain};
-const Range RATE{-100.0f, 100.0f, "Inflation Rate must be a value from -100 - 100.", "Rate Error!",
-                 NumberForm::Plain};
+const Range RATE{-100.0f, 100.0f, "Inflation Rate must be a value from -100 - 100.", "Rate Error!", NumberForm::Plain};
 const Range AMOUNT{1.0f, 99999999.0f, "This amount must be a value from 1.0 - 99999999.00", "Amount Error!",
                    NumberForm::Money};
 
@@ -83,9 +82,7 @@ int INFDLGPROC(HWND hDlg, unsigned message, std::intptr_t wParam, std::intptr_t)
         case WM_COMMAND:
             switch (wParam) {
                 case INF_CALCULATE: calculate(hDlg); return 1;
-                case INF_HELP:
-                    platform().WinHelp(hDlg, HELP_FILE, HELP_CONTEXT, HELP_INFLATION_CALCULATOR);
-                    return 1;
+                case INF_HELP: platform().WinHelp(hDlg, HELP_FILE, HELP_CONTEXT, HELP_INFLATION_CALCULATOR); return 1;
                 case INF_OK:
                 case INF_CLOSE:
                 case IDCANCEL: platform().EndDialog(hDlg, 1); return 1;

@@ -52,8 +52,8 @@ bool read(HWND hDlg, int id, float& into, const FieldCheck& c) {
 bool whole_number(HWND hDlg, int id, int16_t& years) {
     float typed = 0;
     if (!typed_value(hDlg, id, typed, read_as(YEARS_CHECK))) return false;
-    years = static_cast<int16_t>(std::clamp(std::trunc(typed), static_cast<float>(INT16_MIN),
-                                            static_cast<float>(INT16_MAX)));
+    years = static_cast<int16_t>(
+        std::clamp(std::trunc(typed), static_cast<float>(INT16_MIN), static_cast<float>(INT16_MAX)));
     return true;
 }
 
@@ -63,8 +63,8 @@ bool read_years(HWND hDlg, int id, int16_t& into) {
 
 // The points' message is the dialog's own, not the string table's.
 bool points_typed(HWND hDlg, float& into) {
-    const std::optional<double> v = typed_number(platform().GetDlgItemText(hDlg, REF_POINTS, FIELD_CHARS),
-                                                 NumberForm::Plain);
+    const std::optional<double> v =
+        typed_number(platform().GetDlgItemText(hDlg, REF_POINTS, FIELD_CHARS), NumberForm::Plain);
     if (!v) {
         stop_message(hDlg, POINTS_TEXT, POINTS_CAPTION);
         return false;

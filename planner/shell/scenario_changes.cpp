@@ -45,12 +45,11 @@ std::vector<uint8_t> scenario_fingerprint() {
     // The class balances and rates are worked out from the accounts whenever the accounts
     // editor of the bar or the initial values dialog opens (in whatever order the table
     // then stands): the user changes them only by changing an account.
-    for (float INITIAL_VALUES::*derived : {&INITIAL_VALUES::current_savings, &INITIAL_VALUES::current_i_savings,
-                                           &INITIAL_VALUES::current_tf_savings, &INITIAL_VALUES::current_retirement,
-                                           &INITIAL_VALUES::current_equity, &INITIAL_VALUES::current_assets,
-                                           &INITIAL_VALUES::savings_rate, &INITIAL_VALUES::i_savings_rate,
-                                           &INITIAL_VALUES::tf_savings_rate, &INITIAL_VALUES::retirement_rate,
-                                           &INITIAL_VALUES::appreciation_rate, &INITIAL_VALUES::depreciation_rate})
+    for (float INITIAL_VALUES::*derived :
+         {&INITIAL_VALUES::current_savings, &INITIAL_VALUES::current_i_savings, &INITIAL_VALUES::current_tf_savings,
+          &INITIAL_VALUES::current_retirement, &INITIAL_VALUES::current_equity, &INITIAL_VALUES::current_assets,
+          &INITIAL_VALUES::savings_rate, &INITIAL_VALUES::i_savings_rate, &INITIAL_VALUES::tf_savings_rate,
+          &INITIAL_VALUES::retirement_rate, &INITIAL_VALUES::appreciation_rate, &INITIAL_VALUES::depreciation_rate})
         iv.*derived = 0;
     ACCOUNTS table = scenario.AccountData;  // its counts and the next account id
     std::fill(std::begin(table.accinfo), std::end(table.accinfo), account_info{});

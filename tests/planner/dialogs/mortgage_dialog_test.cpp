@@ -239,10 +239,10 @@ TEST_F(MortgageDialog, ADownPaymentAboveTheAmountIsRefused) {
 // The money fields take a leading "$" and grouping commas; the others only numbers.
 TEST_F(MortgageDialog, MoneyFieldsTakeACurrencySignAndGroupingCommas) {
     add([&](HeadlessPlatform& p, HWND h) {
-        type_all(p, h,
-                 with(with(with(with(VALID, MORT_AMOUNT, "$120,000"), MORT_DOWN_PAYMENT, "20,000.00"), MORT_TAXES,
-                           "$1,500"),
-                      MORT_CLOSING, "3,000"));
+        type_all(
+            p, h,
+            with(with(with(with(VALID, MORT_AMOUNT, "$120,000"), MORT_DOWN_PAYMENT, "20,000.00"), MORT_TAXES, "$1,500"),
+                 MORT_CLOSING, "3,000"));
         p.press(h, MORT_OK);
         EXPECT_TRUE(p.ended(h));
     });

@@ -121,17 +121,18 @@ private:
         if (steps_.empty()) return;
         const HWND h = window_of(steps_.front().templ);
         if (!h) {
-            QTimer::singleShot(10, [this] { next(); });
+            QTimer::singleShot(10, &alive_, [this] { next(); });
             return;
         }
         const Step step = std::move(steps_.front());
         steps_.pop_front();
-        QTimer::singleShot(10, [this] { next(); });  // before the action, which may stay in a dialog
+        QTimer::singleShot(10, &alive_, [this] { next(); });  // before the action, which may stay in a dialog
         step.act(h);
     }
 
     QtPlatform& ws_;
     std::deque<Step> steps_;
+    QObject alive_;  // the waiting steps go with the user, not into the next test's loop
 };
 
 // The accounts the user adds in the accounts editor, as typed and as built in code.
@@ -182,6 +183,18 @@ void add_accounts(User& user) {
     user.in("editaccounts", [&user](HWND h) { user.click(h, EA_OK); });
 }
 
+// The planner's first steps: File > Open, plan.ret; main becomes its window.
+void open_plan(User& user, HWND& main) {
+    user.in("Vazaru", [&user, &main](HWND h) {
+        main = h;
+        user.choose(h, CM_OPEN);
+    });
+    user.in("openfile", [&user](HWND h) {
+        user.type(h, FILE_NAME_FIELD, "plan.ret");
+        user.click(h, IDOK);
+    });
+}
+
 // The planner from its start to its end, while the user takes the steps given.
 void run_planner(QtPlatform& ws, User& user) {
     QTimer guard;  // should a step go astray, the program still ends and the test fails
@@ -209,14 +222,7 @@ TEST_F(PlannerEndToEnd, OpenAddTwoAccountsChangeTheEndAgeSaveAndTheFileRunsAsThe
         QtPlatform ws;
         User user(ws);
         HWND main = 0;
-        user.in("Vazaru", [&](HWND h) {
-            main = h;
-            user.choose(h, CM_OPEN);
-        });
-        user.in("openfile", [&](HWND h) {
-            user.type(h, FILE_NAME_FIELD, "plan.ret");
-            user.click(h, IDOK);
-        });
+        open_plan(user, main);
         user.in("events", [&](HWND bar) { user.click(bar, EB_ACCOUNTS); });
         add_accounts(user);
         user.in("events", [&](HWND bar) { user.click(bar, EB_INITIAL_VALUES); });
@@ -442,14 +448,7 @@ TEST_F(PlannerEndToEnd, AGroupedAmountAPaddedFieldAndAccessibleValuesReachTheSav
         QtPlatform ws;
         User user(ws);
         HWND main = 0;
-        user.in("Vazaru", [&](HWND h) {
-            main = h;
-            user.choose(h, CM_OPEN);
-        });
-        user.in("openfile", [&](HWND h) {
-            user.type(h, FILE_NAME_FIELD, "plan.ret");
-            user.click(h, IDOK);
-        });
+        open_plan(user, main);
         user.in("events", [&](HWND bar) { user.click(bar, EB_WITHDRAWAL); });
         user.in("withdrawal", [&](HWND h) {
             user.type(h, WITH_NAME, "Travel");

@@ -16,11 +16,11 @@
 #include "planner/dialogs/account_information.h"
 #include "planner/dialogs/dialog_openers.h"
 #include "planner/dialogs/edit_accounts.h"
-#include "planner/dialogs/initial_values_dialog.h"
-#include "planner/dialogs/scenario_view.h"
-#include "planner/dialogs/mortgage_calculator.h"
 #include "planner/dialogs/inflation_dialog.h"
+#include "planner/dialogs/initial_values_dialog.h"
+#include "planner/dialogs/mortgage_calculator.h"
 #include "planner/dialogs/refinance_dialog.h"
+#include "planner/dialogs/scenario_view.h"
 #include "planner/dialogs/withdrawal_dialog.h"
 #include "planner/engine/schedule_lines.h"
 #include "planner/model/records_io.h"
@@ -49,9 +49,9 @@ namespace fs = std::filesystem;
 const char* const DEFAULT_BOUNDS = "  0.00  10.00 -10.00  20.00   0.00  10.00 -10.00  10.00";
 // The items usable without a scenario: New, Open, Exit, About, the two Help items and the
 // calculators, which work on figures of their own.
-const std::set<int> WITHOUT_SCENARIO = {CM_NEW,           CM_OPEN,         CM_EXIT,
-                                        CM_ABOUT,         CM_HELP_CONTENTS, CM_HELP_ON_HELP,
-                                        CM_MORTGAGE_CALCULATOR, CM_REFINANCE, CM_INFLATION};
+const std::set<int> WITHOUT_SCENARIO = {
+    CM_NEW,       CM_OPEN,     CM_EXIT, CM_ABOUT, CM_HELP_CONTENTS, CM_HELP_ON_HELP, CM_MORTGAGE_CALCULATOR,
+    CM_REFINANCE, CM_INFLATION};
 
 void collect_ids(const std::vector<MenuItemSpec>& items, std::vector<int>& ids) {
     for (const MenuItemSpec& m : items) {

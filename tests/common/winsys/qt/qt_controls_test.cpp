@@ -157,8 +157,8 @@ TEST_F(QtControlsTest, ChangesMadeThroughTheAccessibilityInterfacesReachTheWindo
     EXPECT_EQ(ws.IsDlgButtonChecked(h, kPenalty), 0) << "plain: the program keeps the mark";
     EXPECT_FALSE(widget<QCheckBox>(h, kPenalty)->isChecked());
 
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"info:COMMAND,104,768", "info:COMMAND,104,768",
-                                                   "info:COMMAND,112,0", "info:COMMAND,111,0"}));
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"info:COMMAND,104,768", "info:COMMAND,104,768", "info:COMMAND,112,0",
+                                                   "info:COMMAND,111,0"}));
 
     log.lines.clear();
     ws.SetDlgItemText(h, kName, "Travel");
@@ -175,11 +175,11 @@ TEST_F(QtControlsTest, ChangesMadeThroughTheAccessibilityInterfacesReachTheWindo
 // A field that gets the keyboard focus selects its text, so that what is typed replaces a
 // padded value ("4.000  "); a click places the cursor where it falls.
 TEST_F(QtControlsTest, AFieldSelectsItsTextWhenItGetsTheKeyboardFocus) {
-    const HWND h = ws.CreateDialog(account_info(), 0, log.proc("info", [&](HWND dlg, unsigned m, std::intptr_t,
-                                                                          std::intptr_t) {
-        if (m == WM_INITDIALOG) ws.SetDlgItemText(dlg, kName, "4.000  ");
-        return m == WM_INITDIALOG ? 1 : 0;
-    }));
+    const HWND h =
+        ws.CreateDialog(account_info(), 0, log.proc("info", [&](HWND dlg, unsigned m, std::intptr_t, std::intptr_t) {
+            if (m == WM_INITDIALOG) ws.SetDlgItemText(dlg, kName, "4.000  ");
+            return m == WM_INITDIALOG ? 1 : 0;
+        }));
     QWidget* w = shown(h);
     QApplication::processEvents();
     auto* edit = widget<QLineEdit>(h, kName);
