@@ -18,6 +18,7 @@
 #include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 
 namespace qm {
@@ -111,9 +112,25 @@ void QtHelpViewer::open_found(QListWidgetItem* item) {
 void QtHelpViewer::show_page(const QString& page, QWidget* asker) {
     open(page);
     if (!isVisible() && !placed_by_user_) place_beside(asker);
+    stay_above(asker);
     show();
     raise();
     activateWindow();
+}
+
+// Above the window that asked, also a modal one that covers the rest of the program (a
+// window manager keeps it there; raising alone may not be allowed). The window manager
+// learns the change when the window is shown, so an open help window is shown again.
+void QtHelpViewer::stay_above(QWidget* asker) {
+    if (!asker) return;
+    asker->winId();
+    winId();
+    QWindow* above = asker->windowHandle();
+    if (!above || !windowHandle() || windowHandle()->transientParent() == above) return;
+    const bool shown = isVisible();
+    if (shown) hide();
+    windowHandle()->setTransientParent(above);
+    if (shown) show();
 }
 
 QString QtHelpViewer::page() const { return text_->source().fileName(); }

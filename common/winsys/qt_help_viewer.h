@@ -53,6 +53,7 @@ private:
     void search(const QString& words);
     void open_found(QListWidgetItem* item);
     void place_beside(QWidget* asker);
+    void stay_above(QWidget* asker);
 
     std::vector<Page> pages_;
     // The person moved or sized it: it opens again where they left it while the program runs.

@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCursor>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -53,6 +54,20 @@ QFont large_type(QFont font) {
 }
 
 unsigned mouse_message(Qt::MouseButton b, unsigned left, unsigned right) { return b == Qt::RightButton ? right : left; }
+
+// An edit field that selects its text when it gets the keyboard focus (Tab, an access key,
+// the dialog's opening, its window coming back to the front), as native fields do, so that
+// what is typed replaces the value shown. A click places the cursor instead.
+class FieldEdit : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusInEvent(QFocusEvent* e) override {
+        QLineEdit::focusInEvent(e);
+        if (e->reason() != Qt::MouseFocusReason && e->reason() != Qt::PopupFocusReason) selectAll();
+    }
+};
 
 // Lays out a dialog's controls in template order: each field with its label beside it,
 // check boxes and lists across the width, lists (with their column header) taking the
@@ -116,12 +131,21 @@ private:
                 break;
             }
             case ControlKind::Edit: {
-                auto* edit = new QLineEdit(dialog_);
+                auto* edit = new FieldEdit(dialog_);
                 edit->setReadOnly((s.style & ES_READONLY) != 0);
                 if (s.style & ES_CENTER) edit->setAlignment(Qt::AlignCenter);
-                QObject::connect(edit, &QLineEdit::textEdited, edit,
-                                 [this_system = &system_, h = h_, id](const QString& t) {
-                                     this_system->type_text(h, id, t.toStdString());
+                // Every change of the text, whoever made it (keys, paste, an input method, an
+                // assistive tool); the program's own, which the field only shows, is no news.
+                QPointer<QLineEdit> guard(edit);
+                QObject::connect(edit, &QLineEdit::textChanged, edit,
+                                 [this_system = &system_, h = h_, id, guard](const QString& t) {
+                                     const Control* now = this_system->control(h, id);
+                                     const std::string typed = t.toStdString();
+                                     if (!now || now->text == typed) return;
+                                     if (this_system->type_text(h, id, typed)) return;
+                                     // Refused (the window cannot take input now): the field keeps its text.
+                                     now = this_system->control(h, id);
+                                     if (guard && now) guard->setText(qs(now->text));
                                  });
                 keep(c, edit);
                 add_labelled(c, edit);
@@ -149,12 +173,18 @@ private:
                                            : new QRadioButton(qs(c.text), dialog_);
                 box->setAutoExclusive(false);
                 QPointer<QAbstractButton> guard(box);
-                QObject::connect(box, &QAbstractButton::clicked, box, [this_system = &system_, h = h_, id, guard] {
-                    this_system->press(h, id);
-                    // The mark is the window system's: a plain check box keeps it until the program sets it.
-                    const Control* now = this_system->control(h, id);
-                    if (guard) guard->setChecked(now && now->checked != 0);
-                });
+                // Every change of the mark, whoever made it (a click, the space bar, an assistive
+                // tool's Toggle), is the person's press; the program's own marks are no news.
+                QObject::connect(box, &QAbstractButton::toggled, box,
+                                 [this_system = &system_, h = h_, id, guard](bool marked) {
+                                     const Control* now = this_system->control(h, id);
+                                     if (!now || (now->checked != 0) == marked) return;
+                                     this_system->press(h, id);
+                                     // The mark is the window system's: a plain check box keeps it until
+                                     // the program sets it.
+                                     now = this_system->control(h, id);
+                                     if (guard) guard->setChecked(now && now->checked != 0);
+                                 });
                 keep(c, box);
                 add_row(box);
                 break;

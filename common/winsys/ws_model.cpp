@@ -844,7 +844,8 @@ bool WindowSystem::help_key(HWND h) {
     const Window* w = find(h);
     if (!w || !usable(h)) return false;
     if (w->help_command != 0) {
-        if (w->kind == WindowKind::Main) {
+        // A main window, or a dialog whose help has no button, is given the command.
+        if (w->kind == WindowKind::Main || !w->control(w->help_command)) {
             send(h, WM_COMMAND, w->help_command, 0);
             return true;
         }

@@ -176,8 +176,9 @@ public:
     bool cancel_key(HWND dlg);  // Escape in a dialog: WM_COMMAND IDCANCEL
     bool mouse(HWND h, unsigned msg, int x, int y);
     bool key(HWND h, int key_code);
-    // F1: the window's help (a dialog presses its HELP button, a main window gives its help
-    // command); a window without one gives the help of the program's main window.
+    // F1: the window's help (a dialog presses its HELP button, a main window or a dialog
+    // without such a button gives its help command); a window without one gives the help of
+    // the program's main window.
     bool help_key(HWND h);
     // The desktop session ends: every main window gets WM_QUERYENDSESSION, then
     // WM_ENDSESSION. Ending is not refused here; the programs save on the question.

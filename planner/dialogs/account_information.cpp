@@ -90,8 +90,10 @@ private:
         platform().CheckDlgButton(hDlg, AI_PENALTY, a.penalty_applies);
     }
 
-    static int16_t read(HWND hDlg, int id, float& var, float lower, float upper, int explain, const char* caption) {
-        return check_value(platform().GetDlgItemText(hDlg, id, NUMBER_CHARS + 1), var, lower, upper, explain, caption);
+    static int16_t read(HWND hDlg, int id, float& var, float lower, float upper, int explain, const char* caption,
+                        NumberForm form = NumberForm::Plain) {
+        return check_value(platform().GetDlgItemText(hDlg, id, NUMBER_CHARS + 1), var, lower, upper, explain, caption,
+                           form);
     }
 
     // Field by field in the given order; each stays stored as it passes, the first refusal
@@ -102,7 +104,8 @@ private:
         if (adding() && !can_add_account(hDlg)) return;
         account_info& a = entry();
         set_field_text(a.accountname, p.GetDlgItemText(hDlg, AI_NAME, sizeof a.accountname));
-        if (!read(hDlg, AI_AMOUNT, a.accountamt, 0.0f, 100000000.0f, AMOUNT_EXPLAIN, "AMOUNT ERROR")) return;
+        if (!read(hDlg, AI_AMOUNT, a.accountamt, 0.0f, 100000000.0f, AMOUNT_EXPLAIN, "AMOUNT ERROR", NumberForm::Money))
+            return;
         a.currentamt = a.accountamt;
         if (!read(hDlg, AI_RATE, a.accountrate, -RATE_BOUND, RATE_BOUND, RATE_EXPLAIN, "RATE ERROR")) return;
         a.currentrate = a.accountrate;

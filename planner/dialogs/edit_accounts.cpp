@@ -82,6 +82,7 @@ void delete_account(HWND hDlg) {
         p.BringWindowToTop(hDlg);
         return;
     }
+    if (!yes_to(hDlg, "Delete the account \"" + account_name(t.accinfo[i]) + "\"?", "Delete Account")) return;
     std::copy(t.accinfo + i + 1, t.accinfo + t.no_of_accounts, t.accinfo + i);
     --t.no_of_accounts;
     fill_accounts(hDlg, EA_LIST);

@@ -1,6 +1,6 @@
 #include "planner/dialogs/event_dialog.h"
 
-#include <cstdlib>
+#include <limits>
 #include <utility>
 
 #include "common/base/cfmt.h"
@@ -31,7 +31,7 @@ constexpr int ACCOUNT_LINE_WIDTH = 4 * 76;
 
 const FieldCheck START_AGE_CHECK{1.0f, 120.0f, AGE_TEXT, "START AGE ERROR", NUMBER_CHARS};
 const FieldCheck END_AGE_CHECK{1.0f, 120.0f, AGE_TEXT, "END AGE ERROR", NUMBER_CHARS};
-const FieldCheck AMOUNT_CHECK{1.0f, 100000000.0f, AMOUNT_TEXT, "AMOUNT ERROR", AMOUNT_CHARS};
+const FieldCheck AMOUNT_CHECK{1.0f, 100000000.0f, AMOUNT_TEXT, "AMOUNT ERROR", AMOUNT_CHARS, NumberForm::Money};
 const FieldCheck APPLY_RATE_CHECK{-20.0f, 20.0f, APPLY_RATE_TEXT, "APPLY RATE ERROR", NUMBER_CHARS};
 
 EventDialog::EventDialog(int16_t type, EventButtons buttons, int16_t& is_up, int& hDlg)
@@ -101,11 +101,11 @@ void EventDialog::close(HWND hDlg) {
 }
 
 bool passes(HWND hDlg, int id, float& field, const FieldCheck& c) {
-    return get_item(hDlg, id, field, c.size, c.lower, c.upper, c.explain, c.caption) == 1;
+    return get_item(hDlg, id, field, c.size, c.lower, c.upper, c.explain, c.caption, c.form) == 1;
 }
 
 bool passes(HWND hDlg, int id, int16_t& field, const FieldCheck& c) {
-    return get_item(hDlg, id, field, c.size, c.lower, c.upper, c.explain, c.caption) == 1;
+    return get_item(hDlg, id, field, c.size, c.lower, c.upper, c.explain, c.caption, c.form) == 1;
 }
 
 void show_number(HWND hDlg, int id, const char* format, float value) {
@@ -120,14 +120,14 @@ void show_name(HWND hDlg, int id, const DATA& d) {
 
 void store_name(HWND hDlg, int id, DATA& d) { set_field_text(d.name, platform().GetDlgItemText(hDlg, id, NAME_CHARS)); }
 
-float plain_number(HWND hDlg, int id) {
-    return static_cast<float>(std::atof(platform().GetDlgItemText(hDlg, id, NUMBER_CHARS).c_str()));
+bool typed_value(HWND hDlg, int id, float& into, const FieldCheck& c) {
+    constexpr float ANY = std::numeric_limits<float>::infinity();
+    return get_item(hDlg, id, into, c.size, -ANY, ANY, c.explain, c.caption, c.form) == 1;
 }
 
 bool store_end_age(HWND hDlg, int id, DATA& d) {
     if (d.once == 0) return passes(hDlg, id, d.end_age, END_AGE_CHECK);
-    d.end_age = plain_number(hDlg, id);
-    return true;
+    return typed_value(hDlg, id, d.end_age, END_AGE_CHECK);
 }
 
 void show_mark(HWND hDlg, int id, int16_t flag) { platform().CheckDlgButton(hDlg, id, flag != 0 ? 1 : 0); }

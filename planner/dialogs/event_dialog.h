@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/base/number_text.h"
 #include "common/winsys/platform.h"
 #include "planner/model/records.h"
 
@@ -70,18 +71,20 @@ private:
 
 // --- Fields ---
 
-// One get_item check: bounds, string-table entry, caption and buffer.
+// One get_item check: bounds, string-table entry, caption, buffer and what the field
+// holds (money fields take "$" and grouping commas).
 struct FieldCheck {
     float lower;
     float upper;
     int explain;
     const char* caption;
     int size;
+    NumberForm form = NumberForm::Plain;
 };
 
 extern const FieldCheck START_AGE_CHECK;   // 1 to 120, string 7, "START AGE ERROR"
 extern const FieldCheck END_AGE_CHECK;     // 1 to 120, string 7, "END AGE ERROR"
-extern const FieldCheck AMOUNT_CHECK;      // 1 to 100000000, string 2, "AMOUNT ERROR", buffer 12
+extern const FieldCheck AMOUNT_CHECK;      // money 1 to 100000000, string 2, "AMOUNT ERROR", buffer 12
 extern const FieldCheck APPLY_RATE_CHECK;  // -20 to 20, string 8, "APPLY RATE ERROR"
 
 bool passes(HWND hDlg, int id, float& field, const FieldCheck& check);
@@ -93,10 +96,11 @@ void show_number(HWND hDlg, int id, const char* format, float value);
 void show_name(HWND hDlg, int id, const DATA& d);
 void store_name(HWND hDlg, int id, DATA& d);
 
-// A number without bounds (buffer 10): text that is no number gives 0.
-float plain_number(HWND hDlg, int id);
+// A number without bounds, read as the check reads it (its buffer and form; an empty field
+// is 0) into `into`; a text that is not wholly a number shows the check's message instead.
+bool typed_value(HWND hDlg, int id, float& into, const FieldCheck& check);
 
-// The end age: a plain number for a one-time event, otherwise the end age check.
+// The end age: a number without bounds for a one-time event, otherwise the end age check.
 bool store_end_age(HWND hDlg, int id, DATA& d);
 
 // Plain check boxes: the mark shows the record's flag; a click inverts the flag at once.

@@ -14,6 +14,8 @@ constexpr int INF_INFLATED = 105;  // the result
 constexpr int INF_OK = 106;
 constexpr int INF_CALCULATE = 107;
 constexpr int INF_CLOSE = 108;  // a command that closes it as OK does
+constexpr int INF_HELP = 109;   // F1: the calculator has no HELP button, the key gives its page
+constexpr unsigned long HELP_INFLATION_CALCULATOR = 1539;
 
 const DialogTemplate& inflation_template();
 

@@ -57,6 +57,7 @@ private:
             !passes(hDlg, MORT_TAXES, property_taxes(d), MONEY_CHECK) ||
             !passes(hDlg, MORT_CLOSING, d.closing, MONEY_CHECK) ||
             !passes(hDlg, MORT_DOWN_PAYMENT, d.down_payment, DOWN_PAYMENT_CHECK) ||
+            !down_payment_within(hDlg, d.amount, d.down_payment) ||
             !passes(hDlg, MORT_YEARS, d.no_years, YEARS_CHECK) ||
             !passes(hDlg, MORT_APPRECIATION, appreciation_rate(d), APPRECIATION_CHECK) ||
             !passes(hDlg, MORT_SELL_AGE, d.sell_age, SELL_AGE_CHECK))

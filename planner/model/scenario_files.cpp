@@ -228,7 +228,7 @@ int16_t get_vazaru() {
     if (!read_file_head(path, scenario_file_size(MAX_EVENTS), bytes, size)) return 0;
     std::string fault = scenario_file_fault(bytes, size);
     if (!fault.empty()) {
-        file_error(path + " is not a scenario file: " + fault);
+        file_error(path + " is not a Quillmoor scenario: " + fault);
         return 0;
     }
     const ScenarioImage image = read_scenario_image(bytes);

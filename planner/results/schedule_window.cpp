@@ -150,7 +150,7 @@ const DialogTemplate& schedule_template() {
         t.controls = {
             schedule_list(),
             ControlSpec(SCHEDULE_DETAILED, ControlKind::CheckBox, "Show &detailed results"),
-            ControlSpec(SCHEDULE_ACCOUNTS, ControlKind::CheckBox, "S&how accounts"),
+            ControlSpec(SCHEDULE_ACCOUNTS, ControlKind::CheckBox, "Show a&ccounts"),  // H is HELP's
             ControlSpec(SCHEDULE_TOP, ControlKind::Button, "&TOP"),
             ControlSpec(SCHEDULE_BOTTOM, ControlKind::Button, "&BOTTOM"),
             ControlSpec(SCHEDULE_EDIT_INITIAL, ControlKind::Button, "Edit &initial values and run again"),

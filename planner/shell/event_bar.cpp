@@ -105,7 +105,10 @@ int16_t DO_THE_SWITCH(HWND hDlg, int id) {
 int EVENTDLGPROC(HWND hDlg, unsigned message, std::intptr_t wParam, std::intptr_t) {
     switch (message) {
         case WM_INITDIALOG: planner.event_hDlg = hDlg; return 1;
-        case WM_COMMAND: DO_THE_SWITCH(hDlg, static_cast<int>(wParam)); return 1;
+        case WM_COMMAND:
+            // Escape closes the bar as OK does.
+            DO_THE_SWITCH(hDlg, wParam == IDCANCEL ? EB_OK : static_cast<int>(wParam));
+            return 1;
         case WM_CLOSE:
             // The title bar's close box does what OK does.
             close_bar(hDlg);

@@ -137,6 +137,8 @@ bool save_scenario_as(HWND hWnd) {
     }
     scenario_saved();
     add_recent_file(hWnd, path);
+    // The plan has a file now: Save writes to it (after New it was grey).
+    enable_items(hWnd, {CM_SAVE, CM_SAVE_AS});
     if (planner.view_is_up) platform().SetWindowText(planner.view_hDlg, view_caption());
     return true;
 }
@@ -172,12 +174,9 @@ void new_scenario(HWND hWnd) {
 }
 
 void open_scenario_file(HWND hWnd, const std::string& path) {
-    // A file that cannot be taken up changes only the title; Exit records the scenario
-    // still in memory.
-    if (!take_up_scenario(path)) {
-        platform().SetWindowText(hWnd, VAZARU_TITLE);
-        return;
-    }
+    // A file that cannot be taken up changes nothing: the title keeps naming the plan in
+    // memory, which Save still writes and Exit records.
+    if (!take_up_scenario(path)) return;
     scenario_saved();
     add_recent_file(hWnd, path);
     show_scenario_title(hWnd);

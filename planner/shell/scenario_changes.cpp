@@ -42,6 +42,15 @@ std::vector<uint8_t> scenario_fingerprint() {
     INITIAL_VALUES iv = scenario.initial_values;
     iv.no_of_events = static_cast<int16_t>(events.size());
     iv.age_now = whole_years(iv.age_now);
+    // The class balances and rates are worked out from the accounts whenever the accounts
+    // editor of the bar or the initial values dialog opens (in whatever order the table
+    // then stands): the user changes them only by changing an account.
+    for (float INITIAL_VALUES::*derived :
+         {&INITIAL_VALUES::current_savings, &INITIAL_VALUES::current_i_savings, &INITIAL_VALUES::current_tf_savings,
+          &INITIAL_VALUES::current_retirement, &INITIAL_VALUES::current_equity, &INITIAL_VALUES::current_assets,
+          &INITIAL_VALUES::savings_rate, &INITIAL_VALUES::i_savings_rate, &INITIAL_VALUES::tf_savings_rate,
+          &INITIAL_VALUES::retirement_rate, &INITIAL_VALUES::appreciation_rate, &INITIAL_VALUES::depreciation_rate})
+        iv.*derived = 0;
     ACCOUNTS table = scenario.AccountData;  // its counts and the next account id
     std::fill(std::begin(table.accinfo), std::end(table.accinfo), account_info{});
 

@@ -70,9 +70,16 @@ void remove_event(int i) {
     zero_item(scenario.current_event);
 }
 
+// The event as the question before deleting it names it.
+std::string event_named(const DATA& d) {
+    const std::string name = event_name(d);
+    return cfmt("the event %s%sat age %.1f", name.empty() ? "" : ("\"" + name + "\"").c_str(), name.empty() ? "" : " ",
+                d.start_age);
+}
+
 void delete_selected_event(HWND hDlg) {
     const int i = event_of_line(selected_line(hDlg));
-    if (i >= 0) remove_event(i);
+    if (i >= 0 && yes_to(hDlg, "Delete " + event_named(scenario.data[i]) + "?", "Delete Event")) remove_event(i);
     planner.el_edit_flag = 0;
     refill_view();
 }

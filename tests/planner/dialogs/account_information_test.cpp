@@ -181,7 +181,13 @@ TEST_F(AccountInformation, AmountsAndRatesAreCheckedWithinTheirBoundsInOrder) {
         {AI_AMOUNT, "-1", false},
         {AI_AMOUNT, "100000000", true},
         {AI_AMOUNT, "", true},
+        {AI_AMOUNT, "$1,234.50", true},  // money as people write it
+        {AI_AMOUNT, "1,234", true},
+        {AI_AMOUNT, "12,34", false},
+        {AI_AMOUNT, "lots", false},
         {AI_RATE, "99", true},
+        {AI_RATE, "5%", false},
+        {AI_RATE, "1,000", false},  // grouping is for money only
         {AI_RATE, "99.01", false},
         {AI_RATE, "-99", true},
         {AI_RATE, "-99.01", false},

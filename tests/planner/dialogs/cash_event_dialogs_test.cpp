@@ -24,19 +24,28 @@ using test::cash_event_dialogs;
 using test::CashEventDialog;
 using User = std::function<void(HeadlessPlatform&, HWND)>;
 
-// A whole valid event, typed field by field.
+// A whole valid event, typed field by field; a transfer's two combos choose two accounts
+// where the table has them.
 void type_valid(HeadlessPlatform& p, HWND dlg, const CashEventDialog& d) {
     const std::pair<int, const char*> typed[] = {
         {d.name, "Trip"}, {d.start_age, "40"}, {d.end_age, "50"}, {d.amount, "1000"}, {d.apply_rate, "3"}};
     for (const auto& [id, text] : typed) ASSERT_TRUE(p.type_text(dlg, id, text)) << id;
+    if (d.combos.size() < 2) return;
+    for (int line = 0; line < 2; ++line)
+        if (static_cast<int>(p.rows(dlg, d.combos[line].id).size()) > line) p.select_row(dlg, d.combos[line].id, line);
 }
 
 class CashEventDialogs : public test::CleanState {
 protected:
     HeadlessPlatform ws;
 
-    // Opens the dialog from the main window (no owner); the user acts in it.
+    // Opens the dialog from the main window (no owner); the user acts in it. A transfer
+    // passes OK only between two accounts: without any, it is given two.
     int16_t open(const CashEventDialog& d, User user) {
+        if (d.combos.size() == 2 && scenario.AccountData.no_of_accounts == 0) {
+            test::add_account("From", ACC_INVESTMENT, 0, 1);
+            test::add_account("To", ACC_INVESTMENT, 0, 1);
+        }
         ws.on_dialog(d.templ, std::move(user));
         return d.opener(0);
     }
@@ -181,8 +190,9 @@ TEST_F(CashEventDialogs, OkChecksInItsOrderStoringEachFieldAsItPasses) {
     }
 }
 
-TEST_F(CashEventDialogs, AOneTimeEventsEndAgeIsAnyNumberAndTextThatIsNoNumberIsZero) {
-    const std::pair<const char*, float> cases[] = {{"abc", 0.0f}, {"130", 130.0f}, {"-3", -3.0f}, {"", 0.0f}};
+// Text that is no number is refused with the end age's own message, as any other field's.
+TEST_F(CashEventDialogs, AOneTimeEventsEndAgeIsAnyNumberAndEmptyIsZero) {
+    const std::pair<const char*, float> cases[] = {{"130", 130.0f}, {"-3", -3.0f}, {"", 0.0f}};
     for (const CashEventDialog& d : cash_event_dialogs()) {
         for (const auto& [text, stored] : cases) {
             SCOPED_TRACE(std::string(d.templ) + " " + text);
@@ -199,6 +209,23 @@ TEST_F(CashEventDialogs, AOneTimeEventsEndAgeIsAnyNumberAndTextThatIsNoNumberIsZ
             EXPECT_EQ(scenario.data[0].once, 1);
             EXPECT_EQ(scenario.data[0].end_age, stored);
         }
+    }
+    for (const CashEventDialog& d : cash_event_dialogs()) {
+        SCOPED_TRACE(std::string(d.templ) + " abc");
+        reset_program_state();
+        ws.messages.clear();
+        HWND seen = 0;
+        open(d, [&](HeadlessPlatform& p, HWND dlg) {
+            seen = dlg;
+            type_valid(p, dlg, d);
+            p.press(dlg, d.once);
+            p.type_text(dlg, d.end_age, "abc");
+            p.press(dlg, d.ok);
+            EXPECT_FALSE(p.ended(dlg));
+            p.press(dlg, d.cancel);
+        });
+        EXPECT_TRUE(only_message(load_string(7), "END AGE ERROR", seen));
+        EXPECT_EQ(scenario.current_event, 0);
     }
 }
 
@@ -401,21 +428,51 @@ TEST_F(AccountCombos, ACancelledChoiceIsForgotten) {
     }
 }
 
+// A deposit keeps the cleared id; a transfer, whose two ids are then the same, is refused.
 TEST_F(AccountCombos, WithoutAccountsTheyAreEmptyAndANewEventKeepsItsClearedId) {
     for (const CashEventDialog* d : with_combos()) {
         SCOPED_TRACE(d->templ);
         reset_program_state();
-        open(*d, [&](HeadlessPlatform& p, HWND dlg) {
+        ws.messages.clear();
+        ws.on_dialog(d->templ, [&](HeadlessPlatform& p, HWND dlg) {
             for (const test::AccountCombo& c : d->combos) {
                 EXPECT_TRUE(p.rows(dlg, c.id).empty());
                 EXPECT_EQ(p.selection(dlg, c.id), -1);
             }
             type_valid(p, dlg, *d);
             ASSERT_TRUE(p.press(dlg, d->ok));
+            if (!p.ended(dlg)) p.press(dlg, d->cancel);
         });
-        ASSERT_EQ(scenario.current_event, 1);
+        d->opener(0);
+        const bool transfer = d->combos.size() == 2;
+        ASSERT_EQ(scenario.current_event, transfer ? 0 : 1);
+        EXPECT_EQ(ws.messages.size(), transfer ? 1u : 0u);
         for (const test::AccountCombo& c : d->combos) EXPECT_EQ(scenario.data[0].*c.stored, 0);
     }
+}
+
+// A transfer from an account into itself is refused once the fields have passed, and
+// nothing joins the scenario; two different accounts pass.
+TEST_F(AccountCombos, ATransferIntoTheAccountItComesFromIsRefused) {
+    const CashEventDialog* transfer = nullptr;
+    for (const CashEventDialog* d : with_combos())
+        if (d->combos.size() == 2) transfer = d;
+    ASSERT_NE(transfer, nullptr);
+    open(*transfer, [&](HeadlessPlatform& p, HWND dlg) {
+        type_valid(p, dlg, *transfer);
+        for (const test::AccountCombo& c : transfer->combos) p.select_row(dlg, c.id, 1);
+        ASSERT_TRUE(p.press(dlg, transfer->ok));
+        EXPECT_FALSE(p.ended(dlg));
+        EXPECT_EQ(scenario.current_event, 0);
+        EXPECT_TRUE(only_message("Choose two different accounts.", "ACCOUNT ERROR", dlg));
+        p.select_row(dlg, transfer->combos[1].id, 2);
+        ASSERT_TRUE(p.press(dlg, transfer->ok));
+        EXPECT_TRUE(p.ended(dlg));
+    });
+    ASSERT_EQ(scenario.current_event, 1);
+    EXPECT_EQ(scenario.data[0].from, ira);
+    EXPECT_EQ(scenario.data[0].to, savings);
+    EXPECT_EQ(ws.messages.size(), 1u);
 }
 
 // Nothing is ever written past the event table: with 90 events no dialog that adds opens;

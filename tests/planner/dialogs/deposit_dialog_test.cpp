@@ -40,7 +40,7 @@ TEST_F(DepositDialog, ShowsItsRecordAndOkStoresEveryFieldAndTheChosenAccount) {
 
         p.type_text(dlg, INCO_NAME, "Pension");
         p.type_text(dlg, INCO_START_AGE, "65");
-        p.type_text(dlg, INCO_END_AGE, "not a number");  // one-time: a plain number
+        p.type_text(dlg, INCO_END_AGE, "");  // one-time: any number, and empty is 0
         p.type_text(dlg, INCO_AMOUNT, "20000");
         p.type_text(dlg, INCO_APPLY_RATE, "-1");
         p.press(dlg, INCO_INFLATE);

@@ -177,7 +177,8 @@ TEST_F(EditAccounts, AnAccountThatAnEventNeedsIsNotDeleted) {
         EXPECT_EQ(planner.view_is_up, c.required ? 0 : 1) << "the scenario view closes for the changes";
         EXPECT_EQ(ws.IsWindow(view), !c.required);
         if (!c.required) {
-            EXPECT_TRUE(ws.messages.empty()) << "no question asked";
+            ASSERT_EQ(ws.messages.size(), 1u) << "only the question before deleting";
+            EXPECT_EQ(ws.messages[0].text, "Delete the account \"Savings\"?");
             continue;
         }
         ASSERT_EQ(ws.messages.size(), 2u);
@@ -188,6 +189,32 @@ TEST_F(EditAccounts, AnAccountThatAnEventNeedsIsNotDeleted) {
             EXPECT_EQ(m.style, MB_OK | MB_ICONEXCLAMATION);
             EXPECT_EQ(m.owner, editor);
         }
+    }
+}
+
+// DELETE asks first, naming the account; No keeps it, Yes deletes it.
+TEST_F(EditAccounts, DeleteAsksFirstNamingTheAccount) {
+    add_account("Checking", ACC_INVESTMENT, 10, 1);
+    add_account("Savings", ACC_INVESTMENT, 20, 2);
+    ws.answers = {IDNO, IDYES};
+    HWND editor = 0;
+    open([&](HeadlessPlatform& p, HWND h) {
+        editor = h;
+        p.select_row(h, EA_LIST, 1);
+        EXPECT_TRUE(p.press(h, EA_DELETE));
+        EXPECT_EQ(p.rows(h, EA_LIST).size(), 2u) << "No keeps it";
+        EXPECT_TRUE(p.press(h, EA_DELETE));
+        EXPECT_EQ(p.rows(h, EA_LIST).size(), 1u) << "Yes deletes it";
+        leave(p, h);
+    });
+    EXPECT_EQ(scenario.AccountData.no_of_accounts, 1);
+    EXPECT_EQ(account_name(account(0)), "Checking");
+    ASSERT_EQ(ws.messages.size(), 2u);
+    for (const ShownMessage& m : ws.messages) {
+        EXPECT_EQ(m.text, "Delete the account \"Savings\"?");
+        EXPECT_EQ(m.caption, "Delete Account");
+        EXPECT_EQ(m.style, MB_YESNO | MB_ICONQUESTION);
+        EXPECT_EQ(m.owner, editor);
     }
 }
 

@@ -213,6 +213,48 @@ TEST_F(MortgageDialog, OkStoresTheMortgageWithItsPayment) {
     EXPECT_EQ(shown(MORT_PAYMENT), "733.7647   ");
 }
 
+// The dialog borrows the amount less the down payment: one above the amount is refused,
+// after the down payment's own check, and the mortgage does not join the plan.
+TEST_F(MortgageDialog, ADownPaymentAboveTheAmountIsRefused) {
+    HWND seen = 0;
+    add([&](HeadlessPlatform& p, HWND h) {
+        seen = h;
+        type_all(p, h, with(with(VALID, MORT_AMOUNT, "100000"), MORT_DOWN_PAYMENT, "150000"));
+        p.press(h, MORT_OK);
+        EXPECT_FALSE(p.ended(h));
+        EXPECT_EQ(scenario.data[0].monthly_payment, 0.0f) << "no payment computed";
+        p.type_text(h, MORT_DOWN_PAYMENT, "100000");
+        p.press(h, MORT_OK);
+        EXPECT_TRUE(p.ended(h));
+    });
+    ASSERT_EQ(ws.messages.size(), 1u);
+    EXPECT_EQ(ws.messages[0].text, "The down payment cannot be more than the amount.");
+    EXPECT_EQ(ws.messages[0].caption, "DOWN PAYMENT ERROR");
+    EXPECT_EQ(ws.messages[0].style, MB_OK | MB_ICONHAND);
+    EXPECT_EQ(ws.messages[0].owner, seen);
+    EXPECT_EQ(scenario.current_event, 1);
+    EXPECT_EQ(scenario.data[0].monthly_payment, 0.0f);
+}
+
+// The money fields take a leading "$" and grouping commas; the others only numbers.
+TEST_F(MortgageDialog, MoneyFieldsTakeACurrencySignAndGroupingCommas) {
+    add([&](HeadlessPlatform& p, HWND h) {
+        type_all(
+            p, h,
+            with(with(with(with(VALID, MORT_AMOUNT, "$120,000"), MORT_DOWN_PAYMENT, "20,000.00"), MORT_TAXES, "$1,500"),
+                 MORT_CLOSING, "3,000"));
+        p.press(h, MORT_OK);
+        EXPECT_TRUE(p.ended(h));
+    });
+    EXPECT_TRUE(ws.messages.empty());
+    const DATA& d = scenario.data[0];
+    EXPECT_EQ(d.amount, 120000.0f);
+    EXPECT_EQ(d.down_payment, 20000.0f);
+    EXPECT_EQ(property_taxes(d), 1500.0f);
+    EXPECT_EQ(d.closing, 3000.0f);
+    EXPECT_EQ(d.monthly_payment, 733.764709f);
+}
+
 TEST_F(MortgageDialog, FieldsAreAcceptedOnlyWithinTheirBounds) {
     expect_bounds(VALID, {
                              {MORT_RATE, "1", 0, "", &DATA::rate},

@@ -322,7 +322,10 @@ TEST_F(RefinanceDialog, TheAnalysisRunsOnlyOnFiguresWithinTheirBounds) {
         {REF_POINTS, "100", 0, ""},
         {REF_POINTS, "-0.5", POINTS, "POINTS ERROR"},
         {REF_POINTS, "100.5", POINTS, "POINTS ERROR"},
-        {REF_POINTS, "abc", 0, ""},  // no number: 0
+        {REF_POINTS, "", 0, ""},  // empty: 0
+        {REF_POINTS, "abc", POINTS, "POINTS ERROR"},
+        {REF_NEW_AMOUNT, "$1,000", 0, ""},
+        {REF_NEW_RATE, "6%", 6, "RATE ERROR"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.id) + ": " + c.text);

@@ -45,6 +45,7 @@ TEST_F(TransferDialog, ShowsItsRecordAndOkStoresEveryFieldAndBothAccounts) {
         p.press(dlg, TRAN_ONCE);
         p.type_text(dlg, TRAN_END_AGE, "0");
         p.select_row(dlg, TRAN_FROM, 0);
+        p.select_row(dlg, TRAN_TO, 1);
         p.press(dlg, TRAN_OK);
     });
     EXPECT_EQ(DoTranDlg(0), 1);
@@ -53,8 +54,8 @@ TEST_F(TransferDialog, ShowsItsRecordAndOkStoresEveryFieldAndBothAccounts) {
     EXPECT_EQ(t.end_age, 0.0f);
     EXPECT_EQ(t.amount, 800.0f);
     EXPECT_EQ(t.once, 1);
-    EXPECT_EQ(t.from, ira) << "the same account on both sides is taken as it is";
-    EXPECT_EQ(t.to, ira);
+    EXPECT_EQ(t.from, ira);
+    EXPECT_EQ(t.to, savings);
     EXPECT_EQ(t.type, EVENT_TRANSFER);
 }
 

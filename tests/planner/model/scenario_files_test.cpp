@@ -214,7 +214,7 @@ TEST_F(ScenarioFile, ADamagedFileIsRefusedAndLeavesTheScenarioAsItWas) {
         auto bytes = valid;
         d.apply(bytes);
         put_file("d.ret", bytes);
-        expect_refused(get_vazaru, std::string("d.ret is not a scenario file: ") + d.fault);
+        expect_refused(get_vazaru, std::string("d.ret is not a Quillmoor scenario: ") + d.fault);
     }
 }
 

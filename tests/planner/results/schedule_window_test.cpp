@@ -3,9 +3,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -99,6 +101,18 @@ TEST_F(ScheduleWindow, TheControlsCarryTheirIds) {
     std::vector<int> ids;
     for (const ControlSpec& c : schedule_template().controls) ids.push_back(c.id);
     EXPECT_EQ(ids, (std::vector<int>{101, 114, 118, 107, 112, 106, 113, 108, 111, 102, 103, 104, 109, 110, 105}));
+}
+
+// Each access key (the letter after "&") chooses one control: Alt+H presses HELP.
+TEST_F(ScheduleWindow, EveryAccessKeyChoosesOneControl) {
+    std::map<char, std::vector<std::string>> by_key;
+    for (const ControlSpec& c : schedule_template().controls) {
+        const std::size_t amp = c.text.find('&');
+        if (amp == std::string::npos || amp + 1 >= c.text.size()) continue;
+        by_key[static_cast<char>(std::tolower(static_cast<unsigned char>(c.text[amp + 1])))].push_back(c.text);
+    }
+    EXPECT_EQ(by_key['h'], std::vector<std::string>{"&HELP"});
+    for (const auto& [key, texts] : by_key) EXPECT_EQ(texts.size(), 1u) << key;
 }
 
 TEST_F(ScheduleWindow, HeaderTitlesEndWhereTheRowsAmountsEnd) {

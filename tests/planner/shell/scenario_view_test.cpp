@@ -246,6 +246,39 @@ TEST_F(ScenarioView, EveryLineOfAnEventLeadsBackToThatEvent) {
     EXPECT_EQ(event_of_line(2), 2);
 }
 
+// DELETE asks first, naming the event; No keeps it, Yes deletes it.
+TEST_F(ScenarioView, DeleteAsksFirstNamingTheEvent) {
+    const HWND view = open();
+    const Rows lines = rows(view);
+    ws.answers = {IDNO, IDYES};
+    ASSERT_TRUE(ws.select_row(view, VIEW_LIST, GIFT_LINE));
+    ASSERT_TRUE(ws.press(view, VIEW_DELETE));
+    EXPECT_EQ(scenario.current_event, 3) << "No keeps it";
+    EXPECT_EQ(rows(view), lines);
+    ASSERT_TRUE(ws.select_row(view, VIEW_LIST, GIFT_LINE));
+    ASSERT_TRUE(ws.press(view, VIEW_DELETE));
+    EXPECT_EQ(scenario.current_event, 2) << "Yes deletes it";
+    ASSERT_EQ(ws.messages.size(), 2u);
+    for (const ShownMessage& m : ws.messages) {
+        EXPECT_EQ(m.text, "Delete the event \"Gift\" at age 63.0?");
+        EXPECT_EQ(m.caption, "Delete Event");
+        EXPECT_EQ(m.style, MB_YESNO | MB_ICONQUESTION);
+        EXPECT_EQ(m.owner, view);
+    }
+
+    // One without a name is named by its age.
+    reset_scenario_state();
+    test::add_event(EVENT_DEPOSIT, "", 40, 40).once = 1;
+    refill_view();
+    ws.messages.clear();
+    ws.answers = {IDNO};
+    ASSERT_TRUE(ws.select_row(view, VIEW_LIST, 1));
+    ASSERT_TRUE(ws.press(view, VIEW_DELETE));
+    ASSERT_EQ(ws.messages.size(), 1u);
+    EXPECT_EQ(ws.messages[0].text, "Delete the event at age 40.0?");
+    EXPECT_EQ(scenario.current_event, 1);
+}
+
 TEST_F(ScenarioView, AfterARunDescribedTheScenarioIntoAFileALineStillLeadsToItsEvent) {
     const HWND view = open();
     const Rows lines = rows(view);

@@ -63,9 +63,16 @@ TEST_F(CashEventDialogsQt, EnterConfirmsAndEscapeCancels) {
         for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
             SCOPED_TRACE(std::string(d.templ) + (key == Qt::Key_Escape ? " Escape" : " Enter"));
             reset_program_state();
+            // A transfer goes between two accounts: the first two, its To combo one line down.
+            const bool transfer = d.combos.size() == 2;
+            if (transfer) {
+                add_account("From", ACC_INVESTMENT, 0, 1);
+                add_account("To", ACC_INVESTMENT, 0, 1);
+            }
             const int16_t code =
                 with_user([&] { return d.opener(0); },
                           [&](HWND h, QWidget*) {
+                              if (transfer) QTest::keyClick(ws.control_widget(h, d.combos[1].id), Qt::Key_Down);
                               const std::pair<int, const char*> typed[] = {
                                   {d.name, "Trip"}, {d.start_age, "40"}, {d.end_age, "50"}, {d.amount, "1000"}};
                               QLineEdit* last = nullptr;
