@@ -7,6 +7,7 @@
 #include "planner/model/scenario_ops.h"
 #include "planner/model/state.h"
 #include "planner/services/help_topics.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 
@@ -174,7 +175,7 @@ int16_t DoAccInfoDlg(HWND hWnd) {
     // An edit works on an account of the table; an addition on the free entry after them.
     const bool editing = planner.Edit_On == 1;
     const int i = editing ? planner.Selected_Item : scenario.AccountData.no_of_accounts;
-    if (i < 0 || i >= (editing ? accounts_in_use() : ACCOUNT_SLOTS)) return 0;
+    if (i < 0 || i >= (editing ? accounts_in_use(scenario) : ACCOUNT_SLOTS)) return 0;
     AccountInformation dialog(i);
     const int code = platform().DialogBox(
         accountinfo_template(), hWnd,

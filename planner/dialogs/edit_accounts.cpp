@@ -8,6 +8,7 @@
 #include "planner/model/scenario_ops.h"
 #include "planner/model/state.h"
 #include "planner/services/help_topics.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 
@@ -51,7 +52,7 @@ void edit(HWND hDlg) {
 // Whether an event of the scenario refers to the account. Both fields are compared for
 // every kind that refers to accounts, whatever the kind uses the field for.
 bool account_required(uint16_t id) {
-    const int n = events_in_use();
+    const int n = events_in_use(scenario);
     for (int i = 0; i < n; ++i) {
         const DATA& d = scenario.data[static_cast<std::size_t>(i)];
         const bool refers =
@@ -139,9 +140,9 @@ void fill_accounts(HWND hDlg, int list) {
     const int n = check_account_count();
     if (n == 0) return;
     if (p.IsDlgButtonChecked(hDlg, EA_SORT))
-        sortaccsorder();
+        sortaccsorder(scenario);
     else
-        sortaccs();
+        sortaccs(scenario);
     for (int i = 0; i < n; ++i) p.ListAddString(hDlg, list, account_line_with_order(scenario.AccountData.accinfo[i]));
 }
 

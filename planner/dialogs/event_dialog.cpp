@@ -11,6 +11,7 @@
 #include "planner/model/scenario_ops.h"
 #include "planner/model/state.h"
 #include "planner/services/help_topics.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 
@@ -49,7 +50,7 @@ HWND open_event_dialog() {
 
 int16_t EventDialog::run(const DialogTemplate& templ, HWND owner) {
     // The one place every adding command goes through: nothing is written past the table.
-    if (!is_up_ && planner.el_edit_flag == 0 && !can_add_event(owner)) return 0;
+    if (!is_up_ && planner.el_edit_flag == 0 && !can_add_event(scenario, owner)) return 0;
     return open_modal_once(is_up_, hDlg_, templ, owner, [this](HWND h, unsigned m, std::intptr_t w, std::intptr_t l) {
         return procedure(h, m, w, l);
     });
@@ -78,7 +79,7 @@ DATA& EventDialog::record() { return scenario.data[at_]; }
 void EventDialog::open(HWND hDlg) {
     hDlg_ = hDlg;
     at_ = scenario.current_event;
-    if (planner.el_edit_flag == 0) zero_item(at_);
+    if (planner.el_edit_flag == 0) zero_item(scenario, at_);
     show(hDlg);
     as_opened_ = record();
 }
@@ -141,14 +142,14 @@ void show_account_choice(HWND hDlg, int list, int16_t stored_id, int16_t& buffer
     Platform& p = platform();
     fill_accs_list(hDlg, list);
     p.ListSetCurSel(hDlg, list, 0);
-    p.ListSetCurSel(hDlg, list, get_acc_index(stored_id));
+    p.ListSetCurSel(hDlg, list, get_acc_index(scenario, stored_id));
     buffer = stored_id;
 }
 
 void account_chosen(HWND hDlg, int list, std::intptr_t code, int16_t& buffer) {
     if (code != CBN_SELCHANGE && code != CBN_DBLCLK) return;
     const int line = platform().ListGetCurSel(hDlg, list);
-    if (line < 0 || line >= accounts_in_use()) return;
+    if (line < 0 || line >= accounts_in_use(scenario)) return;
     buffer = static_cast<int16_t>(scenario.AccountData.accinfo[line].id);
 }
 

@@ -6,6 +6,7 @@
 #include "planner/calculators/inflation.h"
 #include "planner/dialogs/dialog_openers.h"
 #include "planner/model/state.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 

@@ -10,6 +10,7 @@
 #include "planner/model/state.h"
 #include "planner/model/string_table.h"
 #include "planner/services/help_topics.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 
@@ -119,7 +120,7 @@ private:
     void open(HWND hDlg) {
         planner.init_hDlg = hDlg;
         INITIAL_VALUES& iv = scenario.initial_values;
-        do_initial_values();
+        do_initial_values(scenario);
         // Whole years; each run adds the part of the year since the birthday.
         iv.age_now = std::trunc(iv.age_now);
         at_open_ = iv;

@@ -4,6 +4,7 @@
 #include "planner/dialogs/event_dialog.h"
 #include "planner/dialogs/loan_fields.h"
 #include "planner/model/state.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 

@@ -4,6 +4,7 @@
 #include "planner/dialogs/dialog_openers.h"
 #include "planner/dialogs/event_dialog.h"
 #include "planner/model/state.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 

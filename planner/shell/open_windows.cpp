@@ -5,6 +5,7 @@
 #include "planner/dialogs/event_dialog.h"
 #include "planner/model/state.h"
 #include "planner/shell/scenario_view.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 

@@ -6,6 +6,7 @@
 #include "common/winsys/platform.h"
 #include "planner/model/state.h"
 #include "planner/shell/main_menu.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 

@@ -9,6 +9,7 @@
 #include "planner/services/event_descriptions.h"
 #include "planner/services/help_topics.h"
 #include "planner/shell/open_windows.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 
@@ -44,7 +45,7 @@ DialogOpener editor_of(int16_t type) {
 // A saving or printing run describes the scenario into its file, which leaves every event
 // with first line 0, while the view's event lines start at 1.
 bool lines_from_a_file() {
-    const int n = events_in_use();
+    const int n = events_in_use(scenario);
     for (int i = 0; i < n; ++i)
         if (scenario.data[i].index == 0) return true;
     return false;
@@ -64,10 +65,10 @@ int selected_line(HWND hDlg) {
 
 // Later events move one record down; the freed last record is cleared.
 void remove_event(int i) {
-    const int n = events_in_use();
+    const int n = events_in_use(scenario);
     for (int j = i; j < n - 1; ++j) scenario.data[j] = scenario.data[j + 1];
     scenario.current_event = static_cast<int16_t>(n - 1);
-    zero_item(scenario.current_event);
+    zero_item(scenario, scenario.current_event);
 }
 
 void delete_selected_event(HWND hDlg) {
@@ -137,7 +138,7 @@ int event_of_line(int p) {
     // position of its first line, so this holds also when a run has reordered the table
     // since the list was filled; records without a line hold 1000.
     int found = -1;
-    const int n = events_in_use();
+    const int n = events_in_use(scenario);
     for (int i = 0; i < n; ++i) {
         const int16_t first = scenario.data[i].index;
         if (first <= p && (found < 0 || first > scenario.data[found].index)) found = i;
@@ -162,7 +163,7 @@ void process_the_index(HWND hDlg, int16_t index) {
         planner.el_edit_flag = 0;
         return;
     }
-    const int i = index == -1 ? event_of_line(line) : (index < events_in_use() ? index : -1);
+    const int i = index == -1 ? event_of_line(line) : (index < events_in_use(scenario) ? index : -1);
     const DialogOpener editor = i >= 0 ? editor_of(scenario.data[i].type) : nullptr;
     if (!editor) {
         planner.el_edit_flag = 0;
@@ -185,7 +186,7 @@ int VIEWDLGPROC(HWND hDlg, unsigned message, std::intptr_t wParam, std::intptr_t
             planner.view_hDlg = hDlg;
             p.SetWindowText(hDlg, view_caption());
             p.ListSetHorizontalExtent(hDlg, VIEW_LIST, LIST_EXTENT);
-            fill_list(hDlg, nullptr);
+            fill_list(scenario, hDlg, nullptr);
             return 1;
         case WM_COMMAND: command(hDlg, static_cast<int>(wParam), static_cast<int>(lParam)); return 1;
         case WM_DESTROY: forget_window(hDlg, planner.view_is_up, planner.view_hDlg); return 0;
@@ -194,7 +195,7 @@ int VIEWDLGPROC(HWND hDlg, unsigned message, std::intptr_t wParam, std::intptr_t
 }
 
 HWND DoViewDlg(HWND hWnd) {
-    sort_data();
+    sort_data(scenario);
     Platform& p = platform();
     if (planner.view_is_up == 1) {
         p.BringWindowToTop(planner.view_hDlg);

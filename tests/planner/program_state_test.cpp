@@ -6,18 +6,18 @@
 #include "common/base/clock.h"
 #include "common/base/rand15.h"
 #include "common/print/printer.h"
-#include "planner/engine/run_output.h"
 #include "planner/engine/run_state.h"
 #include "planner/model/state.h"
 #include "planner/program_state.h"
 #include "support/scenario_builder.h"
+#include "planner/services/open_plan.h"
 
 namespace qm::test {
 namespace {
 
 int first_draws(int n) {
     int sum = 0;
-    for (int k = 0; k < n; ++k) sum = sum * 7 + rand15();
+    for (int k = 0; k < n; ++k) sum = sum * 7 + window_random.next();
     return sum;
 }
 
@@ -55,7 +55,7 @@ TEST(ProgramState, OneResetClearsEveryValueThePlannerKeeps) {
     run.countr = 3;
     print_job.bAbortPrn = 1;
     print_job.printing = true;
-    srand15(99);
+    window_random = Rand15(99);
     set_fixed_clock(LocalTime{2001, 11, 18, 13, 0, 0});
 
     reset_program_state();
@@ -90,7 +90,6 @@ TEST(ProgramState, OneResetClearsEveryValueThePlannerKeeps) {
     EXPECT_FALSE(print_job.printing);
     EXPECT_EQ(first_draws(5), fresh_draws) << "the generator as at program start";
     EXPECT_FALSE(fixed_clock()) << "the real clock";
-    EXPECT_EQ(run_output(), nullptr) << "an output is provided only by a guard around its run";
 }
 
 // What the mortgage calculator hands to the mortgage dialog starts as at program start.

@@ -7,6 +7,7 @@
 
 #include "accounts_fixture.h"
 #include "planner/model/string_table.h"
+#include "planner/services/open_plan.h"
 
 namespace qm::test {
 namespace {

@@ -16,6 +16,7 @@
 #include "planner/services/help_topics.h"
 #include "support/scenario_builder.h"
 #include "support/state_fixture.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 namespace {

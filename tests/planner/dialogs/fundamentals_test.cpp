@@ -21,6 +21,7 @@
 #include "planner/services/help_topics.h"
 #include "support/scenario_builder.h"
 #include "support/state_fixture.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 namespace {
@@ -222,7 +223,7 @@ TEST_F(Fundamentals, TheAccountButtonOrADoubleClickChangesTheRateOfTheChosenAcco
         const DATA& d = scenario.data[0];
         EXPECT_EQ(rate_account(d), ira);
         EXPECT_EQ(new_account_rate(d), 7.5f);
-        const account_info& a = scenario.AccountData.accinfo[get_acc_index(ira)];
+        const account_info& a = scenario.AccountData.accinfo[get_acc_index(scenario, ira)];
         EXPECT_EQ(a.currentrate, 7.5f);
         EXPECT_EQ(a.accountrate, 6.0f);
     }
@@ -368,7 +369,7 @@ TEST_F(Fundamentals, CancelAfterARefusedOkPutsTheRateChangeBackAsItWas) {
         EXPECT_EQ(record_bytes(scenario.data[1]), before);
         EXPECT_EQ(scenario.current_event, 2);
         EXPECT_EQ(planner.fund_is_up, 0);
-        EXPECT_EQ(scenario.AccountData.accinfo[get_acc_index(ira)].currentrate, 9.0f)
+        EXPECT_EQ(scenario.AccountData.accinfo[get_acc_index(scenario, ira)].currentrate, 9.0f)
             << "the account's scratch rate stays";
     }
     // A new one that was refused and cancelled never joins the scenario.

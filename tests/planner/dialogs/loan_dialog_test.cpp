@@ -9,6 +9,7 @@
 
 #include "loan_dialogs_fixture.h"
 #include "planner/model/scenario_ops.h"
+#include "planner/services/open_plan.h"
 
 namespace qm::test {
 namespace {

@@ -26,6 +26,7 @@
 #include "planner/shell/scenario_view.h"
 #include "support/state_fixture.h"
 #include "support/temp_working_dir.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 namespace {
@@ -41,7 +42,7 @@ constexpr int GIFT_LINE = 4;
 constexpr int RATE_CHANGE_LINE = 5;
 constexpr int WITHDRAWAL = 0, GIFT = 1, RATE_CHANGE = 2;  // the events, by age
 
-bool same_events(const ScenarioState& a, const ScenarioState& b) {
+bool same_events(const Plan& a, const Plan& b) {
     return a.current_event == b.current_event && std::memcmp(a.data.data(), b.data.data(), sizeof a.data) == 0;
 }
 
@@ -168,7 +169,7 @@ TEST_F(ScenarioView, WithoutEventsTheListIsEmptyAndEditAndDeleteDoNothing) {
     reset_program_state();
     const HWND view = open();
     EXPECT_TRUE(rows(view).empty()) << "not even the initial-rates line";
-    const ScenarioState before = scenario;
+    const Plan before = scenario;
     const std::size_t dialogs_before = ws.dialogs_opened.size();
     EXPECT_TRUE(ws.press(view, VIEW_EDIT));
     EXPECT_TRUE(ws.press(view, VIEW_DELETE));
@@ -182,7 +183,7 @@ TEST_F(ScenarioView, WithoutEventsTheListIsEmptyAndEditAndDeleteDoNothing) {
 TEST_F(ScenarioView, TheInitialRatesLineDeletesNothingAndOpensTheInitialValues) {
     const HWND view = open();
     const Rows lines = rows(view);
-    const ScenarioState before = scenario;
+    const Plan before = scenario;
     ASSERT_TRUE(ws.select_row(view, VIEW_LIST, INITIAL_RATES_LINE));
     EXPECT_TRUE(ws.press(view, VIEW_DELETE));
     EXPECT_TRUE(same_events(before, scenario));
@@ -224,7 +225,7 @@ TEST_F(ScenarioView, EveryLineOfAnEventLeadsBackToThatEvent) {
 
     // A run puts the events in the order of their kinds while the view stays open (the
     // bar's Run); each line still leads to the event it shows.
-    sort_by_type();
+    sort_by_type(scenario);
     ASSERT_EQ(scenario.data[0].type, EVENT_RATE_CHANGE);
     for (std::size_t k = 0; k < std::size(cases); ++k) {
         const int i = event_of_line(cases[k].line);
@@ -236,7 +237,8 @@ TEST_F(ScenarioView, EveryLineOfAnEventLeadsBackToThatEvent) {
     for (int i = 0; i < 2; ++i) EXPECT_NE(event_name(scenario.data[i]), "Gift");
 
     // An event of a kind this planner does not describe has no line and takes none.
-    reset_scenario_state();
+    scenario = Plan{};
+    init_all(scenario);
     test::add_event(EVENT_DEPOSIT, "First", 40, 40).once = 1;
     test::add_event(9, "Unknown", 45, 45);
     test::add_event(EVENT_DEPOSIT, "Last", 50, 50).once = 1;
@@ -250,10 +252,10 @@ TEST_F(ScenarioView, AfterARunDescribedTheScenarioIntoAFileALineStillLeadsToItsE
     const HWND view = open();
     const Rows lines = rows(view);
     // What a printing run (Print Schedule of the menu) does while the view stays open.
-    sort_by_type();
+    sort_by_type(scenario);
     std::FILE* file = std::tmpfile();
     ASSERT_NE(file, nullptr);
-    fill_list(0, file);
+    fill_list(scenario, 0, file);
     std::fclose(file);
     ASSERT_EQ(scenario.data[0].index, 0);
 
@@ -301,7 +303,7 @@ TEST_F(ScenarioView, EditingTheAdjustLineOfAWithdrawalOpensThatWithdrawal) {
 TEST_F(ScenarioView, EditingAWithdrawalChangesThatEventOnly) {
     const HWND view = open();
     const Rows lines = rows(view);
-    const ScenarioState before = scenario;
+    const Plan before = scenario;
     int16_t edited = -1;
     ws.on_dialog("withdrawal", [&](HeadlessPlatform& p, HWND dlg) {
         edited = scenario.current_event;
@@ -336,7 +338,7 @@ TEST_F(ScenarioView, AnEditThatOutlivesNewLeavesTheNewScenariosEventCount) {
 
 TEST_F(ScenarioView, WhileAnEventIsEditedAddingAnotherOpensNothing) {
     const HWND view = open();
-    const ScenarioState before = scenario;
+    const Plan before = scenario;
     ws.on_dialog("withdrawal", [&](HeadlessPlatform& p, HWND) {
         open_then_refresh_view(DoIncoDlg, 0);  // the menu's Add Event, Deposit
         EXPECT_EQ(opened("income"), 0);
@@ -381,7 +383,8 @@ TEST_F(ScenarioView, DeletingAnEventMovesTheLaterOnesDownAndClearsTheFreedRecord
     EXPECT_EQ(rows(view)[4].substr(0, 17), " 65.0 Lower taxes");
 
     // The only event left: the list empties and record 0 is cleared.
-    reset_scenario_state();
+    scenario = Plan{};
+    init_all(scenario);
     test::add_event(EVENT_WITHDRAWAL, "Living costs", 61, 69).amount = 30000;
     refill_view();
     ASSERT_EQ(rows(view).size(), 2u);
