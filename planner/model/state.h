@@ -46,10 +46,9 @@ struct PlannerState {
     int event_hDlg = 0;
     int16_t view_is_up = 0;
     int view_hDlg = 0;
-    int16_t el_edit_flag = 0;
     // Counts the scenarios taken up (init_all: New, Open, start): a dialog that outlives
     // New or Open sees it change and leaves the new scenario alone.
-    uint32_t scenarios_taken_up = 0;  // 1 while an event dialog edits an event of the scenario view, 0 when it adds one
+    uint32_t scenarios_taken_up = 0;
     int16_t schedule_is_up = 0;
     int schedule_hDlg = 0;
     int16_t accounts_is_up = 0;

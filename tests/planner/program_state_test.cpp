@@ -32,7 +32,6 @@ TEST(ProgramState, OneResetClearsEveryValueThePlannerKeeps) {
     scenario.initial_values.age_now = 55;
     planner.szFName = "plan.ret";
     planner.view_is_up = 1;
-    planner.el_edit_flag = 1;
     planner.init_is_up = 1;
     planner.init_hDlg = 7;
     for (int16_t* is_up : {&planner.with_is_up, &planner.dep_is_up, &planner.tran_is_up, &planner.loan_is_up,
@@ -65,7 +64,6 @@ TEST(ProgramState, OneResetClearsEveryValueThePlannerKeeps) {
     EXPECT_EQ(scenario.initial_values.age_now, start_age);
     EXPECT_EQ(planner.szFName, "");
     EXPECT_EQ(planner.view_is_up, 0);
-    EXPECT_EQ(planner.el_edit_flag, 0);
     EXPECT_EQ(planner.init_is_up, 0);
     EXPECT_EQ(planner.init_hDlg, 0);
     for (int16_t is_up : {planner.with_is_up, planner.dep_is_up, planner.tran_is_up, planner.loan_is_up,
