@@ -75,10 +75,9 @@ struct PlannerState {
     int16_t tmp_fromid = 0;
     int16_t tmp_toid = 0;
 
-    // The accounts editor: whether Account Information edits an account (1) or adds one
-    // (0), the table index of the account being edited (also the Account Rate dialog's
-    // account), that account's type when the edit began, and the entry being worked on.
-    int16_t Edit_On = 0;
+    // The accounts editor: the table index of the account being edited (also the Account
+    // Rate dialog's account), that account's type when the edit began, and the entry
+    // being worked on.
     int16_t Selected_Item = 0;
     int16_t Selected_Type = 0;
     int16_t index = 0;

@@ -44,7 +44,6 @@ TEST(ProgramState, OneResetClearsEveryValueThePlannerKeeps) {
     planner.tmp_fromid = 2;
     planner.tmp_toid = 3;
     planner.updown = 1;
-    planner.Edit_On = 1;
     planner.Selected_Item = 3;
     planner.Selected_Type = 4;
     planner.index = 5;
@@ -76,7 +75,6 @@ TEST(ProgramState, OneResetClearsEveryValueThePlannerKeeps) {
     EXPECT_EQ(planner.tmp_fromid, 0);
     EXPECT_EQ(planner.tmp_toid, 0);
     EXPECT_EQ(planner.updown, 0);
-    EXPECT_EQ(planner.Edit_On, 0);
     EXPECT_EQ(planner.Selected_Item, 0);
     EXPECT_EQ(planner.Selected_Type, 0);
     EXPECT_EQ(planner.index, 0);
