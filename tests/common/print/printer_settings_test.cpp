@@ -54,13 +54,6 @@ TEST(DeviceEntry, DefaultIsTheSystemsPrinterElseThePdfPrinterHere) {
     EXPECT_EQ(default_device_entry(""), "PDF,pdf,.");
 }
 
-class ProfileFile : public ::testing::Test {
-protected:
-    void write(const std::string& text) { std::ofstream(config.path()) << text; }
-    TempWorkingDir dir;
-    PrinterConfig config{dir.path(), std::nullopt};
-};
-
 TEST_F(ProfileFile, ReadsEntriesOfTheirSectionInAnyCase) {
     write("; printers\n[fonts]\ndevice=not this one\n[Windows]\n  Device = HP,HPPCL,LPT1:  \nload=\n[other]\nx=1\n");
     EXPECT_EQ(GetProfileString("windows", "device", ",,,"), "HP,HPPCL,LPT1:");

@@ -15,13 +15,6 @@
 namespace qm::test {
 namespace {
 
-class ProfileFile : public ::testing::Test {
-protected:
-    void write(const std::string& text) { std::ofstream(config.path()) << text; }
-    TempWorkingDir dir;
-    PrinterConfig config{dir.path(), std::nullopt};
-};
-
 TEST_F(ProfileFile, RecentFilesAreTheLastFourOpenedMostRecentFirstOnceEach) {
     // A settings file of before, with a printer and no list.
     write("[windows]\ndevice=Office,cups,Office\n");
