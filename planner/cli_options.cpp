@@ -6,6 +6,7 @@
 #include "common/base/cfmt.h"
 #include "common/base/text.h"
 #include "planner/simulation/chance.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 

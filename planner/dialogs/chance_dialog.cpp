@@ -22,6 +22,8 @@
 #include "planner/simulation/chance.h"
 #include "plotdata/plot_reader.h"
 #include "plotdata/range_file.h"
+#include "planner/services/open_plan.h"
+#include "planner/services/window_run.h"
 
 namespace qm {
 
@@ -59,15 +61,6 @@ RangeData range_of(const ChanceResult& r) {
 void warn(HWND hDlg, const std::string& text, const char* caption) {
     platform().MessageBox(hDlg, text, caption, MB_OK | MB_ICONEXCLAMATION);
 }
-
-// What the simulating thread starts from: the interface thread's records and clock, since
-// each thread has records of its own.
-struct RunStart {
-    ScenarioState scenario;
-    PlannerState planner;
-    RunState run;
-    LocalTime now;
-};
 
 class ChanceDialog {
 public:
@@ -133,13 +126,14 @@ private:
             warn(hDlg, cfmt("Seed must be empty or a whole number from 0 to %u.", UINT32_MAX), "Seed Error!");
             return std::nullopt;
         }
-        if (const auto why = chance_refusal()) {
+        if (const auto why = chance_refusal(scenario)) {
             stop_message(hDlg, *why, CAPTION);
             return std::nullopt;
         }
         ChanceOptions o;
         o.paths = static_cast<int>(paths);
         o.seed = seed_text.empty() ? chance_seed_from_clock() : static_cast<uint32_t>(seed);
+        o.run = window_run_options(RateSource::random);
         return o;
     }
 
@@ -152,12 +146,9 @@ private:
         paths_done_ = 0;
         cancel_ = false;
         finished_ = false;
-        worker_ = std::thread([this, options = *o, from = RunStart{scenario, planner, run, local_now()}] {
-            scenario = from.scenario;
-            planner = from.planner;
-            run = from.run;
-            set_fixed_clock(from.now);
-            simulated_ = simulate_chance(options, &paths_done_, &cancel_);
+        // The simulating thread works on its own copy of the open plan.
+        worker_ = std::thread([this, options = *o, plan = scenario] {
+            simulated_ = simulate_chance(plan, options, &paths_done_, &cancel_);
             finished_ = true;
         });
         platform().SetProgress(hDlg, CH_PROGRESS, 0, paths_);

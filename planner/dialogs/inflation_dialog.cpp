@@ -9,6 +9,7 @@
 #include "planner/dialogs/dialog_openers.h"
 #include "planner/model/state.h"
 #include "planner/services/help_topics.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 

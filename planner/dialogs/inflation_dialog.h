@@ -3,6 +3,7 @@
 // later age at a constant yearly rate. It keeps its own values and touches nothing of the
 // scenario. DoInfDlg (dialog_openers.h) opens it.
 #include "common/winsys/platform.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 

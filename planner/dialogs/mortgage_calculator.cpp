@@ -11,6 +11,7 @@
 #include "planner/model/get_item.h"
 #include "planner/model/state.h"
 #include "planner/services/help_topics.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 

@@ -4,6 +4,7 @@
 #include "planner/dialogs/dialog_openers.h"
 #include "planner/dialogs/event_dialog.h"
 #include "planner/model/state.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 
@@ -74,6 +75,11 @@ const DialogTemplate& transfer_template() {
 int16_t DoTranDlg(HWND hWnd) {
     TransferDialog dialog;
     return dialog.run(transfer_template(), hWnd);
+}
+
+int16_t DoTranDlg(HWND hWnd, int event) {
+    TransferDialog dialog;
+    return dialog.run(transfer_template(), hWnd, event);
 }
 
 }  // namespace qm

@@ -4,6 +4,7 @@
 #include "planner/dialogs/dialog_openers.h"
 #include "planner/dialogs/event_dialog.h"
 #include "planner/model/state.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 
@@ -67,6 +68,11 @@ const DialogTemplate& withdrawal_template() {
 int16_t DoWithDlg(HWND hWnd) {
     WithdrawalDialog dialog;
     return dialog.run(withdrawal_template(), hWnd);
+}
+
+int16_t DoWithDlg(HWND hWnd, int event) {
+    WithdrawalDialog dialog;
+    return dialog.run(withdrawal_template(), hWnd, event);
 }
 
 }  // namespace qm

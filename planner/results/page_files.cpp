@@ -10,6 +10,7 @@
 #include "planner/engine/schedule_marks.h"
 #include "planner/model/state.h"
 #include "planner/services/event_descriptions.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 
@@ -42,14 +43,14 @@ std::FILE* open_page(int pageno) {
 
 std::string page_file_name(int pageno) { return cfmt("page%d", pageno); }
 
-bool PrintFileSink::open(HWND owner) {
+bool PrintFileSink::open(HWND owner, Plan& plan) {
     error_ = 0;
     file_ = std::fopen(PRINT_FILE, "w");
     if (!file_) {
         platform().MessageBox(owner, "Cannot open temporary print file", "FILE ERROR", MB_OK | MB_ICONSTOP);
         return false;
     }
-    fill_list(0, file_);
+    fill_list(plan, 0, file_);
     return true;
 }
 

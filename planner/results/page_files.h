@@ -24,7 +24,7 @@ std::string page_file_name(int pageno);
 class PrintFileSink : public FileSink {
 public:
     // False (after "Cannot open temporary print file") when it cannot be opened.
-    bool open(HWND owner) override;
+    bool open(HWND owner, Plan& plan) override;
     void close(bool completed) override;
 };
 

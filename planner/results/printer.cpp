@@ -14,6 +14,8 @@
 #include "planner/engine/utils.h"
 #include "planner/model/state.h"
 #include "planner/results/page_files.h"
+#include "planner/services/open_plan.h"
+#include "planner/services/window_run.h"
 
 namespace qm {
 
@@ -325,14 +327,14 @@ int schedule_page_lines() {
 int16_t print_schedule_run(HWND owner) {
     if (refused_while_printing()) return 0;
     PrintFileSink print_file;
-    const UseRunOutput output(print_file);
-    return print_run_pages(owner, do_vazaru(owner, RUN_PRINT));
+    return print_run_pages(owner, do_vazaru(owner, print_file));
 }
 
-int16_t print_schedule_run(HWND owner, StartAgeAnswerer& start_age) {
+int16_t print_schedule_run(HWND owner, Plan& plan, RunState& run, RunOptions options) {
     if (refused_while_printing()) return 0;
     PrintFileSink print_file;
-    return print_run_pages(owner, run_projection(owner, print_file, start_age));
+    options.lines = &print_file;
+    return print_run_pages(owner, run_projection(owner, plan, run, options));
 }
 
 }  // namespace qm

@@ -11,6 +11,8 @@
 #include "planner/services/plotter_start.h"
 #include "planner/shell/open_windows.h"
 #include "planner/shell/scenario_view.h"
+#include "planner/services/open_plan.h"
+#include "planner/services/window_run.h"
 
 namespace qm {
 
@@ -25,17 +27,17 @@ void edit_initial_values(HWND bar) {
 
 void edit_accounts(HWND bar) {
     DoEditAccountsDlg(bar);
-    do_initial_values();
+    do_initial_values(scenario);
 }
 
 // The plotter reads the plot data file of this run; a run stopped at its start-up wrote
 // none, and the plotter would show an older plan.
 void graph(HWND bar) {
-    if (!do_vazaru(bar, RUN_LIST)) return;
+    if (!do_vazaru(bar)) return;
     start_plotter(bar, cfmt("quillgrf.exe plotinf.tmp %d ", planner.plot_type), SW_SHOWNORMAL);
 }
 
-void run(HWND bar) {
+void run_schedule(HWND bar) {
     if (!planner.schedule_is_up) DoScheDlg(bar);
     refill_view();
     if (planner.run_again == 1) DoViewDlg(bar);
@@ -95,7 +97,7 @@ int16_t DO_THE_SWITCH(HWND hDlg, int id) {
             if (!planner.view_is_up) DoViewDlg(hDlg);
             break;
         case EB_GRAPH: graph(hDlg); break;
-        case EB_RUN: run(hDlg); break;
+        case EB_RUN: run_schedule(hDlg); break;
         case EB_OK: close_bar(hDlg); break;
         default: return 1;
     }

@@ -30,6 +30,8 @@
 #include "planner/shell/recent_menu.h"
 #include "planner/shell/scenario_changes.h"
 #include "planner/shell/scenario_view.h"
+#include "planner/services/open_plan.h"
+#include "planner/services/window_run.h"
 
 namespace qm {
 
@@ -300,14 +302,14 @@ int VAZARUWNDPROC(HWND hWnd, unsigned message, std::intptr_t wParam, std::intptr
 }
 
 HWND InitVazaru() {
-    srand15(static_cast<uint32_t>(std::time(nullptr)));
+    window_random = Rand15(static_cast<uint32_t>(std::time(nullptr)));
     init_all();
     const HWND hWnd = platform().CreateWindow(vazaru_window(), VAZARUWNDPROC);
     if (!hWnd) return 0;
     platform().ShowWindow(hWnd, SW_SHOWNORMAL);
     platform().UpdateWindow(hWnd);
     if (planner.read_file == 1) {
-        do_vazaru(0, RUN_LIST);
+        do_vazaru(0);
         if (scenario.initial_values.no_of_events > 0) DoViewDlg(0);
     }
     return hWnd;

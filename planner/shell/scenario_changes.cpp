@@ -6,6 +6,7 @@
 #include "planner/model/records_io.h"
 #include "planner/model/scenario_ops.h"
 #include "planner/model/state.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 
@@ -31,10 +32,10 @@ std::vector<uint8_t> account_fingerprint(account_info a) {
 
 std::vector<uint8_t> scenario_fingerprint() {
     std::vector<std::vector<uint8_t>> events;
-    for (int i = 0; i < events_in_use(); ++i)
+    for (int i = 0; i < events_in_use(scenario); ++i)
         events.push_back(event_fingerprint(scenario.data[static_cast<std::size_t>(i)]));
     std::vector<std::vector<uint8_t>> accounts;
-    for (int k = 0; k < accounts_in_use(); ++k)
+    for (int k = 0; k < accounts_in_use(scenario); ++k)
         accounts.push_back(account_fingerprint(scenario.AccountData.accinfo[k]));
     std::sort(events.begin(), events.end());
     std::sort(accounts.begin(), accounts.end());

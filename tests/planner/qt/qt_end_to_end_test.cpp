@@ -44,6 +44,7 @@
 #include "support/scenario_builder.h"
 #include "support/state_fixture.h"
 #include "support/temp_working_dir.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 namespace {
@@ -265,7 +266,7 @@ constexpr int BROKER_ID = 0, PENSION_ID = 1;  // the ids the accounts are given,
 // From New: the accounts, ages 55 to 75, and one event of each kind, as the dialogs store them.
 void build_new_scenario() {
     for (const Account& a : ACCOUNTS_ADDED) test::add_account(a.name, a.type, a.amount, a.rate, a.order);
-    do_initial_values();
+    do_initial_values(scenario);
     scenario.initial_values.age_now = 55.0f;
     scenario.initial_values.end_age = 75.0f;
 

@@ -16,7 +16,6 @@
 #include "common/print/qt_printer.h"
 #include "common/winsys/headless_platform.h"
 #include "common/winsys/qt_app.h"
-#include "planner/engine/run_output.h"
 #include "planner/engine/schedule_marks.h"
 #include "planner/model/scenario_files.h"
 #include "planner/model/state.h"
@@ -27,6 +26,7 @@
 #include "support/printer_config.h"
 #include "support/state_fixture.h"
 #include "support/temp_working_dir.h"
+#include "planner/services/open_plan.h"
 
 namespace qm::test {
 namespace {
@@ -223,10 +223,8 @@ TEST_F(PdfSchedulePrint, AbortDuringPageTwoLeavesNoFurtherPages) {
 
 TEST_F(PdfSchedulePrint, WholeRunOfAScenarioPrintsEveryPageFile) {
     ASSERT_NO_FATAL_FAILURE(load_example());
-    LineSink* const before = run_output();
 
     ASSERT_EQ(print_schedule_run(owner), 1) << (ws.messages.empty() ? "" : ws.messages[0].text);
-    EXPECT_EQ(run_output(), before) << "the caller's output is back";
     int pages = 0;
     while (fs::exists(page_file_name(pages + 1))) ++pages;
     ASSERT_GT(pages, 2);

@@ -28,6 +28,7 @@
 #include "support/file_size_limit.h"
 #include "support/run_program.h"
 #include "support/temp_working_dir.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 namespace {
@@ -223,7 +224,6 @@ TEST_F(ScheduleWindow, ARandomRunLeavesTheNextRunAtFixedRates) {
     open([](HeadlessPlatform& p, HWND h) {
         const Rows fixed = p.rows(h, LIST);
         p.press(h, RANDOM);
-        EXPECT_EQ(planner.t_do_random, 0);
         EXPECT_TRUE(has_row(p.rows(h, LIST), "Rate Statistics:"));
         p.press(h, RUN_AGAIN);
         EXPECT_FALSE(has_row(p.rows(h, LIST), "Rate Statistics:"));
@@ -593,7 +593,7 @@ TEST_F(ScheduleWindow, OkEscapeAndTheCloseBoxCloseItAndRefillAnOpenScenarioView)
         EXPECT_EQ(planner.schedule_is_up, 0) << way.name;
         EXPECT_EQ(planner.run_again, 0) << way.name;
         const HWND expected = ws.make_dialog({VIEW_LIST});
-        fill_list(expected, nullptr);
+        fill_list(scenario, expected, nullptr);
         ASSERT_FALSE(ws.rows(expected, VIEW_LIST).empty());
         EXPECT_EQ(ws.rows(view, VIEW_LIST), ws.rows(expected, VIEW_LIST)) << way.name;
     }

@@ -16,6 +16,8 @@
 #include "support/fake_printer.h"
 #include "support/run_program.h"
 #include "support/scenario_builder.h"
+#include "planner/services/open_plan.h"
+#include "planner/services/window_run.h"
 
 namespace qm {
 namespace {
@@ -270,7 +272,7 @@ TEST_F(MainWindowFiles, RunsAloneChangeNothingToSave) {
         p.press(dlg, SCHEDULE_OK);
     });
     ASSERT_TRUE(ws.press_shortcut(main, "F5"));
-    ASSERT_EQ(do_vazaru(0, RUN_LIST), 1);
+    ASSERT_EQ(do_vazaru(0), 1);
     close_event_bar_when_it_opens();
     ASSERT_TRUE(ws.choose_menu(main, CM_NEW));
     EXPECT_TRUE(ws.messages.empty()) << ws.messages[0].text;

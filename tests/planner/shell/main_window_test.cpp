@@ -40,6 +40,7 @@
 #include "support/scenario_builder.h"
 #include "support/state_fixture.h"
 #include "support/temp_working_dir.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 namespace {
@@ -573,7 +574,7 @@ TEST_F(MainWindow, TheBarsInitialValuesButtonRefillsAnOpenViewInPlace) {
         EXPECT_EQ(scenario.initial_values.inflation_rate, 2.5f);
         EXPECT_TRUE(p.IsWindow(view));
         const HWND expected = p.make_dialog({VIEW_LIST});
-        fill_list(expected, nullptr);
+        fill_list(scenario, expected, nullptr);
         ASSERT_FALSE(p.rows(expected, VIEW_LIST).empty());
         EXPECT_EQ(p.rows(view, VIEW_LIST), p.rows(expected, VIEW_LIST));
         p.press(bar, EB_OK);

@@ -19,6 +19,7 @@
 #include "planner/shell/scenario_view.h"
 #include "support/state_fixture.h"
 #include "support/temp_working_dir.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 namespace {
