@@ -10,9 +10,13 @@
 #include "common/winsys/headless_platform.h"
 #include "planner/model/scenario_files.h"
 #include "planner/simulation/chance.h"
+#include "planner/services/open_plan.h"
+#include "support/open_plan_run.h"
 
 namespace qm {
 namespace {
+
+using test::simulate_open_plan;
 
 void read_example() {
     reset_program_state();
@@ -26,7 +30,7 @@ void simulate(benchmark::State& state, int paths, int threads) {
     o.paths = paths;
     o.threads = threads;
     for (auto _ : state) {
-        const ChanceResult r = simulate_chance(o);
+        const ChanceResult r = simulate_open_plan(o);
         if (r.paths != paths) state.SkipWithError("the scenario was refused");
         benchmark::DoNotOptimize(r.chance);
         ++o.seed;

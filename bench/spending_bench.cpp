@@ -10,13 +10,15 @@
 #include "common/winsys/headless_platform.h"
 #include "planner/model/scenario_files.h"
 #include "planner/program_state.h"
+#include "planner/services/open_plan.h"
+#include "planner/services/window_run.h"
 #include "planner/simulation/safe_spending.h"
 #include "planner/simulation/sensitivity.h"
 
 namespace qm {
 namespace {
 
-ScenarioState example() {
+Plan example() {
     reset_program_state();
     HeadlessPlatform quiet;
     planner.szFName = QM_SOURCE_ROOT "/examples/retirement.ret";
@@ -24,23 +26,23 @@ ScenarioState example() {
     return scenario;
 }
 
+// The window's simulation: its random bounds, date and birthday.
 ChanceOptions ten_thousand_paths(uint32_t seed) {
     ChanceOptions o;
     o.paths = SPENDING_DEFAULT_PATHS;
     o.seed = seed;
+    o.run = window_run_options(RateSource::random);
     return o;
 }
 
 // trials is the number of simulations a search made.
 void BM_SafeSpendingExample10000Paths(benchmark::State& state) {
-    const ScenarioState plan = example();
+    const Plan plan = example();
     const SpendingEvents events = *spending_events(plan, 0, nullptr);
-    const SimulationSettings settings = settings_of_this_thread();
     uint32_t seed = 11;
     std::size_t trials = 0;
     for (auto _ : state) {
-        const SpendingAnswer a =
-            find_safe_spending(plan, events, SPENDING_DEFAULT_TARGET, ten_thousand_paths(seed++), settings);
+        const SpendingAnswer a = find_safe_spending(plan, events, SPENDING_DEFAULT_TARGET, ten_thousand_paths(seed++));
         if (a.search.outcome != SpendingOutcome::found) state.SkipWithError("no answer");
         trials = a.search.trials.size();
     }
@@ -49,11 +51,10 @@ void BM_SafeSpendingExample10000Paths(benchmark::State& state) {
 BENCHMARK(BM_SafeSpendingExample10000Paths)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_SensitivityExample10000Paths(benchmark::State& state) {
-    const ScenarioState plan = example();
-    const SimulationSettings settings = settings_of_this_thread();
+    const Plan plan = example();
     uint32_t seed = 11;
     for (auto _ : state) {
-        const SensitivityTable t = find_sensitivity(plan, ten_thousand_paths(seed++), settings);
+        const SensitivityTable t = find_sensitivity(plan, ten_thousand_paths(seed++));
         benchmark::DoNotOptimize(t.base);
         state.counters["rows"] = static_cast<double>(t.lines.size());
     }
@@ -77,9 +78,8 @@ void time_cancel(benchmark::State& state, const Run& run) {
 }
 
 void BM_SafeSpendingCancel(benchmark::State& state) {
-    const ScenarioState plan = example();
+    const Plan plan = example();
     const SpendingEvents events = *spending_events(plan, 0, nullptr);
-    const SimulationSettings settings = settings_of_this_thread();
     SpendingProgress progress;
     time_cancel(state, [&](const std::atomic<bool>& cancel, std::atomic<bool>& started) {
         progress.trials = 0;
@@ -88,15 +88,14 @@ void BM_SafeSpendingCancel(benchmark::State& state) {
             while (progress.trials < 2 || progress.paths < SPENDING_DEFAULT_PATHS / 2) std::this_thread::yield();
             started = true;
         });
-        find_safe_spending(plan, events, SPENDING_DEFAULT_TARGET, ten_thousand_paths(1), settings, &progress, &cancel);
+        find_safe_spending(plan, events, SPENDING_DEFAULT_TARGET, ten_thousand_paths(1), &progress, &cancel);
         half.join();
     });
 }
 BENCHMARK(BM_SafeSpendingCancel)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
 void BM_SensitivityCancel(benchmark::State& state) {
-    const ScenarioState plan = example();
-    const SimulationSettings settings = settings_of_this_thread();
+    const Plan plan = example();
     SensitivityProgress progress;
     time_cancel(state, [&](const std::atomic<bool>& cancel, std::atomic<bool>& started) {
         progress.done = 0;
@@ -104,7 +103,7 @@ void BM_SensitivityCancel(benchmark::State& state) {
             while (progress.done < 3) std::this_thread::yield();
             started = true;
         });
-        find_sensitivity(plan, ten_thousand_paths(1), settings, &progress, &cancel);
+        find_sensitivity(plan, ten_thousand_paths(1), &progress, &cancel);
         half.join();
     });
 }

@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -29,6 +28,7 @@
 #include "planner/results/printer.h"
 #include "planner/results/schedule_file.h"
 #include "planner/services/event_descriptions.h"
+#include "planner/services/open_plan.h"
 #include "planner/simulation/chance.h"
 #include "planner/simulation/safe_spending.h"
 #include "planner/simulation/sensitivity.h"
@@ -53,14 +53,14 @@ class StandardOutputSink : public FileSink {
 public:
     ~StandardOutputSink() override { discard(); }
 
-    bool open(HWND) override {
+    bool open(HWND, Plan& plan) override {
         error_ = 0;
         file_ = open_memstream(&held_, &size_);
         if (!file_) {
             fail_with(errno);
             return false;
         }
-        fill_list(0, file_);
+        fill_list(plan, 0, file_);
         return true;
     }
     void close(bool completed) override {
@@ -96,29 +96,60 @@ GivenStartAge start_age_of(const CliOptions& opts) {
     return GivenStartAge(std::strtof(opts.start_age->c_str(), nullptr));
 }
 
-// Reads the scenario and sets the run's options; 0 when the run can start, else the
-// exit status (after a message). messages_shown counts the messages of the window
-// system in use.
-int prepare_run(const CliOptions& opts, const std::function<int()>& messages_shown) {
+// The plan of the command line and what its run is given.
+struct CliRun {
+    Plan plan;
+    RunState run;
+    Rand15 generator;
+    RunOptions options;  // without its lines and start-age answer
+};
+
+// The program's own bounds, or those of finance.dat when it is there; a damaged one is
+// refused with its fault.
+Loaded<RandomBounds> random_bounds() {
+    const RandomBounds own;
+    if (!readable(SETTINGS_FILE)) return {own, {}};
+    const Loaded<Settings> read = read_settings(own);
+    if (!read.value) return {read.fault.text.empty() ? std::optional<RandomBounds>(own) : std::nullopt, read.fault};
+    return {read.value->bounds, {}};
+}
+
+// Reads the plan and sets the run's options; 0 when the run can start, else the exit
+// status (after a message: a fault of a file read is shown by the window system in use).
+int prepare_run(const CliOptions& opts, CliRun& job) {
     reset_program_state();
-    srand15(opts.seed ? *opts.seed : static_cast<uint32_t>(std::time(nullptr)));
+    job.generator = Rand15(opts.seed ? *opts.seed : static_cast<uint32_t>(std::time(nullptr)));
 
     if (!readable(opts.scenario)) return fail("cannot read " + opts.scenario);
-    int shown = messages_shown();
-    if ((opts.random || opts.simulates()) && readable("finance.dat")) {
-        read_from_datfile();                      // only its random-rate bounds matter here
-        if (messages_shown() != shown) return 2;  // refused as damaged, with its message
+    RandomBounds bounds;
+    if (opts.random || opts.simulates()) {
+        const Loaded<RandomBounds> read = random_bounds();
+        if (!read.value) {
+            show_fault(read.fault);
+            return 2;
+        }
+        bounds = *read.value;
     }
-    planner.szFName = opts.scenario;
-    if (!get_vazaru()) {
-        if (messages_shown() == shown) return fail(opts.scenario + " is not a scenario file");
+    const Loaded<Plan> read = read_plan(opts.scenario);
+    if (!read.value) {
+        if (read.fault.text.empty()) return fail(opts.scenario + " is not a scenario file");
+        show_fault(read.fault);
         return 2;
     }
-    planner.do_detailed = opts.detailed ? 1 : 0;
-    planner.show_accounts = opts.accounts ? 1 : 0;
-    planner.t_do_random = opts.random ? 1 : 0;
+    job.plan = *read.value;
 
-    if (!opts.simulates() && start_age_prompt_needed() && !opts.start_age)
+    RunOptions& o = job.options;
+    o.detailed = opts.detailed;
+    o.accounts = opts.accounts;
+    o.rates = opts.random ? RateSource::random : RateSource::accounts;
+    o.generator = &job.generator;
+    o.random_bounds = bounds;
+    o.now = local_now();
+    o.b_mon = job.plan.initial_values.b_mon;
+    o.b_day = job.plan.initial_values.b_day;
+    o.scenario_path = opts.scenario;
+
+    if (!opts.simulates() && start_age_prompt_needed(job.plan) && !opts.start_age)
         return fail(opts.scenario + ": its start age cannot be used; give one with --start-age AGE");
     return 0;
 }
@@ -143,24 +174,25 @@ int run_schedule(const CliOptions& opts) {
     ConsolePlatform console(PROGRAM);
     const PlatformInstall install(&console);
 
-    if (int status = prepare_run(opts, [&console] { return console.messages_shown(); })) return status;
+    CliRun job;
+    if (int status = prepare_run(opts, job)) return status;
     // --output and --csv are never both given.
     const std::optional<std::string>& file = opts.csv ? opts.csv : opts.output;
     const std::string clash = output_clash(opts, file);
     if (!clash.empty()) return fail(clash);
-    int shown = console.messages_shown();
 
     GivenStartAge start_age = start_age_of(opts);
     ScheduleFileSink to_file(file.value_or(""), opts.csv ? ScheduleForm::csv : ScheduleForm::text);
     StandardOutputSink to_stdout;
     FileSink& out = file ? static_cast<FileSink&>(to_file) : to_stdout;
-    const bool ran = run_projection(0, out, start_age);
+    job.options.lines = &out;
+    job.options.start_age = &start_age;
+    const bool ran = run_projection(0, job.plan, job.run, job.options);
     const std::string target = file.value_or("standard output");
     if (out.error()) return fail("cannot write " + target + ": " + std::strerror(out.error()));
-    if (!ran) {
-        if (console.messages_shown() == shown) return fail(opts.scenario + ": the run did not complete");
-        return 2;
-    }
+    // A run that ends early without a failed write has said why: its plan refused, or its
+    // plot data file could not be written.
+    if (!ran) return 2;
     if (!out.written()) return fail("cannot write " + target);
     return 0;
 }
@@ -169,10 +201,14 @@ int run_schedule(const CliOptions& opts) {
 // nobody is there to press it. Every message goes to standard error on one line.
 int run_print(const CliOptions& opts) {
     HeadlessPlatform windowless;
-    int status = prepare_run(opts, [&windowless] { return static_cast<int>(windowless.messages.size()); });
+    CliRun job;
+    int status = prepare_run(opts, job);
     const bool prepared = status == 0;
     GivenStartAge start_age = start_age_of(opts);
-    if (prepared) status = print_schedule_run(0, start_age) ? 0 : 2;
+    job.options.start_age = &start_age;
+    // The printer's page titles name the window's scenario file.
+    planner.szFName = opts.scenario;
+    if (prepared) status = print_schedule_run(0, job.plan, job.run, job.options) ? 0 : 2;
     std::string said = message_line(windowless.messages);
     if (said.empty() && prepared && status != 0) said = opts.scenario + ": the schedule was not printed";
     if (!said.empty()) std::fprintf(stderr, "%s: %s\n", PROGRAM, said.c_str());
@@ -186,21 +222,23 @@ int put_out(const std::string& text) {
     return 0;
 }
 
-// Reads the scenario for a simulation and checks that it can be simulated and that the
+// Reads the plan for a simulation and checks that it can be simulated and that the
 // --csv file destroys nothing; 0 when it can start, else the exit status.
-int prepare_simulation(const CliOptions& opts, ConsolePlatform& console) {
-    if (int status = prepare_run(opts, [&console] { return console.messages_shown(); })) return status;
-    if (const auto why = chance_refusal()) return fail(opts.scenario + ": " + *why);
+int prepare_simulation(const CliOptions& opts, CliRun& job) {
+    if (int status = prepare_run(opts, job)) return status;
+    if (const auto why = chance_refusal(job.plan)) return fail(opts.scenario + ": " + *why);
     const std::string clash = output_clash(opts, opts.csv);
     if (!clash.empty()) return fail(clash);
     return 0;
 }
 
-// The paths and seed of a simulation: as given, else default_paths and a seed from the clock.
-ChanceOptions simulation_options(const CliOptions& opts, int default_paths) {
+// The paths and seed of a simulation: as given, else default_paths and a seed from the
+// clock; its paths run with the job's options.
+ChanceOptions simulation_options(const CliOptions& opts, const CliRun& job, int default_paths) {
     ChanceOptions options;
     options.paths = opts.paths.value_or(default_paths);
     options.seed = opts.seed ? *opts.seed : chance_seed_from_clock();
+    options.run = job.options;
     return options;
 }
 
@@ -209,9 +247,10 @@ ChanceOptions simulation_options(const CliOptions& opts, int default_paths) {
 int run_chance(const CliOptions& opts) {
     ConsolePlatform console(PROGRAM);
     const PlatformInstall install(&console);
-    if (int status = prepare_simulation(opts, console)) return status;
+    CliRun job;
+    if (int status = prepare_simulation(opts, job)) return status;
 
-    const ChanceResult result = simulate_chance(simulation_options(opts, ChanceOptions().paths));
+    const ChanceResult result = simulate_chance(job.plan, simulation_options(opts, job, ChanceOptions().paths));
     std::string why;
     if (opts.csv && !write_chance_csv(*opts.csv, result, &why)) return fail("cannot write " + *opts.csv + ": " + why);
     return put_out(chance_summary(result) + (opts.csv ? "" : "\n" + chance_table(result)));
@@ -221,14 +260,14 @@ int run_chance(const CliOptions& opts) {
 int run_spending(const CliOptions& opts) {
     ConsolePlatform console(PROGRAM);
     const PlatformInstall install(&console);
-    if (int status = prepare_simulation(opts, console)) return status;
+    CliRun job;
+    if (int status = prepare_simulation(opts, job)) return status;
     std::string why;
-    const std::optional<SpendingEvents> events = spending_events(scenario, opts.event.value_or(0), &why);
+    const std::optional<SpendingEvents> events = spending_events(job.plan, opts.event.value_or(0), &why);
     if (!events) return fail(opts.scenario + ": " + why);
 
-    const SpendingAnswer answer =
-        find_safe_spending(scenario, *events, opts.target.value_or(SPENDING_DEFAULT_TARGET),
-                           simulation_options(opts, SPENDING_DEFAULT_PATHS), settings_of_this_thread());
+    const SpendingAnswer answer = find_safe_spending(job.plan, *events, opts.target.value_or(SPENDING_DEFAULT_TARGET),
+                                                     simulation_options(opts, job, SPENDING_DEFAULT_PATHS));
     return put_out((opts.verbose ? spending_log(answer) : "") + spending_summary(answer));
 }
 
@@ -237,10 +276,10 @@ int run_spending(const CliOptions& opts) {
 int run_sensitivity(const CliOptions& opts) {
     ConsolePlatform console(PROGRAM);
     const PlatformInstall install(&console);
-    if (int status = prepare_simulation(opts, console)) return status;
+    CliRun job;
+    if (int status = prepare_simulation(opts, job)) return status;
 
-    const SensitivityTable table =
-        find_sensitivity(scenario, simulation_options(opts, SPENDING_DEFAULT_PATHS), settings_of_this_thread());
+    const SensitivityTable table = find_sensitivity(job.plan, simulation_options(opts, job, SPENDING_DEFAULT_PATHS));
     std::string why;
     if (opts.csv && !write_file_atomically(*opts.csv, sensitivity_csv(table), nullptr, &why))
         return fail("cannot write " + *opts.csv + ": " + why);

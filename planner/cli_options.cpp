@@ -7,6 +7,7 @@
 #include "common/base/text.h"
 #include "planner/model/records.h"
 #include "planner/simulation/chance.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 

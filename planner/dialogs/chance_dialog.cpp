@@ -22,7 +22,9 @@
 #include "planner/services/dir_listing.h"
 #include "planner/services/file_dialogs.h"
 #include "planner/services/help_topics.h"
+#include "planner/services/open_plan.h"
 #include "planner/services/plotter_start.h"
+#include "planner/services/window_run.h"
 #include "planner/simulation/chance.h"
 #include "planner/simulation/safe_spending.h"
 #include "planner/simulation/sensitivity.h"
@@ -73,7 +75,7 @@ std::string without_last_newline(std::string text) {
 }
 
 // Whether the withdrawals two plans list are the same ones with the same figures.
-bool same_withdrawals(const ScenarioState& a, const ScenarioState& b) {
+bool same_withdrawals(const Plan& a, const Plan& b) {
     const std::vector<int> la = listed_events(a), lb = listed_events(b);
     if (la.size() != lb.size()) return false;
     for (std::size_t k = 0; k < la.size(); ++k) {
@@ -88,7 +90,7 @@ bool same_withdrawals(const ScenarioState& a, const ScenarioState& b) {
 }
 
 // What "Use this amount" asks before it changes the scenario.
-std::string use_question(const ScenarioState& plan, const SpendingEvents& events, long long amount) {
+std::string use_question(const Plan& plan, const SpendingEvents& events, long long amount) {
     const std::string a = whole_amount_text(amount);
     const std::string name = field_text(plan.data[static_cast<std::size_t>(events.event)].name);
     if (events.every_withdrawal)
@@ -96,15 +98,6 @@ std::string use_question(const ScenarioState& plan, const SpendingEvents& events
                "\" and change every other withdrawal in proportion?";
     return "Put " + a + " a year into the withdrawal \"" + name + "\"?";
 }
-
-// What the simulating thread starts from: the interface thread's records and clock, since
-// each thread has records of its own.
-struct RunStart {
-    ScenarioState scenario;
-    PlannerState planner;
-    RunState run;
-    LocalTime now;
-};
 
 class ChanceDialog {
 public:
@@ -193,13 +186,14 @@ private:
             warn(hDlg, cfmt("Seed must be empty or a whole number from 0 to %u.", UINT32_MAX), "Seed Error!");
             return std::nullopt;
         }
-        if (const auto why = chance_refusal()) {
+        if (const auto why = chance_refusal(scenario)) {
             stop_message(hDlg, *why, CAPTION);
             return std::nullopt;
         }
         ChanceOptions o;
         o.paths = static_cast<int>(paths);
         o.seed = seed_text.empty() ? chance_seed_from_clock() : static_cast<uint32_t>(seed);
+        o.run = window_run_options(RateSource::random);
         return o;
     }
 
@@ -229,12 +223,9 @@ private:
         paths_done_ = 0;
         start_job(
             hDlg, o->paths, [this] { return paths_done_.load(); },
-            [this, options = *o, from = RunStart{scenario, planner, run, local_now()}] {
-                scenario = from.scenario;
-                planner = from.planner;
-                run = from.run;
-                set_fixed_clock(from.now);
-                simulated_ = simulate_chance(options, &paths_done_, &cancel_);
+            // The simulating thread works on its own copy of the open plan.
+            [this, options = *o, plan = scenario] {
+                simulated_ = simulate_chance(plan, options, &paths_done_, &cancel_);
             },
             [this](HWND h) {
                 if (!simulated_.cancelled) result_ = simulated_;
@@ -257,7 +248,7 @@ private:
         const int row = platform().ListGetCurSel(hDlg, CH_WITHDRAWAL);
         const int listed = row > 0 && row < static_cast<int>(withdrawal_rows_.size()) ? withdrawal_rows_[row] : 0;
         std::string why;
-        const ScenarioState plan = scenario;
+        const Plan plan = scenario;
         const std::optional<SpendingEvents> events = spending_events(plan, listed, &why);
         if (!events) {
             stop_message(hDlg, "The scenario cannot be searched: " + why + ".", CAPTION);
@@ -267,12 +258,13 @@ private:
         show_result(hDlg);
         searched_ = plan;
         searched_listed_ = listed;
+        searched_taken_up_ = planner.scenarios_taken_up;
         spending_progress_.paths = 0;
         spending_progress_.trials = 0;
         start_job(
             hDlg, o->paths, [this] { return spending_progress_.paths.load(); },
-            [this, plan, events = *events, target, options = *o, settings = settings_of_this_thread()] {
-                found_ = find_safe_spending(plan, events, target, options, settings, &spending_progress_, &cancel_);
+            [this, plan, events = *events, target, options = *o] {
+                found_ = find_safe_spending(plan, events, target, options, &spending_progress_, &cancel_);
             },
             [this](HWND h) {
                 if (found_.search.outcome != SpendingOutcome::cancelled) spending_ = found_;
@@ -284,9 +276,10 @@ private:
     void use(HWND hDlg) {
         if (!spending_ || spending_->search.outcome != SpendingOutcome::found) return;
         std::string why;
-        const std::optional<SpendingEvents> events =
-            planner.el_edit_flag == 1 ? std::nullopt : spending_events(scenario, searched_listed_, &why);
-        if (!events || !same_withdrawals(scenario, searched_)) {
+        const std::optional<SpendingEvents> events = spending_events(scenario, searched_listed_, &why);
+        // Another plan taken up since (New, Open), or its withdrawals edited: the answer
+        // is not of this plan.
+        if (!events || planner.scenarios_taken_up != searched_taken_up_ || !same_withdrawals(scenario, searched_)) {
             stop_message(hDlg, "The scenario's withdrawals have changed since the search: press Find again.", CAPTION);
             return;
         }
@@ -303,7 +296,7 @@ private:
     void sensitivity(HWND hDlg) {
         const std::optional<ChanceOptions> o = options(hDlg);
         if (!o) return;
-        const ScenarioState plan = scenario;
+        const Plan plan = scenario;
         sensitivity_progress_.done = 0;
         sensitivity_progress_.simulations = 0;
         start_job(
@@ -312,9 +305,7 @@ private:
                 bar_max_ = sensitivity_progress_.simulations.load();
                 return sensitivity_progress_.done.load();
             },
-            [this, plan, options = *o, settings = settings_of_this_thread()] {
-                table_ = find_sensitivity(plan, options, settings, &sensitivity_progress_, &cancel_);
-            },
+            [this, plan, options = *o] { table_ = find_sensitivity(plan, options, &sensitivity_progress_, &cancel_); },
             [this](HWND h) {
                 enable(h);
                 if (!table_.cancelled) DoSensitivityDlg(h, table_);
@@ -409,8 +400,9 @@ private:
     SensitivityProgress sensitivity_progress_;
     std::optional<ChanceResult> result_;      // the last complete run's, shown
     std::optional<SpendingAnswer> spending_;  // the last complete search's, shown
-    ScenarioState searched_;                  // the scenario as that search found it
+    Plan searched_;                           // the scenario as that search found it
     int searched_listed_ = 0;
+    uint32_t searched_taken_up_ = 0;
     std::vector<int> withdrawal_rows_;  // by row of CH_WITHDRAWAL, the event as listed (0: every one)
     std::string csv_spec_ = "./*.csv";
 };

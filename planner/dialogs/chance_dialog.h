@@ -9,6 +9,7 @@
 // Sensitivity simulates the scenario with each main assumption moved and shows the table.
 // DoChanceDlg (dialog_openers.h) opens it.
 #include "common/winsys/platform.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 

@@ -1,9 +1,6 @@
 #include "planner/model/initial_values.h"
 
-#include <algorithm>
-
 #include "planner/model/scenario_ops.h"
-#include "planner/model/state.h"
 
 namespace qm {
 
@@ -25,16 +22,14 @@ constexpr ClassFields CLASS_FIELDS[no_of_acc_types] = {
 
 }  // namespace
 
-void do_initial_values() { do_initial_values(scenario); }
-
-void do_initial_values(ScenarioState& plan) {
+void do_initial_values(Plan& plan) {
     INITIAL_VALUES& iv = plan.initial_values;
     float rate_sum[no_of_acc_types] = {};
     int count[no_of_acc_types] = {};
     iv.current_savings = 0.0f;
     for (const ClassFields& f : CLASS_FIELDS) iv.*f.balance = 0.0f;
 
-    const int n = std::clamp<int>(plan.AccountData.no_of_accounts, 0, ACCOUNT_SLOTS);
+    const int n = accounts_in_use(plan);
     for (int i = 0; i < n; ++i) {
         account_info& a = plan.AccountData.accinfo[i];
         a.currentamt = a.accountamt;

@@ -3,12 +3,9 @@
 #include <cmath>
 #include <limits>
 
-#include "common/base/clock.h"
 #include "common/base/rand15.h"
 #include "planner/engine/run_sink.h"
-#include "planner/engine/run_state.h"
 #include "planner/engine/utils.h"
-#include "planner/model/state.h"
 #include "planner/simulation/chance.h"
 #include "planner/simulation/parallel.h"
 #include "planner/simulation/path_table.h"
@@ -32,14 +29,6 @@ uint32_t path_seed(uint32_t seed, int k) {
     z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
     return static_cast<uint32_t>(z ^ (z >> 31));
 }
-
-// The state every path starts from: the calling thread's.
-struct PathStart {
-    ScenarioState scenario;
-    PlannerState planner;
-    RunState run;
-    LocalTime now;
-};
 
 // One path's rows and failure, kept as the run tells them.
 class PathRecorder : public RunObserver {
@@ -76,14 +65,18 @@ struct LongestPath {
     int rows = 0;
 };
 
-void run_path(const PathStart& start, uint32_t seed, int k, PathTable& table, LongestPath& longest) {
-    scenario = start.scenario;
-    run = start.run;
-    srand15(path_seed(seed, k));
+// Path k on a copy of the plan; options are its thread's, whose rates are random.
+void run_path(const Plan& plan, RunOptions& options, uint32_t seed, int k, PathTable& table, LongestPath& longest) {
+    Plan path_plan = plan;
+    RunState run;
+    Rand15 generator(path_seed(seed, k));
     std::array<float, MAX_ROWS> ages;
     PathRecorder path(table.nets_of(k), ages);
     GivenStartAge no_start_age(std::nullopt);
-    run_projection(0, path, no_start_age);
+    options.generator = &generator;
+    options.lines = &path;
+    options.start_age = &no_start_age;
+    run_projection(0, path_plan, run, options);
     table.rows[static_cast<std::size_t>(k)] = path.rows();
     table.failure_age[static_cast<std::size_t>(k)] = path.failure_age();
     if (path.rows() > longest.rows) {
@@ -96,9 +89,9 @@ bool cancelled(const std::atomic<bool>* cancel) { return cancel && cancel->load(
 
 }  // namespace
 
-std::optional<std::string> chance_refusal() {
-    if (const auto why = run_refusal()) return why->text;
-    if (start_age_prompt_needed()) return std::string("its start age cannot be used: a run would ask for one");
+std::optional<std::string> chance_refusal(const Plan& plan) {
+    if (const auto why = run_refusal(plan)) return why->text;
+    if (start_age_prompt_needed(plan)) return std::string("its start age cannot be used: a run would ask for one");
     return std::nullopt;
 }
 
@@ -108,29 +101,25 @@ uint32_t chance_seed_from_clock() {
     return static_cast<uint32_t>(t ^ (t >> 32));
 }
 
-ChanceResult simulate_chance(const ChanceOptions& options, std::atomic<int>* paths_done,
+ChanceResult simulate_chance(const Plan& plan, const ChanceOptions& options, std::atomic<int>* paths_done,
                              const std::atomic<bool>* cancel) {
     ChanceResult result;
     result.seed = options.seed;
-    if (options.paths <= 0 || chance_refusal()) return result;
-
-    PathStart start{scenario, planner, run, local_now()};
-    start.planner.t_do_random = 1;
-    start.run.pfile = nullptr;
+    if (options.paths <= 0 || chance_refusal(plan)) return result;
 
     PathTable table(options.paths);
     const int threads = threads_for(options.threads, (options.paths + PATHS_PER_CHUNK - 1) / PATHS_PER_CHUNK);
     std::vector<LongestPath> longest(static_cast<std::size_t>(threads));
+    RunOptions path_options = options.run;
+    path_options.rates = RateSource::random;
+    std::vector<RunOptions> thread_options(static_cast<std::size_t>(threads), path_options);
     const bool complete = share_out(
-        options.paths, PATHS_PER_CHUNK, threads,
-        [&](int) {
-            planner = start.planner;
-            set_fixed_clock(start.now);
-        },
+        options.paths, PATHS_PER_CHUNK, threads, [](int) {},
         [&](int thread, int first, int last) {
             for (int k = first; k < last; ++k) {
                 if (cancelled(cancel)) return false;
-                run_path(start, options.seed, k, table, longest[static_cast<std::size_t>(thread)]);
+                const auto t = static_cast<std::size_t>(thread);
+                run_path(plan, thread_options[t], options.seed, k, table, longest[t]);
             }
             if (paths_done) paths_done->fetch_add(last - first, std::memory_order_relaxed);
             return true;

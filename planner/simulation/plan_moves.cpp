@@ -15,12 +15,10 @@ namespace {
 constexpr float OLDEST_AGE = 120.0f;  // the dialogs' largest age
 constexpr float WITHIN_A_YEAR = 1.0f;
 
-int events_of(const ScenarioState& plan) { return std::clamp<int>(plan.current_event, 0, MAX_EVENTS); }
-int accounts_of(const ScenarioState& plan) {
-    return std::clamp<int>(plan.AccountData.no_of_accounts, 0, ACCOUNT_SLOTS - 1);
-}
-DATA& event_at(ScenarioState& plan, int i) { return plan.data[static_cast<std::size_t>(i)]; }
-const DATA& event_at(const ScenarioState& plan, int i) { return plan.data[static_cast<std::size_t>(i)]; }
+int events_of(const Plan& plan) { return std::clamp<int>(plan.current_event, 0, MAX_EVENTS); }
+int accounts_of(const Plan& plan) { return std::clamp<int>(plan.AccountData.no_of_accounts, 0, ACCOUNT_SLOTS - 1); }
+DATA& event_at(Plan& plan, int i) { return plan.data[static_cast<std::size_t>(i)]; }
+const DATA& event_at(const Plan& plan, int i) { return plan.data[static_cast<std::size_t>(i)]; }
 
 // A withdrawal's amount and smart minimum scaled together.
 void scale_withdrawal(DATA& d, double factor) {
@@ -43,8 +41,7 @@ std::string event_label(const DATA& d) {
 }
 
 // Moves the tax or inflation rate: the initial value and every rate change's new one.
-void move_rate_everywhere(ScenarioState& plan, float INITIAL_VALUES::*initial, float DATA::*changed, float by,
-                          float lowest) {
+void move_rate_everywhere(Plan& plan, float INITIAL_VALUES::*initial, float DATA::*changed, float by, float lowest) {
     plan.initial_values.*initial = std::max(lowest, plan.initial_values.*initial + by);
     for (int i = 0; i < events_of(plan); ++i) {
         DATA& d = event_at(plan, i);
@@ -60,7 +57,7 @@ void move_account_rate(account_info& a, float by) {
     }
 }
 
-void live_longer(ScenarioState& plan) {
+void live_longer(Plan& plan) {
     const float end = plan.initial_values.end_age;
     plan.initial_values.end_age = std::min(OLDEST_AGE, end + LONGER_LIFE_YEARS);
     for (int i = 0; i < events_of(plan); ++i) {
@@ -72,7 +69,7 @@ void live_longer(ScenarioState& plan) {
 
 }  // namespace
 
-std::vector<int> listed_events(const ScenarioState& plan) {
+std::vector<int> listed_events(const Plan& plan) {
     std::vector<int> order(static_cast<std::size_t>(events_of(plan)));
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
@@ -82,7 +79,7 @@ std::vector<int> listed_events(const ScenarioState& plan) {
     return order;
 }
 
-std::optional<SpendingEvents> spending_events(const ScenarioState& plan, int listed, std::string* why) {
+std::optional<SpendingEvents> spending_events(const Plan& plan, int listed, std::string* why) {
     const std::vector<int> order = listed_events(plan);
     const auto refuse = [&](const std::string& text) {
         if (why) *why = text;
@@ -104,7 +101,7 @@ std::optional<SpendingEvents> spending_events(const ScenarioState& plan, int lis
     return refuse("it has no withdrawal");
 }
 
-ScenarioState with_spending(ScenarioState plan, const SpendingEvents& events, float amount) {
+Plan with_spending(Plan plan, const SpendingEvents& events, float amount) {
     DATA& first = event_at(plan, events.event);
     if (events.every_withdrawal) {
         const double factor = static_cast<double>(amount) / first.amount;
@@ -115,7 +112,7 @@ ScenarioState with_spending(ScenarioState plan, const SpendingEvents& events, fl
     return plan;
 }
 
-std::vector<Assumption> plan_assumptions(const ScenarioState& plan) {
+std::vector<Assumption> plan_assumptions(const Plan& plan) {
     std::vector<Assumption> list;
     for (int k = 0; k < accounts_of(plan); ++k) {
         const account_info& a = plan.AccountData.accinfo[k];
@@ -133,7 +130,7 @@ std::vector<Assumption> plan_assumptions(const ScenarioState& plan) {
     return list;
 }
 
-ScenarioState moved_plan(ScenarioState plan, const Assumption& assumption, int direction) {
+Plan moved_plan(Plan plan, const Assumption& assumption, int direction) {
     const float sign = direction < 0 ? -1.0f : 1.0f;
     switch (assumption.kind) {
         case AssumptionKind::account_rate:

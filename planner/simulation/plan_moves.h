@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "planner/model/state.h"
+#include "planner/model/plan.h"
 
 namespace qm {
 
 // The events in use in the order the scenario view lists them (by start age, then kind,
 // equal keys as they stand), as indices into plan.data.
-std::vector<int> listed_events(const ScenarioState& plan);
+std::vector<int> listed_events(const Plan& plan);
 
 // The withdrawals whose amounts the safe spending moves: one event, or every withdrawal
 // scaled by one factor (then the amount is that of the first withdrawal listed, `event`).
@@ -25,12 +25,12 @@ struct SpendingEvents {
 // The listed-th event as the scenario view lists them (from 1), or with listed 0 every
 // withdrawal; none with the one-line reason in *why when that is no withdrawal or the
 // plan has none to scale.
-std::optional<SpendingEvents> spending_events(const ScenarioState& plan, int listed, std::string* why);
+std::optional<SpendingEvents> spending_events(const Plan& plan, int listed, std::string* why);
 
 // The plan with `amount` a year: the event's amount; with every withdrawal, each one's
 // amount and smart minimum in proportion to the first's. Nothing else changes: no
 // withdrawal feeds the initial values.
-ScenarioState with_spending(ScenarioState plan, const SpendingEvents& events, float amount);
+Plan with_spending(Plan plan, const SpendingEvents& events, float amount);
 
 // The assumptions the sensitivity table moves, each on its own, down and up.
 enum class AssumptionKind {
@@ -55,10 +55,10 @@ struct Assumption {
 
 // The plan's assumptions: each account in table order, inflation, tax, each withdrawal
 // and deposit as listed, living longer.
-std::vector<Assumption> plan_assumptions(const ScenarioState& plan);
+std::vector<Assumption> plan_assumptions(const Plan& plan);
 
 // The plan with the assumption moved down (direction -1) or up (+1). A tax rate moved
 // below 0 is 0; an age moved above 120 is 120.
-ScenarioState moved_plan(ScenarioState plan, const Assumption& assumption, int direction);
+Plan moved_plan(Plan plan, const Assumption& assumption, int direction);
 
 }  // namespace qm

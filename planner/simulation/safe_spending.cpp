@@ -21,7 +21,7 @@ std::string whole_amount_text(long long amount) {
     return amount < 0 ? "-" + digits : digits;
 }
 
-SpendingAnswer find_safe_spending(const ScenarioState& plan, const SpendingEvents& events, double target,
+SpendingAnswer find_safe_spending(const Plan& plan, const SpendingEvents& events, double target,
                                   const ChanceBasis& basis, SpendingProgress* progress,
                                   const std::atomic<bool>* cancel) {
     SpendingAnswer answer;
@@ -43,10 +43,10 @@ SpendingAnswer find_safe_spending(const ScenarioState& plan, const SpendingEvent
     return answer;
 }
 
-SpendingAnswer find_safe_spending(const ScenarioState& plan, const SpendingEvents& events, double target,
-                                  const ChanceOptions& options, const SimulationSettings& settings,
-                                  SpendingProgress* progress, const std::atomic<bool>* cancel) {
-    return find_safe_spending(plan, events, target, RandomPathsBasis(options, settings), progress, cancel);
+SpendingAnswer find_safe_spending(const Plan& plan, const SpendingEvents& events, double target,
+                                  const ChanceOptions& options, SpendingProgress* progress,
+                                  const std::atomic<bool>* cancel) {
+    return find_safe_spending(plan, events, target, RandomPathsBasis(options), progress, cancel);
 }
 
 std::string spending_summary(const SpendingAnswer& a) {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "planner/simulation/plan_chance.h"
+#include "planner/simulation/chance_basis.h"
 #include "planner/simulation/plan_moves.h"
 #include "planner/simulation/spending_search.h"
 
@@ -33,13 +33,13 @@ struct SpendingProgress {
 // Searches the amounts of events in plan (target in per cent, above 0 and at most 100),
 // each trial's chance measured on the basis; the answer's search is cancelled once
 // *cancel is true. progress->paths counts the basis's steps of the trial running.
-SpendingAnswer find_safe_spending(const ScenarioState& plan, const SpendingEvents& events, double target,
+SpendingAnswer find_safe_spending(const Plan& plan, const SpendingEvents& events, double target,
                                   const ChanceBasis& basis, SpendingProgress* progress = nullptr,
                                   const std::atomic<bool>* cancel = nullptr);
 // The same over the random paths of the options.
-SpendingAnswer find_safe_spending(const ScenarioState& plan, const SpendingEvents& events, double target,
-                                  const ChanceOptions& options, const SimulationSettings& settings,
-                                  SpendingProgress* progress = nullptr, const std::atomic<bool>* cancel = nullptr);
+SpendingAnswer find_safe_spending(const Plan& plan, const SpendingEvents& events, double target,
+                                  const ChanceOptions& options, SpendingProgress* progress = nullptr,
+                                  const std::atomic<bool>* cancel = nullptr);
 
 // "Safe spending: 61,400 a year at age 65 (chance 90.02%; 61,401 gives 89.99%), 10000
 // paths, seed 11" and "\n", with a second line when the chance did not fall as the

@@ -18,8 +18,7 @@ std::string points(double change) { return cfmt("%+.2f", 100.0 * change); }
 
 }  // namespace
 
-SensitivityTable find_sensitivity(const ScenarioState& plan, const ChanceOptions& options,
-                                  const SimulationSettings& settings, SensitivityProgress* progress,
+SensitivityTable find_sensitivity(const Plan& plan, const ChanceOptions& options, SensitivityProgress* progress,
                                   const std::atomic<bool>* cancel) {
     SensitivityTable table;
     table.paths = options.paths;
@@ -30,9 +29,9 @@ SensitivityTable find_sensitivity(const ScenarioState& plan, const ChanceOptions
     if (progress) progress->simulations = simulations;
 
     bool cancelled = false;
-    const auto chance_of = [&](const ScenarioState& p) {
+    const auto chance_of = [&](const Plan& p) {
         if (cancelled) return 0.0;
-        const ChanceResult r = simulate_plan(p, options, settings, nullptr, cancel);
+        const ChanceResult r = simulate_chance(p, options, nullptr, cancel);
         cancelled = r.cancelled;
         if (progress) ++progress->done;
         return r.chance;

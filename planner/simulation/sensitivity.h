@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "planner/simulation/plan_chance.h"
+#include "planner/simulation/chance.h"
 #include "planner/simulation/plan_moves.h"
 
 namespace qm {
@@ -34,9 +34,8 @@ struct SensitivityProgress {
     std::atomic<int> simulations{0};
 };
 
-SensitivityTable find_sensitivity(const ScenarioState& plan, const ChanceOptions& options,
-                                  const SimulationSettings& settings, SensitivityProgress* progress = nullptr,
-                                  const std::atomic<bool>* cancel = nullptr);
+SensitivityTable find_sensitivity(const Plan& plan, const ChanceOptions& options,
+                                  SensitivityProgress* progress = nullptr, const std::atomic<bool>* cancel = nullptr);
 
 // "Base chance of success: 57.30%, 10000 paths, seed 11", then a header line and one line
 // per assumption: its label and the changes in points with two decimals ("+1.20"; "-"

@@ -21,6 +21,7 @@
 #include "support/run_program.h"
 #include "support/state_fixture.h"
 #include "support/temp_working_dir.h"
+#include "planner/services/open_plan.h"
 
 extern char** environ;
 

@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "planner/model/plan.h"
 #include "planner/model/records_io.h"
-#include "planner/model/state.h"
 
 namespace qm::test {
 
-inline std::vector<uint8_t> plan_bytes(const ScenarioState& plan) {
+inline std::vector<uint8_t> plan_bytes(const Plan& plan) {
     std::vector<uint8_t> bytes = record_bytes(plan.initial_values);
     for (const DATA& d : plan.data) {
         const std::vector<uint8_t> event = record_bytes(d);

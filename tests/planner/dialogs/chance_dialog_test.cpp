@@ -24,7 +24,9 @@
 #include "planner/dialogs/sensitivity_dialog.h"
 #include "planner/model/records_io.h"
 #include "planner/model/state.h"
+#include "planner/services/open_plan.h"
 #include "planner/services/plotter_start.h"
+#include "planner/services/window_run.h"
 #include "planner/simulation/chance.h"
 #include "planner/simulation/safe_spending.h"
 #include "planner/simulation/sensitivity.h"
@@ -32,6 +34,7 @@
 #include "plotdata/sensitivity_file.h"
 #include "support/example_scenario.h"
 #include "support/file_size_limit.h"
+#include "support/open_plan_run.h"
 #include "support/plan_bytes.h"
 #include "support/state_fixture.h"
 #include "support/temp_working_dir.h"
@@ -112,7 +115,7 @@ protected:
         ChanceOptions o;
         o.paths = paths;
         o.seed = seed;
-        return simulate_chance(o);
+        return simulate_open_plan(o);
     }
 
     bool shows_no_result() const {
@@ -244,7 +247,7 @@ TEST_F(ChanceDialog, BadPathCountsAndSeedsAreRefusedWithTheirMessages) {
 
 TEST_F(ChanceDialog, AScenarioTheSimulationRefusesIsShownItsReasonAndNothingRuns) {
     scenario.initial_values.end_age = 130;
-    const std::string why = chance_refusal().value_or("");
+    const std::string why = chance_refusal(scenario).value_or("");
     ASSERT_FALSE(why.empty());
     open([&](HeadlessPlatform& p, HWND h) {
         start(p, h, "200", "11");
@@ -389,14 +392,14 @@ TEST_F(ChanceDialog, SaveWritesTheTableAsCsvAsksBeforeReplacingAndReportsAFailed
 // Find's answer against the search's own on a copy of the scenario, and "Use this amount"
 // asking first and then changing that withdrawal's amount alone.
 TEST_F(ChanceDialog, FindShowsTheSafeSpendingAndUseChangesOnlyThatWithdrawal) {
-    const ScenarioState before = scenario;
+    const Plan before = scenario;
     const int living = listed_events(before)[4];  // "Living expenses", the 5th event listed
     ASSERT_EQ(before.data[static_cast<std::size_t>(living)].type, EVENT_WITHDRAWAL);
     ChanceOptions o;
     o.paths = 200;
     o.seed = 11;
-    const SpendingAnswer expected =
-        find_safe_spending(before, SpendingEvents{living, false}, 90, o, settings_of_this_thread());
+    o.run = window_run_options(RateSource::random);
+    const SpendingAnswer expected = find_safe_spending(before, SpendingEvents{living, false}, 90, o);
     ASSERT_EQ(expected.search.outcome, SpendingOutcome::found);
     open([&](HeadlessPlatform& p, HWND h) {
         EXPECT_EQ(p.rows(h, CH_WITHDRAWAL),
@@ -426,16 +429,36 @@ TEST_F(ChanceDialog, FindShowsTheSafeSpendingAndUseChangesOnlyThatWithdrawal) {
         EXPECT_EQ(p.messages[1].style, MB_YESNO | MB_ICONQUESTION);
         p.press(h, CH_OK);
     });
-    ScenarioState back = scenario;
+    Plan back = scenario;
     EXPECT_EQ(back.data[static_cast<std::size_t>(living)].amount, static_cast<float>(expected.search.amount));
     back.data[static_cast<std::size_t>(living)].amount = before.data[static_cast<std::size_t>(living)].amount;
     EXPECT_EQ(plan_bytes(back), plan_bytes(before)) << "only that amount changed";
 }
 
+// An answer found before the plan's withdrawals changed (or another plan was taken up)
+// is not put into the plan.
+TEST_F(ChanceDialog, UseRefusesAnAnswerOfWithdrawalsThatHaveChangedSinceTheSearch) {
+    const int living = listed_events(scenario)[4];
+    open([&](HeadlessPlatform& p, HWND h) {
+        p.type_text(h, CH_PATHS, "100");
+        p.type_text(h, CH_SEED, "2");
+        ASSERT_TRUE(p.press(h, CH_FIND));
+        EXPECT_GE(ticks_until_done(p, h), 1);
+        scenario.data[static_cast<std::size_t>(living)].amount = 1234;  // edited in the main window meanwhile
+        const Plan edited = scenario;
+        ASSERT_TRUE(p.press(h, CH_USE));
+        ASSERT_EQ(p.messages.size(), 1u);
+        EXPECT_EQ(p.messages[0].text, "The scenario's withdrawals have changed since the search: press Find again.");
+        EXPECT_EQ(p.messages[0].caption, "Chance of Success");
+        EXPECT_EQ(plan_bytes(scenario), plan_bytes(edited));
+        p.press(h, CH_OK);
+    });
+}
+
 // Cancel during a search shows no answer and leaves the scenario; a target out of bounds
 // is refused before anything runs.
 TEST_F(ChanceDialog, CancelDuringFindAndABadTargetLeaveTheScenarioAsItWas) {
-    const ScenarioState before = scenario;
+    const Plan before = scenario;
     open([&](HeadlessPlatform& p, HWND h) {
         p.type_text(h, CH_TARGET, "100.5");
         p.press(h, CH_FIND);
@@ -463,7 +486,8 @@ TEST_F(ChanceDialog, SensitivityShowsTheTableOfTheMovedScenarios) {
     ChanceOptions o;
     o.paths = 100;
     o.seed = 4;
-    const SensitivityTable expected = find_sensitivity(scenario, o, settings_of_this_thread());
+    o.run = window_run_options(RateSource::random);
+    const SensitivityTable expected = find_sensitivity(scenario, o);
     const std::string text = sensitivity_text(expected);
     std::vector<std::string> rows = lines_after_the_first(text);
     rows.erase(rows.begin());  // the column labels are the list's header

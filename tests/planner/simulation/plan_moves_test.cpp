@@ -44,7 +44,7 @@ protected:
         plan = scenario;
     }
 
-    ScenarioState plan;
+    Plan plan;
 };
 
 TEST_F(PlanMoves, EventsAreCountedAsTheScenarioViewListsThem) {
@@ -63,7 +63,7 @@ TEST_F(PlanMoves, EventsAreCountedAsTheScenarioViewListsThem) {
     EXPECT_EQ(every->event, 3) << "the first withdrawal listed";
     EXPECT_TRUE(every->every_withdrawal);
 
-    ScenarioState none = plan;
+    Plan none = plan;
     none.current_event = 3;  // the deposit, the rate change and a withdrawal of 0
     none.data[0].amount = 0;
     EXPECT_FALSE(spending_events(none, 0, &why));
@@ -71,16 +71,16 @@ TEST_F(PlanMoves, EventsAreCountedAsTheScenarioViewListsThem) {
 }
 
 TEST_F(PlanMoves, SpendingMovesOneWithdrawalOrEveryOneInProportion) {
-    const ScenarioState one = with_spending(plan, SpendingEvents{3, false}, 50000);
+    const Plan one = with_spending(plan, SpendingEvents{3, false}, 50000);
     EXPECT_EQ(one.data[3].amount, 50000.0f);
     EXPECT_EQ(one.data[3].taxes, 30000.0f) << "one event: its minimum stays";
     EXPECT_EQ(one.data[0].amount, 10000.0f);
-    ScenarioState back = one;
+    Plan back = one;
     back.data[3].amount = plan.data[3].amount;
     EXPECT_EQ(plan_bytes(back), plan_bytes(plan)) << "nothing else moves";
 
     // 50000 is 1.25 times 40000: every withdrawal and minimum moves by that factor.
-    const ScenarioState every = with_spending(plan, SpendingEvents{3, true}, 50000);
+    const Plan every = with_spending(plan, SpendingEvents{3, true}, 50000);
     EXPECT_EQ(every.data[3].amount, 50000.0f);
     EXPECT_EQ(every.data[3].taxes, 37500.0f);
     EXPECT_EQ(every.data[0].amount, 12500.0f);
@@ -100,13 +100,13 @@ TEST_F(PlanMoves, EachAssumptionMovesOnItsOwnAndTheInitialValuesFollow) {
     EXPECT_FALSE(list.back().moves_down);
 
     // Stocks down: its rate and both bounds; the investment average (7 + 4) / 2 follows.
-    const ScenarioState stocks = moved_plan(plan, list[0], -1);
+    const Plan stocks = moved_plan(plan, list[0], -1);
     EXPECT_EQ(stocks.AccountData.accinfo[0].accountrate, 6.0f);
     EXPECT_EQ(stocks.AccountData.accinfo[0].random_min, -11.0f);
     EXPECT_EQ(stocks.AccountData.accinfo[0].random_max, 19.0f);
     EXPECT_EQ(stocks.initial_values.i_savings_rate, 5.0f);
     // Bonds up: no bounds to move.
-    const ScenarioState bonds = moved_plan(plan, list[1], +1);
+    const Plan bonds = moved_plan(plan, list[1], +1);
     EXPECT_EQ(bonds.AccountData.accinfo[1].accountrate, 5.0f);
     EXPECT_EQ(bonds.AccountData.accinfo[1].random_min, 0.0f);
     EXPECT_EQ(bonds.AccountData.accinfo[1].random_max, 0.0f);
@@ -115,30 +115,30 @@ TEST_F(PlanMoves, EachAssumptionMovesOnItsOwnAndTheInitialValuesFollow) {
 
     // Inflation and tax: the initial value and the rate change's alike; a tax rate of 4
     // moved down by 5 is 0.
-    const ScenarioState inflation = moved_plan(plan, list[3], -1);
+    const Plan inflation = moved_plan(plan, list[3], -1);
     EXPECT_EQ(inflation.initial_values.inflation_rate, 2.0f);
     EXPECT_EQ(inflation.data[2].down_payment, 1.5f);
-    const ScenarioState tax_up = moved_plan(plan, list[4], +1);
+    const Plan tax_up = moved_plan(plan, list[4], +1);
     EXPECT_EQ(tax_up.initial_values.tax_rate, 9.0f);
     EXPECT_EQ(tax_up.data[2].amount, 17.0f);
-    const ScenarioState tax_down = moved_plan(plan, list[4], -1);
+    const Plan tax_down = moved_plan(plan, list[4], -1);
     EXPECT_EQ(tax_down.initial_values.tax_rate, 0.0f);
     EXPECT_EQ(tax_down.data[2].amount, 7.0f);
 
     // Amounts by 10 %, a withdrawal's minimum with it.
-    const ScenarioState living = moved_plan(plan, list[6], +1);
+    const Plan living = moved_plan(plan, list[6], +1);
     EXPECT_EQ(living.data[3].amount, 44000.0f);
     EXPECT_EQ(living.data[3].taxes, 33000.0f);
     EXPECT_EQ(moved_plan(plan, list[5], -1).data[1].amount, 18000.0f);
 
     // Five years longer: the end age, and the withdrawals that run to 84 or later; not
     // the one-time one.
-    const ScenarioState longer = moved_plan(plan, list.back(), +1);
+    const Plan longer = moved_plan(plan, list.back(), +1);
     EXPECT_EQ(longer.initial_values.end_age, 90.0f);
     EXPECT_EQ(longer.data[0].end_age, 89.5f);
     EXPECT_EQ(longer.data[3].end_age, 94.0f);
     EXPECT_EQ(longer.data[4].end_age, 0.0f);
-    ScenarioState old = plan;
+    Plan old = plan;
     old.initial_values.end_age = 118;
     EXPECT_EQ(moved_plan(old, list.back(), +1).initial_values.end_age, 120.0f);
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <thread>
 
+#include "planner/services/window_run.h"
 #include "planner/simulation/sensitivity.h"
 #include "simulation_fixture.h"
 #include "support/plan_bytes.h"
@@ -15,10 +16,12 @@ namespace {
 
 using SafeSpendingTest = SimulationTest;
 
+// The paths and seed of a simulation the window makes, with its options.
 ChanceOptions paths_and_seed(int paths, uint32_t seed) {
     ChanceOptions o;
     o.paths = paths;
     o.seed = seed;
+    o.run = window_run_options(RateSource::random);
     return o;
 }
 
@@ -36,12 +39,12 @@ TEST_F(SafeSpendingTest, ThePlanOfAFixedRateFindsTheLargestAmountThatDoesNotOver
     iv.inflation_rate = 0;
     add_account("Savings", ACC_INVESTMENT, 100000, 5);
     add_event(EVENT_WITHDRAWAL, "Living", 60, 70).amount = 5000;
-    const ScenarioState plan = scenario;
+    const Plan plan = scenario;
 
     std::string why;
     const auto events = spending_events(plan, 0, &why);
     ASSERT_TRUE(events) << why;
-    const SpendingAnswer a = find_safe_spending(plan, *events, 90, paths_and_seed(100, 5), settings_of_this_thread());
+    const SpendingAnswer a = find_safe_spending(plan, *events, 90, paths_and_seed(100, 5));
     ASSERT_EQ(a.search.outcome, SpendingOutcome::found);
     EXPECT_EQ(a.search.amount, 12333);
     EXPECT_EQ(a.search.chance, 1.0);
@@ -60,10 +63,9 @@ TEST_F(SafeSpendingTest, APlanWhoseSavingsNeverLastHasNoAnswer) {
     loan.no_years = 10;
     loan.to = static_cast<int16_t>(scenario.AccountData.accinfo[0].id);
     loan.down_payment = 150000;
-    const ScenarioState plan = scenario;
-    ASSERT_FALSE(plan_refusal(plan, settings_of_this_thread()));
-    const SpendingAnswer a = find_safe_spending(plan, *spending_events(plan, 0, nullptr), 90, paths_and_seed(100, 5),
-                                                settings_of_this_thread());
+    const Plan plan = scenario;
+    ASSERT_FALSE(chance_refusal(plan));
+    const SpendingAnswer a = find_safe_spending(plan, *spending_events(plan, 0, nullptr), 90, paths_and_seed(100, 5));
     EXPECT_EQ(a.search.outcome, SpendingOutcome::none_meets);
     EXPECT_EQ(spending_summary(a),
               "Safe spending: none: even 0 a year misses the target of 90% (chance 0.00%), 100 paths, seed 5\n");
@@ -71,13 +73,13 @@ TEST_F(SafeSpendingTest, APlanWhoseSavingsNeverLastHasNoAnswer) {
 
 TEST_F(SafeSpendingTest, ACancelledSearchStopsAndSaysSo) {
     read_example();
-    const ScenarioState plan = scenario;
+    const Plan plan = scenario;
     std::atomic<bool> cancel{false};
     SpendingProgress progress;
     SpendingAnswer a;
     std::thread search([&] {
-        a = find_safe_spending(plan, *spending_events(plan, 0, nullptr), 90, paths_and_seed(100000, 1),
-                               settings_of_this_thread(), &progress, &cancel);
+        a = find_safe_spending(plan, *spending_events(plan, 0, nullptr), 90, paths_and_seed(100000, 1), &progress,
+                               &cancel);
     });
     while (progress.paths < 100) std::this_thread::yield();
     cancel = true;
@@ -88,10 +90,9 @@ TEST_F(SafeSpendingTest, ACancelledSearchStopsAndSaysSo) {
 
 TEST_F(SafeSpendingTest, ASensitivityRowIsTheChanceOfEachMovedPlan) {
     read_example();
-    const ScenarioState plan = scenario;
+    const Plan plan = scenario;
     const ChanceOptions o = paths_and_seed(300, 9);
-    const SimulationSettings settings = settings_of_this_thread();
-    const SensitivityTable t = find_sensitivity(plan, o, settings);
+    const SensitivityTable t = find_sensitivity(plan, o);
     ASSERT_FALSE(t.cancelled);
     EXPECT_EQ(t.base, simulate(300, 9).chance);
     // Sorted by the larger change, largest first.
@@ -108,7 +109,7 @@ TEST_F(SafeSpendingTest, ASensitivityRowIsTheChanceOfEachMovedPlan) {
 TEST_F(SafeSpendingTest, TheSearchMeasuresEachMovedPlanOnTheBasisGiven) {
     class UpToThirtyThousand final : public ChanceBasis {
     public:
-        std::optional<double> chance_of(const ScenarioState& plan, std::atomic<int>* done,
+        std::optional<double> chance_of(const Plan& plan, std::atomic<int>* done,
                                         const std::atomic<bool>*) const override {
             ++*done;
             for (int i = 0; i < plan.current_event; ++i)
@@ -121,7 +122,7 @@ TEST_F(SafeSpendingTest, TheSearchMeasuresEachMovedPlanOnTheBasisGiven) {
     };
     fixed_rate_plan(100000, 20000);                                // a withdrawal from 60
     add_event(EVENT_WITHDRAWAL, "Travel", 58, 60).amount = 10000;  // listed first: A is its amount
-    const ScenarioState plan = scenario;
+    const Plan plan = scenario;
     SpendingProgress progress;
     const SpendingAnswer a =
         find_safe_spending(plan, *spending_events(plan, 0, nullptr), 90, UpToThirtyThousand(), &progress);

@@ -21,10 +21,12 @@
 #include "common/base/cfmt.h"
 #include "planner/dialogs/chance_dialog.h"
 #include "planner/dialogs/dialog_openers.h"
+#include "planner/services/window_run.h"
 #include "planner/simulation/chance.h"
 #include "planner/simulation/safe_spending.h"
 #include "qt_dialog_user.h"
 #include "support/example_scenario.h"
+#include "support/open_plan_run.h"
 #include "support/temp_working_dir.h"
 
 namespace qm::test {
@@ -46,7 +48,7 @@ TEST_F(ChanceDialogQt, RunsOnTheExampleAndShowsTheChanceInLargeTypeWithTheBarAtI
     ChanceOptions options;
     options.paths = 200;
     options.seed = 11;
-    const ChanceResult expected = simulate_chance(options);
+    const ChanceResult expected = simulate_open_plan(options);
 
     std::map<int, std::string> names;
     std::string chance, summary;
@@ -100,8 +102,8 @@ TEST_F(ChanceDialogQt, FindAndUseThisAmountPutTheAnswerIntoTheWithdrawal) {
     ChanceOptions options;
     options.paths = 200;
     options.seed = 11;
-    const SpendingAnswer expected =
-        find_safe_spending(scenario, SpendingEvents{living, false}, 90, options, settings_of_this_thread());
+    options.run = window_run_options(RateSource::random);
+    const SpendingAnswer expected = find_safe_spending(scenario, SpendingEvents{living, false}, 90, options);
     std::string answer, question;
     bool finished = false;
     with_user([] { return DoChanceDlg(0); },

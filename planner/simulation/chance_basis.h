@@ -1,0 +1,38 @@
+#pragma once
+// What the chance of a plan is measured on when moved plans are compared (the safe
+// spending's trials): every plan alike, so that the chance moves with the plan alone. The
+// random paths of a seed are one basis; the historical test of the start years is
+// another.
+#include <atomic>
+#include <optional>
+#include <string>
+
+#include "planner/model/plan.h"
+#include "planner/simulation/chance.h"
+
+namespace qm {
+
+class ChanceBasis {
+public:
+    virtual ~ChanceBasis() = default;
+    // The chance (0 to 1) of the plan; none once *cancel is true. *done counts the
+    // basis's steps (paths, start years) from 0 while the plan is measured.
+    virtual std::optional<double> chance_of(const Plan& plan, std::atomic<int>* done,
+                                            const std::atomic<bool>* cancel) const = 0;
+    // What the results say it was: "10000 paths, seed 11".
+    virtual std::string name() const = 0;
+};
+
+// The chance of success over the random paths of the options.
+class RandomPathsBasis final : public ChanceBasis {
+public:
+    explicit RandomPathsBasis(const ChanceOptions& options) : options_(options) {}
+    std::optional<double> chance_of(const Plan& plan, std::atomic<int>* done,
+                                    const std::atomic<bool>* cancel) const override;
+    std::string name() const override;
+
+private:
+    ChanceOptions options_;
+};
+
+}  // namespace qm
