@@ -56,7 +56,7 @@ bool write_range_file(const std::string& path, const RangeData& data, std::strin
     text += cfmt("%d %u %.6f\n", data.paths, data.seed, data.chance);
     for (const RangeRow& r : data.rows)
         text += cfmt("%.2f %.2f %.2f %.2f %.2f %.2f %.4f\n", r.age, r.p10, r.p25, r.p50, r.p75, r.p90, r.solvent);
-    return write_file_atomically(path, text, nullptr, why);
+    return write_file_atomically(path, text, WORKING_FILE, nullptr, why);
 }
 
 std::string range_file_beside(const std::string& plot_file) {

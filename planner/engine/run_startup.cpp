@@ -53,10 +53,12 @@ void close_run_files(LineSink& out) {
 // Opens the plot data file and writes its titles; false (after the message, with the
 // sink closed again) when it cannot be opened.
 bool start_plot_file(HWND hDlg, LineSink& out) {
-    run_plot_file = open_plot_file(PLOT_FILE_NAME);
+    std::string why;
+    run_plot_file = open_plot_file(PLOT_FILE_NAME, &why);
     run.pfile = run_plot_file ? run_plot_file->stream() : nullptr;
     if (!run.pfile) {
-        platform().MessageBox(hDlg, "Cannot open plot file", "FILE ERROR", MB_OK | MB_ICONHAND);
+        platform().MessageBox(hDlg, std::string("Cannot open plot file ") + PLOT_FILE_NAME + ": " + why, "FILE ERROR",
+                              MB_OK | MB_ICONHAND);
         close_run_files(out);
         return false;
     }

@@ -138,9 +138,13 @@ bool send_closing_block(HWND owner, LineSink& out) {
         send_rate_statistics(out);
     }
     out.mark(BOLD_OFF);
-    out.close(true);
+    // Nothing of the run shows until all of it is ready: the plot data file is made
+    // complete first, the output is put in place only then (and dropped when the plot
+    // data file failed), and the plot data file last.
+    const bool plot_ready = !run_plot_file || (!out.failed() && finish_plot_file(*run_plot_file));
+    out.close(plot_ready);
     if (!run_plot_file) return !out.failed();
-    const bool plotted = !out.failed() && close_plot_file(*run_plot_file);
+    const bool plotted = plot_ready && !out.failed() && run_plot_file->commit();
     const std::string why = run_plot_file->why();
     run_plot_file.reset();
     run.pfile = nullptr;

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "common/base/atomic_file.h"
+#include "common/base/file_read.h"
+#include "common/base/text.h"
 #include "common/winsys/platform.h"
 #include "planner/model/records_io.h"
 #include "planner/model/scenario_ops.h"
@@ -34,18 +36,15 @@ bool file_exists(const std::string& path) {
 }
 
 // Reads at most limit + 1 bytes, enough to tell a file that is too long; `size` is the
-// file's whole length where the system knows it.
+// file's whole length. Only a regular file is read: anything else (a FIFO, a device) is
+// refused with its message, as it could block the read or never end it.
 bool read_file_head(const std::string& path, std::size_t limit, std::vector<uint8_t>& bytes, std::uintmax_t& size) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    bytes.assign(limit + 1, 0);
-    const std::size_t n = std::fread(bytes.data(), 1, bytes.size(), f);
-    const bool ok = !std::ferror(f);
-    struct stat st {};
-    size = (fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode)) ? static_cast<std::uintmax_t>(st.st_size) : n;
-    std::fclose(f);
-    bytes.resize(n);
-    return ok;
+    const FileRead r = read_regular_file(path, limit);
+    if (r.outcome == ReadOutcome::refused) file_error(r.why);
+    if (!r.ok()) return false;
+    bytes.assign(r.bytes.begin(), r.bytes.end());
+    size = r.size;
+    return true;
 }
 
 int16_t peek_i16(const std::vector<uint8_t>& bytes, std::size_t offset) {
@@ -149,12 +148,22 @@ std::vector<uint8_t> scenario_image() {
     return w.bytes();
 }
 
-// Writes the scenario to path. When no file can be made there, `cannot_open` is shown;
-// when the bytes cannot all be put in place, "Cannot write <path>!".
-int16_t write_scenario(const std::string& path, const std::string& cannot_open) {
-    WriteFailure why = WriteFailure::none;
-    if (write_file_atomically(path, scenario_image(), &why)) return 1;
-    file_error(why == WriteFailure::cannot_create ? cannot_open : "Cannot write " + path + "!");
+// "Cannot write <path>!" with the system's reason, and what became of the file there.
+std::string cannot_write_text(const std::string& path, bool existed, const std::string& reason) {
+    return "Cannot write " + path + "! " + reason + (existed ? "; the old file is kept as it was." : ".");
+}
+
+// Writes the scenario to path, a file the user named (or, with KEPT_FILE, the program's
+// own). When no file can be made there, `cannot_open` is shown (empty: the cannot-write
+// text); when the bytes cannot all be put in place, the cannot-write text.
+int16_t write_scenario(const std::string& path, const WriteOptions& options, const std::string& cannot_open) {
+    struct stat st {};
+    const bool existed = stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    WriteFailure failure = WriteFailure::none;
+    std::string reason;
+    if (write_file_atomically(path, scenario_image(), options, &failure, &reason)) return 1;
+    const bool opened = failure != WriteFailure::cannot_create || cannot_open.empty();
+    file_error(opened ? cannot_write_text(path, existed, reason) : cannot_open);
     return 0;
 }
 
@@ -201,19 +210,19 @@ int16_t saveas_vazaru() {
     if (!fits_current_file(path)) return 0;
     const bool exists = file_exists(path);
     if (exists && !overwrite_anyway(path)) return 0;
-    if (!write_scenario(path, exists ? "Cannot open " + path + "!" : "Cannot open file!")) return 0;
+    if (!write_scenario(path, USER_FILE, exists ? "Cannot open " + path + "!" : "Cannot open file!")) return 0;
     planner.current_file = path;
     return 1;
 }
 
 int16_t save_vazaru() {
     const std::string path = planner.current_file;
-    return write_scenario(path, "Cannot write " + path + "!");
+    return write_scenario(path, USER_FILE, "");
 }
 
 int16_t new_vazaru() {
     const std::string path = TEMP_SCENARIO_FILE;
-    if (!write_scenario(path, file_exists(path) ? "Cannot open " + path + "!" : "Cannot open temporary file!"))
+    if (!write_scenario(path, KEPT_FILE, file_exists(path) ? "Cannot open " + path + "!" : "Cannot open temporary file!"))
         return 0;
     planner.current_file = path;
     planner.szFName = path;
@@ -251,7 +260,7 @@ int16_t get_vazaru() {
 
 int16_t write_accounts() {
     scenario.initial_values.no_of_events = scenario.current_event;
-    return write_file_atomically(ACCOUNTS_FILE, record_bytes(scenario.AccountData)) ? 1 : 0;
+    return write_file_atomically(ACCOUNTS_FILE, record_bytes(scenario.AccountData), KEPT_FILE) ? 1 : 0;
 }
 
 int16_t read_accounts() {
@@ -274,17 +283,29 @@ int16_t read_accounts() {
     return 1;
 }
 
+namespace {
+
+// The path line 1 keeps: szFName, unless a control character in it would break the
+// file's lines; the path the file held stays then.
+std::string remembered_path() {
+    if (fits_one_line(planner.szFName)) return planner.szFName;
+    const FileRead old = read_regular_file(SETTINGS_FILE, SETTINGS_READ_LIMIT);
+    return old.ok() ? line_text(old.bytes, 0, old.bytes.find('\n')) : "";
+}
+
+}  // namespace
+
 int16_t write_to_datfile() {
     const RandomBounds& b = planner.bounds;
     const float bounds[] = {b.s_min, b.s_max, b.i_min, b.i_max, b.tf_min, b.tf_max, b.r_min, b.r_max};
-    std::string text = planner.szFName + "\n";
+    std::string text = remembered_path() + "\n";
     for (std::size_t k = 0; k < std::size(bounds); ++k) {
         char number[64];
         std::snprintf(number, sizeof number, "%6.2f", static_cast<double>(bounds[k]));
         if (k > 0) text += ' ';
         text += number;
     }
-    if (write_file_atomically(SETTINGS_FILE, text)) return 1;
+    if (write_file_atomically(SETTINGS_FILE, text, KEPT_FILE)) return 1;
     file_error(std::string("Cannot write ") + SETTINGS_FILE + "!");
     return 0;
 }

@@ -1,7 +1,7 @@
 #include "planner/results/printer.h"
 
 #include <algorithm>
-#include <fstream>
+#include <sstream>
 #include <memory>
 #include <vector>
 
@@ -181,10 +181,11 @@ int16_t DoPrinDlg(HWND hWnd, PrinterDC* hdcPrn, const std::string& nFileName, in
 int16_t PrintFile(HWND hWnd, PrinterDC* hdcPrn, const std::string& lpszFileName, int16_t pageno) {
     Canvas* dc = hdcPrn->canvas();
     if (!dc) return 0;
-    std::ifstream file(lpszFileName);
-    if (!file) {
+    std::string why;
+    std::istringstream file(read_working_text(lpszFileName, why));
+    if (!why.empty()) {
         hdcPrn->abort_doc();
-        stop_message(hWnd, lpszFileName, "FILE OPEN ERROR");
+        stop_message(hWnd, why, "FILE OPEN ERROR");
         return 0;
     }
     std::vector<std::string> lines;

@@ -13,7 +13,7 @@ namespace qm {
 bool ScheduleFileSink::open(HWND) {
     written_ = false;
     error_ = 0;
-    if (!writer_.open(path_, &failure_)) {
+    if (!writer_.open(path_, USER_FILE, &failure_)) {
         fail_with(writer_.error());
         return false;
     }

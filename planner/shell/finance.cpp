@@ -34,6 +34,7 @@
 namespace qm {
 
 const char* const VAZARU_TITLE = "Quillmoor";
+const char* const QUIT_AFTER_START = "QUILLMOR_QUIT_AFTER_START";
 
 const WindowTemplate& vazaru_window() {
     static const WindowTemplate templ = [] {
@@ -276,7 +277,7 @@ void command(HWND hWnd, int id) {
 }
 
 bool quit_after_start_requested() {
-    const char* v = std::getenv("QUILLMOR_QUIT_AFTER_START");
+    const char* v = std::getenv(QUIT_AFTER_START);
     return v && std::strcmp(v, "1") == 0;
 }
 

@@ -374,7 +374,7 @@ TEST_F(FailedWrite, SaveAsOntoADirectoryLeavesItAndNoTemporary) {
     EXPECT_EQ(saveas_vazaru(), 0);
     ASSERT_EQ(fake.messages.size(), 2u);
     EXPECT_EQ(fake.messages[0].caption, "FILE WARNING");
-    EXPECT_EQ(fake.messages[1].text, "Cannot write dir.ret!");
+    EXPECT_EQ(fake.messages[1].text, "Cannot write dir.ret! Is a directory.");
     EXPECT_EQ(fake.messages[1].caption, "FILE ERROR");
     EXPECT_EQ(planner.current_file, "previous.ret");
     EXPECT_EQ(entries("."), listing);
@@ -384,7 +384,7 @@ TEST_F(FailedWrite, SaveAsOntoADirectoryLeavesItAndNoTemporary) {
 TEST_F(FailedWrite, SaveReportsItsFailure) {
     planner.current_file = "nodir/a.ret";
     EXPECT_EQ(save_vazaru(), 0);
-    expect_one_message("Cannot write nodir/a.ret!");
+    expect_one_message("Cannot write nodir/a.ret! No such file or directory.");
 }
 
 // A write that stops part way (here at the file size limit) must leave the old file whole.
@@ -406,7 +406,7 @@ TEST_F(FailedWrite, AWriteThatStopsPartWayLeavesTheOldFile) {
     std::signal(SIGXFSZ, old_handler);
 
     EXPECT_EQ(result, 0);
-    expect_one_message("Cannot write a.ret!");
+    expect_one_message("Cannot write a.ret! File too large; the old file is kept as it was.");
     EXPECT_EQ(file_bytes("a.ret"), old_file);
     EXPECT_EQ(entries("."), listing);
 }
@@ -415,7 +415,7 @@ TEST_F(FailedWrite, NewReportsATemporaryFileItCannotReplace) {
     fs::create_directory("temp1.ret");
     planner.szFName = "mine.ret";
     EXPECT_EQ(new_vazaru(), 0);
-    expect_one_message("Cannot write ./temp1.ret!");
+    expect_one_message("Cannot write ./temp1.ret! Is a directory.");
     EXPECT_EQ(planner.szFName, "mine.ret");
 }
 

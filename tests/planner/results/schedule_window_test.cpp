@@ -464,7 +464,7 @@ TEST_F(ScheduleWindow, SaveReplacesTheFileOnlyAfterACompleteRun) {
         p.press(h, SAVE);
         ASSERT_EQ(p.messages.size(), 2u);
         EXPECT_EQ(p.messages[0].text, question);
-        EXPECT_EQ(p.messages[1].text, "Cannot open plot file");
+        EXPECT_EQ(p.messages[1].text, "Cannot open plot file plotinf.tmp: Is a directory");
         EXPECT_EQ(test::read_file("kept.sch"), "old schedule\n");
         fs::remove("plotinf.tmp");
         p.press(h, SAVE);
