@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -13,6 +14,8 @@
 #include <vector>
 
 #include "common/base/file_checks.h"
+#include "common/base/standard_output.h"
+#include "common/print/printer_settings.h"
 #include "common/base/rand15.h"
 #include "common/base/version.h"
 #include "common/winsys/console_platform.h"
@@ -27,6 +30,7 @@
 #include "planner/program_state.h"
 #include "planner/results/printer.h"
 #include "planner/results/schedule_file.h"
+#include "planner/results/schedule_target.h"
 #include "planner/services/event_descriptions.h"
 #include "planner/simulation/chance.h"
 #include "plotdata/plot_reader.h"
@@ -102,9 +106,14 @@ int prepare_run(const CliOptions& opts, const std::function<int()>& messages_sho
 
     if (!readable(opts.scenario)) return fail("cannot read " + opts.scenario);
     int shown = messages_shown();
-    if ((opts.random || opts.chance) && readable("finance.dat")) {
-        read_from_datfile();                      // only its random-rate bounds matter here
-        if (messages_shown() != shown) return 2;  // refused as damaged, with its message
+    if ((opts.random || opts.chance) && readable(SETTINGS_FILE)) {
+        if (!regular_file(SETTINGS_FILE)) {
+            // Said, and the run goes on with the bounds it would have without the file.
+            std::fprintf(stderr, "%s: %s is not a regular file\n", PROGRAM, SETTINGS_FILE);
+        } else {
+            read_from_datfile();                      // only its random-rate bounds matter here
+            if (messages_shown() != shown) return 2;  // refused as damaged, with its message
+        }
     }
     planner.szFName = opts.scenario;
     if (!get_vazaru()) {
@@ -133,7 +142,9 @@ std::string output_clash(const CliOptions& opts, const std::optional<std::string
     for (const auto& [name, what] : kept) {
         if (same_file(*output, name)) return "cannot write " + *output + ": it is " + what + " " + name;
     }
-    return "";
+    // Another scenario is refused as the window's SAVE refuses it.
+    const std::string refusal = kept_file_refusal(*output, std::filesystem::path(*output).filename().string());
+    return refusal.empty() ? "" : message_text("FILE ERROR", refusal);
 }
 
 int run_schedule(const CliOptions& opts) {
@@ -166,6 +177,8 @@ int run_schedule(const CliOptions& opts) {
 // nobody is there to press it. Every message goes to standard error on one line.
 int run_print(const CliOptions& opts) {
     HeadlessPlatform windowless;
+    if (const std::string fault = settings_file_fault(); !fault.empty())
+        std::fprintf(stderr, "%s: %s: the default printer is used\n", PROGRAM, fault.c_str());
     int status = prepare_run(opts, [&windowless] { return static_cast<int>(windowless.messages.size()); });
     const bool prepared = status == 0;
     GivenStartAge start_age = start_age_of(opts);
@@ -202,14 +215,13 @@ int run_chance(const CliOptions& opts) {
 }  // namespace
 
 int planner_main(int argc, char** argv, WindowStart start_window) {
+    // A file grown beyond the limit of `ulimit -f` is a write that failed, said as one.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::vector<std::string> args(argv + 1, argv + argc);
     CliOptions opts;
     std::string error;
     if (!parse_cli(args, opts, error)) return fail(error);
-    if (opts.help || opts.version) {
-        std::fputs(opts.help ? CLI_USAGE : version_line(PROGRAM).c_str(), stdout);
-        return 0;
-    }
+    if (opts.help || opts.version) return put_standard_output(PROGRAM, opts.help ? CLI_USAGE : version_line(PROGRAM));
     if (opts.scenario.empty()) return start_window(argc, argv, opts.window_scenario);
     // A reader that goes away (| head -1) makes the write fail, to be reported, rather
     // than ending the program before it can clean up.

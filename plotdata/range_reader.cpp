@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "common/base/cfmt.h"
+#include "common/base/file_read.h"
 #include "plotdata/range_file.h"
 
 namespace qm {
@@ -112,11 +113,24 @@ std::string read_lines(RangeLines& in, RangeData& d) {
 
 }  // namespace
 
+// The longest file that keeps the rules: every line at its longest with its "\r\n".
+constexpr std::size_t RANGE_FILE_LIMIT = (RANGE_LINE_CHARS + 2) * (RANGE_MAX_ROWS + 2);
+
 bool read_range_file(const std::string& path, RangeData& data, std::string& error) {
-    errno = 0;
-    const std::unique_ptr<std::FILE, FileCloser> f(std::fopen(path.c_str(), "r"));
+    // Read whole first, without waiting on a FIFO and never without end (/dev/zero).
+    FileRead file = read_regular_file(path, RANGE_FILE_LIMIT);
+    std::string refusal;
+    if (file.outcome == ReadOutcome::cannot_open) refusal = file.why;
+    if (file.outcome == ReadOutcome::refused) refusal = "it is not a regular file";
+    if (file.ok() && file.bytes.empty()) refusal = "it is empty";
+    if (file.ok() && file.bytes.size() > RANGE_FILE_LIMIT) refusal = "it is longer than any range file";
+    if (!refusal.empty()) {
+        error = refusal;
+        return false;
+    }
+    const std::unique_ptr<std::FILE, FileCloser> f(fmemopen(file.bytes.data(), file.bytes.size(), "r"));
     if (!f) {
-        error = std::strerror(errno ? errno : ENOENT);
+        error = std::strerror(errno ? errno : ENOMEM);
         return false;
     }
     RangeLines in(f.get());
