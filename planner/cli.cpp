@@ -203,6 +203,7 @@ int run_chance(const CliOptions& opts) {
     options.paths = opts.paths.value_or(options.paths);
     options.seed = opts.seed ? *opts.seed : chance_seed_from_clock();
     const ChanceResult result = simulate_chance(options);
+    if (result.short_of_memory) return fail(opts.scenario + ": " + short_of_memory_text(options.paths));
 
     std::string why;
     if (opts.csv && !write_chance_csv(*opts.csv, result, &why)) return fail("cannot write " + *opts.csv + ": " + why);

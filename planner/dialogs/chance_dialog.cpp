@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <new>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -152,14 +154,22 @@ private:
         paths_done_ = 0;
         cancel_ = false;
         finished_ = false;
-        worker_ = std::thread([this, options = *o, from = RunStart{scenario, planner, run, local_now()}] {
-            scenario = from.scenario;
-            planner = from.planner;
-            run = from.run;
-            set_fixed_clock(from.now);
-            simulated_ = simulate_chance(options, &paths_done_, &cancel_);
-            finished_ = true;
-        });
+        try {
+            worker_ = std::thread([this, options = *o, from = RunStart{scenario, planner, run, local_now()}] {
+                scenario = from.scenario;
+                planner = from.planner;
+                run = from.run;
+                set_fixed_clock(from.now);
+                simulated_ = simulate_chance(options, &paths_done_, &cancel_);
+                finished_ = true;
+            });
+        } catch (const std::system_error&) {
+            say_short_of_memory(hDlg);
+            return;
+        } catch (const std::bad_alloc&) {
+            say_short_of_memory(hDlg);
+            return;
+        }
         platform().SetProgress(hDlg, CH_PROGRESS, 0, paths_);
         platform().SetTimer(hDlg, CH_TIMER, CH_TICK_MS);
         enable(hDlg);
@@ -169,7 +179,18 @@ private:
         platform().SetProgress(hDlg, CH_PROGRESS, paths_done_, paths_);
         if (!finished_) return;
         stop(hDlg);
+        if (simulated_.short_of_memory) {
+            say_short_of_memory(hDlg);
+            return;
+        }
         if (!simulated_.cancelled) result_ = simulated_;
+        show_result(hDlg);
+    }
+
+    // The simulation could not be had: nothing is shown, and the plan is as it was.
+    void say_short_of_memory(HWND hDlg) {
+        platform().SetProgress(hDlg, CH_PROGRESS, 0, paths_);
+        stop_message(hDlg, short_of_memory_text(paths_), CAPTION);
         show_result(hDlg);
     }
 

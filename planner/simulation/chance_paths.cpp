@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <new>
 
 #include "common/base/clock.h"
 #include "common/base/rand15.h"
@@ -94,6 +95,40 @@ void run_path(const PathStart& start, uint32_t seed, int k, PathTable& table, Lo
 
 bool cancelled(const std::atomic<bool>* cancel) { return cancel && cancel->load(std::memory_order_relaxed); }
 
+// The paths on the threads, then their figures; a result short of memory when the
+// threads could not be had or a table did not fit.
+ChanceResult simulate_paths(const ChanceOptions& options, const PathStart& start, std::atomic<int>* paths_done,
+                            const std::atomic<bool>* cancel) {
+    ChanceResult result;
+    result.seed = options.seed;
+    result.paths = options.paths;
+    PathTable table(options.paths);
+    const int threads = threads_for(options.threads, (options.paths + PATHS_PER_CHUNK - 1) / PATHS_PER_CHUNK);
+    std::vector<LongestPath> longest(static_cast<std::size_t>(threads));
+    const Shared shared = share_out(
+        options.paths, PATHS_PER_CHUNK, threads,
+        [&](int) {
+            planner = start.planner;
+            set_fixed_clock(start.now);
+        },
+        [&](int thread, int first, int last) {
+            for (int k = first; k < last; ++k) {
+                if (cancelled(cancel)) return false;
+                run_path(start, options.seed, k, table, longest[static_cast<std::size_t>(thread)]);
+            }
+            if (paths_done) paths_done->fetch_add(last - first, std::memory_order_relaxed);
+            return true;
+        });
+    if (shared != Shared::done) {
+        (shared == Shared::stopped ? result.cancelled : result.short_of_memory) = true;
+        return result;
+    }
+    for (const LongestPath& l : longest)
+        if (static_cast<std::size_t>(l.rows) > table.ages.size())
+            table.ages.assign(l.ages.begin(), l.ages.begin() + l.rows);
+    return summarize_paths(table, options.seed, threads);
+}
+
 }  // namespace
 
 std::optional<std::string> chance_refusal() {
@@ -101,6 +136,8 @@ std::optional<std::string> chance_refusal() {
     if (start_age_prompt_needed()) return std::string("its start age cannot be used: a run would ask for one");
     return std::nullopt;
 }
+
+std::string short_of_memory_text(int paths) { return "not enough memory for " + std::to_string(paths) + " paths"; }
 
 uint32_t chance_seed_from_clock() {
     const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
@@ -117,33 +154,13 @@ ChanceResult simulate_chance(const ChanceOptions& options, std::atomic<int>* pat
     PathStart start{scenario, planner, run, local_now()};
     start.planner.t_do_random = 1;
     start.run.pfile = nullptr;
-
-    PathTable table(options.paths);
-    const int threads = threads_for(options.threads, (options.paths + PATHS_PER_CHUNK - 1) / PATHS_PER_CHUNK);
-    std::vector<LongestPath> longest(static_cast<std::size_t>(threads));
-    const bool complete = share_out(
-        options.paths, PATHS_PER_CHUNK, threads,
-        [&](int) {
-            planner = start.planner;
-            set_fixed_clock(start.now);
-        },
-        [&](int thread, int first, int last) {
-            for (int k = first; k < last; ++k) {
-                if (cancelled(cancel)) return false;
-                run_path(start, options.seed, k, table, longest[static_cast<std::size_t>(thread)]);
-            }
-            if (paths_done) paths_done->fetch_add(last - first, std::memory_order_relaxed);
-            return true;
-        });
-    if (!complete) {
+    try {
+        return simulate_paths(options, start, paths_done, cancel);
+    } catch (const std::bad_alloc&) {
         result.paths = options.paths;
-        result.cancelled = true;
+        result.short_of_memory = true;
         return result;
     }
-    for (const LongestPath& l : longest)
-        if (static_cast<std::size_t>(l.rows) > table.ages.size())
-            table.ages.assign(l.ages.begin(), l.ages.begin() + l.rows);
-    return summarize_paths(table, options.seed, threads);
 }
 
 }  // namespace qm
