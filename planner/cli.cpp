@@ -55,7 +55,7 @@ public:
     ~StandardOutputSink() override { discard(); }
 
     bool open(HWND) override {
-        error_ = 0;
+        start_run();
         file_ = open_memstream(&held_, &size_);
         if (!file_) {
             fail_with(errno);
@@ -170,6 +170,7 @@ int run_schedule(const CliOptions& opts) {
         return 2;
     }
     if (!out.written()) return fail("cannot write " + target);
+    if (!out.number_stop_line().empty()) return fail(opts.scenario + ": " + out.number_stop_line());
     return 0;
 }
 

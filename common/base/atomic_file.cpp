@@ -163,9 +163,19 @@ bool AtomicFileWriter::open(const std::string& name, const WriteOptions& options
     struct stat old {};
     bool exists = lstat(name.c_str(), &old) == 0;
     path_ = name;
-    if (exists && S_ISLNK(old.st_mode) && (by_user || own_link_in_own_directory(name, old))) {
+    if (exists && S_ISLNK(old.st_mode) && by_user) {
         path_ = followed(name);
         exists = stat(name.c_str(), &old) == 0;
+    } else if (exists && S_ISLNK(old.st_mode) && own_link_in_own_directory(name, old)) {
+        // The user's own link to a file (or to a name with none yet) is followed; one to
+        // a device or a FIFO is replaced itself, as nothing could be kept there.
+        struct stat target {};
+        const bool target_exists = stat(name.c_str(), &target) == 0;
+        if (!target_exists || S_ISREG(target.st_mode)) {
+            path_ = followed(name);
+            exists = target_exists;
+            old = target;
+        }
     }
     // No file can take the name of a directory: said now rather than after all the writing.
     if (exists && S_ISDIR(old.st_mode)) return refuse(WriteFailure::cannot_write, EISDIR);

@@ -11,6 +11,7 @@
 #include "planner/engine/loan.h"
 #include "planner/engine/plot_points.h"
 #include "planner/engine/rate_statistics.h"
+#include "planner/engine/run_checks.h"
 #include "planner/engine/run_startup.h"
 #include "planner/engine/run_state.h"
 #include "planner/engine/run_tables.h"
@@ -159,7 +160,8 @@ bool start_age_prompt_needed() { return start_age_unusable(first_age_visited());
 
 std::optional<RunRefusal> run_refusal() {
     if (auto why = age_refusal()) return why;
-    return debt_refusal();
+    if (auto why = debt_refusal()) return why;
+    return value_refusal();
 }
 
 int16_t do_vazaru(HWND hDlg, int16_t mode) {
@@ -200,8 +202,16 @@ int16_t run_projection(HWND owner, LineSink& lines, StartAgeAnswerer& start_age)
         project_year(lines);
         const bool stop = run.i_savings + run.tf_savings + run.retirement - run.t_lib <= -run.allowable_debt;
         if (stop) lines.debt_stop(run.age);
+        // A figure that is no number any more would make every later one none: the run
+        // ends as the debt stop ends it, and says why.
+        const std::optional<std::string> lost = stop ? std::nullopt : non_finite_figure();
+        if (lost) {
+            const std::string line = non_finite_stop_line(run.age, *lost);
+            lines.send(line);
+            lines.number_stop(run.age, line);
+        }
         run.age = run.age + 1;
-        if (stop) break;
+        if (stop || lost) break;
     }
     const bool closed = send_closing_block(owner, lines);
     run.projecting = false;

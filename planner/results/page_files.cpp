@@ -59,7 +59,7 @@ std::string read_working_text(const std::string& path, std::string& why) {
 std::string page_file_name(int pageno) { return cfmt("page%d", pageno); }
 
 bool PrintFileSink::open(HWND owner) {
-    error_ = 0;
+    start_run();
     written_ = false;
     if (!writer_.open(PRINT_FILE, WORKING_FILE)) {
         platform().MessageBox(owner, "Cannot open temporary print file", "FILE ERROR", MB_OK | MB_ICONSTOP);

@@ -12,7 +12,7 @@ namespace qm {
 
 bool ScheduleFileSink::open(HWND) {
     written_ = false;
-    error_ = 0;
+    start_run();
     if (!writer_.open(path_, USER_FILE, &failure_)) {
         fail_with(writer_.error());
         return false;

@@ -55,6 +55,7 @@ public:
     }
     void overdraft(float age, float) override { fail(age); }
     void debt_stop(float age) override { fail(age); }
+    void number_stop(float age, const std::string&) override { fail(age); }
 
     int16_t rows() const { return rows_; }
     float failure_age() const { return failure_age_; }
