@@ -141,8 +141,9 @@ bool send_closing_block(HWND owner, LineSink& out) {
     out.mark(BOLD_OFF);
     // Nothing of the run shows until all of it is ready: the plot data file is made
     // complete first, the output is put in place only then (and dropped when the plot
-    // data file failed), and the plot data file last.
-    const bool plot_ready = !run_plot_file || (!out.failed() && finish_plot_file(*run_plot_file));
+    // data file failed; an output that lost lines says so itself), and the plot data
+    // file last.
+    const bool plot_ready = out.failed() || !run_plot_file || finish_plot_file(*run_plot_file);
     out.close(plot_ready);
     if (!run_plot_file) return !out.failed();
     const bool plotted = plot_ready && !out.failed() && run_plot_file->commit();

@@ -77,12 +77,13 @@ void PrintFileSink::close(bool completed) {
     const bool opened = file_ != nullptr;
     file_ = nullptr;
     if (!opened) return;
-    if (!completed || error_) {
+    if (!completed) {
         writer_.discard();
         return;
     }
-    written_ = writer_.commit();
+    written_ = !error_ && writer_.commit();
     if (written_) return;
+    writer_.discard();
     fail_with(writer_.error());
     platform().MessageBox(owner_, std::string("Cannot write ") + PRINT_FILE + ": " + writer_.why(), "FILE ERROR",
                           MB_OK | MB_ICONSTOP);

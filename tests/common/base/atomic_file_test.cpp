@@ -139,6 +139,12 @@ mode_t mode_of(const std::string& path) {
     return stat(path.c_str(), &st) == 0 ? st.st_mode : 0;
 }
 
+// The modes of the name itself, a link not followed.
+mode_t lmode_of(const std::string& path) {
+    struct stat st {};
+    return lstat(path.c_str(), &st) == 0 ? st.st_mode : 0;
+}
+
 // Content that takes many writes of the stream's buffer.
 std::string large_text() {
     std::string text;
@@ -318,6 +324,89 @@ TEST_F(AtomicFile, AFileTheUserMayNotWriteIsRefusedAndStays) {
     EXPECT_EQ(content("locked.txt"), "old");
     EXPECT_EQ(mode_of("locked.txt") & 07777, 0444u);
     EXPECT_EQ(names_in("."), std::set<std::string>{"locked.txt"});
+}
+
+// A directory others may write, as /tmp or a shared project directory is: anyone could
+// have planted a link there.
+void share_directory() { ASSERT_EQ(chmod(".", 01777), 0); }
+
+TEST_F(AtomicFile, AProgramsOwnNameIsReplacedWhateverStandsThereAndNothingIsFollowed) {
+    share_directory();
+    fs::create_directory("home");
+    ASSERT_TRUE(write_file_atomically("home/notes.txt", std::string("mine"), USER_FILE));
+    fs::create_symlink("home/notes.txt", "plotinf.tmp");
+    fs::create_symlink("home/none.txt", "page1");
+    ASSERT_EQ(mkfifo("finance.dat", 0600), 0);
+    for (const char* name : {"plotinf.tmp", "page1", "finance.dat"}) {
+        std::string why;
+        EXPECT_TRUE(write_file_atomically(name, std::string("data"), WORKING_FILE, nullptr, &why)) << name << why;
+        EXPECT_TRUE(S_ISREG(lmode_of(name))) << name << ": replaced by name, as a rename replaces it";
+        EXPECT_EQ(content(name), "data") << name;
+    }
+    EXPECT_EQ(content("home/notes.txt"), "mine");
+    EXPECT_EQ(names_in("home"), std::set<std::string>{"notes.txt"}) << "a dangling link makes nothing where it points";
+    EXPECT_EQ(names_in("."), (std::set<std::string>{"home", "plotinf.tmp", "page1", "finance.dat"}));
+}
+
+TEST_F(AtomicFile, AUsersOwnLinkInADirectoryOnlyTheUserWritesIsFollowed) {
+    ASSERT_EQ(chmod(".", 0700), 0);
+    fs::create_directory("home");
+    ASSERT_TRUE(write_file_atomically("home/finance.dat", std::string("old"), USER_FILE));
+    fs::create_symlink("home/finance.dat", "finance.dat");
+    fs::create_symlink("/dev/null", "plotinf.tmp");
+    EXPECT_TRUE(write_file_atomically("finance.dat", std::string("new"), KEPT_FILE));
+    EXPECT_TRUE(fs::is_symlink("finance.dat"));
+    EXPECT_EQ(content("home/finance.dat"), "new");
+    // A link to a device keeps nothing: the link itself is replaced, the device left alone.
+    EXPECT_TRUE(write_file_atomically("plotinf.tmp", std::string("plot"), WORKING_FILE));
+    EXPECT_TRUE(S_ISREG(lmode_of("plotinf.tmp")));
+    EXPECT_TRUE(S_ISCHR(mode_of("/dev/null")));
+}
+
+TEST_F(AtomicFile, WorkingFilesAreNotSyncedTheUsersFilesAre) {
+    struct Case {
+        WriteOptions options;
+        int syncs;
+    };
+    const Case cases[] = {{USER_FILE, 1}, {KEPT_FILE, 1}, {WORKING_FILE, 0}};
+    for (const Case& c : cases) {
+        int syncs = 0;
+        const WriteFaultInstall count([&syncs](const std::string&, WriteStep step, int) {
+            if (step == WriteStep::fsync) ++syncs;
+            return 0;
+        });
+        EXPECT_TRUE(write_file_atomically("a.dat", std::string("x"), c.options));
+        EXPECT_EQ(syncs, c.syncs);
+    }
+}
+
+TEST_F(AtomicFile, APreparedFileShowsNothingUntilItsCommit) {
+    ASSERT_TRUE(write_file_atomically("plan.sch", std::string("old"), USER_FILE));
+    AtomicFileWriter writer;
+    ASSERT_TRUE(writer.open("plan.sch", USER_FILE));
+    std::fputs("new", writer.stream());
+    ASSERT_TRUE(writer.prepare());
+    EXPECT_EQ(content("plan.sch"), "old");
+    ASSERT_TRUE(writer.commit());
+    EXPECT_EQ(content("plan.sch"), "new");
+    EXPECT_EQ(names_in("."), std::set<std::string>{"plan.sch"});
+
+    // A device takes the bytes at the commit, not as they are written.
+    const int out = ::open("log", O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_TRUE(writer.open("/proc/self/fd/" + std::to_string(out), USER_FILE));
+    std::fputs("held", writer.stream());
+    ASSERT_TRUE(writer.prepare());
+    EXPECT_EQ(content("log"), "");
+    ASSERT_TRUE(writer.commit());
+    EXPECT_EQ(content("log"), "held");
+    ::close(out);
+
+    ASSERT_TRUE(writer.open("plan.sch", USER_FILE));
+    std::fputs("dropped", writer.stream());
+    ASSERT_TRUE(writer.prepare());
+    writer.discard();
+    EXPECT_EQ(content("plan.sch"), "new");
+    EXPECT_EQ(names_in("."), (std::set<std::string>{"plan.sch", "log"}));
 }
 
 }  // namespace
