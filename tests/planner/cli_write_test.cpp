@@ -55,6 +55,7 @@ class PlannerStarter {
 public:
     explicit PlannerStarter(const fs::path& work)
         : tmpdir_(work.parent_path() / (work.filename().string() + "-tmp")),
+          bindir_(work.parent_path() / (work.filename().string() + "-bin")),
           out_(work.parent_path() / (work.filename().string() + "-out.txt")),
           err_(work.parent_path() / (work.filename().string() + "-err.txt")) {
         fs::create_directory(tmpdir_);
@@ -63,12 +64,13 @@ public:
     ~PlannerStarter() {
         std::error_code ec;
         fs::remove_all(tmpdir_, ec);
+        fs::remove_all(bindir_, ec);
         fs::remove(out_, ec);
         fs::remove(err_, ec);
     }
 
     pid_t start(const std::vector<std::string>& args, const Start& how = {}) {
-        std::vector<std::string> argv_text{built_program("quillmor")};
+        std::vector<std::string> argv_text{how.as_nobody ? program_for_nobody() : built_program("quillmor")};
         argv_text.insert(argv_text.end(), args.begin(), args.end());
         std::vector<std::string> env_text{"TMPDIR=" + tmpdir_.string()};
         for (char** e = environ; *e; ++e)
@@ -113,7 +115,19 @@ public:
     bool tmpdir_empty() const { return fs::is_empty(tmpdir_); }
 
 private:
-    fs::path tmpdir_, out_, err_;
+    // The build may lie in a directory nobody cannot enter (a clone in root's home): the
+    // user nobody runs a copy beside the working directory, where anyone may reach it.
+    std::string program_for_nobody() {
+        const fs::path copy = bindir_ / "quillmor";
+        if (fs::exists(copy)) return copy.string();
+        fs::create_directory(bindir_);
+        fs::copy_file(built_program("quillmor"), copy);
+        fs::permissions(bindir_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                     fs::perms::others_read | fs::perms::others_exec);
+        return copy.string();
+    }
+
+    fs::path tmpdir_, bindir_, out_, err_;
 };
 
 class PlannerWrites : public CleanState {

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QImage>
@@ -270,6 +272,28 @@ TEST_F(Quillgrf, PrintFailuresGiveOneLineAndStatusTwo) {
         EXPECT_EQ(err_.find("DEBUG"), std::string::npos) << err_;
     }
     EXPECT_FALSE(fs::exists("Graph.pdf"));
+}
+
+// A FIFO or an endless device as plotrange.tmp held the export up for ever.
+TEST_F(Quillgrf, ARangeFileThatIsNoRegularFileIsRefusedAtOnce) {
+    ASSERT_EQ(mkfifo("plotrange.tmp", 0600), 0);
+    EXPECT_EQ(run({"--export", "range.png", "--type", "6"}), 2);
+    EXPECT_EQ(err_, "quillgrf: cannot read the range file 'plotrange.tmp': it is not a regular file\n");
+    fs::remove("plotrange.tmp");
+    fs::create_symlink("/dev/zero", "plotrange.tmp");
+    EXPECT_EQ(run({"--export", "range.png", "--type", "6"}), 2);
+    EXPECT_EQ(err_, "quillgrf: cannot read the range file 'plotrange.tmp': it is not a regular file\n");
+    EXPECT_FALSE(fs::exists("range.png"));
+}
+
+// SIGXFSZ ended the export without a word: it is the write error it stands for.
+TEST_F(Quillgrf, AFileSizeLimitIsAWriteErrorThatKeepsTheOldPicture) {
+    std::ofstream("graph.png") << "old\n";
+    const ProgramResult r = run_program(
+        "/bin/sh", {"-c", "ulimit -f 1; exec \"$0\" --export graph.png run.tmp", built_program("quillgrf")});
+    EXPECT_EQ(r.exit_status, 2);
+    EXPECT_EQ(r.err, "quillgrf: cannot write graph.png: File too large\n");
+    EXPECT_EQ(read_file("graph.png"), "old\n");
 }
 
 }  // namespace
