@@ -451,5 +451,18 @@ TEST_F(PlannerWrites, ABalanceThatIsNoFiniteNumberStopsTheRunAndSaysWhere) {
         EXPECT_EQ(refused.out, "");
     }
 }
+// A FIFO as the settings file held --print up for ever: it is said, and the default
+// printer used, as without the file.
+TEST_F(PlannerWrites, APrintWithASettingsFileThatIsNoRegularFileGoesOn) {
+    const PrinterConfig config(dir.path(), std::nullopt);
+    ASSERT_EQ(mkfifo(config.path().c_str(), 0600), 0);
+    const ProgramResult r = planner_program.run({"--print", "plan.ret"});
+    EXPECT_NE(r.exit_status, -1) << "it ended";
+    EXPECT_EQ(r.err.rfind("quillmor: " + config.path() + " is not a regular file: the default printer is used\n", 0),
+              0u)
+        << r.err;
+    EXPECT_TRUE(fs::is_fifo(config.path()));
+}
+
 }  // namespace
 }  // namespace qm::test

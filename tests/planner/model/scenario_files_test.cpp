@@ -609,6 +609,27 @@ TEST_F(SettingsFile, ABoundThatIsNoFiniteNumberIsRefusedAndChangesNothing) {
     }
 }
 
+// A FIFO without a writer held every read up for ever; a device fed it without end.
+TEST_F(SettingsFile, AFileThatIsNoRegularOneIsRefusedAndChangesNothing) {
+    ASSERT_EQ(mkfifo(SETTINGS_FILE, 0600), 0);
+    planner.szFName = "previous.ret";
+    expect_refused(read_from_datfile, "finance.dat is not a regular file");
+    fake.messages.clear();
+    fs::create_symlink("/dev/zero", "zero.ret");
+    planner.szFName = "zero.ret";
+    expect_refused(get_vazaru, "zero.ret is not a regular file");
+}
+
+// The path line is written only when it stays one line: the old one stays otherwise.
+TEST_F(SettingsFile, APathWithALineFeedIsNotWrittenAndTheOldOneStays) {
+    put_file(SETTINGS_FILE, "last.ret\n  1.00");
+    planner.szFName = "x\n[windows]\ny.ret";
+    ASSERT_EQ(write_to_datfile(), 1);
+    const auto bytes = file_bytes(SETTINGS_FILE);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()),
+              "last.ret\n  0.00  10.00 -10.00  20.00   0.00  10.00 -10.00  10.00");
+}
+
 TEST_F(SettingsFile, AMissingFileLeavesEverything) {
     planner.szFName = "previous.ret";
     const auto before = test::memory_image();
