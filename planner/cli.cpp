@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "common/base/file_checks.h"
-#include "common/base/standard_output.h"
-#include "common/print/printer_settings.h"
 #include "common/base/rand15.h"
+#include "common/base/standard_output.h"
 #include "common/base/version.h"
+#include "common/print/printer_settings.h"
 #include "common/winsys/console_platform.h"
 #include "common/winsys/headless_platform.h"
 #include "common/winsys/message_line.h"

@@ -16,7 +16,8 @@ std::string row_fault(const RangeRow& r) {
     const struct {
         const char* name;
         float value;
-    } values[] = {{"p10", r.p10}, {"p25", r.p25}, {"p50", r.p50}, {"p75", r.p75}, {"p90", r.p90}, {"solvent", r.solvent}};
+    } values[] = {{"p10", r.p10}, {"p25", r.p25}, {"p50", r.p50},
+                  {"p75", r.p75}, {"p90", r.p90}, {"solvent", r.solvent}};
     for (const auto& v : values)
         if (!std::isfinite(v.value)) return std::string(v.name) + " is not a finite number";
     for (std::size_t k = 1; k < 5; ++k)

@@ -4,8 +4,8 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
-#include <sstream>
 #include <optional>
+#include <sstream>
 #include <vector>
 
 #include <unistd.h>
@@ -39,7 +39,8 @@ constexpr std::size_t SETTINGS_LIMIT = 1024 * 1024;
 // The file's lines; none when it is missing or refused (settings_file_fault says why).
 FileRead read_settings(const std::string& path) {
     FileRead r = read_regular_file(path, SETTINGS_LIMIT);
-    if (r.ok() && r.bytes.size() > SETTINGS_LIMIT) r = {ReadOutcome::refused, "", 0, too_long_text(path, SETTINGS_LIMIT)};
+    if (r.ok() && r.bytes.size() > SETTINGS_LIMIT)
+        r = {ReadOutcome::refused, "", 0, too_long_text(path, SETTINGS_LIMIT)};
     return r;
 }
 
@@ -52,7 +53,6 @@ std::vector<std::string> lines_of(const FileRead& r) {
 }
 
 std::vector<std::string> read_lines(const std::string& path) { return lines_of(read_settings(path)); }
-
 
 // The section name of a "[name]" line.
 std::optional<std::string> section_of(const std::string& line) {

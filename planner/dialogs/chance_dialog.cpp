@@ -2,9 +2,9 @@
 
 #include <atomic>
 #include <cstdint>
+#include <new>
 #include <optional>
 #include <string>
-#include <new>
 #include <system_error>
 #include <thread>
 #include <vector>

@@ -38,8 +38,8 @@ std::optional<RunRefusal> first_outside(const std::vector<Bounded>& values) {
 }
 
 bool moves_an_amount(const DATA& d) {
-    return d.type == EVENT_WITHDRAWAL || d.type == EVENT_DEPOSIT || d.type == EVENT_TRANSFER ||
-           d.type == EVENT_LOAN || d.type == EVENT_MORTGAGE;
+    return d.type == EVENT_WITHDRAWAL || d.type == EVENT_DEPOSIT || d.type == EVENT_TRANSFER || d.type == EVENT_LOAN ||
+           d.type == EVENT_MORTGAGE;
 }
 
 }  // namespace
@@ -61,20 +61,28 @@ std::optional<RunRefusal> value_refusal() {
     }
     for (int i = 0; i < events_in_use(); ++i) {
         const DATA& d = event_at(i);
-        if (moves_an_amount(d)) values.push_back({"amount of the event \"" + event_name(d) + "\"", d.amount, -MOST_AMOUNT, MOST_AMOUNT});
+        if (moves_an_amount(d))
+            values.push_back({"amount of the event \"" + event_name(d) + "\"", d.amount, -MOST_AMOUNT, MOST_AMOUNT});
     }
     return first_outside(values);
 }
 
 std::optional<std::string> non_finite_figure() {
     const std::pair<const char*, float> balances[] = {
-        {"the Investment Accounts balance", run.i_savings}, {"the Tax Free Accounts balance", run.tf_savings},
-        {"the Vazarument Accounts balance", run.retirement}, {"the Asset Accounts balance", run.assets},
-        {"the Equity", run.equity},                          {"the Liabilities", run.t_lib},
-        {"the year's Total Incoming", run.t_income},         {"the year's Withdrawals", run.t_with},
-        {"the year's Deposits", run.t_deposits},             {"the year's Taxable Income", run.t_tax_income},
-        {"the year's Non Taxable Income", run.t_ntax_income}, {"the year's Interest Paid", run.t_interest_paid},
-        {"the year's Penalties Paid", run.t_penalty},        {"the year's Taxes Paid", run.p_tax + run.savings_tax},
+        {"the Investment Accounts balance", run.i_savings},
+        {"the Tax Free Accounts balance", run.tf_savings},
+        {"the Vazarument Accounts balance", run.retirement},
+        {"the Asset Accounts balance", run.assets},
+        {"the Equity", run.equity},
+        {"the Liabilities", run.t_lib},
+        {"the year's Total Incoming", run.t_income},
+        {"the year's Withdrawals", run.t_with},
+        {"the year's Deposits", run.t_deposits},
+        {"the year's Taxable Income", run.t_tax_income},
+        {"the year's Non Taxable Income", run.t_ntax_income},
+        {"the year's Interest Paid", run.t_interest_paid},
+        {"the year's Penalties Paid", run.t_penalty},
+        {"the year's Taxes Paid", run.p_tax + run.savings_tax},
         {"the year's Loans", run.t_loan},
     };
     for (const auto& [name, value] : balances)

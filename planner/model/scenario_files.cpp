@@ -91,8 +91,9 @@ std::string entry_text(const char* kind, int index, const std::string& name) {
 }
 
 std::string account_table_fault(const ACCOUNTS& table, const DamagedField& f) {
-    const std::string where = f.entry == NO_ENTRY ? "its account table"
-                                                  : entry_text("account", f.entry, account_name(table.accinfo[f.entry]));
+    const std::string where = f.entry == NO_ENTRY
+                                  ? "its account table"
+                                  : entry_text("account", f.entry, account_name(table.accinfo[f.entry]));
     return std::string("the ") + f.name + " of " + where + " " + damage_of(f.value) + ".";
 }
 
@@ -222,7 +223,8 @@ int16_t save_vazaru() {
 
 int16_t new_vazaru() {
     const std::string path = TEMP_SCENARIO_FILE;
-    if (!write_scenario(path, KEPT_FILE, file_exists(path) ? "Cannot open " + path + "!" : "Cannot open temporary file!"))
+    if (!write_scenario(path, KEPT_FILE,
+                        file_exists(path) ? "Cannot open " + path + "!" : "Cannot open temporary file!"))
         return 0;
     planner.current_file = path;
     planner.szFName = path;

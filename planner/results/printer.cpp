@@ -1,8 +1,8 @@
 #include "planner/results/printer.h"
 
 #include <algorithm>
-#include <sstream>
 #include <memory>
+#include <sstream>
 #include <vector>
 
 #include "common/base/cfmt.h"

@@ -287,7 +287,6 @@ TEST_F(PlannerWrites, AKilledRunLeavesTheOldOrTheNewFileAndNothingElse) {
         new_schedule.size(), std::chrono::duration<double, std::milli>(took).count(), old_kept, new_found, copies_left);
 }
 
-
 // The lstat modes of a name: what stands there, a link not followed.
 bool regular_name(const std::string& name) { return fs::is_regular_file(fs::symlink_status(name)); }
 
@@ -340,7 +339,8 @@ TEST_F(PlannerWrites, ARunWhosePlotDataFileFailsPublishesNothing) {
     std::string printed;
     std::thread reader([&printed, fd = out[0]] {
         char buffer[4096];
-        for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) printed.append(buffer, static_cast<std::size_t>(n));
+        for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
+            printed.append(buffer, static_cast<std::size_t>(n));
     });
     Start how;
     how.out_fd = out[1];
@@ -370,8 +370,9 @@ TEST_F(PlannerWrites, AFileSizeLimitIsAWriteErrorThatKeepsTheOldFile) {
     const PrinterConfig config(dir.path(), std::string("PDF,pdf,prints"));
     r = planner_program.run({"--print", "plan.ret", "--detailed"}, how);
     EXPECT_EQ(r.exit_status, 2);
-    EXPECT_EQ(r.err,
-              "quillmor: Cannot write ./ptmpsch.dat: File too large (FILE ERROR); Cannot print file! (Print Schedule)\n");
+    EXPECT_EQ(
+        r.err,
+        "quillmor: Cannot write ./ptmpsch.dat: File too large (FILE ERROR); Cannot print file! (Print Schedule)\n");
     EXPECT_FALSE(fs::exists(fs::symlink_status("ptmpsch.dat"))) << "no empty print file left";
     EXPECT_TRUE(fs::is_empty("prints"));
 }
@@ -392,8 +393,8 @@ TEST_F(PlannerWrites, AnotherScenarioIsRefusedAsOutputAsTheWindowsSaveRefusesIt)
 TEST_F(PlannerWrites, HelpAndVersionIntoAFullDeviceFail) {
     for (const char* program : {"quillmor", "quillgrf"}) {
         for (const char* option : {"--help", "--version"}) {
-            const ProgramResult r =
-                run_program("/bin/sh", {"-c", "exec \"$0\" " + std::string(option) + " > /dev/full", built_program(program)});
+            const ProgramResult r = run_program(
+                "/bin/sh", {"-c", "exec \"$0\" " + std::string(option) + " > /dev/full", built_program(program)});
             EXPECT_EQ(r.exit_status, 2) << program << " " << option;
             EXPECT_EQ(r.err, std::string(program) + ": cannot write standard output: No space left on device\n");
         }

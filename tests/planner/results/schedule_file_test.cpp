@@ -51,10 +51,10 @@ TEST_F(ScheduleFileWrites, AFailingWriteOfEitherFileKeepsItsOldFileAndLeavesNoTe
         bool schedule_new;  // only the last step of all, the plot data file's rename, comes after the schedule's
     };
     const Case cases[] = {
-        {"plan.sch", WriteStep::write, 1, ENOSPC, false},     {"plan.sch", WriteStep::write, 2, EIO, false},
-        {"plan.sch", WriteStep::fsync, 1, EIO, false},        {"plan.sch", WriteStep::close, 1, EDQUOT, false},
-        {"plan.sch", WriteStep::rename, 1, EACCES, false},    {"plotinf.tmp", WriteStep::write, 1, ENOSPC, false},
-        {"plotinf.tmp", WriteStep::close, 1, EDQUOT, false},  {"plotinf.tmp", WriteStep::rename, 1, EROFS, true},
+        {"plan.sch", WriteStep::write, 1, ENOSPC, false},    {"plan.sch", WriteStep::write, 2, EIO, false},
+        {"plan.sch", WriteStep::fsync, 1, EIO, false},       {"plan.sch", WriteStep::close, 1, EDQUOT, false},
+        {"plan.sch", WriteStep::rename, 1, EACCES, false},   {"plotinf.tmp", WriteStep::write, 1, ENOSPC, false},
+        {"plotinf.tmp", WriteStep::close, 1, EDQUOT, false}, {"plotinf.tmp", WriteStep::rename, 1, EROFS, true},
     };
     const std::set<std::string> kept{"plan.ret", "plan.sch", "plotinf.tmp"};
     for (const Case& c : cases) {
