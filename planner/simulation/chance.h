@@ -65,8 +65,8 @@ std::string short_of_memory_text(int paths);
 std::optional<std::string> chance_refusal();
 
 // Simulates options.paths paths of the scenario on options.threads threads (fewer when
-// the system will not start so many, and none, short_of_memory, when it starts none or
-// the paths' table does not fit in memory), counting the
+// the system will not start so many or their memory runs out, down to one; none,
+// short_of_memory, when even one cannot do them), counting the
 // paths done into *paths_done (from 0, as they finish) and stopping within a path's time
 // once *cancel is true. A refused scenario gives a result of no paths.
 ChanceResult simulate_chance(const ChanceOptions& options, std::atomic<int>* paths_done = nullptr,

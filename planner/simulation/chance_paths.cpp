@@ -96,15 +96,14 @@ void run_path(const PathStart& start, uint32_t seed, int k, PathTable& table, Lo
 
 bool cancelled(const std::atomic<bool>* cancel) { return cancel && cancel->load(std::memory_order_relaxed); }
 
-// The paths on the threads, then their figures; a result short of memory when the
-// threads could not be had or a table did not fit.
-ChanceResult simulate_paths(const ChanceOptions& options, const PathStart& start, std::atomic<int>* paths_done,
-                            const std::atomic<bool>* cancel) {
+// The paths on up to `threads` threads, then their figures; a result short of memory when
+// no thread could be had or a table did not fit.
+ChanceResult simulate_paths(const ChanceOptions& options, int threads, const PathStart& start,
+                            std::atomic<int>* paths_done, const std::atomic<bool>* cancel) {
     ChanceResult result;
     result.seed = options.seed;
     result.paths = options.paths;
     PathTable table(options.paths);
-    const int threads = threads_for(options.threads, (options.paths + PATHS_PER_CHUNK - 1) / PATHS_PER_CHUNK);
     std::vector<LongestPath> longest(static_cast<std::size_t>(threads));
     const Shared shared = share_out(
         options.paths, PATHS_PER_CHUNK, threads,
@@ -155,12 +154,18 @@ ChanceResult simulate_chance(const ChanceOptions& options, std::atomic<int>* pat
     PathStart start{scenario, planner, run, local_now()};
     start.planner.t_do_random = 1;
     start.run.pfile = nullptr;
-    try {
-        return simulate_paths(options, start, paths_done, cancel);
-    } catch (const std::bad_alloc&) {
-        result.paths = options.paths;
-        result.short_of_memory = true;
-        return result;
+    // Each thread needs memory of its own: what did not fit on many threads is tried
+    // again on half as many, down to one.
+    for (int threads = threads_for(options.threads, (options.paths + PATHS_PER_CHUNK - 1) / PATHS_PER_CHUNK);;
+         threads /= 2) {
+        try {
+            result = simulate_paths(options, threads, start, paths_done, cancel);
+        } catch (const std::bad_alloc&) {
+            result.paths = options.paths;
+            result.short_of_memory = true;
+        }
+        if (!result.short_of_memory || threads == 1) return result;
+        if (paths_done) paths_done->store(0, std::memory_order_relaxed);
     }
 }
 
