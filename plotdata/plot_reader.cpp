@@ -94,9 +94,7 @@ struct PlotFileText {
 };
 
 PlotFileText read_plot_text(const std::string& path, std::string* refusal) {
-    FileRead r = read_regular_file(path, PLOT_FILE_LIMIT);
-    if (r.ok() && r.bytes.size() > PLOT_FILE_LIMIT)
-        r = {ReadOutcome::refused, "", 0, too_long_text(path, PLOT_FILE_LIMIT)};
+    FileRead r = read_whole_file(path, PLOT_FILE_LIMIT);
     if (refusal && r.outcome == ReadOutcome::refused) *refusal = r.why;
     return {r.ok(), r.ok() ? std::move(r.bytes) : std::string()};
 }

@@ -43,8 +43,11 @@ FileRead read_regular_file(const std::string& path, std::size_t limit) {
     return r;
 }
 
-std::string too_long_text(const std::string& path, std::size_t limit) {
-    return path + " is longer than " + std::to_string(limit) + " bytes";
+FileRead read_whole_file(const std::string& path, std::size_t limit) {
+    FileRead r = read_regular_file(path, limit);
+    if (r.ok() && r.bytes.size() > limit)
+        r = {ReadOutcome::refused, "", r.size, path + " is longer than " + std::to_string(limit) + " bytes"};
+    return r;
 }
 
 }  // namespace qm

@@ -28,7 +28,8 @@ struct FileRead {
 // Reads at most limit + 1 bytes: enough to tell a file longer than the limit.
 FileRead read_regular_file(const std::string& path, std::size_t limit);
 
-// The line that refuses a file longer than the limit ("plotinf.tmp is longer than 16777216 bytes").
-std::string too_long_text(const std::string& path, std::size_t limit);
+// The same for a file that is read whole or not at all: one longer than the limit is
+// refused ("plotinf.tmp is longer than 16777216 bytes").
+FileRead read_whole_file(const std::string& path, std::size_t limit);
 
 }  // namespace qm

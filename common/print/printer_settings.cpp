@@ -37,12 +37,7 @@ bool same_name(const std::string& a, const std::string& b) {
 constexpr std::size_t SETTINGS_LIMIT = 1024 * 1024;
 
 // The file's lines; none when it is missing or refused (settings_file_fault says why).
-FileRead read_settings(const std::string& path) {
-    FileRead r = read_regular_file(path, SETTINGS_LIMIT);
-    if (r.ok() && r.bytes.size() > SETTINGS_LIMIT)
-        r = {ReadOutcome::refused, "", 0, too_long_text(path, SETTINGS_LIMIT)};
-    return r;
-}
+FileRead read_settings(const std::string& path) { return read_whole_file(path, SETTINGS_LIMIT); }
 
 std::vector<std::string> lines_of(const FileRead& r) {
     std::vector<std::string> lines;

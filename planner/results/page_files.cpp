@@ -50,9 +50,7 @@ bool open_page(AtomicFileWriter& page, int pageno) {
 }  // namespace
 
 std::string read_working_text(const std::string& path, std::string& why) {
-    FileRead r = read_regular_file(path, PRINT_READ_LIMIT);
-    if (r.ok() && r.bytes.size() > PRINT_READ_LIMIT)
-        r = {ReadOutcome::refused, "", 0, too_long_text(path, PRINT_READ_LIMIT)};
+    const FileRead r = read_whole_file(path, PRINT_READ_LIMIT);
     why = r.ok() ? "" : r.outcome == ReadOutcome::refused ? r.why : path;
     return r.bytes;
 }

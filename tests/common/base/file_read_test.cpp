@@ -55,7 +55,10 @@ TEST_F(FileRead_, ALongFileIsReadOneByteBeyondTheLimit) {
     ASSERT_TRUE(r.ok());
     EXPECT_EQ(r.bytes, std::string(11, 'x'));
     EXPECT_EQ(r.size, 1000u);
-    EXPECT_EQ(too_long_text("long", 10), "long is longer than 10 bytes");
+    const FileRead whole = read_whole_file("long", 10);
+    EXPECT_EQ(whole.outcome, ReadOutcome::refused);
+    EXPECT_EQ(whole.why, "long is longer than 10 bytes");
+    EXPECT_EQ(read_whole_file("long", 1000).bytes, std::string(1000, 'x'));
 }
 
 }  // namespace
