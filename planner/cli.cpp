@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -13,7 +15,9 @@
 
 #include "common/base/file_checks.h"
 #include "common/base/rand15.h"
+#include "common/base/standard_output.h"
 #include "common/base/version.h"
+#include "common/print/printer_settings.h"
 #include "common/winsys/console_platform.h"
 #include "common/winsys/headless_platform.h"
 #include "common/winsys/message_line.h"
@@ -26,6 +30,7 @@
 #include "planner/program_state.h"
 #include "planner/results/printer.h"
 #include "planner/results/schedule_file.h"
+#include "planner/results/schedule_target.h"
 #include "planner/services/event_descriptions.h"
 #include "planner/simulation/chance.h"
 #include "plotdata/plot_reader.h"
@@ -51,7 +56,7 @@ public:
     ~StandardOutputSink() override { discard(); }
 
     bool open(HWND, Plan& plan) override {
-        error_ = 0;
+        start_run();
         file_ = open_memstream(&held_, &size_);
         if (!file_) {
             fail_with(errno);
@@ -119,7 +124,10 @@ int prepare_run(const CliOptions& opts, CliRun& job) {
 
     if (!readable(opts.scenario)) return fail("cannot read " + opts.scenario);
     RandomBounds bounds;
-    if (opts.random || opts.chance) {
+    if ((opts.random || opts.chance) && readable(SETTINGS_FILE) && !regular_file(SETTINGS_FILE)) {
+        // Said, and the run goes on with the bounds it would have without the file.
+        std::fprintf(stderr, "%s: %s is not a regular file\n", PROGRAM, SETTINGS_FILE);
+    } else if (opts.random || opts.chance) {
         const Loaded<RandomBounds> read = random_bounds();
         if (!read.value) {
             show_fault(read.fault);
@@ -164,7 +172,9 @@ std::string output_clash(const CliOptions& opts, const std::optional<std::string
     for (const auto& [name, what] : kept) {
         if (same_file(*output, name)) return "cannot write " + *output + ": it is " + what + " " + name;
     }
-    return "";
+    // Another scenario is refused as the window's SAVE refuses it.
+    const std::string refusal = kept_file_refusal(*output, std::filesystem::path(*output).filename().string());
+    return refusal.empty() ? "" : message_text("FILE ERROR", refusal);
 }
 
 int run_schedule(const CliOptions& opts) {
@@ -191,6 +201,7 @@ int run_schedule(const CliOptions& opts) {
     // plot data file could not be written.
     if (!ran) return 2;
     if (!out.written()) return fail("cannot write " + target);
+    if (!out.number_stop_line().empty()) return fail(opts.scenario + ": " + out.number_stop_line());
     return 0;
 }
 
@@ -198,6 +209,8 @@ int run_schedule(const CliOptions& opts) {
 // nobody is there to press it. Every message goes to standard error on one line.
 int run_print(const CliOptions& opts) {
     HeadlessPlatform windowless;
+    if (const std::string fault = settings_file_fault(); !fault.empty())
+        std::fprintf(stderr, "%s: %s: the default printer is used\n", PROGRAM, fault.c_str());
     CliRun job;
     int status = prepare_run(opts, job);
     const bool prepared = status == 0;
@@ -228,6 +241,7 @@ int run_chance(const CliOptions& opts) {
     options.seed = opts.seed ? *opts.seed : chance_seed_from_clock();
     options.run = job.options;
     const ChanceResult result = simulate_chance(job.plan, options);
+    if (result.short_of_memory) return fail(opts.scenario + ": " + short_of_memory_text(options.paths));
 
     std::string why;
     if (opts.csv && !write_chance_csv(*opts.csv, result, &why)) return fail("cannot write " + *opts.csv + ": " + why);
@@ -240,14 +254,13 @@ int run_chance(const CliOptions& opts) {
 }  // namespace
 
 int planner_main(int argc, char** argv, WindowStart start_window) {
+    // A file grown beyond the limit of `ulimit -f` is a write that failed, said as one.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::vector<std::string> args(argv + 1, argv + argc);
     CliOptions opts;
     std::string error;
     if (!parse_cli(args, opts, error)) return fail(error);
-    if (opts.help || opts.version) {
-        std::fputs(opts.help ? CLI_USAGE : version_line(PROGRAM).c_str(), stdout);
-        return 0;
-    }
+    if (opts.help || opts.version) return put_standard_output(PROGRAM, opts.help ? CLI_USAGE : version_line(PROGRAM));
     if (opts.scenario.empty()) return start_window(argc, argv, opts.window_scenario);
     // A reader that goes away (| head -1) makes the write fail, to be reported, rather
     // than ending the program before it can clean up.

@@ -2,8 +2,10 @@
 
 #include <atomic>
 #include <cstdint>
+#include <new>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -147,10 +149,18 @@ private:
         cancel_ = false;
         finished_ = false;
         // The simulating thread works on its own copy of the open plan.
-        worker_ = std::thread([this, options = *o, plan = scenario] {
-            simulated_ = simulate_chance(plan, options, &paths_done_, &cancel_);
-            finished_ = true;
-        });
+        try {
+            worker_ = std::thread([this, options = *o, plan = scenario] {
+                simulated_ = simulate_chance(plan, options, &paths_done_, &cancel_);
+                finished_ = true;
+            });
+        } catch (const std::system_error&) {
+            say_short_of_memory(hDlg);
+            return;
+        } catch (const std::bad_alloc&) {
+            say_short_of_memory(hDlg);
+            return;
+        }
         platform().SetProgress(hDlg, CH_PROGRESS, 0, paths_);
         platform().SetTimer(hDlg, CH_TIMER, CH_TICK_MS);
         enable(hDlg);
@@ -160,7 +170,18 @@ private:
         platform().SetProgress(hDlg, CH_PROGRESS, paths_done_, paths_);
         if (!finished_) return;
         stop(hDlg);
+        if (simulated_.short_of_memory) {
+            say_short_of_memory(hDlg);
+            return;
+        }
         if (!simulated_.cancelled) result_ = simulated_;
+        show_result(hDlg);
+    }
+
+    // The simulation could not be had: nothing is shown, and the plan is as it was.
+    void say_short_of_memory(HWND hDlg) {
+        platform().SetProgress(hDlg, CH_PROGRESS, 0, paths_);
+        stop_message(hDlg, short_of_memory_text(paths_), CAPTION);
         show_result(hDlg);
     }
 
