@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -14,7 +16,9 @@
 #include "common/base/atomic_file.h"
 #include "common/base/file_checks.h"
 #include "common/base/rand15.h"
+#include "common/base/standard_output.h"
 #include "common/base/version.h"
+#include "common/print/printer_settings.h"
 #include "common/winsys/console_platform.h"
 #include "common/winsys/headless_platform.h"
 #include "common/winsys/message_line.h"
@@ -27,6 +31,7 @@
 #include "planner/program_state.h"
 #include "planner/results/printer.h"
 #include "planner/results/schedule_file.h"
+#include "planner/results/schedule_target.h"
 #include "planner/services/event_descriptions.h"
 #include "planner/services/open_plan.h"
 #include "planner/simulation/chance.h"
@@ -54,7 +59,7 @@ public:
     ~StandardOutputSink() override { discard(); }
 
     bool open(HWND, Plan& plan) override {
-        error_ = 0;
+        start_run();
         file_ = open_memstream(&held_, &size_);
         if (!file_) {
             fail_with(errno);
@@ -122,7 +127,10 @@ int prepare_run(const CliOptions& opts, CliRun& job) {
 
     if (!readable(opts.scenario)) return fail("cannot read " + opts.scenario);
     RandomBounds bounds;
-    if (opts.random || opts.simulates()) {
+    if ((opts.random || opts.simulates()) && readable(SETTINGS_FILE) && !regular_file(SETTINGS_FILE)) {
+        // Said, and the run goes on with the bounds it would have without the file.
+        std::fprintf(stderr, "%s: %s is not a regular file\n", PROGRAM, SETTINGS_FILE);
+    } else if (opts.random || opts.simulates()) {
         const Loaded<RandomBounds> read = random_bounds();
         if (!read.value) {
             show_fault(read.fault);
@@ -167,7 +175,9 @@ std::string output_clash(const CliOptions& opts, const std::optional<std::string
     for (const auto& [name, what] : kept) {
         if (same_file(*output, name)) return "cannot write " + *output + ": it is " + what + " " + name;
     }
-    return "";
+    // Another scenario is refused as the window's SAVE refuses it.
+    const std::string refusal = kept_file_refusal(*output, std::filesystem::path(*output).filename().string());
+    return refusal.empty() ? "" : message_text("FILE ERROR", refusal);
 }
 
 int run_schedule(const CliOptions& opts) {
@@ -194,6 +204,7 @@ int run_schedule(const CliOptions& opts) {
     // plot data file could not be written.
     if (!ran) return 2;
     if (!out.written()) return fail("cannot write " + target);
+    if (!out.number_stop_line().empty()) return fail(opts.scenario + ": " + out.number_stop_line());
     return 0;
 }
 
@@ -201,6 +212,8 @@ int run_schedule(const CliOptions& opts) {
 // nobody is there to press it. Every message goes to standard error on one line.
 int run_print(const CliOptions& opts) {
     HeadlessPlatform windowless;
+    if (const std::string fault = settings_file_fault(); !fault.empty())
+        std::fprintf(stderr, "%s: %s: the default printer is used\n", PROGRAM, fault.c_str());
     CliRun job;
     int status = prepare_run(opts, job);
     const bool prepared = status == 0;
@@ -213,13 +226,6 @@ int run_print(const CliOptions& opts) {
     if (said.empty() && prepared && status != 0) said = opts.scenario + ": the schedule was not printed";
     if (!said.empty()) std::fprintf(stderr, "%s: %s\n", PROGRAM, said.c_str());
     return status;
-}
-
-// Writes text to standard output; the exit status.
-int put_out(const std::string& text) {
-    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0)
-        return fail(std::string("cannot write standard output: ") + std::strerror(errno));
-    return 0;
 }
 
 // Reads the plan for a simulation and checks that it can be simulated and that the
@@ -250,10 +256,12 @@ int run_chance(const CliOptions& opts) {
     CliRun job;
     if (int status = prepare_simulation(opts, job)) return status;
 
-    const ChanceResult result = simulate_chance(job.plan, simulation_options(opts, job, ChanceOptions().paths));
+    const ChanceOptions options = simulation_options(opts, job, ChanceOptions().paths);
+    const ChanceResult result = simulate_chance(job.plan, options);
+    if (result.short_of_memory) return fail(opts.scenario + ": " + short_of_memory_text(options.paths));
     std::string why;
     if (opts.csv && !write_chance_csv(*opts.csv, result, &why)) return fail("cannot write " + *opts.csv + ": " + why);
-    return put_out(chance_summary(result) + (opts.csv ? "" : "\n" + chance_table(result)));
+    return put_standard_output(PROGRAM, chance_summary(result) + (opts.csv ? "" : "\n" + chance_table(result)));
 }
 
 // The safe spending: its line, with --verbose after the trial log.
@@ -268,7 +276,8 @@ int run_spending(const CliOptions& opts) {
 
     const SpendingAnswer answer = find_safe_spending(job.plan, *events, opts.target.value_or(SPENDING_DEFAULT_TARGET),
                                                      simulation_options(opts, job, SPENDING_DEFAULT_PATHS));
-    return put_out((opts.verbose ? spending_log(answer) : "") + spending_summary(answer));
+    if (!answer.fault.empty()) return fail(opts.scenario + ": " + answer.fault);
+    return put_standard_output(PROGRAM, (opts.verbose ? spending_log(answer) : "") + spending_summary(answer));
 }
 
 // The sensitivity table on standard output, or its first line there and the table in the
@@ -280,24 +289,24 @@ int run_sensitivity(const CliOptions& opts) {
     if (int status = prepare_simulation(opts, job)) return status;
 
     const SensitivityTable table = find_sensitivity(job.plan, simulation_options(opts, job, SPENDING_DEFAULT_PATHS));
+    if (!table.fault.empty()) return fail(opts.scenario + ": " + table.fault);
     std::string why;
-    if (opts.csv && !write_file_atomically(*opts.csv, sensitivity_csv(table), nullptr, &why))
+    if (opts.csv && !write_file_atomically(*opts.csv, sensitivity_csv(table), USER_FILE, nullptr, &why))
         return fail("cannot write " + *opts.csv + ": " + why);
     const std::string text = sensitivity_text(table);
-    return put_out(opts.csv ? text.substr(0, text.find('\n') + 1) : text);
+    return put_standard_output(PROGRAM, opts.csv ? text.substr(0, text.find('\n') + 1) : text);
 }
 
 }  // namespace
 
 int planner_main(int argc, char** argv, WindowStart start_window) {
+    // A file grown beyond the limit of `ulimit -f` is a write that failed, said as one.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::vector<std::string> args(argv + 1, argv + argc);
     CliOptions opts;
     std::string error;
     if (!parse_cli(args, opts, error)) return fail(error);
-    if (opts.help || opts.version) {
-        std::fputs(opts.help ? CLI_USAGE : version_line(PROGRAM).c_str(), stdout);
-        return 0;
-    }
+    if (opts.help || opts.version) return put_standard_output(PROGRAM, opts.help ? CLI_USAGE : version_line(PROGRAM));
     if (opts.scenario.empty()) return start_window(argc, argv, opts.window_scenario);
     // A reader that goes away (| head -1) makes the write fail, to be reported, rather
     // than ending the program before it can clean up.

@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <new>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -197,19 +199,29 @@ private:
         return o;
     }
 
-    // Runs work on the dialog's own thread while the timer moves the bar by bar(), then
-    // done on the dialog's thread unless Cancel came first.
-    void start_job(HWND hDlg, int bar_max, std::function<int()> bar, std::function<void()> work,
+    // Runs work on the dialog's own thread (simulating `paths` paths at a time) while the
+    // timer moves the bar by bar(), then done on the dialog's thread unless Cancel came
+    // first. A thread that cannot be had is said as memory that cannot.
+    void start_job(HWND hDlg, int paths, int bar_max, std::function<int()> bar, std::function<void()> work,
                    std::function<void(HWND)> done) {
+        paths_ = paths;
         bar_max_ = bar_max;
         bar_ = std::move(bar);
         done_ = std::move(done);
         cancel_ = false;
         finished_ = false;
-        worker_ = std::thread([this, work = std::move(work)] {
-            work();
-            finished_ = true;
-        });
+        try {
+            worker_ = std::thread([this, work = std::move(work)] {
+                work();
+                finished_ = true;
+            });
+        } catch (const std::system_error&) {
+            say_short_of_memory(hDlg);
+            return;
+        } catch (const std::bad_alloc&) {
+            say_short_of_memory(hDlg);
+            return;
+        }
         platform().SetProgress(hDlg, CH_PROGRESS, 0, bar_max_);
         platform().SetTimer(hDlg, CH_TIMER, CH_TICK_MS);
         enable(hDlg);
@@ -222,12 +234,13 @@ private:
         show_result(hDlg);
         paths_done_ = 0;
         start_job(
-            hDlg, o->paths, [this] { return paths_done_.load(); },
+            hDlg, o->paths, o->paths, [this] { return paths_done_.load(); },
             // The simulating thread works on its own copy of the open plan.
             [this, options = *o, plan = scenario] {
                 simulated_ = simulate_chance(plan, options, &paths_done_, &cancel_);
             },
             [this](HWND h) {
+                if (simulated_.short_of_memory) return say_short_of_memory(h);
                 if (!simulated_.cancelled) result_ = simulated_;
                 show_result(h);
             });
@@ -262,11 +275,12 @@ private:
         spending_progress_.paths = 0;
         spending_progress_.trials = 0;
         start_job(
-            hDlg, o->paths, [this] { return spending_progress_.paths.load(); },
+            hDlg, o->paths, o->paths, [this] { return spending_progress_.paths.load(); },
             [this, plan, events = *events, target, options = *o] {
                 found_ = find_safe_spending(plan, events, target, options, &spending_progress_, &cancel_);
             },
             [this](HWND h) {
+                if (!found_.fault.empty()) return say_short_of_memory(h);
                 if (found_.search.outcome != SpendingOutcome::cancelled) spending_ = found_;
                 show_result(h);
             });
@@ -300,13 +314,14 @@ private:
         sensitivity_progress_.done = 0;
         sensitivity_progress_.simulations = 0;
         start_job(
-            hDlg, 1,
+            hDlg, o->paths, 1,
             [this] {
                 bar_max_ = sensitivity_progress_.simulations.load();
                 return sensitivity_progress_.done.load();
             },
             [this, plan, options = *o] { table_ = find_sensitivity(plan, options, &sensitivity_progress_, &cancel_); },
             [this](HWND h) {
+                if (!table_.fault.empty()) return say_short_of_memory(h);
                 enable(h);
                 if (!table_.cancelled) DoSensitivityDlg(h, table_);
             });
@@ -317,6 +332,13 @@ private:
         if (!finished_) return;
         stop(hDlg);
         done_(hDlg);
+    }
+
+    // The simulation could not be had: nothing is shown, and the plan is as it was.
+    void say_short_of_memory(HWND hDlg) {
+        platform().SetProgress(hDlg, CH_PROGRESS, 0, bar_max_);
+        stop_message(hDlg, short_of_memory_text(paths_), CAPTION);
+        show_result(hDlg);
     }
 
     // Within a path's time of each thread: the paths check the flag before each one.
@@ -389,6 +411,7 @@ private:
     std::atomic<int> paths_done_{0};
     std::atomic<bool> cancel_{false};
     std::atomic<bool> finished_{false};
+    int paths_ = 0;  // of the job's simulations
     int bar_max_ = 0;
     std::function<int()> bar_;        // how far the job has come, read by the timer
     std::function<void(HWND)> done_;  // what a complete job leaves, shown

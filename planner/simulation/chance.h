@@ -60,14 +60,20 @@ struct ChanceResult {
     float median_failure_age = 0;  // of the failing paths' failure ages
     float p10_failure_age = 0;     // the 10th percentile of those: one in ten failed by then
     std::vector<AgeBand> ages;
-    bool cancelled = false;  // Cancel came first: nothing else here is set
+    bool cancelled = false;        // Cancel came first: nothing else here is set
+    bool short_of_memory = false;  // neither a thread nor the memory for the paths could be had: as cancelled
 };
+
+// What a simulation short of memory (or of threads) says: "not enough memory for 100000 paths".
+std::string short_of_memory_text(int paths);
 
 // Why the plan cannot be simulated (one line: the run's message about its ages or debts,
 // or a start age the run would have to ask for); none when it can.
 std::optional<std::string> chance_refusal(const Plan& plan);
 
-// Simulates options.paths paths of the plan on options.threads threads, counting the
+// Simulates options.paths paths of the plan on options.threads threads (fewer when the
+// system will not start so many or their memory runs out, down to one; none,
+// short_of_memory, when even one cannot do them), counting the
 // paths done into *paths_done (from 0, as they finish) and stopping within a path's time
 // once *cancel is true. A refused scenario gives a result of no paths.
 ChanceResult simulate_chance(const Plan& plan, const ChanceOptions& options, std::atomic<int>* paths_done = nullptr,

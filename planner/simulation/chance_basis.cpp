@@ -4,11 +4,12 @@
 
 namespace qm {
 
-std::optional<double> RandomPathsBasis::chance_of(const Plan& plan, std::atomic<int>* done,
-                                                  const std::atomic<bool>* cancel) const {
+BasisChance RandomPathsBasis::chance_of(const Plan& plan, std::atomic<int>* done,
+                                        const std::atomic<bool>* cancel) const {
     const ChanceResult r = simulate_chance(plan, options_, done, cancel);
-    if (r.cancelled) return std::nullopt;
-    return r.chance;
+    if (r.short_of_memory) return {std::nullopt, short_of_memory_text(options_.paths)};
+    if (r.cancelled) return {};
+    return {r.chance, ""};
 }
 
 std::string RandomPathsBasis::name() const { return cfmt("%d paths, seed %u", options_.paths, options_.seed); }

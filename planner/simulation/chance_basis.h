@@ -12,13 +12,19 @@
 
 namespace qm {
 
+// A plan's chance (0 to 1) on a basis; none once cancelled, or when it could not be had,
+// which the fault then says in one line ("not enough memory for 100000 paths").
+struct BasisChance {
+    std::optional<double> chance;
+    std::string fault;
+};
+
 class ChanceBasis {
 public:
     virtual ~ChanceBasis() = default;
-    // The chance (0 to 1) of the plan; none once *cancel is true. *done counts the
-    // basis's steps (paths, start years) from 0 while the plan is measured.
-    virtual std::optional<double> chance_of(const Plan& plan, std::atomic<int>* done,
-                                            const std::atomic<bool>* cancel) const = 0;
+    // The plan's chance, stopping once *cancel is true. *done counts the basis's steps
+    // (paths, start years) from 0 while the plan is measured.
+    virtual BasisChance chance_of(const Plan& plan, std::atomic<int>* done, const std::atomic<bool>* cancel) const = 0;
     // What the results say it was: "10000 paths, seed 11".
     virtual std::string name() const = 0;
 };
@@ -27,8 +33,7 @@ public:
 class RandomPathsBasis final : public ChanceBasis {
 public:
     explicit RandomPathsBasis(const ChanceOptions& options) : options_(options) {}
-    std::optional<double> chance_of(const Plan& plan, std::atomic<int>* done,
-                                    const std::atomic<bool>* cancel) const override;
+    BasisChance chance_of(const Plan& plan, std::atomic<int>* done, const std::atomic<bool>* cancel) const override;
     std::string name() const override;
 
 private:

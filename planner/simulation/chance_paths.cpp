@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <new>
 
 #include "common/base/rand15.h"
 #include "planner/engine/run_sink.h"
@@ -43,6 +44,7 @@ public:
     }
     void overdraft(float age, float) override { fail(age); }
     void debt_stop(float age) override { fail(age); }
+    void number_stop(float age, const std::string&) override { fail(age); }
 
     int16_t rows() const { return rows_; }
     float failure_age() const { return failure_age_; }
@@ -87,6 +89,39 @@ void run_path(const Plan& plan, RunOptions& options, uint32_t seed, int k, PathT
 
 bool cancelled(const std::atomic<bool>* cancel) { return cancel && cancel->load(std::memory_order_relaxed); }
 
+// The paths on up to `threads` threads, then their figures; a result short of memory when
+// no thread could be had or a table did not fit.
+ChanceResult simulate_paths(const Plan& plan, const ChanceOptions& options, int threads, std::atomic<int>* paths_done,
+                            const std::atomic<bool>* cancel) {
+    ChanceResult result;
+    result.seed = options.seed;
+    result.paths = options.paths;
+    PathTable table(options.paths);
+    std::vector<LongestPath> longest(static_cast<std::size_t>(threads));
+    RunOptions path_options = options.run;
+    path_options.rates = RateSource::random;
+    std::vector<RunOptions> thread_options(static_cast<std::size_t>(threads), path_options);
+    const Shared shared = share_out(
+        options.paths, PATHS_PER_CHUNK, threads, [](int) {},
+        [&](int thread, int first, int last) {
+            for (int k = first; k < last; ++k) {
+                if (cancelled(cancel)) return false;
+                const auto t = static_cast<std::size_t>(thread);
+                run_path(plan, thread_options[t], options.seed, k, table, longest[t]);
+            }
+            if (paths_done) paths_done->fetch_add(last - first, std::memory_order_relaxed);
+            return true;
+        });
+    if (shared != Shared::done) {
+        (shared == Shared::stopped ? result.cancelled : result.short_of_memory) = true;
+        return result;
+    }
+    for (const LongestPath& l : longest)
+        if (static_cast<std::size_t>(l.rows) > table.ages.size())
+            table.ages.assign(l.ages.begin(), l.ages.begin() + l.rows);
+    return summarize_paths(table, options.seed, threads);
+}
+
 }  // namespace
 
 std::optional<std::string> chance_refusal(const Plan& plan) {
@@ -94,6 +129,8 @@ std::optional<std::string> chance_refusal(const Plan& plan) {
     if (start_age_prompt_needed(plan)) return std::string("its start age cannot be used: a run would ask for one");
     return std::nullopt;
 }
+
+std::string short_of_memory_text(int paths) { return "not enough memory for " + std::to_string(paths) + " paths"; }
 
 uint32_t chance_seed_from_clock() {
     const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
@@ -107,32 +144,19 @@ ChanceResult simulate_chance(const Plan& plan, const ChanceOptions& options, std
     result.seed = options.seed;
     if (options.paths <= 0 || chance_refusal(plan)) return result;
 
-    PathTable table(options.paths);
-    const int threads = threads_for(options.threads, (options.paths + PATHS_PER_CHUNK - 1) / PATHS_PER_CHUNK);
-    std::vector<LongestPath> longest(static_cast<std::size_t>(threads));
-    RunOptions path_options = options.run;
-    path_options.rates = RateSource::random;
-    std::vector<RunOptions> thread_options(static_cast<std::size_t>(threads), path_options);
-    const bool complete = share_out(
-        options.paths, PATHS_PER_CHUNK, threads, [](int) {},
-        [&](int thread, int first, int last) {
-            for (int k = first; k < last; ++k) {
-                if (cancelled(cancel)) return false;
-                const auto t = static_cast<std::size_t>(thread);
-                run_path(plan, thread_options[t], options.seed, k, table, longest[t]);
-            }
-            if (paths_done) paths_done->fetch_add(last - first, std::memory_order_relaxed);
-            return true;
-        });
-    if (!complete) {
-        result.paths = options.paths;
-        result.cancelled = true;
-        return result;
+    // Each thread needs memory of its own: what did not fit on many threads is tried
+    // again on half as many, down to one.
+    for (int threads = threads_for(options.threads, (options.paths + PATHS_PER_CHUNK - 1) / PATHS_PER_CHUNK);;
+         threads /= 2) {
+        try {
+            result = simulate_paths(plan, options, threads, paths_done, cancel);
+        } catch (const std::bad_alloc&) {
+            result.paths = options.paths;
+            result.short_of_memory = true;
+        }
+        if (!result.short_of_memory || threads == 1) return result;
+        if (paths_done) paths_done->store(0, std::memory_order_relaxed);
     }
-    for (const LongestPath& l : longest)
-        if (static_cast<std::size_t>(l.rows) > table.ages.size())
-            table.ages.assign(l.ages.begin(), l.ages.begin() + l.rows);
-    return summarize_paths(table, options.seed, threads);
 }
 
 }  // namespace qm

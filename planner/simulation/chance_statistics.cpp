@@ -85,7 +85,7 @@ ChanceResult summarize_paths(const PathTable& table, uint32_t seed, int threads)
     const int ages = static_cast<int>(table.ages.size());
     r.ages.resize(table.ages.size());
     std::vector<std::vector<float>> columns(static_cast<std::size_t>(threads));
-    share_out(
+    const Shared shared = share_out(
         ages, AGES_PER_CHUNK, threads_for(threads, (ages + AGES_PER_CHUNK - 1) / AGES_PER_CHUNK),
         [&](int thread) { columns[static_cast<std::size_t>(thread)].reserve(static_cast<std::size_t>(table.paths)); },
         [&](int thread, int first, int last) {
@@ -94,7 +94,12 @@ ChanceResult summarize_paths(const PathTable& table, uint32_t seed, int threads)
                     band_at(table, static_cast<std::size_t>(i), columns[static_cast<std::size_t>(thread)]);
             return true;
         });
-    return r;
+    if (shared == Shared::done) return r;
+    ChanceResult short_of_memory;
+    short_of_memory.paths = table.paths;
+    short_of_memory.seed = seed;
+    short_of_memory.short_of_memory = true;
+    return short_of_memory;
 }
 
 }  // namespace qm

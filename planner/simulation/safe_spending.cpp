@@ -33,10 +33,11 @@ SpendingAnswer find_safe_spending(const Plan& plan, const SpendingEvents& events
     std::atomic<int>& steps_done = progress ? progress->paths : unused;
     const ChanceOfAmount chance_of = [&](long long amount) -> std::optional<double> {
         steps_done = 0;
-        const std::optional<double> c =
+        const BasisChance c =
             basis.chance_of(with_spending(plan, events, static_cast<float>(amount)), &steps_done, cancel);
-        if (c && progress) ++progress->trials;
-        return c;
+        answer.fault = c.fault;
+        if (c.chance && progress) ++progress->trials;
+        return c.chance;
     };
     const long long start = std::llround(plan.data[static_cast<std::size_t>(events.event)].amount);
     answer.search = search_safe_spending(chance_of, target / 100.0, start);
@@ -59,7 +60,7 @@ std::string spending_summary(const SpendingAnswer& a) {
         case SpendingOutcome::all_meet:
             return "Safe spending: every amount up to " + whole_amount_text(s.amount) + " a year meets the target of " +
                    target + " (chance " + percent(s.chance) + " at " + whole_amount_text(s.amount) + ")" + basis(a);
-        case SpendingOutcome::cancelled: return "Safe spending: cancelled\n";
+        case SpendingOutcome::cancelled: return "Safe spending: " + (a.fault.empty() ? "cancelled" : a.fault) + "\n";
         case SpendingOutcome::found: break;
     }
     std::string text = "Safe spending: " + whole_amount_text(s.amount) + " a year at age " + cfmt("%g", a.age) +

@@ -21,6 +21,7 @@ struct SpendingAnswer {
     float age = 0;      // the start age of the withdrawal whose amount is the answer
     double target = 0;  // per cent
     std::string basis;  // ChanceBasis::name
+    std::string fault;  // why a trial's chance could not be had (the search is then cancelled)
 };
 
 // How far a search has come, for a progress bar: the trials done and the paths of the
@@ -43,7 +44,8 @@ SpendingAnswer find_safe_spending(const Plan& plan, const SpendingEvents& events
 
 // "Safe spending: 61,400 a year at age 65 (chance 90.02%; 61,401 gives 89.99%), 10000
 // paths, seed 11" and "\n", with a second line when the chance did not fall as the
-// amount grew; a line each for no amount and every amount meeting the target.
+// amount grew; a line each for no amount and every amount meeting the target, and for a
+// search cancelled or stopped by its fault.
 std::string spending_summary(const SpendingAnswer& answer);
 
 // One line per trial in the order tried: "trial 3: 61,400 a year, chance 90.02% (meets)".

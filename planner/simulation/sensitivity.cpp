@@ -28,11 +28,13 @@ SensitivityTable find_sensitivity(const Plan& plan, const ChanceOptions& options
     for (const Assumption& a : assumptions) simulations += a.moves_down ? 2 : 1;
     if (progress) progress->simulations = simulations;
 
-    bool cancelled = false;
+    bool stopped = false;
+    std::string fault;
     const auto chance_of = [&](const Plan& p) {
-        if (cancelled) return 0.0;
+        if (stopped) return 0.0;
         const ChanceResult r = simulate_chance(p, options, nullptr, cancel);
-        cancelled = r.cancelled;
+        stopped = r.cancelled || r.short_of_memory;
+        if (r.short_of_memory) fault = short_of_memory_text(options.paths);
         if (progress) ++progress->done;
         return r.chance;
     };
@@ -43,7 +45,7 @@ SensitivityTable find_sensitivity(const Plan& plan, const ChanceOptions& options
         line.plus = chance_of(moved_plan(plan, a, +1));
         table.lines.push_back(line);
     }
-    if (cancelled) return SensitivityTable{0, options.paths, options.seed, {}, true};
+    if (stopped) return SensitivityTable{0, options.paths, options.seed, {}, fault.empty(), fault};
     std::stable_sort(table.lines.begin(), table.lines.end(), [&](const SensitivityLine& x, const SensitivityLine& y) {
         return largest_change(x, table.base) > largest_change(y, table.base);
     });

@@ -26,6 +26,7 @@ struct SensitivityTable {
     uint32_t seed = 0;
     std::vector<SensitivityLine> lines;  // largest change first
     bool cancelled = false;              // nothing else is set then
+    std::string fault;                   // why a simulation could not be had: nothing else is set either
 };
 
 // How far a table has come: the simulations done of `simulations`.

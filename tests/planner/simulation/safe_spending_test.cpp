@@ -109,14 +109,13 @@ TEST_F(SafeSpendingTest, ASensitivityRowIsTheChanceOfEachMovedPlan) {
 TEST_F(SafeSpendingTest, TheSearchMeasuresEachMovedPlanOnTheBasisGiven) {
     class UpToThirtyThousand final : public ChanceBasis {
     public:
-        std::optional<double> chance_of(const Plan& plan, std::atomic<int>* done,
-                                        const std::atomic<bool>*) const override {
+        BasisChance chance_of(const Plan& plan, std::atomic<int>* done, const std::atomic<bool>*) const override {
             ++*done;
             for (int i = 0; i < plan.current_event; ++i)
                 if (plan.data[static_cast<std::size_t>(i)].type == EVENT_WITHDRAWAL &&
                     plan.data[static_cast<std::size_t>(i)].amount > 30000)
-                    return 0.0;
-            return 1.0;
+                    return {0.0, ""};
+            return {1.0, ""};
         }
         std::string name() const override { return "12 start years"; }
     };
