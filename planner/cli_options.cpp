@@ -36,7 +36,7 @@ const char* const CLI_USAGE =
     "  --help            show this text\n"
     "  --version         show the program's name and version\n"
     "\n"
-    "--chance runs the scenario N times (default 1000, 100 to 100000) with random rates,\n"
+    "--chance runs the scenario N times (default 1000, 100 to 1000000) with random rates,\n"
     "each run drawn from the seed S (default: from the clock) and its number, and prints\n"
     "the chance of success (the share of runs whose savings last) and a table of net\n"
     "worth percentiles and the share of runs still solvent at every age; --csv OUT writes\n"

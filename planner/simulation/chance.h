@@ -25,7 +25,7 @@
 namespace qm {
 
 constexpr int CHANCE_MIN_PATHS = 100;
-constexpr int CHANCE_MAX_PATHS = 100000;
+constexpr int CHANCE_MAX_PATHS = 1000000;
 
 struct ChanceOptions {
     int paths = 1000;   // 1 or more; the command line takes CHANCE_MIN_PATHS to CHANCE_MAX_PATHS

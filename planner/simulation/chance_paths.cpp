@@ -44,11 +44,11 @@ struct PathStart {
 // One path's rows and failure, kept as the run tells them.
 class PathRecorder : public RunObserver {
 public:
-    PathRecorder(float* nets, std::array<float, MAX_ROWS>& ages) : nets_(nets), ages_(ages) {}
+    PathRecorder(PathTable& table, int k, std::array<float, MAX_ROWS>& ages) : table_(table), k_(k), ages_(ages) {}
 
     void net_worth(float age, float net) override {
         if (rows_ >= MAX_ROWS) return;
-        nets_[rows_] = net;
+        table_.row(rows_)[k_] = net;
         ages_[static_cast<std::size_t>(rows_)] = age;
         ++rows_;
     }
@@ -63,7 +63,8 @@ private:
         if (std::isnan(failure_age_)) failure_age_ = age;
     }
 
-    float* nets_;
+    PathTable& table_;
+    int k_;
     std::array<float, MAX_ROWS>& ages_;
     int16_t rows_ = 0;
     float failure_age_ = NO_FAILURE;
@@ -81,7 +82,7 @@ void run_path(const PathStart& start, uint32_t seed, int k, PathTable& table, Lo
     run = start.run;
     srand15(path_seed(seed, k));
     std::array<float, MAX_ROWS> ages;
-    PathRecorder path(table.nets_of(k), ages);
+    PathRecorder path(table, k, ages);
     GivenStartAge no_start_age(std::nullopt);
     run_projection(0, path, no_start_age);
     table.rows[static_cast<std::size_t>(k)] = path.rows();

@@ -1,5 +1,7 @@
 #pragma once
 // Work shared out over threads of the standard library.
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <thread>
@@ -7,10 +9,29 @@
 
 namespace qm {
 
-// The threads to use for `wanted` (0: one per core), never more than there are items.
+// The cores the process may run on: its affinity mask (taskset, a container's CPU set),
+// which may be fewer than the machine has; the machine's count when the mask is unknown.
+inline int cores_available() {
+    cpu_set_t mask;
+    CPU_ZERO(&mask);
+    if (sched_getaffinity(0, sizeof mask, &mask) == 0) return std::max(1, CPU_COUNT(&mask));
+    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
+
+// The threads to use for `wanted` (0: one per core available), never more than there
+// are items.
 inline int threads_for(int wanted, int items) {
-    int n = wanted > 0 ? wanted : static_cast<int>(std::thread::hardware_concurrency());
+    const int n = wanted > 0 ? wanted : cores_available();
     return std::max(1, std::min(n, items));
+}
+
+// Runs worker(thread) on `threads` new threads, numbered from 0, and waits for them all.
+template <class Worker>
+void run_on_threads(int threads, const Worker& worker) {
+    std::vector<std::thread> pool;
+    pool.reserve(static_cast<std::size_t>(threads));
+    for (int t = 0; t < threads; ++t) pool.emplace_back(worker, t);
+    for (auto& t : pool) t.join();
 }
 
 // Calls work(thread, first, last) on `threads` new threads (numbered from 0) until the
@@ -33,10 +54,7 @@ bool share_out(int count, int chunk, int threads, const Begin& begin, const Work
             }
         }
     };
-    std::vector<std::thread> pool;
-    pool.reserve(static_cast<std::size_t>(threads));
-    for (int t = 0; t < threads; ++t) pool.emplace_back(worker, t);
-    for (auto& t : pool) t.join();
+    run_on_threads(threads, worker);
     return !stopped;
 }
 
