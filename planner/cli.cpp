@@ -88,10 +88,12 @@ private:
 };
 
 // The start age of --start-age, for a scenario whose own cannot be used.
-GivenStartAge start_age_of(const CliOptions& opts) {
-    if (!opts.start_age) return GivenStartAge(std::nullopt);
-    return GivenStartAge(std::strtof(opts.start_age->c_str(), nullptr));
+std::optional<float> given_start_age(const CliOptions& opts) {
+    if (!opts.start_age) return std::nullopt;
+    return std::strtof(opts.start_age->c_str(), nullptr);
 }
+
+GivenStartAge start_age_of(const CliOptions& opts) { return GivenStartAge(given_start_age(opts)); }
 
 // Reads the scenario and sets the run's options; 0 when the run can start, else the
 // exit status (after a message). messages_shown counts the messages of the window
@@ -115,7 +117,7 @@ int prepare_run(const CliOptions& opts, const std::function<int()>& messages_sho
     planner.show_accounts = opts.accounts ? 1 : 0;
     planner.t_do_random = opts.random ? 1 : 0;
 
-    if (!opts.chance && start_age_prompt_needed() && !opts.start_age)
+    if (start_age_prompt_needed() && !opts.start_age)
         return fail(opts.scenario + ": its start age cannot be used; give one with --start-age AGE");
     return 0;
 }
@@ -182,13 +184,14 @@ int run_chance(const CliOptions& opts) {
     ConsolePlatform console(PROGRAM);
     const PlatformInstall install(&console);
     if (int status = prepare_run(opts, [&console] { return console.messages_shown(); })) return status;
-    if (const auto why = chance_refusal()) return fail(opts.scenario + ": " + *why);
+    if (const auto why = chance_refusal(given_start_age(opts))) return fail(opts.scenario + ": " + *why);
     const std::string clash = output_clash(opts, opts.csv);
     if (!clash.empty()) return fail(clash);
 
     ChanceOptions options;
     options.paths = opts.paths.value_or(options.paths);
     options.seed = opts.seed ? *opts.seed : chance_seed_from_clock();
+    options.start_age = given_start_age(opts);
     const ChanceResult result = simulate_chance(options);
 
     std::string why;

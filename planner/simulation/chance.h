@@ -30,7 +30,10 @@ constexpr int CHANCE_MAX_PATHS = 1000000;
 struct ChanceOptions {
     int paths = 1000;   // 1 or more; the command line takes CHANCE_MIN_PATHS to CHANCE_MAX_PATHS
     uint32_t seed = 0;  // see chance_seed_from_clock
-    int threads = 0;    // 0: one per core
+    int threads = 0;    // 0: one per core the process may run on
+    // The answer to the start-age prompt (1 to 120, as the command line's --start-age),
+    // for a plan whose own start age a run would ask for; none: such a plan is refused.
+    std::optional<float> start_age;
 };
 
 // One row of the table: the net worth percentiles over all paths at an age of the plan
@@ -57,8 +60,9 @@ struct ChanceResult {
 };
 
 // Why the scenario as it stands cannot be simulated (one line: the run's message about
-// its ages or debts, or a start age the run would have to ask for); none when it can.
-std::optional<std::string> chance_refusal();
+// its ages or debts, or a start age the run would have to ask for and none is given);
+// none when it can.
+std::optional<std::string> chance_refusal(std::optional<float> start_age = std::nullopt);
 
 // Simulates options.paths paths of the scenario on options.threads threads, counting the
 // paths done into *paths_done (from 0, as they finish) and stopping within a path's time

@@ -77,14 +77,14 @@ struct LongestPath {
     int rows = 0;
 };
 
-void run_path(const PathStart& start, uint32_t seed, int k, PathTable& table, LongestPath& longest) {
+void run_path(const PathStart& start, const ChanceOptions& options, int k, PathTable& table, LongestPath& longest) {
     scenario = start.scenario;
     run = start.run;
-    srand15(path_seed(seed, k));
+    srand15(path_seed(options.seed, k));
     std::array<float, MAX_ROWS> ages;
     PathRecorder path(table, k, ages);
-    GivenStartAge no_start_age(std::nullopt);
-    run_projection(0, path, no_start_age);
+    GivenStartAge start_age(options.start_age);
+    run_projection(0, path, start_age);
     table.rows[static_cast<std::size_t>(k)] = path.rows();
     table.failure_age[static_cast<std::size_t>(k)] = path.failure_age();
     if (path.rows() > longest.rows) {
@@ -97,9 +97,9 @@ bool cancelled(const std::atomic<bool>* cancel) { return cancel && cancel->load(
 
 }  // namespace
 
-std::optional<std::string> chance_refusal() {
+std::optional<std::string> chance_refusal(std::optional<float> start_age) {
     if (const auto why = run_refusal()) return why->text;
-    if (start_age_prompt_needed()) return std::string("its start age cannot be used: a run would ask for one");
+    if (start_age_prompt_needed() && !start_age) return std::string("its start age cannot be used: a run would ask for one");
     return std::nullopt;
 }
 
@@ -113,7 +113,7 @@ ChanceResult simulate_chance(const ChanceOptions& options, std::atomic<int>* pat
                              const std::atomic<bool>* cancel) {
     ChanceResult result;
     result.seed = options.seed;
-    if (options.paths <= 0 || chance_refusal()) return result;
+    if (options.paths <= 0 || chance_refusal(options.start_age)) return result;
 
     PathStart start{scenario, planner, run, local_now()};
     start.planner.t_do_random = 1;
@@ -131,7 +131,7 @@ ChanceResult simulate_chance(const ChanceOptions& options, std::atomic<int>* pat
         [&](int thread, int first, int last) {
             for (int k = first; k < last; ++k) {
                 if (cancelled(cancel)) return false;
-                run_path(start, options.seed, k, table, longest[static_cast<std::size_t>(thread)]);
+                run_path(start, options, k, table, longest[static_cast<std::size_t>(thread)]);
             }
             if (paths_done) paths_done->fetch_add(last - first, std::memory_order_relaxed);
             return true;

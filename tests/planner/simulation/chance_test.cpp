@@ -355,6 +355,17 @@ TEST_F(ChanceTest, RefusesWhatARunWouldRefuseOrAskAbout) {
         EXPECT_EQ(r.paths, 0);
         EXPECT_TRUE(r.ages.empty());
     }
+    // A start age given answers the prompt: every path starts there.
+    fixed_rate_plan(1000, 0);
+    scenario.initial_values.age_now = 0;
+    EXPECT_EQ(chance_refusal(58.0f), std::nullopt);
+    ChanceOptions o;
+    o.paths = 100;
+    o.start_age = 58.0f;
+    const ChanceResult r = simulate_chance(o);
+    EXPECT_EQ(r.paths, 100);
+    ASSERT_EQ(r.ages.size(), 13u) << "58 to 69, and the closing row at 70";
+    EXPECT_EQ(r.ages.front().age, 58.0f);
     EXPECT_TRUE(fake.messages.empty()) << "the caller shows the refusal";
 }
 
