@@ -28,16 +28,21 @@ public:
                 std::array<float, PERCENTILES>& out);
 
 private:
-    static constexpr std::size_t BUCKETS = 1u << 16;  // by the high half of a number's key
     static constexpr uint8_t NO_SLOT = 0xff;
 
-    // The value of each rank asked for (in increasing order), from the counts by high half.
-    bool values_at_ranks(const float* values, std::size_t n, const std::vector<std::size_t>& ranks,
-                         std::vector<float>& found);
+    // The value of each rank asked for (in increasing order), digit by digit of the keys.
+    bool values_at_ranks(const float* values, std::size_t n);
+    // Counts digit d of the numbers whose higher digits lead to a slot.
+    void count_digit(std::size_t d, const float* values, std::size_t n);
 
-    std::vector<uint32_t> high_;    // counts by the high half of the key
-    std::vector<uint32_t> low_;     // per bucket asked for, counts by the low half
-    std::vector<uint8_t> slot_of_;  // bucket -> its counts in low_, NO_SLOT for none
+    // Per digit of the keys, from the highest: the counts of each digit value among the
+    // numbers whose higher digits are those of a rank asked for (one slot of counts per such
+    // prefix), and the slot of the next digit's counts that each prefix and digit lead to.
+    struct Digit {
+        std::vector<uint32_t> counts;
+        std::vector<uint8_t> next_slot;
+    };
+    std::array<Digit, 3> digits_;
     std::vector<std::size_t> ranks_;
     std::vector<float> at_ranks_;
 };
