@@ -245,19 +245,24 @@ TEST_F(PlannerProgram, ChanceRepeatsWithItsSeedAndWritesNoFile) {
     EXPECT_EQ(run_program(program, {"--chance", "plan.ret", "--paths", "100", "--seed", seed[1]}).out, clocked.out);
 }
 
+// The rows of path 0 of a simulation of the scenario file, read as the command line reads it.
+std::vector<ScheduleRow> path_zero_rows(const char* scenario, ChanceOptions one) {
+    HeadlessPlatform fake;
+    reset_program_state();
+    planner.szFName = scenario;
+    EXPECT_EQ(get_vazaru(), 1) << scenario;
+    one.paths = 1;
+    return single_path_rows(simulate_chance(one));
+}
+
 TEST_F(PlannerProgram, ChancePathZeroHasTheRowsOfTheSeededRandomRun) {
     const ProgramResult single = run_program(program, {"--schedule", "plan.ret", "--random", "--seed", "11"});
     ASSERT_EQ(single.exit_status, 0) << single.err;
-    HeadlessPlatform fake;
-    reset_program_state();
-    planner.szFName = "plan.ret";
-    ASSERT_EQ(get_vazaru(), 1);
     ChanceOptions one;
-    one.paths = 1;
     one.seed = 11;
     const auto rows = schedule_rows(single.out);
     EXPECT_EQ(rows.size(), 46u);
-    EXPECT_EQ(single_path_rows(simulate_chance(one)), rows);
+    EXPECT_EQ(path_zero_rows("plan.ret", one), rows);
 }
 
 TEST_F(PlannerProgram, ChanceCsvHoldsTheTableAndTheSummaryStaysOnStandardOutput) {
@@ -445,17 +450,12 @@ TEST_F(PlannerProgram, ChanceTakesTheStartAgeAsTheScheduleDoes) {
     const ProgramResult single =
         run_program(program, {"--schedule", "ageless.ret", "--random", "--seed", "5", "--start-age", "50"});
     ASSERT_EQ(single.exit_status, 0) << single.err;
-    HeadlessPlatform fake;
-    reset_program_state();
-    planner.szFName = "ageless.ret";
-    ASSERT_EQ(get_vazaru(), 1);
     ChanceOptions one;
-    one.paths = 1;
     one.seed = 5;
     one.start_age = 50.0f;
     const auto rows = schedule_rows(single.out);
     EXPECT_EQ(rows.size(), 41u) << "50 to 89, and the closing row";
-    EXPECT_EQ(single_path_rows(simulate_chance(one)), rows);
+    EXPECT_EQ(path_zero_rows("ageless.ret", one), rows);
 }
 
 TEST_F(PlannerProgram, PrintPutsEveryPageOnTheDefaultPrinter) {
