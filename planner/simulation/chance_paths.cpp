@@ -99,7 +99,8 @@ bool cancelled(const std::atomic<bool>* cancel) { return cancel && cancel->load(
 
 std::optional<std::string> chance_refusal(std::optional<float> start_age) {
     if (const auto why = run_refusal()) return why->text;
-    if (start_age_prompt_needed() && !start_age) return std::string("its start age cannot be used: a run would ask for one");
+    if (start_age_prompt_needed() && !start_age)
+        return std::string("its start age cannot be used: a run would ask for one");
     return std::nullopt;
 }
 

@@ -99,8 +99,9 @@ AgeBand band_at(PathTable& table, int row, const ShortPaths& s, BandScratch& scr
     b.solvent = static_cast<float>(static_cast<double>(solvent) / table.paths);
 
     std::array<float, PercentileCounter::PERCENTILES> p{};
-    const bool counted = !s.any_without_rows &&
-                         scratch.counter.select(table.row(row), static_cast<std::size_t>(table.paths), BAND_PERCENTILES, p);
+    const bool counted =
+        !s.any_without_rows &&
+        scratch.counter.select(table.row(row), static_cast<std::size_t>(table.paths), BAND_PERCENTILES, p);
     if (!counted) select_from_paths(table, row, scratch.column, p);
     b.p10 = p[0];
     b.p25 = p[1];

@@ -66,7 +66,8 @@ bool PercentileCounter::select(const float* values, std::size_t n, const std::ar
     if (!values_at_ranks(values, n)) return false;
 
     auto at = [&](std::size_t rank) {
-        return at_ranks_[static_cast<std::size_t>(std::lower_bound(ranks_.begin(), ranks_.end(), rank) - ranks_.begin())];
+        return at_ranks_[static_cast<std::size_t>(std::lower_bound(ranks_.begin(), ranks_.end(), rank) -
+                                                  ranks_.begin())];
     };
     for (std::size_t i = 0; i < PERCENTILES; ++i) {
         const double h = percentile_rank(n, ps[i]);
@@ -105,8 +106,8 @@ void PercentileCounter::count_digit(std::size_t d, const float* values, std::siz
 
 bool PercentileCounter::values_at_ranks(const float* values, std::size_t n) {
     const std::size_t targets = ranks_.size();
-    std::vector<uint32_t> key(targets, 0);           // the digits found so far
-    std::vector<uint8_t> slot(targets, 0);           // their counts' slot at this digit
+    std::vector<uint32_t> key(targets, 0);                          // the digits found so far
+    std::vector<uint8_t> slot(targets, 0);                          // their counts' slot at this digit
     std::vector<std::size_t> within(ranks_.begin(), ranks_.end());  // the rank among those numbers
     std::size_t slots = 1;
     for (std::size_t d = 0; d < DIGIT_BITS.size(); ++d) {

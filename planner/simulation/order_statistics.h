@@ -15,9 +15,11 @@ double percentile_rank(std::size_t n, double p);
 // That percentile from the values of the two ranks (above unused at the last rank).
 float percentile_between(std::size_t n, double h, float below, float above);
 
-// The percentiles of a column with a counting select on the bits of its numbers: two
-// passes over the column, which stays as it is. Each value is the one percentile() gives
-// for the same column and p. One counter per thread: it keeps its counts between columns.
+// The percentiles of a column with a counting select on the bits of its numbers: one pass
+// over the column per digit, and the column stays as it is. Each value is the one
+// percentile() gives for the same column and p (which cannot tell -0 from +0, nor do the
+// percentiles between two ranks). One counter per thread: it keeps its counts' room
+// between columns.
 class PercentileCounter {
 public:
     static constexpr std::size_t PERCENTILES = 5;

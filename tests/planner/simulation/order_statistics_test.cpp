@@ -35,8 +35,8 @@ void expect_as_selected(const std::vector<float>& column, const std::string& wha
         if (std::isnan(expected))
             EXPECT_TRUE(std::isnan(counted[i])) << "p=" << BANDS[i];
         else
-            EXPECT_EQ(bits_of(counted[i]), bits_of(expected)) << "p=" << BANDS[i] << ": " << counted[i] << " against "
-                                                              << expected;
+            EXPECT_EQ(bits_of(counted[i]), bits_of(expected))
+                << "p=" << BANDS[i] << ": " << counted[i] << " against " << expected;
     }
 }
 
@@ -57,7 +57,8 @@ TEST(PercentileCounter, GivesTheSelectionsValuesBitForBit) {
         {std::numeric_limits<float>::denorm_min(), -std::numeric_limits<float>::denorm_min(), 0},
         {std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest(), 1e-30f, -1e-30f},
     };
-    for (const auto& column : by_hand) expect_as_selected(column, "by hand, " + std::to_string(column.size()) + " values");
+    for (const auto& column : by_hand)
+        expect_as_selected(column, "by hand, " + std::to_string(column.size()) + " values");
 
     // Net worths as the paths leave them: spread over a few powers of two, some of them
     // equal, negative ones among them; counts from small to the size of a simulation.
