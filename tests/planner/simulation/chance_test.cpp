@@ -77,7 +77,7 @@ TEST_F(ChanceTest, AFixedSeedGivesTheSameResultOnOneAndFourThreads) {
 #if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
 constexpr int SAME_BYTES_PATHS = CHANCE_MAX_PATHS;
 #else
-constexpr int SAME_BYTES_PATHS = 20000;
+constexpr int SAME_BYTES_PATHS = 100000;
 #endif
 
 TEST_F(ChanceTest, OneTwoAndSevenWorkersGiveTheSameBytesAtTheMostPaths) {
