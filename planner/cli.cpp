@@ -93,10 +93,12 @@ private:
 };
 
 // The start age of --start-age, for a scenario whose own cannot be used.
-GivenStartAge start_age_of(const CliOptions& opts) {
-    if (!opts.start_age) return GivenStartAge(std::nullopt);
-    return GivenStartAge(std::strtof(opts.start_age->c_str(), nullptr));
+std::optional<float> given_start_age(const CliOptions& opts) {
+    if (!opts.start_age) return std::nullopt;
+    return std::strtof(opts.start_age->c_str(), nullptr);
 }
+
+GivenStartAge start_age_of(const CliOptions& opts) { return GivenStartAge(given_start_age(opts)); }
 
 // The plan of the command line and what its run is given.
 struct CliRun {
@@ -154,7 +156,7 @@ int prepare_run(const CliOptions& opts, CliRun& job) {
     o.b_day = job.plan.initial_values.b_day;
     o.scenario_path = opts.scenario;
 
-    if (!opts.chance && start_age_prompt_needed(job.plan) && !opts.start_age)
+    if (start_age_prompt_needed(job.plan) && !opts.start_age)
         return fail(opts.scenario + ": its start age cannot be used; give one with --start-age AGE");
     return 0;
 }
@@ -232,7 +234,7 @@ int run_chance(const CliOptions& opts) {
     const PlatformInstall install(&console);
     CliRun job;
     if (int status = prepare_run(opts, job)) return status;
-    if (const auto why = chance_refusal(job.plan)) return fail(opts.scenario + ": " + *why);
+    if (const auto why = chance_refusal(job.plan, given_start_age(opts))) return fail(opts.scenario + ": " + *why);
     const std::string clash = output_clash(opts, opts.csv);
     if (!clash.empty()) return fail(clash);
 
@@ -240,6 +242,7 @@ int run_chance(const CliOptions& opts) {
     options.paths = opts.paths.value_or(options.paths);
     options.seed = opts.seed ? *opts.seed : chance_seed_from_clock();
     options.run = job.options;
+    options.start_age = given_start_age(opts);
     const ChanceResult result = simulate_chance(job.plan, options);
     if (result.short_of_memory) return fail(opts.scenario + ": " + short_of_memory_text(options.paths));
 
