@@ -1,10 +1,9 @@
 #include "plotdata/range_file.h"
 
 #include <cmath>
-#include <filesystem>
 
-#include "common/base/atomic_file.h"
 #include "common/base/cfmt.h"
+#include "plotdata/side_file.h"
 
 namespace qm {
 
@@ -16,7 +15,8 @@ std::string row_fault(const RangeRow& r) {
     const struct {
         const char* name;
         float value;
-    } values[] = {{"p10", r.p10}, {"p25", r.p25}, {"p50", r.p50}, {"p75", r.p75}, {"p90", r.p90}, {"solvent", r.solvent}};
+    } values[] = {{"p10", r.p10}, {"p25", r.p25}, {"p50", r.p50},
+                  {"p75", r.p75}, {"p90", r.p90}, {"solvent", r.solvent}};
     for (const auto& v : values)
         if (!std::isfinite(v.value)) return std::string(v.name) + " is not a finite number";
     for (std::size_t k = 1; k < 5; ++k)
@@ -47,20 +47,19 @@ std::string range_data_fault(const RangeData& data) {
 }
 
 bool write_range_file(const std::string& path, const RangeData& data, std::string* why) {
-    const std::string fault = range_data_fault(data);
-    if (!fault.empty()) {
-        if (why) *why = "the range is unfit: " + fault;
-        return false;
-    }
-    std::string text = std::string(RANGE_FILE_FORMAT) + "\n";
-    text += cfmt("%d %u %.6f\n", data.paths, data.seed, data.chance);
-    for (const RangeRow& r : data.rows)
-        text += cfmt("%.2f %.2f %.2f %.2f %.2f %.2f %.4f\n", r.age, r.p10, r.p25, r.p50, r.p75, r.p90, r.solvent);
-    return write_file_atomically(path, text, nullptr, why);
+    return write_side_file(
+        path, range_data_fault(data), "the range",
+        [&] {
+            std::string text = std::string(RANGE_FILE_FORMAT) + "\n";
+            text += cfmt("%d %u %.6f\n", data.paths, data.seed, data.chance);
+            for (const RangeRow& r : data.rows)
+                text +=
+                    cfmt("%.2f %.2f %.2f %.2f %.2f %.2f %.4f\n", r.age, r.p10, r.p25, r.p50, r.p75, r.p90, r.solvent);
+            return text;
+        },
+        why);
 }
 
-std::string range_file_beside(const std::string& plot_file) {
-    return (std::filesystem::path(plot_file).parent_path() / RANGE_FILE_NAME).string();
-}
+std::string range_file_beside(const std::string& plot_file) { return side_file_beside(plot_file, RANGE_FILE_NAME); }
 
 }  // namespace qm

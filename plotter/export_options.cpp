@@ -7,18 +7,22 @@
 #include <filesystem>
 
 #include "plotdata/plot_reader.h"
+#include "plotdata/side_file.h"
+#include "plotter/file_graphs.h"
 #include "plotter/plot_state.h"
 
 namespace qm {
 
 const char* const EXPORT_USAGE =
-    "usage: quillgrf [1-4|6] [DATAFILE] open the graph window (type: 1 net worth, 2 incoming/outgoing,\n"
-    "                                   3 incoming, 4 outgoing, 6 net worth range; data from plotinf.tmp,\n"
-    "                                   the range from plotrange.tmp)\n"
-    "       quillgrf --export OUT.png|OUT.svg|OUT.pdf [--type 1-6] [--accounts K] [--bar|--line] "
+    "usage: quillgrf [1-4|6-9] [DATAFILE] open the graph window (type: 1 net worth, 2 incoming/outgoing,\n"
+    "                                   3 incoming, 4 outgoing, 6 net worth range, 7 net worth of each plan,\n"
+    "                                   8 net worth by start year, 9 chance sensitivity; data from plotinf.tmp,\n"
+    "                                   6 to 9 from plotrange.tmp, plotcompare.tmp, plothistory.tmp,\n"
+    "                                   plotsensitivity.tmp)\n"
+    "       quillgrf --export OUT.png|OUT.svg|OUT.pdf [--type 1-9] [--accounts K] [--bar|--line] "
     "[--pie INDEX] [--size WxH] [DATAFILE]\n"
-    "       quillgrf --print [--type 1-6] [--accounts K] [--bar|--line] [--pie INDEX] [DATAFILE]\n"
-    "       (type 6 draws plotrange.tmp beside DATAFILE)\n"
+    "       quillgrf --print [--type 1-9] [--accounts K] [--bar|--line] [--pie INDEX] [DATAFILE]\n"
+    "       (types 6 to 9 draw their own file beside DATAFILE)\n"
     "       quillgrf --help | --version\n";
 
 namespace {
@@ -100,7 +104,7 @@ bool parse_export_options(const std::vector<std::string>& args, ExportOptions& o
         } else if (a == "--print") {
             opts.print = true;
         } else if (a == "--type") {
-            if (!number(1, RANGE_GRAPH_NUMBER, "a graph type from 1 to 6", n)) return false;
+            if (!number(1, LAST_GRAPH_NUMBER, "a graph type from 1 to 9", n)) return false;
             opts.type = static_cast<int16_t>(n);
         } else if (a == "--accounts") {
             if (!number(0, MAX_ACCOUNT_GROUP, "an account group from 0 to 4", n)) return false;
@@ -144,8 +148,8 @@ bool parse_export_options(const std::vector<std::string>& args, ExportOptions& o
         error = "option --accounts draws graph type 5, not type " + std::to_string(opts.type);
         return false;
     }
-    if (opts.pie >= 0 && opts.type == RANGE_GRAPH_NUMBER) {
-        error = "option --pie draws a pie of graph types 1 to 5, not type 6";
+    if (opts.pie >= 0 && file_graph_numbered(opts.type)) {
+        error = "option --pie draws a pie of graph types 1 to 5, not type " + std::to_string(opts.type);
         return false;
     }
     return true;
@@ -188,15 +192,15 @@ bool prepare_plot_command(const std::vector<std::string>& args, ExportOptions& o
 
 namespace {
 
-// Type 6 needs the range file alone.
-bool load_range_for(const ExportOptions& opts, std::string& error) {
-    const std::string path = range_file_beside(opts.datafile);
+// Types 6 to 9 need their own file alone.
+bool load_file_graph_for(const FileGraph& g, const ExportOptions& opts, std::string& error) {
+    const std::string path = side_file_beside(opts.datafile, g.file_name);
     std::string why;
-    if (!read_range_file(path, plot.range, why)) {
-        error = "cannot read the range file '" + path + "': " + why;
+    if (!g.read(path, why)) {
+        error = "cannot read " + std::string(g.file_what) + " '" + path + "': " + why;
         return false;
     }
-    choose_range();
+    choose_file_graph(g.kind);
     return true;
 }
 
@@ -204,7 +208,7 @@ bool load_range_for(const ExportOptions& opts, std::string& error) {
 
 bool load_plot_for(const ExportOptions& opts, std::string& error) {
     reset_plot_state();
-    if (opts.type == RANGE_GRAPH_NUMBER) return load_range_for(opts, error);
+    if (const FileGraph* g = file_graph_numbered(opts.type)) return load_file_graph_for(*g, opts, error);
     std::error_code ec;
     PlotSelection sel;
     if (!std::filesystem::is_regular_file(opts.datafile, ec) || !read_plot_file(opts.datafile, plot.pd, sel)) {

@@ -14,7 +14,7 @@ struct ExportOptions {
     bool print = false;  // --print: the printer instead of a picture
     std::string output;
     PictureFormat format = PictureFormat::Png;
-    int16_t type = 0;       // 1 to 5, 6 the net worth range; 0: the data file's
+    int16_t type = 0;       // 1 to 5, 6 to 9 the graphs of files of their own (file_graphs.h); 0: the data file's
     int16_t accounts = -1;  // account group K (menu item 666 + K); -1: none asked for
     int16_t line_on = 0;    // the window's start: bar form
     int16_t pie = -1;       // point whose pie is drawn; -1: the graph itself
@@ -45,7 +45,7 @@ bool apply_export_options(const ExportOptions& opts, int16_t file_type, std::str
 
 // Reads opts.datafile into the plotter's state and applies opts; false with a one-line
 // reason when the file cannot be read, holds no data or cannot show what opts ask for.
-// Type 6 reads the range file beside opts.datafile instead.
+// Types 6 to 9 read their own file beside opts.datafile instead.
 bool load_plot_for(const ExportOptions& opts, std::string& error);
 
 // Both of the above for a windowless command; on failure says why on standard error

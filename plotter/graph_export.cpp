@@ -1,6 +1,7 @@
 #include "plotter/graph_export.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "common/base/csv_text.h"
 #include "common/base/file_checks.h"
 #include "common/base/text.h"
+#include "plotter/file_graphs.h"
 #include "plotter/plot_state.h"
 #include "plotter/plot_tables.h"
 #include "plotter/plotutil_parts.h"
@@ -22,10 +24,17 @@ PictureWriter& picture_writer() {
     return writer;
 }
 
-// The columns of the table, and its rows: the age first, then one value a column.
+// The columns of the table, and its rows: the age (or the row's name) first, then one
+// value a column, each as the CSV shows it ("" where a series has no value).
 struct SeriesTable {
     std::vector<std::string> names{"Age"};
-    std::vector<std::vector<float>> rows;
+    std::vector<std::vector<std::string>> rows;
+
+    void add(float age, const std::vector<std::optional<float>>& values) {
+        std::vector<std::string> row{cfmt("%.1f", age)};
+        for (const auto& v : values) row.push_back(v ? cfmt("%.2f", *v) : std::string());
+        rows.push_back(std::move(row));
+    }
 };
 
 std::string legend_name(const std::string& label) {
@@ -54,9 +63,9 @@ SeriesTable graph_table(int type) {
         }
     }
     for (int p = 0; p < count; ++p) {
-        std::vector<float> row{column_series(COL_AGE).at(p)};
-        for (SeriesRef s : series) row.push_back(s.at(p));
-        t.rows.push_back(std::move(row));
+        std::vector<std::optional<float>> values;
+        for (SeriesRef s : series) values.push_back(s.at(p));
+        t.add(column_series(COL_AGE).at(p), values);
     }
     return t;
 }
@@ -65,13 +74,56 @@ SeriesTable graph_table(int type) {
 SeriesTable range_table() {
     SeriesTable t;
     t.names.insert(t.names.end(), {"10%", "25%", "Median", "75%", "90%"});
-    for (const RangeRow& r : plot.range.rows) t.rows.push_back({r.age, r.p10, r.p25, r.p50, r.p75, r.p90});
+    for (const RangeRow& r : plot.range.rows) t.add(r.age, {r.p10, r.p25, r.p50, r.p75, r.p90});
+    return t;
+}
+
+// One column per plan, named by its file.
+SeriesTable compare_table() {
+    SeriesTable t;
+    const CompareData& c = plot.compare;
+    t.names.insert(t.names.end(), c.names.begin(), c.names.end());
+    for (const CompareRow& r : c.rows) t.add(r.age, r.worth);
+    return t;
+}
+
+// One column per start year, then the median path.
+SeriesTable history_table() {
+    SeriesTable t;
+    const HistoryData& h = plot.history;
+    for (const HistoryYear& y : h.years) t.names.push_back(std::to_string(y.year));
+    t.names.push_back("Median");
+    const std::vector<std::optional<float>> median = history_median(h);
+    for (std::size_t i = 0; i < h.ages.size(); ++i) {
+        std::vector<std::optional<float>> values;
+        for (const HistoryYear& y : h.years) values.push_back(y.worth[i]);
+        values.push_back(median[i]);
+        t.add(h.ages[i], values);
+    }
+    return t;
+}
+
+// One row per assumption after the base chance, in per cent.
+SeriesTable sensitivity_table() {
+    SeriesTable t;
+    const SensitivityData& s = plot.sensitivity;
+    t.names = {"Assumption", "Moved down", "Moved up"};
+    const std::string base = cfmt("%.2f", s.base * 100);
+    t.rows.push_back({"Base chance of success", base, base});
+    for (const SensitivityRow& r : s.rows)
+        t.rows.push_back({r.label, cfmt("%.2f", r.minus * 100), cfmt("%.2f", r.plus * 100)});
     return t;
 }
 
 SeriesTable shown_table() {
     const int type = plot.plot_type == PLOT_PIE ? plot.zoomtmp : plot.plot_type;
-    if (type == PLOT_RANGE) return range_table();
+    switch (type) {
+        case PLOT_RANGE: return range_table();
+        case PLOT_COMPARE: return compare_table();
+        case PLOT_HISTORY: return history_table();
+        case PLOT_SENSITIVITY: return sensitivity_table();
+        default: break;
+    }
     if (type >= PLOT_NET_WORTH && type <= PLOT_ACCOUNTS) return graph_table(type);
     return {};
 }
@@ -93,14 +145,16 @@ std::string plotted_series_csv() {
     for (std::size_t k = 0; k < t.names.size(); ++k) text += (k ? "," : "") + csv_field(t.names[k]);
     text += "\n";
     for (const auto& row : t.rows) {
-        for (std::size_t k = 0; k < row.size(); ++k) text += cfmt(k ? ",%.2f" : "%.1f", row[k]);
+        for (std::size_t k = 0; k < row.size(); ++k) text += (k ? "," : "") + csv_field(row[k]);
         text += "\n";
     }
     return text;
 }
 
 bool export_graph(const std::string& path, int width, int height, std::string& error) {
-    for (const std::string& data : {std::string(PLOT_FILE_NAME), std::string(RANGE_FILE_NAME), plot.command_line})
+    std::vector<std::string> read_from{PLOT_FILE_NAME, plot.command_line};
+    for (const FileGraph& g : file_graphs()) read_from.push_back(g.file_name);
+    for (const std::string& data : read_from)
         if (!data.empty() && same_file(path, data)) return cannot_write(path, "the graph is read from it", error);
     if (ends_with_ignoring_case(path, ".csv")) {
         std::string why;

@@ -1,7 +1,10 @@
 #include "plotter/plot.h"
 
+#include <algorithm>
+
 #include "common/winsys/about_box.h"
 #include "plotdata/plot_reader.h"
+#include "plotter/file_graphs.h"
 #include "plotter/graph_export.h"
 #include "plotter/graph_print.h"
 #include "plotter/plot_menu.h"
@@ -22,21 +25,16 @@ const char* const PLOTTER_TITLE = "Quillgraph";
 
 bool shows_graph() { return plot.plot_type >= PLOT_NET_WORTH && plot.plot_type <= PLOT_ACCOUNTS; }
 bool shows_pie() { return plot.plot_type == PLOT_PIE; }
-bool shows_range() { return plot.plot_type == PLOT_RANGE; }
+bool shows_file_graph() { return file_graph_of_kind(plot.plot_type) != nullptr; }
 
-// "6 ..." asks for the net worth range.
-bool asks_for_range(const std::string& command_line) {
-    return !command_line.empty() && command_line[0] == '0' + RANGE_GRAPH_NUMBER;
-}
-
-// The range file beside plotinf.tmp in the working directory; false, with the data held
+// The graph's file beside plotinf.tmp in the working directory; false, with the data held
 // before kept, when it cannot be read.
-bool read_range(std::string& why) { return read_range_file(RANGE_FILE_NAME, plot.range, why); }
+bool read_file_graph(const FileGraph& g, std::string& why) { return g.read(g.file_name, why); }
 
 // The title the graph shown draws above itself.
 std::string shown_graph_title() {
     if (shows_pie()) return plot.zoomtitle;
-    if (shows_range()) return RANGE_TITLE;
+    if (const FileGraph* g = file_graph_of_kind(plot.plot_type)) return g->title;
     if (const GraphKind* kind = graph_kind(plot.plot_type)) return kind->title;
     return plot.plot_type == PLOT_ACCOUNTS ? "Accounts" : "";
 }
@@ -90,7 +88,7 @@ void mouse_move(HWND h, Point p) {
     ws.SetFocus(h);
     plot.mpt = p;
     if (another_holds_mouse(h)) take_mouse_back(h);
-    if (!shows_graph() && !shows_pie() && !shows_range()) return;
+    if (!shows_graph() && !shows_pie() && !shows_file_graph()) return;
     const int16_t region = mouse_region(plot.plot_type, p);
     if (region == MOUSE_NOWHERE) {
         let_mouse_go();
@@ -162,10 +160,16 @@ void reread_datafile(HWND h) {
     const int16_t type = plot.plot_type;
     const int16_t back = plot.zoomtmp;
     const std::string title = plot.zoomtitle;
+    // A graph of a file of its own is read again from that file, with or without plotinf.tmp.
     PlotSelection sel;
-    if (!read_datafile(plot.pd, sel, plot.command_line, h)) return;
-    std::string why;
-    read_range(why);
+    const bool file_graph = shows_file_graph();
+    const bool have_data = file_graph ? read_plot_file(PLOT_FILE_NAME, plot.pd, sel) != 0
+                                      : read_datafile(plot.pd, sel, plot.command_line, h) != 0;
+    if (!have_data && !file_graph) return;
+    for (const FileGraph& g : file_graphs()) {
+        std::string why;
+        read_file_graph(g, why);
+    }
     if (back == PLOT_ACCOUNTS) choose_account_group(static_cast<int16_t>(plot.start / ACCOUNT_GROUP_SIZE));
     plot.plot_type = type;
     plot.zoomtmp = back;
@@ -198,9 +202,10 @@ void command(HWND h, int id) {
         redraw(h);
         return;
     }
-    if (id == IDM_RANGE) {
+    for (const FileGraph& g : file_graphs()) {
+        if (id != g.menu_id) continue;
         check_graph_item(plot.hMenu, id);
-        choose_range();
+        choose_file_graph(g.kind);
         redraw(h);
         return;
     }
@@ -261,6 +266,24 @@ int PLOTWNDPROC(HWND h, unsigned msg, std::intptr_t w, std::intptr_t l) {
     }
 }
 
+namespace {
+
+// Every graph file there, read; the one asked for says why when it cannot be read.
+std::vector<const FileGraph*> read_file_graphs(HWND h, const FileGraph* asked) {
+    std::vector<const FileGraph*> held;
+    for (const FileGraph& g : file_graphs()) {
+        std::string why;
+        if (read_file_graph(g, why))
+            held.push_back(&g);
+        else if (&g == asked)
+            platform().MessageBox(h, std::string("cannot read ") + g.file_name + ": " + why, "FILE OPEN ERROR",
+                                  MB_OK | MB_ICONHAND);
+    }
+    return held;
+}
+
+}  // namespace
+
 HWND plotter_start(const std::string& command_line) {
     Platform& ws = platform();
     plot.command_line = command_line;
@@ -270,24 +293,23 @@ HWND plotter_start(const std::string& command_line) {
     ws.ShowWindow(h, SW_SHOWNORMAL);
     ws.UpdateWindow(h);
 
-    // The range alone is enough to draw it: plotinf.tmp is then read without complaint.
-    const bool range_asked = asks_for_range(command_line);
+    // A graph of a file of its own needs that file alone: plotinf.tmp is then read without
+    // complaint. Every such file there is read, so that the menu offers its graph.
+    const FileGraph* asked = file_graph_asked(command_line);
     PlotSelection sel;
     const bool have_data =
-        range_asked ? read_plot_file(PLOT_FILE_NAME, plot.pd, sel) != 0 : read_datafile(plot.pd, sel, command_line, h) != 0;
-    std::string why;
-    const bool have_range = (have_data || range_asked) && read_range(why);
-    if (range_asked && !have_range)
-        ws.MessageBox(h, std::string("cannot read ") + RANGE_FILE_NAME + ": " + why, "FILE OPEN ERROR",
-                      MB_OK | MB_ICONHAND);
-    if (!have_data && !have_range) {
+        asked ? read_plot_file(PLOT_FILE_NAME, plot.pd, sel) != 0 : read_datafile(plot.pd, sel, command_line, h) != 0;
+    const std::vector<const FileGraph*> held =
+        have_data || asked ? read_file_graphs(h, asked) : std::vector<const FileGraph*>{};
+    const bool have_asked = asked && std::find(held.begin(), held.end(), asked) != held.end();
+    if (!have_data && !have_asked) {
         ws.DestroyWindow(h);
         return 0;
     }
     take_selection(sel);
-    if (have_range) add_range_menu_item(plot.hMenu);
+    for (const FileGraph* g : held) add_file_graph_menu_item(plot.hMenu, g->menu_id, g->menu_text);
     add_data_menu_items(plot.hMenu, account_count());
-    if (range_asked && have_range) choose_range();
+    if (have_asked) choose_file_graph(asked->kind);
     ws.CheckMenuItem(plot.hMenu, graph_menu_item(plot.plot_type), MF_CHECKED);
     redraw(h);
     return h;

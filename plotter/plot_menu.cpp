@@ -2,6 +2,7 @@
 
 #include "common/base/cfmt.h"
 #include "common/base/money_text.h"
+#include "plotter/file_graphs.h"
 #include "plotter/plot_state.h"
 
 namespace qm {
@@ -51,13 +52,19 @@ void add_data_menu_items(HMENU menu, int accounts) {
     add(MF_SEPARATOR, IDM_SEPARATOR, "");
 }
 
-void add_range_menu_item(HMENU menu) { platform().InsertMenu(menu, IDM_PRINT, MF_STRING, IDM_RANGE, "Net worth &range"); }
+void add_file_graph_menu_item(HMENU menu, int id, const std::string& text) {
+    platform().InsertMenu(menu, IDM_PRINT, MF_STRING, id, text);
+}
 
-int graph_menu_item(int plot_type) { return plot_type == PLOT_RANGE ? IDM_RANGE : plot_type + 100; }
+int graph_menu_item(int plot_type) {
+    const FileGraph* g = file_graph_of_kind(plot_type);
+    return g ? g->menu_id : plot_type + 100;
+}
 
 void check_graph_item(HMENU menu, int id) {
     Platform& ws = platform();
-    ws.CheckMenuItem(menu, IDM_RANGE, id == IDM_RANGE ? MF_CHECKED : MF_UNCHECKED);
+    for (const FileGraph& g : file_graphs())
+        ws.CheckMenuItem(menu, g.menu_id, id == g.menu_id ? MF_CHECKED : MF_UNCHECKED);
     for (int item = IDM_NET_WORTH; item <= IDM_OUTGOING; ++item)
         ws.CheckMenuItem(menu, item, item == id ? MF_CHECKED : MF_UNCHECKED);
     for (int k = 0; k <= MAX_ACCOUNT_GROUP; ++k)

@@ -1,6 +1,7 @@
 #pragma once
 // The plotter's menu "PlotMenu": the stored items, the items added at start-up for the
 // data read, and the check marks of the graph and form commands.
+#include <string>
 #include <vector>
 
 #include "common/winsys/platform.h"
@@ -18,6 +19,9 @@ constexpr int IDM_EXIT = 107;
 constexpr int IDM_ABOUT = 108;
 constexpr int IDM_HELP = 109;  // F1 gives it (no menu item): the manual's page on the graphs
 constexpr int IDM_EXPORT = 110;
+constexpr int IDM_COMPARE = 111;      // "Net worth of each plan", there when a compare file was read
+constexpr int IDM_HISTORY = 112;      // "Net worth by start year", there when a start-year file was read
+constexpr int IDM_SENSITIVITY = 113;  // "Chance sensitivity", there when a sensitivity file was read
 constexpr int IDM_LINE = 201;
 constexpr int IDM_BAR = 202;
 constexpr int IDM_ACCOUNTS = 666;  // 666 + k: account group k
@@ -30,10 +34,11 @@ std::vector<MenuItemSpec> plot_menu();
 // group of ten accounts, then a separator, "Reread Datafile" and a separator.
 void add_data_menu_items(HMENU menu, int accounts);
 
-// Inserts "Net worth range" before "&Print Graph" (so, done first, right after "&Outgoing").
-void add_range_menu_item(HMENU menu);
+// Inserts the item of a graph drawn from a file of its own (file_graphs.h) before
+// "&Print Graph" (so, done first and in their order, right after "&Outgoing").
+void add_file_graph_menu_item(HMENU menu, int id, const std::string& text);
 
-// The item that checks graph plot_type (1 to 4, the range).
+// The item that checks graph plot_type (1 to 4, the graphs of files of their own).
 int graph_menu_item(int plot_type);
 
 // Checks the graph or account item id and unchecks the other graph and account items.

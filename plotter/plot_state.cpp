@@ -46,12 +46,18 @@ void open_pie(int16_t index) {
     plot.zoomindex = index;
 }
 
-void choose_range() {
-    plot.plot_type = PLOT_RANGE;
-    plot.zoomtmp = PLOT_RANGE;
+void choose_file_graph(int16_t kind) {
+    plot.plot_type = kind;
+    plot.zoomtmp = kind;
 }
 
 int range_count() { return static_cast<int>(plot.range.rows.size()); }
+
+int compare_count() { return static_cast<int>(plot.compare.rows.size()); }
+
+int history_count() { return static_cast<int>(plot.history.ages.size()); }
+
+int sensitivity_count() { return static_cast<int>(plot.sensitivity.rows.size()); }
 
 void take_selection(const PlotSelection& sel) {
     plot.plot_type = sel.plot_type;

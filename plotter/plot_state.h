@@ -9,8 +9,11 @@
 
 #include "common/draw/canvas.h"
 #include "common/winsys/platform.h"
+#include "plotdata/compare_file.h"
+#include "plotdata/history_file.h"
 #include "plotdata/plot_reader.h"
 #include "plotdata/range_file.h"
+#include "plotdata/sensitivity_file.h"
 
 namespace qm {
 
@@ -20,10 +23,18 @@ constexpr int PLOT_INCOMING = 3;
 constexpr int PLOT_OUTGOING = 4;
 constexpr int PLOT_ACCOUNTS = 5;
 constexpr int PLOT_PIE = 6;
-// The net worth range over many random-rate runs (plotrange.tmp). The command line, --type
-// and the menu call it graph 6; 6 is the pie's own number here, so it is held as 7.
-constexpr int PLOT_RANGE = 7;
+// The graphs drawn from a file of their own beside plotinf.tmp. The command line, --type
+// and the menu call them graphs 6 to 9; 6 is the pie's own number here, so each is held
+// as the number after its own (file_graphs.h maps the one to the other).
+constexpr int PLOT_RANGE = 7;         // graph 6: the net worth range (plotrange.tmp)
+constexpr int PLOT_COMPARE = 8;       // graph 7: the net worth of each plan (plotcompare.tmp)
+constexpr int PLOT_HISTORY = 9;       // graph 8: the net worth by start year (plothistory.tmp)
+constexpr int PLOT_SENSITIVITY = 10;  // graph 9: what moves the chance of success (plotsensitivity.tmp)
 constexpr int RANGE_GRAPH_NUMBER = 6;
+constexpr int COMPARE_GRAPH_NUMBER = 7;
+constexpr int HISTORY_GRAPH_NUMBER = 8;
+constexpr int SENSITIVITY_GRAPH_NUMBER = 9;
+constexpr int LAST_GRAPH_NUMBER = SENSITIVITY_GRAPH_NUMBER;
 
 constexpr int ACCOUNT_GROUP_SIZE = 10;
 constexpr int MAX_ACCOUNT_GROUP = 4;  // menu items 666 to 670
@@ -34,6 +45,9 @@ constexpr int16_t MOUSE_ON_GRAPH = 0;
 constexpr int16_t MOUSE_ON_PIE = 1;
 constexpr int16_t MOUSE_ON_VALUE_LIST = 2;
 constexpr int16_t MOUSE_ON_RANGE = 3;
+constexpr int16_t MOUSE_ON_COMPARE = 4;
+constexpr int16_t MOUSE_ON_HISTORY = 5;
+constexpr int16_t MOUSE_ON_SENSITIVITY = 6;
 constexpr int16_t MOUSE_NOWHERE = 100;
 
 struct PlotState {
@@ -49,7 +63,11 @@ struct PlotState {
     int16_t printerisup = 0;
 
     PlotData pd;
-    RangeData range;  // no rows until a range file is read
+    // The files of graphs 6 to 9: empty until their file is read.
+    RangeData range;
+    CompareData compare;
+    HistoryData history;
+    SensitivityData sensitivity;
 
     // Layout of the last graph (device units).
     int texth = 0;        // line height of the graph font
@@ -62,6 +80,7 @@ struct PlotState {
     int xticl = 4, yticl = 4;
     float miny = 0, maxy = 0, span = 0, vptic = 0;
     int vinc = 1;
+    int row_height = 0;  // the sensitivity's: one assumption's bar and its room
 
     // The last pie.
     std::array<float, PIE_SLOTS> TotVal{};   // entry 0 is 0, entry i + 1 adds slice i when positive
@@ -85,7 +104,8 @@ struct PlotState {
     // alone, or a pie slice's label above its value.
     std::string box_label;
     std::string box_value;
-    std::vector<std::string> box_lines;  // the range's box: an age and its percentiles, one a line
+    // The box of graphs 6 to 9, one a line (the range's: an age and its percentiles).
+    std::vector<std::string> box_lines;
 };
 
 extern PlotState plot;
@@ -109,11 +129,15 @@ void choose_account_group(int16_t k);
 // The pie of point index of the graph shown.
 void open_pie(int16_t index);
 
-// The net worth range, as read last.
-void choose_range();
+// Graph kind PLOT_RANGE to PLOT_SENSITIVITY, as read last.
+void choose_file_graph(int16_t kind);
 
-// The ages of the range read (0 to RANGE_MAX_ROWS).
+// The ages of the range read (0 to RANGE_MAX_ROWS), and those of the plans compared.
 int range_count();
+int compare_count();
+// The ages of the start years read, and the assumptions of the sensitivity.
+int history_count();
+int sensitivity_count();
 
 // After a read: the type and titles that the read chose.
 void take_selection(const PlotSelection& sel);

@@ -11,6 +11,8 @@ const std::vector<std::string> outgoing = {" Total Outgoing",      " Withdrawals
                                            " Other Loan/Mortgage", " Taxes Paid",  " Penalties Paid"};
 
 const std::vector<std::string> range_legend = {" 10% to 90%", " 25% to 75%", " Median"};
+const std::vector<std::string> history_legend = {" Succeeded", " Failed", " Median"};
+const std::vector<std::string> sensitivity_legend = {" Moved down", " Moved up"};
 
 Rgb series_colour(int k) { return lpColor[1 + ((k % 10) + 10) % 10]; }
 

@@ -26,6 +26,20 @@ constexpr Rgb WINDOW_BACKGROUND{192, 192, 192};
 constexpr Rgb RANGE_OUTER_BAND{180, 210, 255};
 constexpr Rgb RANGE_INNER_BAND{110, 150, 235};
 constexpr const char* RANGE_TITLE = "NET WORTH RANGE";
+constexpr const char* COMPARE_TITLE = "NET WORTH OF EACH PLAN";
+// The start years: those that succeeded thin in one colour, those that failed in another,
+// the median path bold over them.
+constexpr Rgb HISTORY_SUCCEEDED{110, 160, 240};
+constexpr Rgb HISTORY_FAILED{230, 40, 40};
+constexpr Rgb HISTORY_MEDIAN{0, 110, 0};
+constexpr int HISTORY_LINE_WIDTH = 1;
+constexpr int HISTORY_MEDIAN_WIDTH = 3;
+constexpr const char* HISTORY_TITLE = "NET WORTH BY START YEAR";
+// The sensitivity: each assumption's bar runs from the base chance to its chance moved
+// down in one colour and moved up in the other.
+constexpr Rgb SENSITIVITY_DOWN{255, 0, 0};
+constexpr Rgb SENSITIVITY_UP{0, 0, 255};
+constexpr const char* SENSITIVITY_TITLE = "CHANCE OF SUCCESS SENSITIVITY";
 
 // The colour of series k (0-based), wrapping past the last series colour.
 Rgb series_colour(int k);
@@ -35,7 +49,9 @@ extern const std::vector<std::string> AccTypes;
 extern const std::vector<std::string> depwith;
 extern const std::vector<std::string> incoming;
 extern const std::vector<std::string> outgoing;
-extern const std::vector<std::string> range_legend;  // outer band, inner band, median
+extern const std::vector<std::string> range_legend;        // outer band, inner band, median
+extern const std::vector<std::string> history_legend;      // succeeded, failed, median
+extern const std::vector<std::string> sensitivity_legend;  // moved down, moved up
 
 // A graph of types 1 to 4: its title and its series as data columns with their labels.
 struct GraphKind {

@@ -124,17 +124,16 @@ int16_t doplot(Canvas& dc, const PlotDevice& dev, int16_t plot_type, int16_t sta
     if (!dev.printing) dc.set_bk_colour(lpColor[LP_TEXT_BACK]);
     if (plot_type == PLOT_PIE) return do_pie(ctx);
     if (plot_type == PLOT_RANGE) return do_range(ctx);
+    if (plot_type == PLOT_COMPARE) return do_compare(ctx);
+    if (plot_type == PLOT_HISTORY) return do_history(ctx);
+    if (plot_type == PLOT_SENSITIVITY) return do_sensitivity(ctx);
     if (plot_type < PLOT_NET_WORTH || plot_type > PLOT_ACCOUNTS) return 1;
 
     const GraphPlan g = plan_graph(plot_type, start, end);
     plot.zoomno = static_cast<int16_t>(g.series.size());
     do_common(ctx, g.title, g.lengths, false);
     const ValueRange r = value_range(plot_type, g);
-    const AxisRange axis = do_minmax(r.miny, r.maxy);
-    plot.miny = axis.miny;
-    plot.maxy = r.maxy;
-    plot.span = axis.span;
-    plot.vptic = axis.vptic;
+    use_value_axis(r.miny, r.maxy);
     do_axis(ctx, g.count);
     if (g.first_account >= 0) {
         do_acc_legend(ctx, g.first_account, static_cast<int>(g.series.size()));

@@ -1,7 +1,9 @@
 #pragma once
 // Drawing the plotter's graphs (types 1 to 5, line or bar form) and the pie of one
-// point (type 6) from the data in `plot.pd`, onto any canvas: the window, a picture or
-// the printer. Each drawing leaves its layout in `plot` for the mouse.
+// point (type 6) from the data in `plot.pd`, and the graphs of files of their own (the
+// range, the plans compared, the start years, the sensitivity) from theirs, onto any
+// canvas: the window, a picture or the printer. Each drawing leaves its layout in `plot`
+// for the mouse.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -17,8 +19,9 @@ struct PlotDevice {
     std::function<bool()> aborted;
 };
 
-// Draws graph plot_type (6: the pie of point plot.zoomindex of graph plot.zoomtmp);
-// type 5 shows accounts start to end - 1. Other types draw nothing. Returns 1 when the
+// Draws graph plot_type (6: the pie of point plot.zoomindex of graph plot.zoomtmp;
+// PLOT_RANGE to PLOT_SENSITIVITY: the graphs of files of their own); type 5 shows
+// accounts start to end - 1. Other types draw nothing. Returns 1 when the
 // drawing is complete, 0 when aborted() stopped it.
 int16_t doplot(Canvas& dc, const PlotDevice& dev, int16_t plot_type, int16_t start, int16_t end);
 
@@ -45,5 +48,10 @@ std::string axis_money_text(float v);
 // The device y of value v on the axis of the last graph; on an axis of no span every
 // value lies at its bottom.
 int plot_y(float v);
+
+// The sensitivity graph as last drawn: the device x of a chance (a share, 0 to 1) on its
+// axis, and the top of row `row` (the bottom of the last row is row_top(rows)).
+int chance_x(double chance);
+int row_top(int row);
 
 }  // namespace qm

@@ -144,6 +144,14 @@ AxisRange do_minmax(float miny, float maxy) {
     return r;
 }
 
+void use_value_axis(float miny, float maxy) {
+    const AxisRange axis = do_minmax(miny, maxy);
+    plot.miny = axis.miny;
+    plot.maxy = maxy;
+    plot.span = axis.span;
+    plot.vptic = axis.vptic;
+}
+
 int plot_y(float v) {
     if (plot.span == 0) return plot.yo;
     return to_coord(plot.yo - (v - plot.miny) / plot.span * plot.yaxisl);

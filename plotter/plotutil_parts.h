@@ -1,6 +1,7 @@
 #pragma once
 // The pieces of a drawing, shared by the plotutil files.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,7 +66,26 @@ void do_out_box(PlotContext& ctx, int x, int y, int w, int h);
 // The pie of point plot.zoomindex; 0 when aborted.
 int16_t do_pie(PlotContext& ctx);
 
+// The value axis of the graph being drawn for values from miny to maxy (plot.miny, maxy,
+// span, vptic).
+void use_value_axis(float miny, float maxy);
+
+// The values of a line by point, none where it has no value (a plan that does not reach
+// an age, a run that has stopped).
+using Track = std::vector<std::optional<float>>;
+// Widens miny and maxy to the track's values.
+void take_track_range(const Track& track, float& miny, float& maxy);
+// The line through the track's values, point p at xo + p × xtinc; a missing value breaks
+// it, and a value alone between missing ones is a dot.
+void draw_track(PlotContext& ctx, const Track& track, Rgb colour, int width);
+
 // The net worth range of plot.range; 0 when aborted.
 int16_t do_range(PlotContext& ctx);
+// The net worth of each plan of plot.compare; 0 when aborted.
+int16_t do_compare(PlotContext& ctx);
+// The net worth by start year of plot.history; 0 when aborted.
+int16_t do_history(PlotContext& ctx);
+// The sensitivity of plot.sensitivity as bars around the base chance; 0 when aborted.
+int16_t do_sensitivity(PlotContext& ctx);
 
 }  // namespace qm

@@ -68,11 +68,7 @@ int16_t do_range(PlotContext& ctx) {
         miny = std::min(miny, r.p10);
         maxy = std::max(maxy, r.p90);
     }
-    const AxisRange axis = do_minmax(miny, maxy);
-    plot.miny = axis.miny;
-    plot.maxy = maxy;
-    plot.span = axis.span;
-    plot.vptic = axis.vptic;
+    use_value_axis(miny, maxy);
     do_axis(ctx, n);
     do_legend(ctx, range_legend, {RANGE_OUTER_BAND, RANGE_INNER_BAND, series_colour(0)});
     if (n > 0) {

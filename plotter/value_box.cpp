@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "common/base/cfmt.h"
 #include "plotter/plot_state.h"
 #include "plotter/plot_tables.h"
+#include "plotter/plotutil.h"
 #include "plotter/plotutil_parts.h"
 
 namespace qm {
@@ -53,13 +56,88 @@ bool over_points(Point p, int points) {
     return across && up_down;
 }
 
+// The point of n nearest to device x.
+int nearest_point(int x, int n) {
+    return plot.xtinc > 0 ? std::clamp((x - plot.xo + plot.xtinc / 2) / plot.xtinc, 0, n - 1) : 0;
+}
+
+std::string age_line(float age) { return cfmt("Age %d", to_coord(std::trunc(age))); }
+
 // The age nearest to device x, and its median and outer percentiles.
 std::vector<std::string> range_lines_at(int x) {
-    const int n = range_count();
-    const int r = plot.xtinc > 0 ? std::clamp((x - plot.xo + plot.xtinc / 2) / plot.xtinc, 0, n - 1) : 0;
-    const RangeRow& row = plot.range.rows[static_cast<std::size_t>(r)];
-    return {cfmt("Age %d", to_coord(std::trunc(row.age))), "p90 " + axis_money_text(row.p90),
-            "p50 " + axis_money_text(row.p50), "p10 " + axis_money_text(row.p10)};
+    const RangeRow& row = plot.range.rows[static_cast<std::size_t>(nearest_point(x, range_count()))];
+    return {age_line(row.age), "p90 " + axis_money_text(row.p90), "p50 " + axis_money_text(row.p50),
+            "p10 " + axis_money_text(row.p10)};
+}
+
+// Of the lines with a value at point, the one drawn nearest to device y; -1 for none.
+int nearest_track(const std::vector<Track>& tracks, int point, int y) {
+    int nearest = -1, distance = 0;
+    for (std::size_t k = 0; k < tracks.size(); ++k) {
+        const auto& v = tracks[k][static_cast<std::size_t>(point)];
+        if (!v) continue;
+        const int d = std::abs(plot_y(*v) - y);
+        if (nearest < 0 || d < distance) {
+            nearest = static_cast<int>(k);
+            distance = d;
+        }
+    }
+    return nearest;
+}
+
+// The plan whose line runs nearest to p at the age nearest to it: its name, the age, its net worth.
+std::vector<std::string> compare_lines_at(Point p) {
+    const CompareData& c = plot.compare;
+    const int r = nearest_point(p.x, compare_count());
+    std::vector<Track> tracks;
+    for (std::size_t k = 0; k < c.names.size(); ++k) tracks.push_back(compare_plan_worth(c, k));
+    const int k = nearest_track(tracks, r, p.y);
+    if (k < 0) return {};
+    const CompareRow& row = c.rows[static_cast<std::size_t>(r)];
+    return {c.names[static_cast<std::size_t>(k)], age_line(row.age),
+            axis_money_text(*row.worth[static_cast<std::size_t>(k)])};
+}
+
+// The start year (or the median path) whose line runs nearest to p at the age nearest to it.
+std::vector<std::string> history_lines_at(Point p) {
+    const HistoryData& h = plot.history;
+    const int a = nearest_point(p.x, history_count());
+    std::vector<Track> tracks;
+    for (const HistoryYear& y : h.years) tracks.push_back(y.worth);
+    tracks.push_back(history_median(h));
+    const int k = nearest_track(tracks, a, p.y);
+    if (k < 0) return {};
+    const auto at = static_cast<std::size_t>(a);
+    const std::string worth = axis_money_text(*tracks[static_cast<std::size_t>(k)][at]);
+    if (k == static_cast<int>(h.years.size())) return {"Median", age_line(h.ages[at]), worth};
+    const HistoryYear& y = h.years[static_cast<std::size_t>(k)];
+    std::vector<std::string> lines{cfmt("Start year %d", y.year), age_line(h.ages[at]), worth};
+    if (!y.succeeded) lines.push_back(cfmt("Failed at age %d", to_coord(std::trunc(*y.failure_age))));
+    return lines;
+}
+
+// The assumption of the row under y: its label, and the three chances.
+std::vector<std::string> sensitivity_lines_at(int y) {
+    const SensitivityData& s = plot.sensitivity;
+    const int row =
+        plot.row_height > 0 ? std::clamp((y - row_top(0)) / plot.row_height, 0, sensitivity_count() - 1) : 0;
+    const SensitivityRow& r = s.rows[static_cast<std::size_t>(row)];
+    return {r.label, cfmt("Base %.2f%%", s.base * 100), cfmt("Moved down %.2f%%", r.minus * 100),
+            cfmt("Moved up %.2f%%", r.plus * 100)};
+}
+
+bool over_rows(Point p) {
+    return sensitivity_count() > 0 && plot.xo <= p.x && p.x <= plot.xo + plot.xaxisl && row_top(0) <= p.y &&
+           p.y < row_top(sensitivity_count());
+}
+
+// A box of lines at the mouse; false when there is nothing there.
+bool open_lines_box(Point p, std::vector<std::string> lines) {
+    if (lines.empty()) return false;
+    plot.dx = p.x;
+    plot.dy = p.y;
+    plot.box_lines = std::move(lines);
+    return true;
 }
 
 Font box_font(int height) {
@@ -110,6 +188,11 @@ int16_t mouse_region(int16_t plot_type, Point p) {
     if (plot_type >= PLOT_NET_WORTH && plot_type <= PLOT_ACCOUNTS)
         return over_points(p, point_count()) ? MOUSE_ON_GRAPH : MOUSE_NOWHERE;
     if (plot_type == PLOT_RANGE) return range_count() > 0 && over_points(p, range_count()) ? MOUSE_ON_RANGE : MOUSE_NOWHERE;
+    if (plot_type == PLOT_COMPARE)
+        return compare_count() > 0 && over_points(p, compare_count()) ? MOUSE_ON_COMPARE : MOUSE_NOWHERE;
+    if (plot_type == PLOT_HISTORY)
+        return !plot.history.years.empty() && over_points(p, history_count()) ? MOUSE_ON_HISTORY : MOUSE_NOWHERE;
+    if (plot_type == PLOT_SENSITIVITY) return over_rows(p) ? MOUSE_ON_SENSITIVITY : MOUSE_NOWHERE;
     if (plot_type == PLOT_PIE) {
         if (plot.tx1 + 4 < p.x && p.x < plot.tx2 + 4 && plot.ty1 < p.y && p.y < plot.ty2) return MOUSE_ON_VALUE_LIST;
         const double distance = std::hypot(p.x - plot.txo, p.y - plot.tyo);
@@ -154,12 +237,10 @@ bool open_value_box(int16_t region, Point p) {
             plot.box_value = slice_value(r);
             return true;
         }
-        case MOUSE_ON_RANGE:
-            if (range_count() == 0) return false;
-            plot.dx = p.x;
-            plot.dy = p.y;
-            plot.box_lines = range_lines_at(p.x);
-            return true;
+        case MOUSE_ON_RANGE: return range_count() > 0 && open_lines_box(p, range_lines_at(p.x));
+        case MOUSE_ON_COMPARE: return compare_count() > 0 && open_lines_box(p, compare_lines_at(p));
+        case MOUSE_ON_HISTORY: return !plot.history.years.empty() && open_lines_box(p, history_lines_at(p));
+        case MOUSE_ON_SENSITIVITY: return over_rows(p) && open_lines_box(p, sensitivity_lines_at(p.y));
         default: return false;
     }
 }

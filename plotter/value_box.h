@@ -10,8 +10,9 @@
 namespace qm {
 
 // What lies under the mouse in the graph of plot_type as last drawn: MOUSE_ON_GRAPH
-// (types 1 to 5), MOUSE_ON_VALUE_LIST or MOUSE_ON_PIE (type 6), MOUSE_ON_RANGE (the net
-// worth range), else MOUSE_NOWHERE.
+// (types 1 to 5), MOUSE_ON_VALUE_LIST or MOUSE_ON_PIE (type 6), MOUSE_ON_RANGE,
+// MOUSE_ON_COMPARE, MOUSE_ON_HISTORY or MOUSE_ON_SENSITIVITY (the graphs of files of their
+// own), else MOUSE_NOWHERE.
 int16_t mouse_region(int16_t plot_type, Point p);
 
 // Strictly inside the plot area: a double-click there opens the pie of a point.

@@ -82,6 +82,8 @@ TEST_F(Install, PutsBothProgramsSideBySideWithTheDesktopFilesUnderShare) {
         "share/icons/hicolor/scalable/apps/quillmoor.svg",
         "share/man/man1/quillmor.1",
         "share/man/man1/quillgrf.1",
+        "share/quillmoor/history_returns.txt",
+        "share/quillmoor/history_returns.LICENSE",
     };
     for (int size : ICON_SIZES)
         expected.insert("share/icons/hicolor/" + std::to_string(size) + "x" + std::to_string(size) +

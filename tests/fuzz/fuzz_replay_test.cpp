@@ -42,6 +42,10 @@ const Harness harnesses[] = {
     {"refinance", fuzz::fuzz_refinance},
     {"amortisation", fuzz::fuzz_amortisation},
     {"range_reader", fuzz::fuzz_range_reader},
+    {"history_table", fuzz::fuzz_history_table},
+    {"compare_reader", fuzz::fuzz_compare_reader},
+    {"history_reader", fuzz::fuzz_history_reader},
+    {"sensitivity_reader", fuzz::fuzz_sensitivity_reader},
 };
 
 // The files of tests/fuzz/<kind>/<name>, in name order; none when the folder is missing.

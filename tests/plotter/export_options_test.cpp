@@ -48,7 +48,7 @@ TEST(ExportOptions, RefusesBadArguments) {
         {"--export", "graph.jpg"},
         {"--export", "graph"},
         {"--export", "dir.png/graph"},
-        {"--export", "g.png", "--type", "7"},
+        {"--export", "g.png", "--type", "10"},
         {"--export", "g.png", "--type", "0"},
         {"--export", "g.png", "--type", "2x"},
         {"--export", "g.png", "--type"},

@@ -158,7 +158,7 @@ TEST_F(PlotWindow, CommandLineChoosesTheGraphOnlyByADigitFromOneToFour) {
         const char* title;
     } cases[] = {
         {"2", 2, "INCOMING / OUTGOING"},
-        {"7", 3, "INCOMING"},              // not a graph type: the file's
+        {"5", 3, "INCOMING"},              // not a graph type: the file's (7 asks for the plans compared)
         {"plotinf.tmp 1", 3, "INCOMING"},  // the planner's event bar: the file's
         {"", 3, "INCOMING"},
     };

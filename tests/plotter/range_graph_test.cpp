@@ -16,6 +16,7 @@
 #include "plotter/plot.h"
 #include "plotter/plot_menu.h"
 #include "plotter/value_box.h"
+#include "plotter_window_fixture.h"
 #include "range_file.h"
 #include "support/temp_working_dir.h"
 
@@ -94,32 +95,7 @@ TEST_F(RangeGraph, PrintingStopsWhenTheJobIsAborted) {
 
 // --- the window ---
 
-class RangeWindow : public ::testing::Test {
-protected:
-    void SetUp() override {
-        reset_plotter_state();
-        ws_.set_paint_canvas(&canvas_);
-    }
-    HWND start(const std::string& command_line) {
-        h_ = plotter_start(command_line);
-        ws_.pump();
-        return h_;
-    }
-    std::vector<std::pair<int, std::string>> graphs_head() const {
-        std::vector<std::pair<int, std::string>> out;
-        for (const MenuItem& item : ws_.window(h_)->menu->items().at(0).items) {
-            if (item.separator) break;
-            out.emplace_back(item.id, item.text);
-        }
-        return out;
-    }
-    bool checked(int id) { return (ws_.GetMenuState(ws_.GetMenu(h_), id) & MF_CHECKED) != 0; }
-
-    TempWorkingDir dir_;
-    HeadlessPlatform ws_;
-    RecordingCanvas canvas_;
-    HWND h_ = 0;
-};
+using RangeWindow = PlotterWindow;
 
 TEST_F(RangeWindow, SixOpensTheRangeWithItsMenuItemChecked) {
     write_plot_file("plotinf.tmp", {});
