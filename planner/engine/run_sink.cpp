@@ -19,6 +19,8 @@ void LineSink::debt_stop(float) {}
 
 void LineSink::row(const RowBalances&) {}
 
+void LineSink::year_flows(const YearFlows&) {}
+
 bool LineSink::in_schedule() const {
     return !(followed_ && followed_->projecting && followed_->age < followed_->age_start);
 }
