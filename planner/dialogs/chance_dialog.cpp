@@ -4,19 +4,17 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "common/base/cfmt.h"
 #include "common/base/clock.h"
-#include "common/base/file_checks.h"
 #include "common/base/text.h"
+#include "planner/dialogs/background_work.h"
+#include "planner/dialogs/csv_save.h"
 #include "planner/dialogs/dialog_openers.h"
 #include "planner/engine/run_state.h"
 #include "planner/model/scenario_files.h"
 #include "planner/model/state.h"
-#include "planner/services/dir_listing.h"
-#include "planner/services/file_dialogs.h"
 #include "planner/services/help_topics.h"
 #include "planner/services/plotter_start.h"
 #include "planner/simulation/chance.h"
@@ -142,44 +140,28 @@ private:
         if (!o) return;
         result_.reset();
         show_result(hDlg);
-        paths_ = o->paths;
-        paths_done_ = 0;
-        cancel_ = false;
-        finished_ = false;
         // The simulating thread works on its own copy of the open plan.
-        worker_ = std::thread([this, options = *o, plan = scenario] {
-            simulated_ = simulate_chance(plan, options, &paths_done_, &cancel_);
-            finished_ = true;
-        });
-        platform().SetProgress(hDlg, CH_PROGRESS, 0, paths_);
-        platform().SetTimer(hDlg, CH_TIMER, CH_TICK_MS);
+        work_.start(hDlg, o->paths,
+                    [this, options = *o, plan = scenario](std::atomic<int>& done, const std::atomic<bool>& cancel) {
+                        simulated_ = simulate_chance(plan, options, &done, &cancel);
+                    });
         enable(hDlg);
     }
 
     void tick(HWND hDlg) {
-        platform().SetProgress(hDlg, CH_PROGRESS, paths_done_, paths_);
-        if (!finished_) return;
-        stop(hDlg);
+        if (!work_.tick(hDlg)) return;
         if (!simulated_.cancelled) result_ = simulated_;
         show_result(hDlg);
     }
 
     // Within a path's time of each thread: the paths check the flag before each one.
     void cancel(HWND hDlg) {
-        stop(hDlg);
-        platform().SetProgress(hDlg, CH_PROGRESS, 0, paths_);
+        work_.cancel(hDlg);
         show_result(hDlg);
     }
 
-    // Ends the thread, cancelling what it has still to do, and the watching.
-    void stop(HWND hDlg) {
-        if (!worker_.joinable()) return;
-        cancel_ = true;
-        worker_.join();
-        platform().KillTimer(hDlg, CH_TIMER);
-    }
-
-    bool running() const { return worker_.joinable(); }
+    void stop(HWND hDlg) { work_.stop(hDlg); }
+    bool running() const { return work_.running(); }
 
     void enable(HWND hDlg) {
         Platform& p = platform();
@@ -219,24 +201,16 @@ private:
 
     void save(HWND hDlg) {
         if (!result_) return;
-        std::string dir, name;
-        if (!DoSaveOpenDlg(hDlg, csv_spec_, ".csv", DDL_ALL, dir, name)) return;
-        csv_spec_ = dir + "*.csv";  // the next Save starts where this one went
-        const std::string path = dir + name;
-        if (readable(path) && !overwrite_anyway(path, hDlg)) return;
-        std::string why;
-        if (!write_chance_csv(path, *result_, &why))
-            stop_message(hDlg, "Cannot write " + path + ": " + why, "FILE ERROR");
+        save_csv_as(hDlg, csv_spec_, [&](const std::string& path, std::string* why) {
+            return write_chance_csv(path, *result_, why);
+        });
     }
 
-    std::thread worker_;
-    std::atomic<int> paths_done_{0};
-    std::atomic<bool> cancel_{false};
-    std::atomic<bool> finished_{false};
     ChanceResult simulated_;  // the thread's, read once it is joined
-    int paths_ = 0;
     std::optional<ChanceResult> result_;  // the last complete run's, shown
     std::string csv_spec_ = "./*.csv";
+    // Last, so that a thread still at work ends before what it writes into goes.
+    BackgroundWork work_{CH_PROGRESS, CH_TIMER, CH_TICK_MS};
 };
 
 }  // namespace
