@@ -12,6 +12,7 @@
 #include "planner/dialogs/background_work.h"
 #include "planner/dialogs/csv_save.h"
 #include "planner/dialogs/dialog_openers.h"
+#include "planner/dialogs/simulation_fields.h"
 #include "planner/engine/run_state.h"
 #include "planner/model/scenario_files.h"
 #include "planner/model/state.h"
@@ -27,7 +28,6 @@ namespace qm {
 
 namespace {
 
-constexpr int NUMBER_CHARS = 12;     // the fields are read into buffers longer than any number they take
 constexpr int RANGE_GRAPH_TYPE = 6;  // the plotter's "Net worth range"
 constexpr const char* CAPTION = "Chance of Success";
 
@@ -54,10 +54,6 @@ RangeData range_of(const ChanceResult& r) {
     d.chance = r.chance;
     for (const AgeBand& b : r.ages) d.rows.push_back({b.age, b.p10, b.p25, b.p50, b.p75, b.p90, b.solvent});
     return d;
-}
-
-void warn(HWND hDlg, const std::string& text, const char* caption) {
-    platform().MessageBox(hDlg, text, caption, MB_OK | MB_ICONEXCLAMATION);
 }
 
 class ChanceDialog {
@@ -101,36 +97,21 @@ private:
     }
 
     void open(HWND hDlg) {
-        Platform& p = platform();
-        p.LimitDlgItemText(hDlg, CH_PATHS, NUMBER_CHARS - 1);
-        p.LimitDlgItemText(hDlg, CH_SEED, NUMBER_CHARS - 1);
-        p.SetDlgItemText(hDlg, CH_PATHS, cfmt("%d", CH_DEFAULT_PATHS));
+        open_simulation_fields(hDlg, CH_PATHS, CH_SEED, CH_DEFAULT_PATHS);
         show_result(hDlg);
     }
 
     // The fields in order, then the scenario; a refusal starts nothing and keeps the result shown.
     std::optional<ChanceOptions> options(HWND hDlg) {
-        Platform& p = platform();
-        unsigned long long paths = 0;
-        if (!parse_whole(p.GetDlgItemText(hDlg, CH_PATHS, NUMBER_CHARS), CHANCE_MIN_PATHS, CHANCE_MAX_PATHS, paths)) {
-            warn(hDlg,
-                 cfmt("Number of paths must be a whole number from %d to %d.", CHANCE_MIN_PATHS, CHANCE_MAX_PATHS),
-                 "Paths Error!");
-            return std::nullopt;
-        }
-        const std::string seed_text = p.GetDlgItemText(hDlg, CH_SEED, NUMBER_CHARS);
-        unsigned long long seed = 0;
-        if (!seed_text.empty() && !parse_whole(seed_text, 0, UINT32_MAX, seed)) {
-            warn(hDlg, cfmt("Seed must be empty or a whole number from 0 to %u.", UINT32_MAX), "Seed Error!");
-            return std::nullopt;
-        }
+        const std::optional<PathsAndSeed> fields = read_simulation_fields(hDlg, CH_PATHS, CH_SEED);
+        if (!fields) return std::nullopt;
         if (const auto why = chance_refusal(scenario)) {
             stop_message(hDlg, *why, CAPTION);
             return std::nullopt;
         }
         ChanceOptions o;
-        o.paths = static_cast<int>(paths);
-        o.seed = seed_text.empty() ? chance_seed_from_clock() : static_cast<uint32_t>(seed);
+        o.paths = fields->paths;
+        o.seed = fields->seed;
         o.run = window_run_options(RateSource::random);
         return o;
     }
