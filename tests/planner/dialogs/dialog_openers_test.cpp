@@ -31,7 +31,8 @@ std::vector<Opener> openers() {
             opener("moschedule", DoMoScheDlg),
             opener("refinance", DoRefDlg),
             opener("inflate", DoInfDlg),
-            opener("chance", DoChanceDlg)};
+            opener("chance", DoChanceDlg),
+            opener("compare", DoCompareDlg)};
 }
 
 class DialogOpeners : public test::CleanState {
