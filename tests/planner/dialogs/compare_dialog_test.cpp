@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -276,6 +277,21 @@ TEST_F(CompareDialog, GraphWritesTheCompareFileAndStartsThePlotterOnGraphSeven) 
     EXPECT_EQ(ws.programs_started[0].request.command_line, "quillgrf.exe 7 ");
     EXPECT_EQ(ws.programs_started[0].request.arguments, std::vector<std::string>{"7"});
     EXPECT_TRUE(ws.messages.empty());
+}
+
+// The bundled example and the two golden variants: Graph writes the golden compare file
+// that the plotter's export test draws (tests/golden/compare/three-plans.plotcompare).
+TEST_F(CompareDialog, GraphOfTheGoldenPlansWritesTheGoldenCompareFile) {
+    const fs::path golden = fs::path(std::getenv("QM_SOURCE_DIR")) / "tests/golden/compare";
+    for (const char* name : {"retire_later.ret", "spend_more.ret"}) fs::copy_file(golden / name, name);
+    open([&](HeadlessPlatform& p, HWND h) {
+        p.type_text(h, CP_PLAN_1 + 2, "spend_more.ret");
+        start(p, h, "retire_later.ret", "100", "11");
+        ASSERT_GE(ticks_until_done(p, h), 1);
+        EXPECT_TRUE(p.press(h, CP_GRAPH));
+        p.press(h, CP_OK);
+    });
+    EXPECT_EQ(read_file(COMPARE_FILE_NAME), read_file((golden / "three-plans.plotcompare").string()));
 }
 
 TEST_F(CompareDialog, SaveWritesTheTableAsCsvAndAsksBeforeReplacing) {
