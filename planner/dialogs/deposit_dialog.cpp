@@ -64,4 +64,9 @@ int16_t DoIncoDlg(HWND hWnd) {
     return dialog.run(income_template(), hWnd);
 }
 
+int16_t DoIncoDlg(HWND hWnd, int event) {
+    DepositDialog dialog;
+    return dialog.run(income_template(), hWnd, event);
+}
+
 }  // namespace qm

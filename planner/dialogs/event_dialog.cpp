@@ -50,20 +50,49 @@ HWND open_event_dialog() {
 
 int16_t EventDialog::run(const DialogTemplate& templ, HWND owner) {
     // The one place every adding command goes through: nothing is written past the table.
-    if (!is_up_ && planner.el_edit_flag == 0 && !can_add_event(scenario, owner)) return 0;
-    return open_modal_once(is_up_, hDlg_, templ, owner, [this](HWND h, unsigned m, std::intptr_t w, std::intptr_t l) {
-        return procedure(h, m, w, l);
-    });
+    if (!is_up_ && !can_add_event(scenario, owner)) return 0;
+    record_ = scenario.data[static_cast<std::size_t>(events_in_use(scenario))];
+    zero_record(record_);
+    event_.reset();
+    return open_modal(templ, owner);
+}
+
+int16_t EventDialog::run(const DialogTemplate& templ, HWND owner, int event) {
+    if (event < 0 || event >= events_in_use(scenario)) return 0;
+    record_ = scenario.data[static_cast<std::size_t>(event)];
+    event_ = event;
+    return open_modal(templ, owner);
+}
+
+namespace {
+const DATA* working_record = nullptr;  // of the event dialog that is open
+}  // namespace
+
+const DATA* open_event_record() { return working_record; }
+
+int16_t EventDialog::open_modal(const DialogTemplate& templ, HWND owner) {
+    taken_up_ = planner.scenarios_taken_up;
+    const DATA* const outer = working_record;
+    const int16_t code =
+        open_modal_once(is_up_, hDlg_, templ, owner, [this](HWND h, unsigned m, std::intptr_t w, std::intptr_t l) {
+            if (m == WM_INITDIALOG) working_record = &record_;
+            return procedure(h, m, w, l);
+        });
+    working_record = outer;
+    return code;
 }
 
 int EventDialog::procedure(HWND hDlg, unsigned message, std::intptr_t wParam, std::intptr_t lParam) {
     switch (message) {
-        case WM_INITDIALOG: open(hDlg); return 1;
+        case WM_INITDIALOG:
+            hDlg_ = hDlg;
+            show(hDlg);
+            return 1;
         case WM_COMMAND:
             if (wParam == buttons_.ok) {
                 ok(hDlg);
             } else if (wParam == buttons_.cancel || wParam == IDCANCEL) {
-                cancel(hDlg);
+                close(hDlg);
             } else if (wParam == buttons_.help) {
                 platform().WinHelp(hDlg, HELP_FILE, HELP_CONTEXT, buttons_.help_context);
             } else {
@@ -74,25 +103,17 @@ int EventDialog::procedure(HWND hDlg, unsigned message, std::intptr_t wParam, st
     }
 }
 
-DATA& EventDialog::record() { return scenario.data[at_]; }
-
-void EventDialog::open(HWND hDlg) {
-    hDlg_ = hDlg;
-    at_ = scenario.current_event;
-    if (planner.el_edit_flag == 0) zero_item(scenario, at_);
-    show(hDlg);
-    as_opened_ = record();
-}
-
 void EventDialog::ok(HWND hDlg) {
     if (!store(hDlg)) return;
-    record().type = type_;
-    ++scenario.current_event;
-    close(hDlg);
-}
-
-void EventDialog::cancel(HWND hDlg) {
-    record() = as_opened_;
+    record_.type = type_;
+    if (planner.scenarios_taken_up == taken_up_) {
+        if (event_) {
+            scenario.data[static_cast<std::size_t>(*event_)] = record_;
+        } else if (scenario.current_event < MAX_EVENTS) {
+            scenario.data[static_cast<std::size_t>(scenario.current_event)] = record_;
+            ++scenario.current_event;
+        }
+    }
     close(hDlg);
 }
 

@@ -46,7 +46,7 @@ private:
         fill_accs_list(hDlg, FUND_ACCOUNTS);
         planner.F_Edit_On = 0;
         DATA& d = record();
-        if (planner.el_edit_flag == 0) start_from_earlier_rates(d);
+        if (!edits_an_event()) start_from_earlier_rates(d);
         show_name(hDlg, FUND_DESCRIPTION, d);
         show_number(hDlg, FUND_START_AGE, "%-6.2f", d.start_age);
         show_number(hDlg, FUND_TAX_RATE, "%-6.2f", new_tax_rate(d));
@@ -127,6 +127,11 @@ const DialogTemplate& fundamentals_template() {
 int16_t DoFundDlg(HWND hWnd) {
     FundamentalsDialog dialog;
     return dialog.run(fundamentals_template(), hWnd);
+}
+
+int16_t DoFundDlg(HWND hWnd, int event) {
+    FundamentalsDialog dialog;
+    return dialog.run(fundamentals_template(), hWnd, event);
 }
 
 }  // namespace qm

@@ -95,4 +95,9 @@ int16_t DoLoanDlg(HWND hWnd) {
     return dialog.run(loan_template(), hWnd);
 }
 
+int16_t DoLoanDlg(HWND hWnd, int event) {
+    LoanDialog dialog;
+    return dialog.run(loan_template(), hWnd, event);
+}
+
 }  // namespace qm

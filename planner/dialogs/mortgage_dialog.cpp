@@ -22,7 +22,7 @@ private:
         Platform& p = platform();
         const DATA& d = record();
         // The analysis compares refinancing with a mortgage the scenario has.
-        p.EnableDlgItem(hDlg, MORT_ANALYSIS, planner.el_edit_flag == 1);
+        p.EnableDlgItem(hDlg, MORT_ANALYSIS, edits_an_event());
         show_mark(hDlg, MORT_REFINANCE, refinance_flag(d) == 1 ? 1 : 0);
         if (planner.from_calculator == 1) {
             planner.from_calculator = 0;
@@ -70,10 +70,10 @@ private:
         switch (id) {
             case MORT_CALCULATE: store(hDlg); return true;
             case MORT_SCHEDULE:
-                if (store(hDlg)) DoMoScheDlg(hDlg);
+                if (store(hDlg)) DoMoScheDlg(hDlg, record());
                 return true;
             case MORT_ANALYSIS:
-                if (planner.el_edit_flag == 1) DoRefDlg(hDlg);
+                if (edits_an_event()) DoRefDlg(hDlg, record());
                 return true;
             default: return false;
         }
@@ -111,13 +111,25 @@ const DialogTemplate& mortgage_template() {
     return templ;
 }
 
-int16_t DoMortDlg(HWND hWnd) {
-    MortgageDialog dialog;
-    const int16_t code = dialog.run(mortgage_template(), hWnd);
-    // The calculator's figures go with this one request: one that opened nothing (a full
-    // table, a dialog already up) must not hand them to a later opening.
+namespace {
+
+// The calculator's figures go with this one request: one that opened nothing (a full
+// table, a dialog already up) must not hand them to a later opening.
+int16_t without_calculator_figures(int16_t code) {
     planner.from_calculator = 0;
     return code;
+}
+
+}  // namespace
+
+int16_t DoMortDlg(HWND hWnd) {
+    MortgageDialog dialog;
+    return without_calculator_figures(dialog.run(mortgage_template(), hWnd));
+}
+
+int16_t DoMortDlg(HWND hWnd, int event) {
+    MortgageDialog dialog;
+    return without_calculator_figures(dialog.run(mortgage_template(), hWnd, event));
 }
 
 }  // namespace qm

@@ -84,9 +84,9 @@ void show_whole(HWND hDlg, int id, int16_t value) { platform().SetDlgItemText(hD
 int16_t mark(HWND hDlg, int id) { return platform().IsDlgButtonChecked(hDlg, id) ? 1 : 0; }
 
 // The mortgage being edited and the kept inputs; from the menu, the template's texts.
-void show(HWND hDlg) {
-    if (planner.el_edit_flag != 1) return;
-    const DATA& d = scenario.data[scenario.current_event];
+void show(HWND hDlg, const DATA* mortgage) {
+    if (!mortgage) return;
+    const DATA& d = *mortgage;
     show_number(hDlg, REF_START_AGE, "%-6.2f", d.start_age);
     show_number(hDlg, REF_AMOUNT, "%-12.2f", d.amount - d.down_payment);
     show_number(hDlg, REF_RATE, "%-6.2f", d.rate);
@@ -144,9 +144,9 @@ void ok(HWND hDlg) {
 // REFDLGPROC. DO ANALYSIS keeps the refinanced mortgage's inputs as it reads them and the
 // payment it computes; OK keeps the inputs as typed; Cancel, Escape and the close box keep
 // no more.
-int REFDLGPROC(HWND hDlg, unsigned message, std::intptr_t wParam, std::intptr_t) {
+int REFDLGPROC(HWND hDlg, unsigned message, std::intptr_t wParam, std::intptr_t, const DATA* mortgage) {
     switch (message) {
-        case WM_INITDIALOG: show(hDlg); return 1;
+        case WM_INITDIALOG: show(hDlg, mortgage); return 1;
         case WM_COMMAND:
             switch (wParam) {
                 case REF_OK: ok(hDlg); return 1;
@@ -206,8 +206,19 @@ const DialogTemplate& refinance_template() {
     return templ;
 }
 
-int16_t DoRefDlg(HWND hWnd) {
-    return static_cast<int16_t>(platform().DialogBox(refinance_template(), hWnd, REFDLGPROC));
+namespace {
+
+int16_t open_refinance(HWND hWnd, const DATA* mortgage) {
+    auto proc = [mortgage](HWND hDlg, unsigned message, std::intptr_t wParam, std::intptr_t lParam) {
+        return REFDLGPROC(hDlg, message, wParam, lParam, mortgage);
+    };
+    return static_cast<int16_t>(platform().DialogBox(refinance_template(), hWnd, proc));
 }
+
+}  // namespace
+
+int16_t DoRefDlg(HWND hWnd) { return open_refinance(hWnd, nullptr); }
+
+int16_t DoRefDlg(HWND hWnd, const DATA& mortgage) { return open_refinance(hWnd, &mortgage); }
 
 }  // namespace qm

@@ -70,4 +70,9 @@ int16_t DoTranDlg(HWND hWnd) {
     return dialog.run(transfer_template(), hWnd);
 }
 
+int16_t DoTranDlg(HWND hWnd, int event) {
+    TransferDialog dialog;
+    return dialog.run(transfer_template(), hWnd, event);
+}
+
 }  // namespace qm

@@ -67,4 +67,9 @@ int16_t DoWithDlg(HWND hWnd) {
     return dialog.run(withdrawal_template(), hWnd);
 }
 
+int16_t DoWithDlg(HWND hWnd, int event) {
+    WithdrawalDialog dialog;
+    return dialog.run(withdrawal_template(), hWnd, event);
+}
+
 }  // namespace qm

@@ -88,7 +88,10 @@ void init_all(Plan& plan) {
 
 void zero_item(Plan& plan, int16_t i) {
     if (i < 0 || i >= DATA_RECORDS) return;
-    DATA& d = plan.data[static_cast<std::size_t>(i)];
+    zero_record(plan.data[static_cast<std::size_t>(i)]);
+}
+
+void zero_record(DATA& d) {
     d.start_age = 0.0f;
     d.end_age = 0.0f;
     d.sell_age = 0.0f;

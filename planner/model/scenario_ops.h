@@ -17,6 +17,8 @@ void exchange_sort_events(Plan& plan, bool (*after)(const DATA&, const DATA&));
 // The plan of New: default initial values, no accounts, every event record cleared.
 void init_all(Plan& plan);
 void zero_item(Plan& plan, int16_t i);
+// The fields zero_item clears, of one record.
+void zero_record(DATA& d);
 // The fields a run works in (the amount grown so far, what is paid, whether the event is
 // done), as a run's start leaves them; init_items clears them for every event in use.
 void clear_run_fields(DATA& d);

@@ -46,10 +46,9 @@ struct PlannerState {
     int event_hDlg = 0;
     int16_t view_is_up = 0;
     int view_hDlg = 0;
-    int16_t el_edit_flag = 0;
     // Counts the scenarios taken up (init_all: New, Open, start): a dialog that outlives
     // New or Open sees it change and leaves the new scenario alone.
-    uint32_t scenarios_taken_up = 0;  // 1 while an event dialog edits an event of the scenario view, 0 when it adds one
+    uint32_t scenarios_taken_up = 0;
     int16_t schedule_is_up = 0;
     int schedule_hDlg = 0;
     int16_t accounts_is_up = 0;
@@ -76,10 +75,9 @@ struct PlannerState {
     int16_t tmp_fromid = 0;
     int16_t tmp_toid = 0;
 
-    // The accounts editor: whether Account Information edits an account (1) or adds one
-    // (0), the table index of the account being edited (also the Account Rate dialog's
-    // account), that account's type when the edit began, and the entry being worked on.
-    int16_t Edit_On = 0;
+    // The accounts editor: the table index of the account being edited (also the Account
+    // Rate dialog's account), that account's type when the edit began, and the entry
+    // being worked on.
     int16_t Selected_Item = 0;
     int16_t Selected_Type = 0;
     int16_t index = 0;

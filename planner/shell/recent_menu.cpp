@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "common/print/printer_settings.h"
+#include "planner/shell/recent_files.h"
 #include "common/winsys/platform.h"
 #include "planner/model/state.h"
 #include "planner/shell/main_menu.h"

@@ -30,7 +30,7 @@ ControlSpec button(int id, const char* text, ControlKind kind = ControlKind::But
 }
 
 // The dialog that edits an event of this kind, none for a kind this planner does not know.
-DialogOpener editor_of(int16_t type) {
+DialogEditor editor_of(int16_t type) {
     switch (type) {
         case EVENT_RATE_CHANGE: return DoFundDlg;
         case EVENT_DEPOSIT: return DoIncoDlg;
@@ -74,7 +74,6 @@ void remove_event(int i) {
 void delete_selected_event(HWND hDlg) {
     const int i = event_of_line(selected_line(hDlg));
     if (i >= 0) remove_event(i);
-    planner.el_edit_flag = 0;
     refill_view();
 }
 
@@ -147,36 +146,18 @@ int event_of_line(int p) {
 }
 
 void process_the_index(HWND hDlg, int16_t index) {
-    planner.el_edit_flag = 1;
-    const int16_t events = scenario.current_event;
-    // The count comes back only into the scenario it was taken from: New or Open while the
-    // dialog was up brought another one.
-    const uint32_t taken_up = planner.scenarios_taken_up;
-    auto restore_count = [&] {
-        if (planner.scenarios_taken_up == taken_up) scenario.current_event = events;
-    };
     const int line = index == -1 ? selected_line(hDlg) : -1;
     if (line == 0) {
         DoInitDlg(hDlg);
-        restore_count();
         refill_view();
-        planner.el_edit_flag = 0;
         return;
     }
     const int i = index == -1 ? event_of_line(line) : (index < events_in_use(scenario) ? index : -1);
-    const DialogOpener editor = i >= 0 ? editor_of(scenario.data[i].type) : nullptr;
-    if (!editor) {
-        planner.el_edit_flag = 0;
-        return;
-    }
-    // The dialog edits record current_event in place; the count comes back afterwards,
-    // which also takes back the increment of its OK.
-    scenario.current_event = static_cast<int16_t>(i);
-    editor(hDlg);
-    restore_count();
+    const DialogEditor editor = i >= 0 ? editor_of(scenario.data[i].type) : nullptr;
+    if (!editor) return;
+    editor(hDlg, i);
     refill_view();
     if (planner.view_is_up) platform().BringWindowToTop(planner.view_hDlg);
-    planner.el_edit_flag = 0;
 }
 
 int VIEWDLGPROC(HWND hDlg, unsigned message, std::intptr_t wParam, std::intptr_t lParam) {

@@ -65,20 +65,18 @@ struct LongestPath {
     int rows = 0;
 };
 
-void run_path(const Plan& plan, const RunOptions& options, uint32_t seed, int k, PathTable& table,
-              LongestPath& longest) {
+// Path k on a copy of the plan; options are its thread's, whose rates are random.
+void run_path(const Plan& plan, RunOptions& options, uint32_t seed, int k, PathTable& table, LongestPath& longest) {
     Plan path_plan = plan;
     RunState run;
     Rand15 generator(path_seed(seed, k));
     std::array<float, MAX_ROWS> ages;
     PathRecorder path(table.nets_of(k), ages);
     GivenStartAge no_start_age(std::nullopt);
-    RunOptions path_options = options;
-    path_options.rates = RateSource::random;
-    path_options.generator = &generator;
-    path_options.lines = &path;
-    path_options.start_age = &no_start_age;
-    run_projection(0, path_plan, run, path_options);
+    options.generator = &generator;
+    options.lines = &path;
+    options.start_age = &no_start_age;
+    run_projection(0, path_plan, run, options);
     table.rows[static_cast<std::size_t>(k)] = path.rows();
     table.failure_age[static_cast<std::size_t>(k)] = path.failure_age();
     if (path.rows() > longest.rows) {
@@ -112,13 +110,16 @@ ChanceResult simulate_chance(const Plan& plan, const ChanceOptions& options, std
     PathTable table(options.paths);
     const int threads = threads_for(options.threads, (options.paths + PATHS_PER_CHUNK - 1) / PATHS_PER_CHUNK);
     std::vector<LongestPath> longest(static_cast<std::size_t>(threads));
+    RunOptions path_options = options.run;
+    path_options.rates = RateSource::random;
+    std::vector<RunOptions> thread_options(static_cast<std::size_t>(threads), path_options);
     const bool complete = share_out(
-        options.paths, PATHS_PER_CHUNK, threads,
-        [](int) {},
+        options.paths, PATHS_PER_CHUNK, threads, [](int) {},
         [&](int thread, int first, int last) {
             for (int k = first; k < last; ++k) {
                 if (cancelled(cancel)) return false;
-                run_path(plan, options.run, options.seed, k, table, longest[static_cast<std::size_t>(thread)]);
+                const auto t = static_cast<std::size_t>(thread);
+                run_path(plan, thread_options[t], options.seed, k, table, longest[t]);
             }
             if (paths_done) paths_done->fetch_add(last - first, std::memory_order_relaxed);
             return true;

@@ -32,7 +32,6 @@ TEST(ProgramState, OneResetClearsEveryValueThePlannerKeeps) {
     scenario.initial_values.age_now = 55;
     planner.szFName = "plan.ret";
     planner.view_is_up = 1;
-    planner.el_edit_flag = 1;
     planner.init_is_up = 1;
     planner.init_hDlg = 7;
     for (int16_t* is_up : {&planner.with_is_up, &planner.dep_is_up, &planner.tran_is_up, &planner.loan_is_up,
@@ -45,7 +44,6 @@ TEST(ProgramState, OneResetClearsEveryValueThePlannerKeeps) {
     planner.tmp_fromid = 2;
     planner.tmp_toid = 3;
     planner.updown = 1;
-    planner.Edit_On = 1;
     planner.Selected_Item = 3;
     planner.Selected_Type = 4;
     planner.index = 5;
@@ -65,7 +63,6 @@ TEST(ProgramState, OneResetClearsEveryValueThePlannerKeeps) {
     EXPECT_EQ(scenario.initial_values.age_now, start_age);
     EXPECT_EQ(planner.szFName, "");
     EXPECT_EQ(planner.view_is_up, 0);
-    EXPECT_EQ(planner.el_edit_flag, 0);
     EXPECT_EQ(planner.init_is_up, 0);
     EXPECT_EQ(planner.init_hDlg, 0);
     for (int16_t is_up : {planner.with_is_up, planner.dep_is_up, planner.tran_is_up, planner.loan_is_up,
@@ -78,7 +75,6 @@ TEST(ProgramState, OneResetClearsEveryValueThePlannerKeeps) {
     EXPECT_EQ(planner.tmp_fromid, 0);
     EXPECT_EQ(planner.tmp_toid, 0);
     EXPECT_EQ(planner.updown, 0);
-    EXPECT_EQ(planner.Edit_On, 0);
     EXPECT_EQ(planner.Selected_Item, 0);
     EXPECT_EQ(planner.Selected_Type, 0);
     EXPECT_EQ(planner.index, 0);

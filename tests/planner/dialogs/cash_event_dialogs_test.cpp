@@ -37,20 +37,20 @@ protected:
     HeadlessPlatform ws;
 
     // Opens the dialog from the main window (no owner); the user acts in it.
+    std::optional<int> edited;  // the event the next open() edits, as the scenario view does; none: it adds one
     int16_t open(const CashEventDialog& d, User user) {
         ws.on_dialog(d.templ, std::move(user));
-        return d.opener(0);
+        return edited ? d.editor(0, *edited) : d.opener(0);
     }
     // Two events, and the dialog editing the first as the scenario view has it edited.
-    static void edit_first_of_two() {
+    void edit_first_of_two() {
         DATA& first = test::add_event(EVENT_DEPOSIT, "Gift", 45, 55);
         first.amount = 500;
         first.sell_age = 2;
         first.inflate_flag = 1;
         first.taxes = 7;
         test::add_event(EVENT_WITHDRAWAL, "Later", 60, 70).taxes = 250;
-        planner.el_edit_flag = 1;
-        scenario.current_event = 0;
+        edited = 0;
     }
     bool only_message(const std::string& text, const std::string& caption, HWND owner) const {
         return ws.messages.size() == 1 && ws.messages[0].text == text && ws.messages[0].caption == caption &&
@@ -159,7 +159,7 @@ TEST_F(CashEventDialogs, OkChecksInItsOrderStoringEachFieldAsItPasses) {
                 {d.start_age, "0"}, {d.end_age, "121"}, {d.amount, "0"}, {d.apply_rate, "-21"}};
             type_valid(p, dlg, d);
             for (const auto& [id, text] : wrong) p.type_text(dlg, id, text);
-            const DATA& r = scenario.data[0];
+            const DATA& r = *open_event_record();
             const char* const captions[] = {"START AGE ERROR", "END AGE ERROR", "AMOUNT ERROR", "APPLY RATE ERROR"};
             const std::pair<int, const char*> right[] = {
                 {d.start_age, "40"}, {d.end_age, "50"}, {d.amount, "1000"}, {d.apply_rate, "3"}};
@@ -209,7 +209,7 @@ TEST_F(CashEventDialogs, PlainCheckBoxesInvertTheRecordsFlagAtOnceAndShowIt) {
         reset_program_state();
         edit_first_of_two();
         open(d, [&](HeadlessPlatform& p, HWND dlg) {
-            const DATA& r = scenario.data[0];
+            const DATA& r = *open_event_record();
             for (const test::PlainCheckBox& box : d.check_boxes) {
                 SCOPED_TRACE(box.text);
                 const int16_t was = r.*box.flag;
@@ -226,7 +226,8 @@ TEST_F(CashEventDialogs, PlainCheckBoxesInvertTheRecordsFlagAtOnceAndShowIt) {
 }
 
 // The user pressed Cancel: nothing typed reaches the scenario, also not what a refused OK
-// had stored already, nor a check box's change; a new event does not join.
+// had stored already in the dialog's copy, nor a check box's change; a new event does not
+// join, and the plan is as it was, byte for byte.
 TEST_F(CashEventDialogs, EveryWayOfCancellingPutsTheRecordBackAsItOpened) {
     struct Way {
         const char* name;
@@ -244,33 +245,30 @@ TEST_F(CashEventDialogs, EveryWayOfCancellingPutsTheRecordBackAsItOpened) {
                 reset_program_state();
                 edit_first_of_two();
                 if (!editing) {
-                    planner.el_edit_flag = 0;
+                    edited.reset();
                     scenario.current_event = 1;  // the withdrawal "Later" is beyond the events
                 }
-                const std::size_t at = editing ? 0 : 1;
+                const int16_t events = scenario.current_event;
                 const auto events_before = scenario.data;
-                std::vector<uint8_t> as_opened;
                 const int16_t code = open(d, [&](HeadlessPlatform& p, HWND dlg) {
-                    as_opened = record_bytes(scenario.data[at]);
+                    const DATA& copy = *open_event_record();
+                    if (!editing) {
+                        EXPECT_EQ(copy.type, 0) << "a cleared record";
+                        EXPECT_EQ(copy.taxes, events_before[1].taxes) << "what zero_item leaves";
+                    }
                     type_valid(p, dlg, d);
                     p.type_text(dlg, d.amount, "0.5");
                     ASSERT_TRUE(p.press(dlg, d.ok));
                     ASSERT_FALSE(p.ended(dlg));
-                    ASSERT_EQ(event_name(scenario.data[at]), "Trip") << "stored before the refusal";
+                    ASSERT_EQ(event_name(copy), "Trip") << "stored before the refusal";
                     for (const test::PlainCheckBox& box : d.check_boxes) p.press(dlg, box.id);
                     ASSERT_TRUE(way.leave(p, dlg, d));
                     EXPECT_TRUE(p.ended(dlg));
                 });
                 EXPECT_EQ(code, 1);
-                EXPECT_EQ(scenario.current_event, editing ? 0 : 1);
-                EXPECT_EQ(record_bytes(scenario.data[at]), as_opened);
-                if (editing) {
-                    EXPECT_EQ(record_bytes(scenario.data[0]), record_bytes(events_before[0]));
-                } else {
-                    EXPECT_EQ(scenario.data[1].type, 0) << "cleared at the opening, and so it stays";
-                    EXPECT_EQ(scenario.data[1].taxes, events_before[1].taxes);
-                }
-                EXPECT_EQ(record_bytes(scenario.data[editing ? 1 : 0]), record_bytes(events_before[editing ? 1 : 0]));
+                EXPECT_EQ(scenario.current_event, events);
+                for (int i : {0, 1}) EXPECT_EQ(record_bytes(scenario.data[i]), record_bytes(events_before[i])) << i;
+                EXPECT_EQ(open_event_record(), nullptr);
                 EXPECT_EQ(planner.*d.is_up, 0);
             }
         }
@@ -290,6 +288,7 @@ TEST_F(CashEventDialogs, TheDescriptionTakesAtMost49Characters) {
             EXPECT_EQ(event_name(scenario.data[0]), long_name.substr(0, 49));
         });
         reset_program_state();
+        edited.reset();
         open(d, [&](HeadlessPlatform& p, HWND dlg) {
             type_valid(p, dlg, d);
             p.type_text(dlg, d.name, std::string(60, 'y'));
@@ -318,12 +317,11 @@ protected:
         return v;
     }
     // An event of the dialog's kind whose combos all hold the given id, being edited.
-    static DATA& edited_event(const CashEventDialog& d, int16_t id) {
+    DATA& edited_event(const CashEventDialog& d, int16_t id) {
         DATA& e = test::add_event(d.type, "Moved", 40, 50);
         e.amount = 100;
         for (const test::AccountCombo& c : d.combos) e.*c.stored = id;
-        planner.el_edit_flag = 1;
-        scenario.current_event = 0;
+        edited = static_cast<int>(&e - scenario.data.data());
         return e;
     }
 };
@@ -346,7 +344,7 @@ TEST_F(AccountCombos, ListTheAccountsByNameAndSelectTheStoredOne) {
             p.press(dlg, d->cancel);
         });
         scenario.current_event = 0;
-        planner.el_edit_flag = 0;
+        edited.reset();
     }
 }
 
@@ -436,8 +434,7 @@ TEST_F(CashEventDialogs, TheNinetyFirstEventIsRefusedBeforeAnyDialogOpens) {
         EXPECT_EQ(scenario.current_event, MAX_EVENTS);
         EXPECT_EQ(record_bytes(scenario.data[MAX_EVENTS]), spare);
 
-        planner.el_edit_flag = 1;
-        scenario.current_event = 5;
+        edited = 5;
         open(d, [&](HeadlessPlatform& p, HWND dlg) {
             type_valid(p, dlg, d);
             p.press(dlg, d.ok);

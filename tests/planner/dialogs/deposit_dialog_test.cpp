@@ -26,8 +26,6 @@ TEST_F(DepositDialog, ShowsItsRecordAndOkStoresEveryFieldAndTheChosenAccount) {
     d.sell_age = 2.5f;
     d.once = 1;
     d.to = 0;
-    planner.el_edit_flag = 1;
-    scenario.current_event = 0;
     ws.on_dialog("income", [&](HeadlessPlatform& p, HWND dlg) {
         EXPECT_EQ(p.title(dlg), "Deposit");
         EXPECT_EQ(p.text(dlg, INCO_NAME), "Salary");
@@ -48,7 +46,7 @@ TEST_F(DepositDialog, ShowsItsRecordAndOkStoresEveryFieldAndTheChosenAccount) {
         p.select_row(dlg, INCO_ACCOUNT, 0);
         p.press(dlg, INCO_OK);
     });
-    EXPECT_EQ(DoIncoDlg(0), 1);
+    EXPECT_EQ(DoIncoDlg(0, 0), 1);
     EXPECT_EQ(event_name(d), "Pension");
     EXPECT_EQ(d.start_age, 65.0f);
     EXPECT_EQ(d.end_age, 0.0f);

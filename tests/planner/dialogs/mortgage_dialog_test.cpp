@@ -23,7 +23,7 @@ const Typed VALID = {{MORT_NAME, "House"},     {MORT_START_AGE, "35"},       {MO
 
 class MortgageDialog : public LoanDialogs {
 protected:
-    MortgageDialog() : LoanDialogs({DoMortDlg, "mortgage", MORT_OK, MORT_CANCEL, MORT_HELP, HELP_MORTGAGE}) {}
+    MortgageDialog() : LoanDialogs({DoMortDlg, DoMortDlg, "mortgage", MORT_OK, MORT_CANCEL, MORT_HELP, HELP_MORTGAGE}) {}
 
     static DATA& a_mortgage() {
         DATA& d = add_event(EVENT_MORTGAGE, "Flat", 30, 60);
@@ -272,14 +272,14 @@ TEST_F(MortgageDialog, TheRefinanceMarkReachesTheRecordAtTheNextOkCalculateOrSch
         edit(0, [&](HeadlessPlatform& p, HWND h) {
             p.press(h, MORT_REFINANCE);
             EXPECT_EQ(p.checked(h, MORT_REFINANCE), 1);
-            EXPECT_EQ(refinance_flag(scenario.data[0]), 0) << "not at the click";
+            EXPECT_EQ(refinance_flag(working()), 0) << "not at the click";
             p.press(h, button);
-            EXPECT_EQ(refinance_flag(scenario.data[0]), 1);
+            EXPECT_EQ(refinance_flag(working()), 1);
             EXPECT_EQ(p.ended(h), button == MORT_OK);
             if (button == MORT_OK) return;
             p.press(h, MORT_REFINANCE);
             p.press(h, button);
-            EXPECT_EQ(refinance_flag(scenario.data[0]), 0) << "cleared the same way";
+            EXPECT_EQ(refinance_flag(working()), 0) << "cleared the same way";
             p.press(h, MORT_OK);
         });
         EXPECT_TRUE(ws.messages.empty());
@@ -305,8 +305,8 @@ TEST_F(MortgageDialog, CalculateAndScheduleStoreAndKeepTheDialogOpen) {
             EXPECT_FALSE(p.ended(h));
             EXPECT_EQ(ws.messages.size(), 1u);
             EXPECT_EQ(shown(MORT_PAYMENT), "733.7647   ");
-            EXPECT_EQ(scenario.data[0].monthly_payment, 733.764709f);
-            EXPECT_EQ(scenario.data[0].type, 0) << "not an event yet";
+            EXPECT_EQ(working().monthly_payment, 733.764709f);
+            EXPECT_EQ(working().type, 0) << "not an event yet";
             p.press(h, MORT_OK);
         });
         EXPECT_EQ(scenario.current_event, 1);
@@ -342,7 +342,7 @@ TEST_F(MortgageDialog, CancelAfterCalculateScheduleOrARefusedOkLeavesTheScenario
                     p.press(h, MORT_REFINANCE);
                     p.press(h, b.button);
                     ASSERT_FALSE(p.ended(h));
-                    ASSERT_NE(bytes(at), before) << "something was stored";
+                    ASSERT_NE(working_bytes(), before) << "something was stored";
                     close_by(p, h, way);
                     EXPECT_TRUE(p.ended(h));
                 };

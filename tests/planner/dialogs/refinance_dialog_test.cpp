@@ -53,16 +53,12 @@ protected:
 
     // From the mortgage dialog editing event 0, as the scenario view opens it.
     void from_mortgage(const User& user) {
-        planner.el_edit_flag = 1;
-        scenario.current_event = 0;
         ws.on_dialog("mortgage", [](HeadlessPlatform& p, HWND h) {
             EXPECT_TRUE(p.press(h, MORT_ANALYSIS));
             p.press(h, MORT_CANCEL);
         });
         script(user);
-        DoMortDlg(0);
-        scenario.current_event = 1;
-        planner.el_edit_flag = 0;
+        DoMortDlg(0, 0);
     }
 
     // 120000 less 20000 down at 8 per cent over 30 years from 30.

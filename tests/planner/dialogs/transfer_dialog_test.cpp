@@ -27,8 +27,6 @@ TEST_F(TransferDialog, ShowsItsRecordAndOkStoresEveryFieldAndBothAccounts) {
     t.inflate_flag = 1;
     t.from = static_cast<int16_t>(savings);
     t.to = static_cast<int16_t>(ira);
-    planner.el_edit_flag = 1;
-    scenario.current_event = 0;
     ws.on_dialog("transfer", [&](HeadlessPlatform& p, HWND dlg) {
         EXPECT_EQ(p.title(dlg), "Transfer");
         EXPECT_EQ(p.text(dlg, TRAN_NAME), "Rollover");
@@ -48,7 +46,7 @@ TEST_F(TransferDialog, ShowsItsRecordAndOkStoresEveryFieldAndBothAccounts) {
         p.select_row(dlg, TRAN_FROM, 0);
         p.press(dlg, TRAN_OK);
     });
-    EXPECT_EQ(DoTranDlg(0), 1);
+    EXPECT_EQ(DoTranDlg(0, 0), 1);
     EXPECT_EQ(event_name(t), "Back again");
     EXPECT_EQ(t.start_age, 55.0f);
     EXPECT_EQ(t.end_age, 0.0f);

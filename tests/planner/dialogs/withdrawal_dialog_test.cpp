@@ -24,6 +24,11 @@ protected:
         ws.on_dialog("withdrawal", std::move(user));
         return DoWithDlg(0);
     }
+    // Opens it on event i, as the scenario view's EDIT does.
+    int16_t edit(int i, std::function<void(HeadlessPlatform&, HWND)> user) {
+        ws.on_dialog("withdrawal", std::move(user));
+        return DoWithDlg(0, i);
+    }
 };
 
 // The record beyond the events held a mortgage once: clearing it for the new withdrawal
@@ -53,9 +58,7 @@ TEST_F(WithdrawalDialog, AnEditedWithdrawalShowsItsRecordAndOkStoresEveryField) 
     w.from = 1;
     w.taxes = 12000;
     w.inflate_flag = 1;
-    planner.el_edit_flag = 1;
-    scenario.current_event = 0;
-    open([](HeadlessPlatform& p, HWND dlg) {
+    edit(0, [](HeadlessPlatform& p, HWND dlg) {
         EXPECT_EQ(p.text(dlg, WITH_NAME), "Living");
         EXPECT_EQ(p.text(dlg, WITH_START_AGE), "62.50 ");
         EXPECT_EQ(p.text(dlg, WITH_END_AGE), "90.00 ");
@@ -83,7 +86,7 @@ TEST_F(WithdrawalDialog, AnEditedWithdrawalShowsItsRecordAndOkStoresEveryField) 
     EXPECT_EQ(w.from, 0);
     EXPECT_EQ(w.taxes, 0.0f) << "the minimum is a number without bounds; text that is no number is 0";
     EXPECT_EQ(w.type, EVENT_WITHDRAWAL);
-    EXPECT_EQ(scenario.current_event, 1) << "OK counts the edited event in; the view takes the count back";
+    EXPECT_EQ(scenario.current_event, 1) << "an edit hands the event back in its place";
 }
 
 // The minimum smart withdrawal is read from a buffer of 10 characters.

@@ -12,6 +12,7 @@
 #include "common/base/cfmt.h"
 #include "common/winsys/headless_platform.h"
 #include "planner/dialogs/dialog_openers.h"
+#include "planner/dialogs/event_dialog.h"
 #include "planner/dialogs/fundamentals.h"
 #include "planner/dialogs/withdrawal_dialog.h"
 #include "planner/engine/run_startup.h"
@@ -68,16 +69,17 @@ protected:
     int opened(const std::string& templ) const {
         return static_cast<int>(std::count(ws.dialogs_opened.begin(), ws.dialogs_opened.end(), templ));
     }
-    // What an event dialog opened from the view finds: the record it edits, whether it
-    // edits, and its owner. A dialog not built yet opens nothing and leaves it empty.
+    // What a dialog opened from the view finds: the plan's event count, the name its
+    // field name_id shows (that of the record it edits) and its owner. A dialog not built
+    // yet opens nothing and leaves it empty.
     struct Seen {
         int16_t current_event = -1;
-        int16_t el_edit_flag = -1;
+        std::string name;
         HWND owner = -1;
     };
-    void watch_dialog(const std::string& templ, Seen& seen) {
-        ws.on_dialog(templ, [&seen](HeadlessPlatform& p, HWND dlg) {
-            seen = {scenario.current_event, planner.el_edit_flag, p.window(dlg)->owner};
+    void watch_dialog(const std::string& templ, Seen& seen, int name_id = -1) {
+        ws.on_dialog(templ, [&seen, name_id](HeadlessPlatform& p, HWND dlg) {
+            seen = {scenario.current_event, name_id >= 0 ? p.text(dlg, name_id) : "", p.window(dlg)->owner};
         });
     }
 };
@@ -175,7 +177,6 @@ TEST_F(ScenarioView, WithoutEventsTheListIsEmptyAndEditAndDeleteDoNothing) {
     EXPECT_TRUE(ws.press(view, VIEW_DELETE));
     EXPECT_TRUE(same_events(before, scenario));
     EXPECT_EQ(ws.dialogs_opened.size(), dialogs_before);
-    EXPECT_EQ(planner.el_edit_flag, 0);
     EXPECT_TRUE(rows(view).empty());
     EXPECT_TRUE(ws.IsWindow(view));
 }
@@ -199,8 +200,8 @@ TEST_F(ScenarioView, TheInitialRatesLineDeletesNothingAndOpensTheInitialValues) 
     ASSERT_TRUE(ws.double_click_row(view, VIEW_LIST, INITIAL_RATES_LINE));
     EXPECT_EQ(opened("initial"), 1);
     EXPECT_EQ(seen.owner, view);
+    EXPECT_EQ(seen.current_event, 3);
     EXPECT_EQ(scenario.current_event, 3);
-    EXPECT_EQ(planner.el_edit_flag, 0);
     EXPECT_EQ(rows(view), lines);
 }
 
@@ -272,7 +273,7 @@ TEST_F(ScenarioView, EditingTheAdjustLineOfAWithdrawalOpensThatWithdrawal) {
     const HWND view = open();
     const Rows lines = rows(view);
     Seen seen;
-    watch_dialog("withdrawal", seen);
+    watch_dialog("withdrawal", seen, WITH_NAME);
     ws.BringWindowToTop(ws.make_dialog({}));
     for (int press_edit : {0, 1}) {
         SCOPED_TRACE(press_edit);
@@ -282,13 +283,12 @@ TEST_F(ScenarioView, EditingTheAdjustLineOfAWithdrawalOpensThatWithdrawal) {
         } else {
             ASSERT_TRUE(ws.double_click_row(view, VIEW_LIST, WITHDRAWAL_ADJUST_LINE));
         }
-        // The withdrawal dialog edits record WITHDRAWAL.
-        EXPECT_EQ(seen.current_event, WITHDRAWAL);
-        EXPECT_EQ(seen.el_edit_flag, 1);
+        // The withdrawal dialog edits a copy of record WITHDRAWAL; the count stays.
+        EXPECT_EQ(seen.name, event_name(scenario.data[WITHDRAWAL]));
+        EXPECT_EQ(seen.current_event, 3);
         EXPECT_EQ(seen.owner, view);
-        watch_dialog("withdrawal", seen);
-        EXPECT_EQ(scenario.current_event, 3) << "the count comes back";
-        EXPECT_EQ(planner.el_edit_flag, 0);
+        watch_dialog("withdrawal", seen, WITH_NAME);
+        EXPECT_EQ(scenario.current_event, 3);
         EXPECT_EQ(rows(view), lines);
         EXPECT_EQ(ws.windows().front(), view) << "the view comes to the top";
     }
@@ -298,20 +298,21 @@ TEST_F(ScenarioView, EditingTheAdjustLineOfAWithdrawalOpensThatWithdrawal) {
     EXPECT_EQ(ws.dialogs_opened.size(), dialogs_before);
 }
 
-// The withdrawal dialog edits the event in place, as record current_event while it is
-// open; the other events and the count stay as they were, and the view shows the change.
+// The withdrawal dialog edits a copy of the event, which OK puts back in its place; the
+// other events and the count stay as they were, and the view shows the change.
 TEST_F(ScenarioView, EditingAWithdrawalChangesThatEventOnly) {
     const HWND view = open();
     const Rows lines = rows(view);
     const Plan before = scenario;
-    int16_t edited = -1;
+    bool a_copy = false;
     ws.on_dialog("withdrawal", [&](HeadlessPlatform& p, HWND dlg) {
-        edited = scenario.current_event;
+        a_copy = open_event_record() != &scenario.data[WITHDRAWAL] &&
+                 std::memcmp(open_event_record(), &scenario.data[WITHDRAWAL], sizeof(DATA)) == 0;
         p.type_text(dlg, WITH_AMOUNT, "12345");
         p.press(dlg, WITH_OK);
     });
     ASSERT_TRUE(ws.double_click_row(view, VIEW_LIST, WITHDRAWAL_ADJUST_LINE));
-    EXPECT_EQ(edited, WITHDRAWAL);
+    EXPECT_TRUE(a_copy);
     EXPECT_EQ(scenario.current_event, 3);
     EXPECT_EQ(scenario.data[WITHDRAWAL].amount, 12345.0f);
     DATA expected = before.data[WITHDRAWAL];
@@ -323,26 +324,29 @@ TEST_F(ScenarioView, EditingAWithdrawalChangesThatEventOnly) {
     for (int line : {GIFT_LINE, RATE_CHANGE_LINE}) EXPECT_EQ(rows(view)[line], lines[line]);
 }
 
-// New (or Open) while an event of the view is edited: the old event count must not come
+// New (or Open) while an event of the view is edited: the edited record must not come
 // back into the new scenario.
-TEST_F(ScenarioView, AnEditThatOutlivesNewLeavesTheNewScenariosEventCount) {
+TEST_F(ScenarioView, AnEditThatOutlivesNewLeavesTheNewScenarioAlone) {
     const HWND view = open();
-    ws.on_dialog("withdrawal", [](HeadlessPlatform&, HWND) {
+    ws.on_dialog("withdrawal", [](HeadlessPlatform& p, HWND dlg) {
         scenario.current_event = 0;  // what New does
         init_all();
+        const Plan fresh = scenario;
+        p.press(dlg, WITH_OK);
+        EXPECT_TRUE(p.ended(dlg));
+        EXPECT_EQ(std::memcmp(&scenario.data[WITHDRAWAL], &fresh.data[WITHDRAWAL], sizeof(DATA)), 0);
     });
     ASSERT_TRUE(ws.double_click_row(view, VIEW_LIST, WITHDRAWAL_LINE));
     EXPECT_EQ(scenario.current_event, 0);
-    EXPECT_EQ(planner.el_edit_flag, 0);
 }
 
 TEST_F(ScenarioView, WhileAnEventIsEditedAddingAnotherOpensNothing) {
     const HWND view = open();
     const Plan before = scenario;
-    ws.on_dialog("withdrawal", [&](HeadlessPlatform& p, HWND) {
+    ws.on_dialog("withdrawal", [&](HeadlessPlatform& p, HWND dlg) {
         open_then_refresh_view(DoIncoDlg, 0);  // the menu's Add Event, Deposit
         EXPECT_EQ(opened("income"), 0);
-        EXPECT_EQ(p.windows().front(), view);
+        EXPECT_EQ(p.windows().front(), dlg) << "the edit comes to the front";
     });
     ASSERT_TRUE(ws.double_click_row(view, VIEW_LIST, WITHDRAWAL_LINE));
     EXPECT_TRUE(same_events(scenario, before));
@@ -388,7 +392,6 @@ TEST_F(ScenarioView, DeletingAnEventMovesTheLaterOnesDownAndClearsTheFreedRecord
     test::add_event(EVENT_WITHDRAWAL, "Living costs", 61, 69).amount = 30000;
     refill_view();
     ASSERT_EQ(rows(view).size(), 2u);
-    planner.el_edit_flag = 1;
     ASSERT_TRUE(ws.select_row(view, VIEW_LIST, 1));
     ASSERT_TRUE(ws.press(view, VIEW_DELETE));
     EXPECT_TRUE(rows(view).empty());
@@ -397,7 +400,6 @@ TEST_F(ScenarioView, DeletingAnEventMovesTheLaterOnesDownAndClearsTheFreedRecord
     EXPECT_EQ(scenario.data[0].amount, 0.0f);
     EXPECT_EQ(scenario.data[0].start_age, 0.0f);
     EXPECT_EQ(event_name(scenario.data[0]), "");
-    EXPECT_EQ(planner.el_edit_flag, 0);
 }
 
 TEST_F(ScenarioView, ASecondRequestSortsTheEventsAndBringsTheOpenViewToTheTop) {

@@ -103,9 +103,7 @@ TEST_F(CashEventDialogsQt, AccountCombosShowTheAccountLinesInTheFixedPitchFont) 
         add_account("IRA", ACC_RETIREMENT, 9000, 7);
         DATA& e = add_event(d.type, "Moved", 40, 50);
         for (const AccountCombo& c : d.combos) e.*c.stored = static_cast<int16_t>(last_account().id);
-        planner.el_edit_flag = 1;
-        scenario.current_event = 0;
-        with_user([&] { return d.opener(0); },
+        with_user([&] { return d.editor(0, 0); },
                   [&](HWND h, QWidget* w) {
                       for (const AccountCombo& c : d.combos) {
                           auto* combo = qobject_cast<QComboBox*>(ws.control_widget(h, c.id));
