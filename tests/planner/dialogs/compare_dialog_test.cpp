@@ -138,6 +138,9 @@ TEST_F(CompareDialog, OpensOnTheOpenPlanWithTheOtherFieldsEmptyAndNoTable) {
 // recent files and the working directory stay as they were.
 TEST_F(CompareDialog, CompareListsTheRunsAtOnceThenTheChancesOfTheSimulations) {
     const std::vector<uint8_t> before = record_bytes(scenario.initial_values);
+    // The settings file that keeps the recent scenarios (tests keep theirs in the build tree).
+    const fs::path settings = fs::path(std::getenv("XDG_CONFIG_HOME")) / "quillmoor/quillmoor.ini";
+    const std::string settings_before = read_file(settings.string());
     open([&](HeadlessPlatform& p, HWND h) {
         start(p, h, "later.ret", "100", "11");
         EXPECT_EQ(p.rows(h, CP_TABLE), lines_of(compare_text(expected(100, 11, false))));
@@ -154,6 +157,7 @@ TEST_F(CompareDialog, CompareListsTheRunsAtOnceThenTheChancesOfTheSimulations) {
     EXPECT_EQ(record_bytes(scenario.initial_values), before);
     EXPECT_EQ(planner.szFName, "retirement.ret");
     EXPECT_EQ(planner.recent_files, std::vector<std::string>{"retirement.ret"});
+    EXPECT_EQ(read_file(settings.string()), settings_before);
     EXPECT_TRUE(ws.messages.empty());
     EXPECT_EQ(files_here(), (std::vector<std::string>{"later.ret", "retirement.ret"})) << "no finance.dat, nothing";
 }
