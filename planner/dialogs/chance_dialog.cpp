@@ -10,14 +10,13 @@
 #include "common/base/clock.h"
 #include "common/base/text.h"
 #include "planner/dialogs/background_work.h"
-#include "planner/dialogs/csv_save.h"
 #include "planner/dialogs/dialog_openers.h"
+#include "planner/dialogs/table_outputs.h"
 #include "planner/dialogs/simulation_fields.h"
 #include "planner/engine/run_state.h"
 #include "planner/model/scenario_files.h"
 #include "planner/model/state.h"
 #include "planner/services/help_topics.h"
-#include "planner/services/plotter_start.h"
 #include "planner/simulation/chance.h"
 #include "plotdata/plot_reader.h"
 #include "plotdata/range_file.h"
@@ -30,19 +29,6 @@ namespace {
 
 constexpr int RANGE_GRAPH_TYPE = 6;  // the plotter's "Net worth range"
 constexpr const char* CAPTION = "Chance of Success";
-
-// The lines of a text, without their newlines.
-std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t from = 0;
-    while (from < text.size()) {
-        const std::size_t end = text.find('\n', from);
-        lines.push_back(text.substr(from, end - from));
-        if (end == std::string::npos) break;
-        from = end + 1;
-    }
-    return lines;
-}
 
 // The table's column labels: the first line of any table.
 std::vector<std::string> table_header() { return {lines_of(chance_table(ChanceResult{})).front()}; }
@@ -171,13 +157,10 @@ private:
     // The plotter reads the range file beside its plot data file in the working directory.
     void graph(HWND hDlg) {
         if (!result_) return;
-        const std::string path = range_file_beside(PLOT_FILE_NAME);
-        std::string why;
-        if (!write_range_file(path, range_of(*result_), &why)) {
-            stop_message(hDlg, "Cannot write " + path + ": " + why, "FILE ERROR");
-            return;
-        }
-        start_plotter(hDlg, cfmt("quillgrf.exe %d ", RANGE_GRAPH_TYPE), SW_SHOWNORMAL);
+        graph_from_file(hDlg, range_file_beside(PLOT_FILE_NAME), RANGE_GRAPH_TYPE,
+                        [&](const std::string& path, std::string* why) {
+                            return write_range_file(path, range_of(*result_), why);
+                        });
     }
 
     void save(HWND hDlg) {

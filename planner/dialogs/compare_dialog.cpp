@@ -10,15 +10,14 @@
 #include "common/base/cfmt.h"
 #include "common/base/clock.h"
 #include "planner/dialogs/background_work.h"
-#include "planner/dialogs/csv_save.h"
 #include "planner/dialogs/dialog_openers.h"
+#include "planner/dialogs/table_outputs.h"
 #include "planner/dialogs/simulation_fields.h"
 #include "planner/model/scenario_files.h"
 #include "planner/services/dir_listing.h"
 #include "planner/services/file_dialogs.h"
 #include "planner/services/help_topics.h"
 #include "planner/services/open_plan.h"
-#include "planner/services/plotter_start.h"
 #include "planner/simulation/compare.h"
 #include "plotdata/compare_file.h"
 #include "plotdata/plot_reader.h"
@@ -31,17 +30,6 @@ constexpr int PATH_CHARS = 260;
 constexpr int AGES_CHARS = 200;
 constexpr int COMPARE_GRAPH_TYPE = 7;  // the plotter's "Net worth of each plan"
 constexpr const char* CAPTION = "Compare Scenarios";
-
-// The lines of a text, without their newlines.
-std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> lines;
-    for (std::size_t from = 0, end; from < text.size(); from = end + 1) {
-        end = text.find('\n', from);
-        if (end == std::string::npos) end = text.size();
-        lines.push_back(text.substr(from, end - from));
-    }
-    return lines;
-}
 
 class CompareDialog {
 public:
@@ -200,13 +188,10 @@ private:
     // The plotter reads the compare file beside its plot data file in the working directory.
     void graph(HWND hDlg) {
         if (!table_) return;
-        const std::string path = compare_file_beside(PLOT_FILE_NAME);
-        std::string why;
-        if (!write_compare_file(path, compare_graph_data(*table_), &why)) {
-            stop_message(hDlg, "Cannot write " + path + ": " + why, "FILE ERROR");
-            return;
-        }
-        start_plotter(hDlg, cfmt("quillgrf.exe %d ", COMPARE_GRAPH_TYPE), SW_SHOWNORMAL);
+        graph_from_file(hDlg, compare_file_beside(PLOT_FILE_NAME), COMPARE_GRAPH_TYPE,
+                        [&](const std::string& path, std::string* why) {
+                            return write_compare_file(path, compare_graph_data(*table_), why);
+                        });
     }
 
     void save(HWND hDlg) {
