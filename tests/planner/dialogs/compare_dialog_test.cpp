@@ -18,6 +18,7 @@
 #include "common/base/clock.h"
 #include "common/winsys/headless_platform.h"
 #include "help_request.h"
+#include "timer_ticks.h"
 #include "planner/dialogs/dialog_openers.h"
 #include "planner/model/records_io.h"
 #include "planner/model/scenario_files.h"
@@ -83,15 +84,7 @@ protected:
         ASSERT_TRUE(p.press(h, CP_COMPARE));
     }
     // The timer's ticks until the chances are in (Compare usable again); -1 when too long.
-    static int ticks_until_done(HeadlessPlatform& p, HWND h) {
-        const auto give_up = Clock::now() + std::chrono::seconds(60);
-        for (int ticks = 1; Clock::now() < give_up; ++ticks) {
-            p.advance_clock(100);
-            if (p.enabled(h, CP_COMPARE)) return ticks;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return -1;
-    }
+    static int ticks_until_done(HeadlessPlatform& p, HWND h) { return ticks_until_enabled(p, h, CP_COMPARE); }
 
     // The example as it stands and later.ret, compared with these paths and seed.
     CompareTable expected(int paths, uint32_t seed, bool chances) const {

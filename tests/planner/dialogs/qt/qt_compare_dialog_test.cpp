@@ -41,11 +41,6 @@ protected:
     }
 };
 
-void type_into(QLineEdit* field, const char* text) {
-    field->clear();
-    QTest::keyClicks(field, text);
-}
-
 TEST_F(CompareDialogQt, AUserComparesTheOpenPlanWithAFileAndReadsTheTableInTheFixedPitchList) {
     CompareOptions options;
     options.paths = 100;
