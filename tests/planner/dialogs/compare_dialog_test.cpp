@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -95,12 +96,6 @@ protected:
         o.run.now = local_now();
         return chances ? compare_plans(plans, o) : compare_runs(plans, o);
     }
-    std::vector<std::string> files_here() const {
-        std::vector<std::string> names;
-        for (const auto& e : fs::directory_iterator(".")) names.push_back(e.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
 };
 
 TEST_F(CompareDialog, OpensOnTheOpenPlanWithTheOtherFieldsEmptyAndNoTable) {
@@ -152,7 +147,7 @@ TEST_F(CompareDialog, CompareListsTheRunsAtOnceThenTheChancesOfTheSimulations) {
     EXPECT_EQ(planner.recent_files, std::vector<std::string>{"retirement.ret"});
     EXPECT_EQ(read_file(settings.string()), settings_before);
     EXPECT_TRUE(ws.messages.empty());
-    EXPECT_EQ(files_here(), (std::vector<std::string>{"later.ret", "retirement.ret"})) << "no finance.dat, nothing";
+    EXPECT_EQ(names_in("."), (std::set<std::string>{"later.ret", "retirement.ret"})) << "no finance.dat, nothing";
 }
 
 // Plan 1 is the open plan with its changes; another file typed there is read instead.
