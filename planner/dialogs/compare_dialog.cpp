@@ -11,8 +11,8 @@
 #include "common/base/clock.h"
 #include "planner/dialogs/background_work.h"
 #include "planner/dialogs/dialog_openers.h"
-#include "planner/dialogs/table_outputs.h"
 #include "planner/dialogs/simulation_fields.h"
+#include "planner/dialogs/table_outputs.h"
 #include "planner/model/scenario_files.h"
 #include "planner/services/dir_listing.h"
 #include "planner/services/file_dialogs.h"
@@ -113,7 +113,8 @@ private:
             plans.push_back({compared_name(path), *read.value});
         }
         if (plans.size() < COMPARE_MIN_PLANS) {
-            stop_message(hDlg, cfmt("Choose %d to %d scenario files to compare.", COMPARE_MIN_PLANS, CP_PLANS), CAPTION);
+            stop_message(hDlg, cfmt("Choose %d to %d scenario files to compare.", COMPARE_MIN_PLANS, CP_PLANS),
+                         CAPTION);
             return std::nullopt;
         }
         return plans;
@@ -150,11 +151,11 @@ private:
         // The fixed-rate runs take no time; the chances follow on the thread, which works
         // on copies of the plans and of the table.
         table_ = compare_runs(*p, *o);
-        work_.start(hDlg, o->paths * static_cast<int>(p->size()),
-                    [this, plans = *p, options = *o, table = *table_](std::atomic<int>& done,
-                                                                       const std::atomic<bool>& cancel) {
-                        completed_ = add_chances(table, plans, options, &done, &cancel);
-                    });
+        work_.start(
+            hDlg, o->paths * static_cast<int>(p->size()),
+            [this, plans = *p, options = *o, table = *table_](std::atomic<int>& done, const std::atomic<bool>& cancel) {
+                completed_ = add_chances(table, plans, options, &done, &cancel);
+            });
         show_table(hDlg);
     }
 
@@ -196,9 +197,8 @@ private:
 
     void save(HWND hDlg) {
         if (!table_ || !table_->has_chances) return;
-        save_csv_as(hDlg, csv_spec_, [&](const std::string& path, std::string* why) {
-            return write_compare_csv(path, *table_, why);
-        });
+        save_csv_as(hDlg, csv_spec_,
+                    [&](const std::string& path, std::string* why) { return write_compare_csv(path, *table_, why); });
     }
 
     const Plan open_plan_ = scenario;

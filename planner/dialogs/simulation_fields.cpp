@@ -38,7 +38,8 @@ std::optional<PathsAndSeed> read_simulation_fields(HWND hDlg, int paths_id, int 
         warn(hDlg, cfmt("Seed must be empty or a whole number from 0 to %u.", UINT32_MAX), "Seed Error!");
         return std::nullopt;
     }
-    return PathsAndSeed{static_cast<int>(paths), seed_text.empty() ? chance_seed_from_clock() : static_cast<uint32_t>(seed)};
+    return PathsAndSeed{static_cast<int>(paths),
+                        seed_text.empty() ? chance_seed_from_clock() : static_cast<uint32_t>(seed)};
 }
 
 }  // namespace qm

@@ -37,13 +37,13 @@ using Cents = long long;
 // What one plan's run and simulation gave.
 struct PlanFigures {
     std::string name;
-    float start_age = 0;    // the first row's
-    float end_age = 0;      // the closing row's
-    float planned_end = 0;  // the plan's end age, where a run that is not stopped closes
-    bool stopped = false;   // its debts stopped it before its end age
-    std::vector<AgeWorth> rows;  // the net worth of every row, the closing row last
-    Cents lowest_liquid = 0;     // the least investment, tax-free and retirement savings of a row
-    float lowest_liquid_age = 0; // the first row that shows it
+    float start_age = 0;                // the first row's
+    float end_age = 0;                  // the closing row's
+    float planned_end = 0;              // the plan's end age, where a run that is not stopped closes
+    bool stopped = false;               // its debts stopped it before its end age
+    std::vector<AgeWorth> rows;         // the net worth of every row, the closing row last
+    Cents lowest_liquid = 0;            // the least investment, tax-free and retirement savings of a row
+    float lowest_liquid_age = 0;        // the first row that shows it
     std::optional<float> depleted_age;  // the year of the first "Savings depleted"
     Cents withdrawals = 0;
     Cents deposits = 0;

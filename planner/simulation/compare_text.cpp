@@ -54,23 +54,26 @@ std::vector<Row> rows_of(const CompareTable& t) {
     rows.push_back(row_of("End age", t, end_cell));
     rows.push_back(row_of("Net worth at start", t, [](const PlanFigures& f) { return worth_cell(f, f.start_age); }));
     for (float age : t.ages)
-        rows.push_back(row_of(cfmt("Net worth at %.0f", age), t,
-                              [age](const PlanFigures& f) { return worth_cell(f, age); }));
+        rows.push_back(
+            row_of(cfmt("Net worth at %.0f", age), t, [age](const PlanFigures& f) { return worth_cell(f, age); }));
     rows.push_back(row_of("Net worth at end", t, [](const PlanFigures& f) { return worth_cell(f, f.end_age); }));
-    rows.push_back(row_of("Lowest liquid savings", t, [](const PlanFigures& f) { return cents_cell(f.lowest_liquid); }));
-    rows.push_back(row_of("Lowest liquid savings at age", t,
-                          [](const PlanFigures& f) { return age_cell(f.lowest_liquid_age); }));
+    rows.push_back(
+        row_of("Lowest liquid savings", t, [](const PlanFigures& f) { return cents_cell(f.lowest_liquid); }));
+    rows.push_back(
+        row_of("Lowest liquid savings at age", t, [](const PlanFigures& f) { return age_cell(f.lowest_liquid_age); }));
     rows.push_back(row_of("Savings depleted at age", t, [](const PlanFigures& f) {
         return f.depleted_age ? age_cell(*f.depleted_age) : text_cell("never");
     }));
     rows.push_back(row_of("Withdrawals", t, [](const PlanFigures& f) { return cents_cell(f.withdrawals); }));
     rows.push_back(row_of("Deposits", t, [](const PlanFigures& f) { return cents_cell(f.deposits); }));
-    rows.push_back(row_of("Taxes and penalties", t,
-                          [](const PlanFigures& f) { return cents_cell(f.taxes_and_penalties); }));
+    rows.push_back(
+        row_of("Taxes and penalties", t, [](const PlanFigures& f) { return cents_cell(f.taxes_and_penalties); }));
     rows.push_back(row_of("Property taxes", t, [](const PlanFigures& f) { return cents_cell(f.property_taxes); }));
     if (t.has_chances)
-        rows.push_back(row_of(cfmt("Chance of success (%d paths, seed %u)", t.paths, t.seed), t,
-                              [](const PlanFigures& f) { return Cell{CellKind::percent, 100.0 * f.chance, ""}; }));
+        rows.push_back(
+            row_of(cfmt("Chance of success (%d paths, seed %u)", t.paths, t.seed), t, [](const PlanFigures& f) {
+                return Cell{CellKind::percent, 100.0 * f.chance, ""};
+            }));
     return rows;
 }
 

@@ -60,7 +60,8 @@ TEST_F(CompareGolden, TheTableAndItsCsvAreTheExpectedBytes) {
     ASSERT_EQ(csv.exit_status, 0) << csv.err;
     EXPECT_EQ(csv.out, "");
     EXPECT_EQ(csv.err, "");
-    EXPECT_EQ(read_file("plans.csv"), read_file((compare_dir / "three-plans.ages-50-85-95-paths-100-seed-11.csv").string()));
+    EXPECT_EQ(read_file("plans.csv"),
+              read_file((compare_dir / "three-plans.ages-50-85-95-paths-100-seed-11.csv").string()));
     std::vector<std::string> left;
     for (const auto& e : fs::directory_iterator(".")) left.push_back(e.path().filename().string());
     EXPECT_EQ(left.size(), PLANS.size() + 1) << "nothing but the CSV file is written";
@@ -123,8 +124,9 @@ std::map<std::string, std::string> own_figures(const std::string& schedule, cons
 
     // The year blocks: each row's age, then its lines up to the next row.
     const std::regex row_line("([0-9]+\\.[0-9]) +\\$.*");
-    const std::regex summary_line(" +(Withdrawals|Deposits|Taxes on withdrawals|Taxes on savings interest|"
-                                  "Penalties Paid|Property taxes)=(\\$-?[0-9,]+\\.[0-9][0-9])");
+    const std::regex summary_line(
+        " +(Withdrawals|Deposits|Taxes on withdrawals|Taxes on savings interest|"
+        "Penalties Paid|Property taxes)=(\\$-?[0-9,]+\\.[0-9][0-9])");
     std::map<std::string, long long> sums;
     std::string year;
     f["Savings depleted at age"] = "never";

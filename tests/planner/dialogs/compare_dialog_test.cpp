@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -19,7 +19,6 @@
 #include "common/base/clock.h"
 #include "common/winsys/headless_platform.h"
 #include "help_request.h"
-#include "timer_ticks.h"
 #include "planner/dialogs/dialog_openers.h"
 #include "planner/model/records_io.h"
 #include "planner/model/scenario_files.h"
@@ -31,6 +30,7 @@
 #include "support/run_program.h"
 #include "support/state_fixture.h"
 #include "support/temp_working_dir.h"
+#include "timer_ticks.h"
 
 namespace qm::test {
 namespace {
@@ -198,8 +198,8 @@ TEST_F(CompareDialog, FieldsAndPlansAreCheckedInOrderAndRefusedWithTheirMessages
         {"gone.ret", "", "100", "Cannot open gone.ret!", "FILE ERROR"},
         {"junk.ret", "", "100", "junk.ret is not a scenario file: 15 bytes, expected at least 4202.", "FILE ERROR"},
         {"later.ret", "70,60", "100", "Ages go in increasing order, each once, not '70,60'.", "Ages Error!"},
-        {"later.ret", "60,x", "x", "Ages are whole numbers from 0 to 120 separated by commas, such as 60,70,80, not '60,x'.",
-         "Ages Error!"},
+        {"later.ret", "60,x", "x",
+         "Ages are whole numbers from 0 to 120 separated by commas, such as 60,70,80, not '60,x'.", "Ages Error!"},
         {"later.ret", "60", "99", "Number of paths must be a whole number from 100 to 100000.", "Paths Error!"},
     };
     open([&](HeadlessPlatform& p, HWND h) {

@@ -53,34 +53,32 @@ TEST_F(CompareDialogQt, AUserComparesTheOpenPlanWithAFileAndReadsTheTableInTheFi
     std::string first_plan;
     int bar_value = -1, bar_max = -2;
     bool finished = false, fixed_pitch = false, graph_usable = false;
-    const int16_t code = with_user([] { return DoCompareDlg(0); },
-                                   [&](HWND h, QWidget* w) {
-                                       EXPECT_EQ(w->windowTitle(), "Compare Scenarios");
-                                       first_plan = qobject_cast<QLineEdit*>(ws.control_widget(h, CP_PLAN_1))
-                                                        ->text()
-                                                        .toStdString();
-                                       type_into(qobject_cast<QLineEdit*>(ws.control_widget(h, CP_PLAN_1 + 1)),
-                                                 "later.ret");
-                                       type_into(qobject_cast<QLineEdit*>(ws.control_widget(h, CP_PATHS)), "100");
-                                       type_into(qobject_cast<QLineEdit*>(ws.control_widget(h, CP_SEED)), "11");
-                                       auto* compare = qobject_cast<QPushButton*>(ws.control_widget(h, CP_COMPARE));
-                                       auto* bar = qobject_cast<QProgressBar*>(ws.control_widget(h, CP_PROGRESS));
-                                       auto* list = qobject_cast<QListView*>(ws.control_widget(h, CP_TABLE));
-                                       ASSERT_TRUE(compare && bar && list);
-                                       QTest::mouseClick(compare, Qt::LeftButton);
-                                       QElapsedTimer waited;
-                                       waited.start();
-                                       while (!compare->isEnabled() && waited.elapsed() < 15000) QTest::qWait(10);
-                                       finished = compare->isEnabled();
-                                       bar_value = bar->value();
-                                       bar_max = bar->maximum();
-                                       fixed_pitch = QFontInfo(list->font()).fixedPitch();
-                                       graph_usable = ws.control_widget(h, CP_GRAPH)->isEnabled();
-                                       const QAbstractItemModel* model = list->model();
-                                       for (int r = 0; r < model->rowCount(); ++r)
-                                           rows.push_back(model->index(r, 0).data().toString().toStdString());
-                                       QTest::keyClick(w, Qt::Key_Escape);
-                                   });
+    const int16_t code =
+        with_user([] { return DoCompareDlg(0); },
+                  [&](HWND h, QWidget* w) {
+                      EXPECT_EQ(w->windowTitle(), "Compare Scenarios");
+                      first_plan = qobject_cast<QLineEdit*>(ws.control_widget(h, CP_PLAN_1))->text().toStdString();
+                      type_into(qobject_cast<QLineEdit*>(ws.control_widget(h, CP_PLAN_1 + 1)), "later.ret");
+                      type_into(qobject_cast<QLineEdit*>(ws.control_widget(h, CP_PATHS)), "100");
+                      type_into(qobject_cast<QLineEdit*>(ws.control_widget(h, CP_SEED)), "11");
+                      auto* compare = qobject_cast<QPushButton*>(ws.control_widget(h, CP_COMPARE));
+                      auto* bar = qobject_cast<QProgressBar*>(ws.control_widget(h, CP_PROGRESS));
+                      auto* list = qobject_cast<QListView*>(ws.control_widget(h, CP_TABLE));
+                      ASSERT_TRUE(compare && bar && list);
+                      QTest::mouseClick(compare, Qt::LeftButton);
+                      QElapsedTimer waited;
+                      waited.start();
+                      while (!compare->isEnabled() && waited.elapsed() < 15000) QTest::qWait(10);
+                      finished = compare->isEnabled();
+                      bar_value = bar->value();
+                      bar_max = bar->maximum();
+                      fixed_pitch = QFontInfo(list->font()).fixedPitch();
+                      graph_usable = ws.control_widget(h, CP_GRAPH)->isEnabled();
+                      const QAbstractItemModel* model = list->model();
+                      for (int r = 0; r < model->rowCount(); ++r)
+                          rows.push_back(model->index(r, 0).data().toString().toStdString());
+                      QTest::keyClick(w, Qt::Key_Escape);
+                  });
     EXPECT_EQ(code, 1);
     EXPECT_EQ(first_plan, "retirement.ret");
     ASSERT_TRUE(finished) << "the chances come in";
