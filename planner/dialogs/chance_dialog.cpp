@@ -157,20 +157,18 @@ private:
     // The plotter reads the range file beside its plot data file in the working directory.
     void graph(HWND hDlg) {
         if (!result_) return;
-        graph_from_file(hDlg, range_file_beside(PLOT_FILE_NAME), RANGE_GRAPH_TYPE,
-                        [&](const std::string& path, std::string* why) {
-                            return write_range_file(path, range_of(*result_), why);
-                        });
+        graph_from_file(
+            hDlg, range_file_beside(PLOT_FILE_NAME), RANGE_GRAPH_TYPE,
+            [&](const std::string& path, std::string* why) { return write_range_file(path, range_of(*result_), why); });
     }
 
     void save(HWND hDlg) {
         if (!result_) return;
-        save_csv_as(hDlg, csv_spec_, [&](const std::string& path, std::string* why) {
-            return write_chance_csv(path, *result_, why);
-        });
+        save_csv_as(hDlg, csv_spec_,
+                    [&](const std::string& path, std::string* why) { return write_chance_csv(path, *result_, why); });
     }
 
-    ChanceResult simulated_;  // the thread's, read once it is joined
+    ChanceResult simulated_;              // the thread's, read once it is joined
     std::optional<ChanceResult> result_;  // the last complete run's, shown
     std::string csv_spec_ = "./*.csv";
     // Last, so that a thread still at work ends before what it writes into goes.
