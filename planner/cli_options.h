@@ -24,6 +24,9 @@ struct CliOptions {
     bool chance = false;
     std::optional<int> paths;
     std::optional<std::string> csv;
+    // --compare: two to four scenarios side by side (with --paths, --seed and --csv).
+    std::vector<std::string> compare;
+    std::vector<float> ages;  // --ages; none: every multiple of ten
 };
 
 // Fills opts from the arguments after the program name; on a bad argument returns

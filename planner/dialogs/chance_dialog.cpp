@@ -2,25 +2,21 @@
 
 #include <atomic>
 #include <cstdint>
-#include <new>
 #include <optional>
 #include <string>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 #include "common/base/cfmt.h"
 #include "common/base/clock.h"
-#include "common/base/file_checks.h"
 #include "common/base/text.h"
+#include "planner/dialogs/background_work.h"
 #include "planner/dialogs/dialog_openers.h"
+#include "planner/dialogs/table_outputs.h"
+#include "planner/dialogs/simulation_fields.h"
 #include "planner/engine/run_state.h"
 #include "planner/model/scenario_files.h"
 #include "planner/model/state.h"
-#include "planner/services/dir_listing.h"
-#include "planner/services/file_dialogs.h"
 #include "planner/services/help_topics.h"
-#include "planner/services/plotter_start.h"
 #include "planner/simulation/chance.h"
 #include "plotdata/plot_reader.h"
 #include "plotdata/range_file.h"
@@ -31,22 +27,8 @@ namespace qm {
 
 namespace {
 
-constexpr int NUMBER_CHARS = 12;     // the fields are read into buffers longer than any number they take
 constexpr int RANGE_GRAPH_TYPE = 6;  // the plotter's "Net worth range"
 constexpr const char* CAPTION = "Chance of Success";
-
-// The lines of a text, without their newlines.
-std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t from = 0;
-    while (from < text.size()) {
-        const std::size_t end = text.find('\n', from);
-        lines.push_back(text.substr(from, end - from));
-        if (end == std::string::npos) break;
-        from = end + 1;
-    }
-    return lines;
-}
 
 // The table's column labels: the first line of any table.
 std::vector<std::string> table_header() { return {lines_of(chance_table(ChanceResult{})).front()}; }
@@ -58,10 +40,6 @@ RangeData range_of(const ChanceResult& r) {
     d.chance = r.chance;
     for (const AgeBand& b : r.ages) d.rows.push_back({b.age, b.p10, b.p25, b.p50, b.p75, b.p90, b.solvent});
     return d;
-}
-
-void warn(HWND hDlg, const std::string& text, const char* caption) {
-    platform().MessageBox(hDlg, text, caption, MB_OK | MB_ICONEXCLAMATION);
 }
 
 class ChanceDialog {
@@ -105,36 +83,21 @@ private:
     }
 
     void open(HWND hDlg) {
-        Platform& p = platform();
-        p.LimitDlgItemText(hDlg, CH_PATHS, NUMBER_CHARS - 1);
-        p.LimitDlgItemText(hDlg, CH_SEED, NUMBER_CHARS - 1);
-        p.SetDlgItemText(hDlg, CH_PATHS, cfmt("%d", CH_DEFAULT_PATHS));
+        open_simulation_fields(hDlg, CH_PATHS, CH_SEED, CH_DEFAULT_PATHS);
         show_result(hDlg);
     }
 
     // The fields in order, then the scenario; a refusal starts nothing and keeps the result shown.
     std::optional<ChanceOptions> options(HWND hDlg) {
-        Platform& p = platform();
-        unsigned long long paths = 0;
-        if (!parse_whole(p.GetDlgItemText(hDlg, CH_PATHS, NUMBER_CHARS), CHANCE_MIN_PATHS, CHANCE_MAX_PATHS, paths)) {
-            warn(hDlg,
-                 cfmt("Number of paths must be a whole number from %d to %d.", CHANCE_MIN_PATHS, CHANCE_MAX_PATHS),
-                 "Paths Error!");
-            return std::nullopt;
-        }
-        const std::string seed_text = p.GetDlgItemText(hDlg, CH_SEED, NUMBER_CHARS);
-        unsigned long long seed = 0;
-        if (!seed_text.empty() && !parse_whole(seed_text, 0, UINT32_MAX, seed)) {
-            warn(hDlg, cfmt("Seed must be empty or a whole number from 0 to %u.", UINT32_MAX), "Seed Error!");
-            return std::nullopt;
-        }
+        const std::optional<PathsAndSeed> fields = read_simulation_fields(hDlg, CH_PATHS, CH_SEED);
+        if (!fields) return std::nullopt;
         if (const auto why = chance_refusal(scenario)) {
             stop_message(hDlg, *why, CAPTION);
             return std::nullopt;
         }
         ChanceOptions o;
-        o.paths = static_cast<int>(paths);
-        o.seed = seed_text.empty() ? chance_seed_from_clock() : static_cast<uint32_t>(seed);
+        o.paths = fields->paths;
+        o.seed = fields->seed;
         o.run = window_run_options(RateSource::random);
         return o;
     }
@@ -144,34 +107,23 @@ private:
         if (!o) return;
         result_.reset();
         show_result(hDlg);
-        paths_ = o->paths;
-        paths_done_ = 0;
-        cancel_ = false;
-        finished_ = false;
         // The simulating thread works on its own copy of the open plan.
-        try {
-            worker_ = std::thread([this, options = *o, plan = scenario] {
-                simulated_ = simulate_chance(plan, options, &paths_done_, &cancel_);
-                finished_ = true;
-            });
-        } catch (const std::system_error&) {
-            say_short_of_memory(hDlg);
-            return;
-        } catch (const std::bad_alloc&) {
-            say_short_of_memory(hDlg);
+        const bool started =
+            work_.start(hDlg, o->paths,
+                        [this, options = *o, plan = scenario](std::atomic<int>& done, const std::atomic<bool>& cancel) {
+                            simulated_ = simulate_chance(plan, options, &done, &cancel);
+                        });
+        if (!started) {
+            say_short_of_memory(hDlg, o->paths);
             return;
         }
-        platform().SetProgress(hDlg, CH_PROGRESS, 0, paths_);
-        platform().SetTimer(hDlg, CH_TIMER, CH_TICK_MS);
         enable(hDlg);
     }
 
     void tick(HWND hDlg) {
-        platform().SetProgress(hDlg, CH_PROGRESS, paths_done_, paths_);
-        if (!finished_) return;
-        stop(hDlg);
+        if (!work_.tick(hDlg)) return;
         if (simulated_.short_of_memory) {
-            say_short_of_memory(hDlg);
+            say_short_of_memory(hDlg, simulated_.paths);
             return;
         }
         if (!simulated_.cancelled) result_ = simulated_;
@@ -179,28 +131,20 @@ private:
     }
 
     // The simulation could not be had: nothing is shown, and the plan is as it was.
-    void say_short_of_memory(HWND hDlg) {
-        platform().SetProgress(hDlg, CH_PROGRESS, 0, paths_);
-        stop_message(hDlg, short_of_memory_text(paths_), CAPTION);
+    void say_short_of_memory(HWND hDlg, int paths) {
+        platform().SetProgress(hDlg, CH_PROGRESS, 0, paths);
+        stop_message(hDlg, short_of_memory_text(paths), CAPTION);
         show_result(hDlg);
     }
 
     // Within a path's time of each thread: the paths check the flag before each one.
     void cancel(HWND hDlg) {
-        stop(hDlg);
-        platform().SetProgress(hDlg, CH_PROGRESS, 0, paths_);
+        work_.cancel(hDlg);
         show_result(hDlg);
     }
 
-    // Ends the thread, cancelling what it has still to do, and the watching.
-    void stop(HWND hDlg) {
-        if (!worker_.joinable()) return;
-        cancel_ = true;
-        worker_.join();
-        platform().KillTimer(hDlg, CH_TIMER);
-    }
-
-    bool running() const { return worker_.joinable(); }
+    void stop(HWND hDlg) { work_.stop(hDlg); }
+    bool running() const { return work_.running(); }
 
     void enable(HWND hDlg) {
         Platform& p = platform();
@@ -229,35 +173,22 @@ private:
     // The plotter reads the range file beside its plot data file in the working directory.
     void graph(HWND hDlg) {
         if (!result_) return;
-        const std::string path = range_file_beside(PLOT_FILE_NAME);
-        std::string why;
-        if (!write_range_file(path, range_of(*result_), &why)) {
-            stop_message(hDlg, "Cannot write " + path + ": " + why, "FILE ERROR");
-            return;
-        }
-        start_plotter(hDlg, cfmt("quillgrf.exe %d ", RANGE_GRAPH_TYPE), SW_SHOWNORMAL);
+        graph_from_file(
+            hDlg, range_file_beside(PLOT_FILE_NAME), RANGE_GRAPH_TYPE,
+            [&](const std::string& path, std::string* why) { return write_range_file(path, range_of(*result_), why); });
     }
 
     void save(HWND hDlg) {
         if (!result_) return;
-        std::string dir, name;
-        if (!DoSaveOpenDlg(hDlg, csv_spec_, ".csv", DDL_ALL, dir, name)) return;
-        csv_spec_ = dir + "*.csv";  // the next Save starts where this one went
-        const std::string path = dir + name;
-        if (readable(path) && !overwrite_anyway(path, hDlg)) return;
-        std::string why;
-        if (!write_chance_csv(path, *result_, &why))
-            stop_message(hDlg, "Cannot write " + path + ": " + why, "FILE ERROR");
+        save_csv_as(hDlg, csv_spec_,
+                    [&](const std::string& path, std::string* why) { return write_chance_csv(path, *result_, why); });
     }
 
-    std::thread worker_;
-    std::atomic<int> paths_done_{0};
-    std::atomic<bool> cancel_{false};
-    std::atomic<bool> finished_{false};
-    ChanceResult simulated_;  // the thread's, read once it is joined
-    int paths_ = 0;
+    ChanceResult simulated_;              // the thread's, read once it is joined
     std::optional<ChanceResult> result_;  // the last complete run's, shown
     std::string csv_spec_ = "./*.csv";
+    // Last, so that a thread still at work ends before what it writes into goes.
+    BackgroundWork work_{CH_PROGRESS, CH_TIMER, CH_TICK_MS};
 };
 
 }  // namespace
