@@ -77,33 +77,34 @@ void time_cancel(benchmark::State& state, const Run& run) {
     }
 }
 
+// Cancelled halfway through the first trial's paths.
 void BM_SafeSpendingCancel(benchmark::State& state) {
     const Plan plan = example();
     const SpendingEvents events = *spending_events(plan, 0, nullptr);
-    SpendingProgress progress;
+    std::atomic<int> steps{0};
     time_cancel(state, [&](const std::atomic<bool>& cancel, std::atomic<bool>& started) {
-        progress.trials = 0;
-        progress.paths = 0;
+        steps = 0;
         std::thread half([&] {
-            while (progress.trials < 2 || progress.paths < SPENDING_DEFAULT_PATHS / 2) std::this_thread::yield();
+            while (steps < SPENDING_DEFAULT_PATHS / 2) std::this_thread::yield();
             started = true;
         });
-        find_safe_spending(plan, events, SPENDING_DEFAULT_TARGET, ten_thousand_paths(1), &progress, &cancel);
+        find_safe_spending(plan, events, SPENDING_DEFAULT_TARGET, ten_thousand_paths(1), &steps, &cancel);
         half.join();
     });
 }
 BENCHMARK(BM_SafeSpendingCancel)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
+// Cancelled once three simulations are done.
 void BM_SensitivityCancel(benchmark::State& state) {
     const Plan plan = example();
-    SensitivityProgress progress;
+    std::atomic<int> done{0};
     time_cancel(state, [&](const std::atomic<bool>& cancel, std::atomic<bool>& started) {
-        progress.done = 0;
+        done = 0;
         std::thread half([&] {
-            while (progress.done < 3) std::this_thread::yield();
+            while (done < 3) std::this_thread::yield();
             started = true;
         });
-        find_sensitivity(plan, ten_thousand_paths(1), &progress, &cancel);
+        find_sensitivity(plan, ten_thousand_paths(1), &done, &cancel);
         half.join();
     });
 }

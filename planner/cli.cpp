@@ -22,7 +22,9 @@
 #include "common/winsys/console_platform.h"
 #include "common/winsys/headless_platform.h"
 #include "common/winsys/message_line.h"
+#include "planner/cli_compare.h"
 #include "planner/cli_options.h"
+#include "planner/cli_support.h"
 #include "planner/engine/run_state.h"
 #include "planner/engine/schedule_lines.h"
 #include "planner/engine/utils.h"
@@ -46,10 +48,14 @@ namespace {
 // The name that begins every line the program writes to standard error.
 const char* const PROGRAM = "quillmor";
 
+}  // namespace
+
 int fail(const std::string& why) {
     std::fprintf(stderr, "%s: %s\n", PROGRAM, why.c_str());
     return 2;
 }
+
+namespace {
 
 // A schedule for standard output is held until the run is complete, so that a failed
 // run prints nothing; a write to standard output that fails (a full disk, a reader gone)
@@ -96,10 +102,12 @@ private:
 };
 
 // The start age of --start-age, for a scenario whose own cannot be used.
-GivenStartAge start_age_of(const CliOptions& opts) {
-    if (!opts.start_age) return GivenStartAge(std::nullopt);
-    return GivenStartAge(std::strtof(opts.start_age->c_str(), nullptr));
+std::optional<float> given_start_age(const CliOptions& opts) {
+    if (!opts.start_age) return std::nullopt;
+    return std::strtof(opts.start_age->c_str(), nullptr);
 }
+
+GivenStartAge start_age_of(const CliOptions& opts) { return GivenStartAge(given_start_age(opts)); }
 
 // The plan of the command line and what its run is given.
 struct CliRun {
@@ -109,8 +117,8 @@ struct CliRun {
     RunOptions options;  // without its lines and start-age answer
 };
 
-// The program's own bounds, or those of finance.dat when it is there; a damaged one is
-// refused with its fault.
+}  // namespace
+
 Loaded<RandomBounds> random_bounds() {
     const RandomBounds own;
     if (!readable(SETTINGS_FILE)) return {own, {}};
@@ -118,6 +126,8 @@ Loaded<RandomBounds> random_bounds() {
     if (!read.value) return {read.fault.text.empty() ? std::optional<RandomBounds>(own) : std::nullopt, read.fault};
     return {read.value->bounds, {}};
 }
+
+namespace {
 
 // Reads the plan and sets the run's options; 0 when the run can start, else the exit
 // status (after a message: a fault of a file read is shown by the window system in use).
@@ -157,21 +167,22 @@ int prepare_run(const CliOptions& opts, CliRun& job) {
     o.b_day = job.plan.initial_values.b_day;
     o.scenario_path = opts.scenario;
 
-    if (!opts.simulates() && start_age_prompt_needed(job.plan) && !opts.start_age)
+    if (start_age_prompt_needed(job.plan) && !opts.start_age)
         return fail(opts.scenario + ": its start age cannot be used; give one with --start-age AGE");
     return 0;
 }
 
-// The file an --output or --csv would destroy: the scenario run, the planner's own data
-// files or the run's plot data file; "" when it destroys none of them.
+}  // namespace
+
 std::string output_clash(const CliOptions& opts, const std::optional<std::string>& output) {
     if (!output) return "";
-    const std::pair<std::string, const char*> kept[] = {
+    std::vector<std::pair<std::string, const char*>> kept = {
         {opts.scenario, "the scenario"},
         {ACCOUNTS_FILE, "the accounts file"},
         {SETTINGS_FILE, "the settings file"},
         {PLOT_FILE_NAME, "the plot data file"},
     };
+    for (const std::string& compared : opts.compare) kept.push_back({compared, "the scenario"});
     for (const auto& [name, what] : kept) {
         if (same_file(*output, name)) return "cannot write " + *output + ": it is " + what + " " + name;
     }
@@ -179,6 +190,8 @@ std::string output_clash(const CliOptions& opts, const std::optional<std::string
     const std::string refusal = kept_file_refusal(*output, std::filesystem::path(*output).filename().string());
     return refusal.empty() ? "" : message_text("FILE ERROR", refusal);
 }
+
+namespace {
 
 int run_schedule(const CliOptions& opts) {
     ConsolePlatform console(PROGRAM);
@@ -232,7 +245,7 @@ int run_print(const CliOptions& opts) {
 // --csv file destroys nothing; 0 when it can start, else the exit status.
 int prepare_simulation(const CliOptions& opts, CliRun& job) {
     if (int status = prepare_run(opts, job)) return status;
-    if (const auto why = chance_refusal(job.plan)) return fail(opts.scenario + ": " + *why);
+    if (const auto why = chance_refusal(job.plan, given_start_age(opts))) return fail(opts.scenario + ": " + *why);
     const std::string clash = output_clash(opts, opts.csv);
     if (!clash.empty()) return fail(clash);
     return 0;
@@ -245,6 +258,7 @@ ChanceOptions simulation_options(const CliOptions& opts, const CliRun& job, int 
     options.paths = opts.paths.value_or(default_paths);
     options.seed = opts.seed ? *opts.seed : chance_seed_from_clock();
     options.run = job.options;
+    options.start_age = given_start_age(opts);
     return options;
 }
 
@@ -307,11 +321,12 @@ int planner_main(int argc, char** argv, WindowStart start_window) {
     std::string error;
     if (!parse_cli(args, opts, error)) return fail(error);
     if (opts.help || opts.version) return put_standard_output(PROGRAM, opts.help ? CLI_USAGE : version_line(PROGRAM));
-    if (opts.scenario.empty()) return start_window(argc, argv, opts.window_scenario);
+    if (opts.scenario.empty() && opts.compare.empty()) return start_window(argc, argv, opts.window_scenario);
     // A reader that goes away (| head -1) makes the write fail, to be reported, rather
     // than ending the program before it can clean up.
     std::signal(SIGPIPE, SIG_IGN);
     if (opts.chance) return run_chance(opts);
+    if (!opts.compare.empty()) return run_compare(opts);
     if (opts.spending) return run_spending(opts);
     if (opts.sensitivity) return run_sensitivity(opts);
     return opts.print ? run_print(opts) : run_schedule(opts);

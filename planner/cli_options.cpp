@@ -6,8 +6,9 @@
 #include "common/base/cfmt.h"
 #include "common/base/text.h"
 #include "planner/model/records.h"
-#include "planner/simulation/chance.h"
 #include "planner/services/open_plan.h"
+#include "planner/simulation/chance.h"
+#include "planner/simulation/compare.h"
 
 namespace qm {
 
@@ -16,9 +17,11 @@ const char* const CLI_USAGE =
     "       quillmor FILE.ret             start the planner window on the scenario FILE.ret\n"
     "       quillmor --schedule FILE.ret [options]\n"
     "       quillmor --print FILE.ret [options]\n"
-    "       quillmor --chance FILE.ret [--paths N] [--seed S] [--csv OUT]\n"
+    "       quillmor --chance FILE.ret [--paths N] [--seed S] [--csv OUT] [--start-age AGE]\n"
     "       quillmor --spending FILE.ret [--target T] [--event K] [--paths N] [--seed S] [--verbose]\n"
     "       quillmor --sensitivity FILE.ret [--paths N] [--seed S] [--csv OUT]\n"
+    "       quillmor --compare A.ret B.ret [C.ret [D.ret]] [--ages 60,70,80] [--paths N] [--seed S]\n"
+    "                [--csv OUT]\n"
     "\n"
     "Runs the scenario FILE.ret once, without a window, and writes its schedule as the\n"
     "schedule window's SAVE does (scenario description, initial rates, one block per\n"
@@ -40,7 +43,7 @@ const char* const CLI_USAGE =
     "  --help            show this text\n"
     "  --version         show the program's name and version\n"
     "\n"
-    "--chance runs the scenario N times (default 1000, 100 to 100000) with random rates,\n"
+    "--chance runs the scenario N times (default 1000, 100 to 1000000) with random rates,\n"
     "each run drawn from the seed S (default: from the clock) and its number, and prints\n"
     "the chance of success (the share of runs whose savings last) and a table of net\n"
     "worth percentiles and the share of runs still solvent at every age; --csv OUT writes\n"
@@ -56,11 +59,42 @@ const char* const CLI_USAGE =
     "withdrawal's and deposit's amount by 10 per cent and the end age by 5 years, each on\n"
     "its own (N paths, default 10000), largest change first; --csv OUT writes it as CSV.\n"
     "\n"
+    "--compare runs two to four scenarios and prints them side by side, one column per\n"
+    "scenario: start and end age, net worth at the start, at each age of --ages (default:\n"
+    "every multiple of ten above the latest start age up to the earliest end age) and at\n"
+    "the end, the lowest liquid savings and its age, the first age the savings are\n"
+    "depleted, the withdrawals, deposits, taxes and penalties, and property taxes over the\n"
+    "run, and the chance of success of N paths (default 1000) of the one seed S for all;\n"
+    "\"-\" where a scenario does not reach an age. --csv OUT writes the table to OUT as CSV\n"
+    "instead. No other file is written.\n"
+    "\n"
     "Exit status: 0 after a complete run (with --print: every page handed to the printer),\n"
     "2 on bad input or a write that failed (nothing is written then: the old files stay)\n"
     "or a print that failed.\n";
 
 namespace {
+
+// The options of one schedule run, which a simulation (mode: --chance, --spending,
+// --sensitivity or --compare) refuses.
+// A chance takes --start-age as a single run does; a comparison runs each plan from its
+// own start age.
+enum class StartAge { taken, refused };
+
+bool without_single_run_options(const CliOptions& opts, const char* mode, StartAge start_age, std::string& error) {
+    const std::pair<bool, const char*> single_run_options[] = {
+        {opts.detailed, "--detailed"},
+        {opts.accounts, "--accounts"},
+        {opts.random, "--random"},
+        {bool(opts.output), "--output"},
+        {start_age == StartAge::refused && opts.start_age, "--start-age"},
+    };
+    for (const auto& [given, name] : single_run_options) {
+        if (!given) continue;
+        error = std::string("option ") + name + " goes with --schedule or --print, not with " + mode;
+        return false;
+    }
+    return true;
+}
 
 // The option that named the scenario of a simulation.
 const char* simulation_option(const CliOptions& opts) {
@@ -88,10 +122,10 @@ bool parse_cli(const std::vector<std::string>& args, CliOptions& opts, std::stri
             opts.version = true;
         } else if (a == "--schedule" || a == "--print" || a == "--chance" || a == "--spending" ||
                    a == "--sensitivity") {
-            if (!opts.scenario.empty()) {
+            if (!opts.scenario.empty() || !opts.compare.empty()) {
                 error = "option " + a +
                         " comes after a scenario already given; give one of --schedule, --print, --chance, "
-                        "--spending and --sensitivity";
+                        "--spending, --sensitivity and --compare";
                 return false;
             }
             if (!value(opts.scenario)) return false;
@@ -99,6 +133,26 @@ bool parse_cli(const std::vector<std::string>& args, CliOptions& opts, std::stri
             opts.chance = a == "--chance";
             opts.spending = a == "--spending";
             opts.sensitivity = a == "--sensitivity";
+        } else if (a == "--compare") {
+            if (!opts.scenario.empty() || !opts.compare.empty()) {
+                error = "option --compare goes alone, without --schedule, --print or --chance or another --compare";
+                return false;
+            }
+            while (i + 1 < args.size() && !args[i + 1].empty() && args[i + 1][0] != '-')
+                opts.compare.push_back(args[++i]);
+            const std::size_t n = opts.compare.size();
+            if (n < COMPARE_MIN_PLANS || n > COMPARE_MAX_PLANS) {
+                error = cfmt("option --compare needs %d to %d scenario files, not %zu", COMPARE_MIN_PLANS,
+                             COMPARE_MAX_PLANS, n);
+                return false;
+            }
+        } else if (a == "--ages") {
+            if (!value(v)) return false;
+            std::string why;
+            if (!parse_compare_ages(v, opts.ages, why)) {
+                error = "option --ages: " + why;
+                return false;
+            }
         } else if (a == "--detailed") {
             opts.detailed = true;
         } else if (a == "--accounts") {
@@ -167,6 +221,24 @@ bool parse_cli(const std::vector<std::string>& args, CliOptions& opts, std::stri
         }
     }
     if (opts.help || opts.version) return true;
+    const std::pair<bool, const char*> spending_options[] = {
+        {bool(opts.target), "--target"}, {bool(opts.event), "--event"}, {opts.verbose, "--verbose"}};
+    for (const auto& [given, name] : spending_options) {
+        if (!given || opts.spending) continue;
+        error = std::string("option ") + name + " goes with --spending";
+        return false;
+    }
+    if (!opts.compare.empty()) {
+        if (!opts.window_scenario.empty()) {
+            error = "a scenario to open in the window goes alone, not with --compare";
+            return false;
+        }
+        return without_single_run_options(opts, "--compare", StartAge::refused, error);
+    }
+    if (!opts.ages.empty()) {
+        error = "option --ages goes with --compare";
+        return false;
+    }
     const bool run_options = opts.detailed || opts.accounts || opts.random || opts.seed || opts.output ||
                              opts.start_age || opts.paths || opts.csv || opts.target || opts.event || opts.verbose;
     if (!opts.window_scenario.empty() && (!opts.scenario.empty() || run_options)) {
@@ -181,30 +253,11 @@ bool parse_cli(const std::vector<std::string>& args, CliOptions& opts, std::stri
             "--sensitivity FILE.ret";
         return false;
     }
-    const std::pair<bool, const char*> spending_options[] = {
-        {bool(opts.target), "--target"}, {bool(opts.event), "--event"}, {opts.verbose, "--verbose"}};
-    for (const auto& [given, name] : spending_options) {
-        if (!given || opts.spending) continue;
-        error = std::string("option ") + name + " goes with --spending";
-        return false;
-    }
     if (opts.spending && opts.csv) {
         error = "option --csv goes with --chance or --sensitivity, not with --spending";
         return false;
     }
-    if (opts.simulates()) {
-        const std::pair<bool, const char*> single_run_options[] = {
-            {opts.detailed, "--detailed"},   {opts.accounts, "--accounts"},         {opts.random, "--random"},
-            {bool(opts.output), "--output"}, {bool(opts.start_age), "--start-age"},
-        };
-        for (const auto& [given, name] : single_run_options) {
-            if (!given) continue;
-            error =
-                std::string("option ") + name + " goes with --schedule or --print, not with " + simulation_option(opts);
-            return false;
-        }
-        return true;
-    }
+    if (opts.simulates()) return without_single_run_options(opts, simulation_option(opts), StartAge::taken, error);
     if (opts.paths) {
         error = "option --paths goes with --chance, --spending or --sensitivity";
         return false;

@@ -33,6 +33,9 @@ struct CliOptions {
     bool verbose = false;          // the trial log
     // Whether the run simulates many random runs: --chance, --spending or --sensitivity.
     bool simulates() const { return chance || spending || sensitivity; }
+    // --compare: two to four scenarios side by side (with --paths, --seed and --csv).
+    std::vector<std::string> compare;
+    std::vector<float> ages;  // --ages; none: every multiple of ten
 };
 
 // Fills opts from the arguments after the program name; on a bad argument returns

@@ -4,28 +4,23 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
-#include <new>
 #include <optional>
 #include <string>
-#include <system_error>
-#include <thread>
-#include <utility>
 #include <vector>
 
 #include "common/base/cfmt.h"
 #include "common/base/clock.h"
-#include "common/base/file_checks.h"
 #include "common/base/text.h"
+#include "planner/dialogs/background_work.h"
 #include "planner/dialogs/dialog_openers.h"
 #include "planner/dialogs/sensitivity_dialog.h"
+#include "planner/dialogs/simulation_fields.h"
+#include "planner/dialogs/table_outputs.h"
 #include "planner/engine/run_state.h"
 #include "planner/model/scenario_files.h"
 #include "planner/model/state.h"
-#include "planner/services/dir_listing.h"
-#include "planner/services/file_dialogs.h"
 #include "planner/services/help_topics.h"
 #include "planner/services/open_plan.h"
-#include "planner/services/plotter_start.h"
 #include "planner/services/window_run.h"
 #include "planner/simulation/chance.h"
 #include "planner/simulation/safe_spending.h"
@@ -37,22 +32,8 @@ namespace qm {
 
 namespace {
 
-constexpr int NUMBER_CHARS = 12;     // the fields are read into buffers longer than any number they take
 constexpr int RANGE_GRAPH_TYPE = 6;  // the plotter's "Net worth range"
 constexpr const char* CAPTION = "Chance of Success";
-
-// The lines of a text, without their newlines.
-std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t from = 0;
-    while (from < text.size()) {
-        const std::size_t end = text.find('\n', from);
-        lines.push_back(text.substr(from, end - from));
-        if (end == std::string::npos) break;
-        from = end + 1;
-    }
-    return lines;
-}
 
 // The table's column labels: the first line of any table.
 std::vector<std::string> table_header() { return {lines_of(chance_table(ChanceResult{})).front()}; }
@@ -64,10 +45,6 @@ RangeData range_of(const ChanceResult& r) {
     d.chance = r.chance;
     for (const AgeBand& b : r.ages) d.rows.push_back({b.age, b.p10, b.p25, b.p50, b.p75, b.p90, b.solvent});
     return d;
-}
-
-void warn(HWND hDlg, const std::string& text, const char* caption) {
-    platform().MessageBox(hDlg, text, caption, MB_OK | MB_ICONEXCLAMATION);
 }
 
 // A text without its last newline, for a static text.
@@ -91,7 +68,7 @@ bool same_withdrawals(const Plan& a, const Plan& b) {
     return true;
 }
 
-// What "Use this amount" asks before it changes the scenario.
+// What "Use this amount" asks before it changes the plan.
 std::string use_question(const Plan& plan, const SpendingEvents& events, long long amount) {
     const std::string a = whole_amount_text(amount);
     const std::string name = field_text(plan.data[static_cast<std::size_t>(events.event)].name);
@@ -145,12 +122,9 @@ private:
     }
 
     void open(HWND hDlg) {
-        Platform& p = platform();
-        p.LimitDlgItemText(hDlg, CH_PATHS, NUMBER_CHARS - 1);
-        p.LimitDlgItemText(hDlg, CH_SEED, NUMBER_CHARS - 1);
-        p.SetDlgItemText(hDlg, CH_PATHS, cfmt("%d", CH_DEFAULT_PATHS));
-        p.LimitDlgItemText(hDlg, CH_TARGET, NUMBER_CHARS - 1);
-        p.SetDlgItemText(hDlg, CH_TARGET, CH_DEFAULT_TARGET);
+        open_simulation_fields(hDlg, CH_PATHS, CH_SEED, CH_DEFAULT_PATHS);
+        platform().LimitDlgItemText(hDlg, CH_TARGET, SIMULATION_NUMBER_CHARS - 1);
+        platform().SetDlgItemText(hDlg, CH_TARGET, CH_DEFAULT_TARGET);
         fill_withdrawals(hDlg);
         show_result(hDlg);
     }
@@ -174,57 +148,17 @@ private:
 
     // The fields in order, then the scenario; a refusal starts nothing and keeps the result shown.
     std::optional<ChanceOptions> options(HWND hDlg) {
-        Platform& p = platform();
-        unsigned long long paths = 0;
-        if (!parse_whole(p.GetDlgItemText(hDlg, CH_PATHS, NUMBER_CHARS), CHANCE_MIN_PATHS, CHANCE_MAX_PATHS, paths)) {
-            warn(hDlg,
-                 cfmt("Number of paths must be a whole number from %d to %d.", CHANCE_MIN_PATHS, CHANCE_MAX_PATHS),
-                 "Paths Error!");
-            return std::nullopt;
-        }
-        const std::string seed_text = p.GetDlgItemText(hDlg, CH_SEED, NUMBER_CHARS);
-        unsigned long long seed = 0;
-        if (!seed_text.empty() && !parse_whole(seed_text, 0, UINT32_MAX, seed)) {
-            warn(hDlg, cfmt("Seed must be empty or a whole number from 0 to %u.", UINT32_MAX), "Seed Error!");
-            return std::nullopt;
-        }
+        const std::optional<PathsAndSeed> fields = read_simulation_fields(hDlg, CH_PATHS, CH_SEED);
+        if (!fields) return std::nullopt;
         if (const auto why = chance_refusal(scenario)) {
             stop_message(hDlg, *why, CAPTION);
             return std::nullopt;
         }
         ChanceOptions o;
-        o.paths = static_cast<int>(paths);
-        o.seed = seed_text.empty() ? chance_seed_from_clock() : static_cast<uint32_t>(seed);
+        o.paths = fields->paths;
+        o.seed = fields->seed;
         o.run = window_run_options(RateSource::random);
         return o;
-    }
-
-    // Runs work on the dialog's own thread (simulating `paths` paths at a time) while the
-    // timer moves the bar by bar(), then done on the dialog's thread unless Cancel came
-    // first. A thread that cannot be had is said as memory that cannot.
-    void start_job(HWND hDlg, int paths, int bar_max, std::function<int()> bar, std::function<void()> work,
-                   std::function<void(HWND)> done) {
-        paths_ = paths;
-        bar_max_ = bar_max;
-        bar_ = std::move(bar);
-        done_ = std::move(done);
-        cancel_ = false;
-        finished_ = false;
-        try {
-            worker_ = std::thread([this, work = std::move(work)] {
-                work();
-                finished_ = true;
-            });
-        } catch (const std::system_error&) {
-            say_short_of_memory(hDlg);
-            return;
-        } catch (const std::bad_alloc&) {
-            say_short_of_memory(hDlg);
-            return;
-        }
-        platform().SetProgress(hDlg, CH_PROGRESS, 0, bar_max_);
-        platform().SetTimer(hDlg, CH_TIMER, CH_TICK_MS);
-        enable(hDlg);
     }
 
     void start(HWND hDlg) {
@@ -232,30 +166,45 @@ private:
         if (!o) return;
         result_.reset();
         show_result(hDlg);
-        paths_done_ = 0;
+        // The simulating thread works on its own copy of the open plan.
         start_job(
-            hDlg, o->paths, o->paths, [this] { return paths_done_.load(); },
-            // The simulating thread works on its own copy of the open plan.
-            [this, options = *o, plan = scenario] {
-                simulated_ = simulate_chance(plan, options, &paths_done_, &cancel_);
+            hDlg, o->paths, o->paths,
+            [this, options = *o, plan = scenario](std::atomic<int>& done, const std::atomic<bool>& cancel) {
+                simulated_ = simulate_chance(plan, options, &done, &cancel);
             },
             [this](HWND h) {
-                if (simulated_.short_of_memory) return say_short_of_memory(h);
+                if (simulated_.short_of_memory) return say_short_of_memory(h, simulated_.paths);
                 if (!simulated_.cancelled) result_ = simulated_;
                 show_result(h);
             });
     }
 
+    // The work on the dialog's thread, bar at 0 of items, then finished on the dialog's
+    // thread once it is done (unless Cancel came first).
+    void start_job(HWND hDlg, int paths, int items, BackgroundWork::Work work, std::function<void(HWND)> finished) {
+        finished_ = std::move(finished);
+        if (!work_.start(hDlg, items, std::move(work))) {
+            say_short_of_memory(hDlg, paths);
+            return;
+        }
+        enable(hDlg);
+    }
+
+    void tick(HWND hDlg) {
+        if (work_.tick(hDlg)) finished_(hDlg);
+    }
+
     // The fields in order (paths, seed, the scenario, the target, the withdrawal), then
-    // the search on a copy of the scenario; the bar shows the paths of the trial running.
+    // the search on a copy of the plan; the bar shows the paths of the trial running.
     void find(HWND hDlg) {
         const std::optional<ChanceOptions> o = options(hDlg);
         if (!o) return;
-        const std::string target_text = platform().GetDlgItemText(hDlg, CH_TARGET, NUMBER_CHARS);
+        const std::string target_text = platform().GetDlgItemText(hDlg, CH_TARGET, SIMULATION_NUMBER_CHARS);
         char* end = nullptr;
         const double target = std::strtod(target_text.c_str(), &end);
         if (target_text.empty() || *end != '\0' || !(target > 0 && target <= 100)) {
-            warn(hDlg, "Target must be a per cent above 0 and at most 100.", "Target Error!");
+            platform().MessageBox(hDlg, "Target must be a per cent above 0 and at most 100.", "Target Error!",
+                                  MB_OK | MB_ICONEXCLAMATION);
             return;
         }
         const int row = platform().ListGetCurSel(hDlg, CH_WITHDRAWAL);
@@ -272,21 +221,20 @@ private:
         searched_ = plan;
         searched_listed_ = listed;
         searched_taken_up_ = planner.scenarios_taken_up;
-        spending_progress_.paths = 0;
-        spending_progress_.trials = 0;
         start_job(
-            hDlg, o->paths, o->paths, [this] { return spending_progress_.paths.load(); },
-            [this, plan, events = *events, target, options = *o] {
-                found_ = find_safe_spending(plan, events, target, options, &spending_progress_, &cancel_);
+            hDlg, o->paths, o->paths,
+            [this, plan, events = *events, target, options = *o](std::atomic<int>& done,
+                                                                 const std::atomic<bool>& cancel) {
+                found_ = find_safe_spending(plan, events, target, options, &done, &cancel);
             },
-            [this](HWND h) {
-                if (!found_.fault.empty()) return say_short_of_memory(h);
+            [this, paths = o->paths](HWND h) {
+                if (!found_.fault.empty()) return say_short_of_memory(h, paths);
                 if (found_.search.outcome != SpendingOutcome::cancelled) spending_ = found_;
                 show_result(h);
             });
     }
 
-    // The answer into the scenario's withdrawals, as searched, once the user confirms.
+    // The answer into the plan's withdrawals, as searched, once the user confirms.
     void use(HWND hDlg) {
         if (!spending_ || spending_->search.outcome != SpendingOutcome::found) return;
         std::string why;
@@ -305,58 +253,39 @@ private:
         searched_ = scenario;
     }
 
-    // The table of the moved scenarios, shown once it is complete; the bar shows the
+    // The table of the moved plans, shown once it is complete; the bar shows the
     // simulations done.
     void sensitivity(HWND hDlg) {
         const std::optional<ChanceOptions> o = options(hDlg);
         if (!o) return;
         const Plan plan = scenario;
-        sensitivity_progress_.done = 0;
-        sensitivity_progress_.simulations = 0;
         start_job(
-            hDlg, o->paths, 1,
-            [this] {
-                bar_max_ = sensitivity_progress_.simulations.load();
-                return sensitivity_progress_.done.load();
+            hDlg, o->paths, sensitivity_simulations(plan),
+            [this, plan, options = *o](std::atomic<int>& done, const std::atomic<bool>& cancel) {
+                table_ = find_sensitivity(plan, options, &done, &cancel);
             },
-            [this, plan, options = *o] { table_ = find_sensitivity(plan, options, &sensitivity_progress_, &cancel_); },
-            [this](HWND h) {
-                if (!table_.fault.empty()) return say_short_of_memory(h);
+            [this, paths = o->paths](HWND h) {
+                if (!table_.fault.empty()) return say_short_of_memory(h, paths);
                 enable(h);
                 if (!table_.cancelled) DoSensitivityDlg(h, table_);
             });
     }
 
-    void tick(HWND hDlg) {
-        platform().SetProgress(hDlg, CH_PROGRESS, bar_(), bar_max_);
-        if (!finished_) return;
-        stop(hDlg);
-        done_(hDlg);
-    }
-
     // The simulation could not be had: nothing is shown, and the plan is as it was.
-    void say_short_of_memory(HWND hDlg) {
-        platform().SetProgress(hDlg, CH_PROGRESS, 0, bar_max_);
-        stop_message(hDlg, short_of_memory_text(paths_), CAPTION);
+    void say_short_of_memory(HWND hDlg, int paths) {
+        platform().SetProgress(hDlg, CH_PROGRESS, 0, paths);
+        stop_message(hDlg, short_of_memory_text(paths), CAPTION);
         show_result(hDlg);
     }
 
     // Within a path's time of each thread: the paths check the flag before each one.
     void cancel(HWND hDlg) {
-        stop(hDlg);
-        platform().SetProgress(hDlg, CH_PROGRESS, 0, bar_max_);
+        work_.cancel(hDlg);
         show_result(hDlg);
     }
 
-    // Ends the thread, cancelling what it has still to do, and the watching.
-    void stop(HWND hDlg) {
-        if (!worker_.joinable()) return;
-        cancel_ = true;
-        worker_.join();
-        platform().KillTimer(hDlg, CH_TIMER);
-    }
-
-    bool running() const { return worker_.joinable(); }
+    void stop(HWND hDlg) { work_.stop(hDlg); }
+    bool running() const { return work_.running(); }
 
     void enable(HWND hDlg) {
         Platform& p = platform();
@@ -386,48 +315,31 @@ private:
     // The plotter reads the range file beside its plot data file in the working directory.
     void graph(HWND hDlg) {
         if (!result_) return;
-        const std::string path = range_file_beside(PLOT_FILE_NAME);
-        std::string why;
-        if (!write_range_file(path, range_of(*result_), &why)) {
-            stop_message(hDlg, "Cannot write " + path + ": " + why, "FILE ERROR");
-            return;
-        }
-        start_plotter(hDlg, cfmt("quillgrf.exe %d ", RANGE_GRAPH_TYPE), SW_SHOWNORMAL);
+        graph_from_file(
+            hDlg, range_file_beside(PLOT_FILE_NAME), RANGE_GRAPH_TYPE,
+            [&](const std::string& path, std::string* why) { return write_range_file(path, range_of(*result_), why); });
     }
 
     void save(HWND hDlg) {
         if (!result_) return;
-        std::string dir, name;
-        if (!DoSaveOpenDlg(hDlg, csv_spec_, ".csv", DDL_ALL, dir, name)) return;
-        csv_spec_ = dir + "*.csv";  // the next Save starts where this one went
-        const std::string path = dir + name;
-        if (readable(path) && !overwrite_anyway(path, hDlg)) return;
-        std::string why;
-        if (!write_chance_csv(path, *result_, &why))
-            stop_message(hDlg, "Cannot write " + path + ": " + why, "FILE ERROR");
+        save_csv_as(hDlg, csv_spec_,
+                    [&](const std::string& path, std::string* why) { return write_chance_csv(path, *result_, why); });
     }
 
-    std::thread worker_;
-    std::atomic<int> paths_done_{0};
-    std::atomic<bool> cancel_{false};
-    std::atomic<bool> finished_{false};
-    int paths_ = 0;  // of the job's simulations
-    int bar_max_ = 0;
-    std::function<int()> bar_;        // how far the job has come, read by the timer
-    std::function<void(HWND)> done_;  // what a complete job leaves, shown
+    std::function<void(HWND)> finished_;  // what the job at work leaves, shown once it is done
     // What the jobs leave, each read once its thread is joined.
     ChanceResult simulated_;
     SpendingAnswer found_;
     SensitivityTable table_;
-    SpendingProgress spending_progress_;
-    SensitivityProgress sensitivity_progress_;
     std::optional<ChanceResult> result_;      // the last complete run's, shown
     std::optional<SpendingAnswer> spending_;  // the last complete search's, shown
-    Plan searched_;                           // the scenario as that search found it
+    Plan searched_;                           // the plan as that search found it
     int searched_listed_ = 0;
     uint32_t searched_taken_up_ = 0;
     std::vector<int> withdrawal_rows_;  // by row of CH_WITHDRAWAL, the event as listed (0: every one)
     std::string csv_spec_ = "./*.csv";
+    // Last, so that a thread still at work ends before what it writes into goes.
+    BackgroundWork work_{CH_PROGRESS, CH_TIMER, CH_TICK_MS};
 };
 
 }  // namespace

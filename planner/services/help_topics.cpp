@@ -23,6 +23,7 @@ const std::vector<HelpTopic>& help_topics() {
         {1537, "Refinance Analysis", "refinance.html"},
         {1538, "Chance of Success", "chance.html"},
         {1539, "Inflation Calculator", "inflation-calculator.html"},
+        {1540, "Compare Scenarios", "compare.html"},
     };
     return topics;
 }

@@ -23,7 +23,9 @@
 #include "planner/results/schedule_window.h"
 #include "planner/services/file_dialogs.h"
 #include "planner/services/help_topics.h"
+#include "planner/services/open_plan.h"
 #include "planner/services/plotter_start.h"
+#include "planner/services/window_run.h"
 #include "planner/shell/about_box.h"
 #include "planner/shell/event_bar.h"
 #include "planner/shell/main_menu.h"
@@ -31,8 +33,6 @@
 #include "planner/shell/recent_menu.h"
 #include "planner/shell/scenario_changes.h"
 #include "planner/shell/scenario_view.h"
-#include "planner/services/open_plan.h"
-#include "planner/services/window_run.h"
 
 namespace qm {
 
@@ -268,6 +268,7 @@ void command(HWND hWnd, int id) {
             DoChanceDlg(0);
             refresh_view(0);  // "Use this amount" may have changed a withdrawal
             break;
+        case CM_COMPARE: DoCompareDlg(0); break;
         case CM_TOOLBAR: DoEventDlg(hWnd); break;
         case CM_RUN_PLAN: run_plan(); break;
         case CM_GRAPH_NET_WORTH:

@@ -28,16 +28,18 @@
 namespace qm {
 
 constexpr int CHANCE_MIN_PATHS = 100;
-constexpr int CHANCE_MAX_PATHS = 100000;
+constexpr int CHANCE_MAX_PATHS = 1000000;
 
 struct ChanceOptions {
     int paths = 1000;   // 1 or more; the command line takes CHANCE_MIN_PATHS to CHANCE_MAX_PATHS
     uint32_t seed = 0;  // see chance_seed_from_clock
-    int threads = 0;    // 0: one per core
+    int threads = 0;    // 0: one per core the process may run on
     // What every path is run with: its date, birthday and random bounds. Each path's rates
-    // are random, from a generator of its own; it has no start-age answer and its lines
-    // go to the simulation.
+    // are random, from a generator of its own; its lines go to the simulation.
     RunOptions run;
+    // The answer to the start-age prompt (1 to 120, as the command line's --start-age),
+    // for a plan whose own start age a run would ask for; none: such a plan is refused.
+    std::optional<float> start_age;
 };
 
 // One row of the table: the net worth percentiles over all paths at an age of the plan
@@ -68,8 +70,8 @@ struct ChanceResult {
 std::string short_of_memory_text(int paths);
 
 // Why the plan cannot be simulated (one line: the run's message about its ages or debts,
-// or a start age the run would have to ask for); none when it can.
-std::optional<std::string> chance_refusal(const Plan& plan);
+// or a start age the run would have to ask for and none is given); none when it can.
+std::optional<std::string> chance_refusal(const Plan& plan, std::optional<float> start_age = std::nullopt);
 
 // Simulates options.paths paths of the plan on options.threads threads (fewer when the
 // system will not start so many or their memory runs out, down to one; none,

@@ -34,11 +34,11 @@ uint32_t path_seed(uint32_t seed, int k) {
 // One path's rows and failure, kept as the run tells them.
 class PathRecorder : public RunObserver {
 public:
-    PathRecorder(float* nets, std::array<float, MAX_ROWS>& ages) : nets_(nets), ages_(ages) {}
+    PathRecorder(PathTable& table, int k, std::array<float, MAX_ROWS>& ages) : table_(table), k_(k), ages_(ages) {}
 
     void net_worth(float age, float net) override {
         if (rows_ >= MAX_ROWS) return;
-        nets_[rows_] = net;
+        table_.row(rows_)[k_] = net;
         ages_[static_cast<std::size_t>(rows_)] = age;
         ++rows_;
     }
@@ -54,7 +54,8 @@ private:
         if (std::isnan(failure_age_)) failure_age_ = age;
     }
 
-    float* nets_;
+    PathTable& table_;
+    int k_;
     std::array<float, MAX_ROWS>& ages_;
     int16_t rows_ = 0;
     float failure_age_ = NO_FAILURE;
@@ -68,16 +69,17 @@ struct LongestPath {
 };
 
 // Path k on a copy of the plan; options are its thread's, whose rates are random.
-void run_path(const Plan& plan, RunOptions& options, uint32_t seed, int k, PathTable& table, LongestPath& longest) {
+void run_path(const Plan& plan, RunOptions& options, const ChanceOptions& chance, int k, PathTable& table,
+              LongestPath& longest) {
     Plan path_plan = plan;
     RunState run;
-    Rand15 generator(path_seed(seed, k));
+    Rand15 generator(path_seed(chance.seed, k));
     std::array<float, MAX_ROWS> ages;
-    PathRecorder path(table.nets_of(k), ages);
-    GivenStartAge no_start_age(std::nullopt);
+    PathRecorder path(table, k, ages);
+    GivenStartAge start_age(chance.start_age);
     options.generator = &generator;
     options.lines = &path;
-    options.start_age = &no_start_age;
+    options.start_age = &start_age;
     run_projection(0, path_plan, run, options);
     table.rows[static_cast<std::size_t>(k)] = path.rows();
     table.failure_age[static_cast<std::size_t>(k)] = path.failure_age();
@@ -107,7 +109,7 @@ ChanceResult simulate_paths(const Plan& plan, const ChanceOptions& options, int 
             for (int k = first; k < last; ++k) {
                 if (cancelled(cancel)) return false;
                 const auto t = static_cast<std::size_t>(thread);
-                run_path(plan, thread_options[t], options.seed, k, table, longest[t]);
+                run_path(plan, thread_options[t], options, k, table, longest[t]);
             }
             if (paths_done) paths_done->fetch_add(last - first, std::memory_order_relaxed);
             return true;
@@ -124,9 +126,10 @@ ChanceResult simulate_paths(const Plan& plan, const ChanceOptions& options, int 
 
 }  // namespace
 
-std::optional<std::string> chance_refusal(const Plan& plan) {
+std::optional<std::string> chance_refusal(const Plan& plan, std::optional<float> start_age) {
     if (const auto why = run_refusal(plan)) return why->text;
-    if (start_age_prompt_needed(plan)) return std::string("its start age cannot be used: a run would ask for one");
+    if (start_age_prompt_needed(plan) && !start_age)
+        return std::string("its start age cannot be used: a run would ask for one");
     return std::nullopt;
 }
 
@@ -142,7 +145,7 @@ ChanceResult simulate_chance(const Plan& plan, const ChanceOptions& options, std
                              const std::atomic<bool>* cancel) {
     ChanceResult result;
     result.seed = options.seed;
-    if (options.paths <= 0 || chance_refusal(plan)) return result;
+    if (options.paths <= 0 || chance_refusal(plan, options.start_age)) return result;
 
     // Each thread needs memory of its own: what did not fit on many threads is tried
     // again on half as many, down to one.

@@ -1,5 +1,7 @@
 #pragma once
 // Work shared out over threads of the standard library.
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <new>
@@ -9,9 +11,19 @@
 
 namespace qm {
 
-// The threads to use for `wanted` (0: one per core), never more than there are items.
+// The cores the process may run on: its affinity mask (taskset, a container's CPU set),
+// which may be fewer than the machine has; the machine's count when the mask is unknown.
+inline int cores_available() {
+    cpu_set_t mask;
+    CPU_ZERO(&mask);
+    if (sched_getaffinity(0, sizeof mask, &mask) == 0) return std::max(1, CPU_COUNT(&mask));
+    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
+
+// The threads to use for `wanted` (0: one per core available), never more than there
+// are items.
 inline int threads_for(int wanted, int items) {
-    int n = wanted > 0 ? wanted : static_cast<int>(std::thread::hardware_concurrency());
+    const int n = wanted > 0 ? wanted : cores_available();
     return std::max(1, std::min(n, items));
 }
 

@@ -22,7 +22,7 @@ std::string whole_amount_text(long long amount) {
 }
 
 SpendingAnswer find_safe_spending(const Plan& plan, const SpendingEvents& events, double target,
-                                  const ChanceBasis& basis, SpendingProgress* progress,
+                                  const ChanceBasis& basis, std::atomic<int>* steps_done,
                                   const std::atomic<bool>* cancel) {
     SpendingAnswer answer;
     answer.events = events;
@@ -30,13 +30,11 @@ SpendingAnswer find_safe_spending(const Plan& plan, const SpendingEvents& events
     answer.target = target;
     answer.basis = basis.name();
     std::atomic<int> unused{0};
-    std::atomic<int>& steps_done = progress ? progress->paths : unused;
+    std::atomic<int>& steps = steps_done ? *steps_done : unused;
     const ChanceOfAmount chance_of = [&](long long amount) -> std::optional<double> {
-        steps_done = 0;
-        const BasisChance c =
-            basis.chance_of(with_spending(plan, events, static_cast<float>(amount)), &steps_done, cancel);
+        steps = 0;
+        const BasisChance c = basis.chance_of(with_spending(plan, events, static_cast<float>(amount)), &steps, cancel);
         answer.fault = c.fault;
-        if (c.chance && progress) ++progress->trials;
         return c.chance;
     };
     const long long start = std::llround(plan.data[static_cast<std::size_t>(events.event)].amount);
@@ -45,9 +43,9 @@ SpendingAnswer find_safe_spending(const Plan& plan, const SpendingEvents& events
 }
 
 SpendingAnswer find_safe_spending(const Plan& plan, const SpendingEvents& events, double target,
-                                  const ChanceOptions& options, SpendingProgress* progress,
+                                  const ChanceOptions& options, std::atomic<int>* steps_done,
                                   const std::atomic<bool>* cancel) {
-    return find_safe_spending(plan, events, target, RandomPathsBasis(options), progress, cancel);
+    return find_safe_spending(plan, events, target, RandomPathsBasis(options), steps_done, cancel);
 }
 
 std::string spending_summary(const SpendingAnswer& a) {

@@ -24,22 +24,16 @@ struct SpendingAnswer {
     std::string fault;  // why a trial's chance could not be had (the search is then cancelled)
 };
 
-// How far a search has come, for a progress bar: the trials done and the paths of the
-// trial running.
-struct SpendingProgress {
-    std::atomic<int> trials{0};
-    std::atomic<int> paths{0};
-};
-
 // Searches the amounts of events in plan (target in per cent, above 0 and at most 100),
 // each trial's chance measured on the basis; the answer's search is cancelled once
-// *cancel is true. progress->paths counts the basis's steps of the trial running.
+// *cancel is true. *steps_done counts the basis's steps (paths) of the trial running,
+// from 0 for each trial, for a progress bar.
 SpendingAnswer find_safe_spending(const Plan& plan, const SpendingEvents& events, double target,
-                                  const ChanceBasis& basis, SpendingProgress* progress = nullptr,
+                                  const ChanceBasis& basis, std::atomic<int>* steps_done = nullptr,
                                   const std::atomic<bool>* cancel = nullptr);
 // The same over the random paths of the options.
 SpendingAnswer find_safe_spending(const Plan& plan, const SpendingEvents& events, double target,
-                                  const ChanceOptions& options, SpendingProgress* progress = nullptr,
+                                  const ChanceOptions& options, std::atomic<int>* steps_done = nullptr,
                                   const std::atomic<bool>* cancel = nullptr);
 
 // "Safe spending: 61,400 a year at age 65 (chance 90.02%; 61,401 gives 89.99%), 10000

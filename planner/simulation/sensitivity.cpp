@@ -18,16 +18,17 @@ std::string points(double change) { return cfmt("%+.2f", 100.0 * change); }
 
 }  // namespace
 
-SensitivityTable find_sensitivity(const Plan& plan, const ChanceOptions& options, SensitivityProgress* progress,
+int sensitivity_simulations(const Plan& plan) {
+    int simulations = 1;
+    for (const Assumption& a : plan_assumptions(plan)) simulations += a.moves_down ? 2 : 1;
+    return simulations;
+}
+
+SensitivityTable find_sensitivity(const Plan& plan, const ChanceOptions& options, std::atomic<int>* done,
                                   const std::atomic<bool>* cancel) {
     SensitivityTable table;
     table.paths = options.paths;
     table.seed = options.seed;
-    const std::vector<Assumption> assumptions = plan_assumptions(plan);
-    int simulations = 1;
-    for (const Assumption& a : assumptions) simulations += a.moves_down ? 2 : 1;
-    if (progress) progress->simulations = simulations;
-
     bool stopped = false;
     std::string fault;
     const auto chance_of = [&](const Plan& p) {
@@ -35,11 +36,11 @@ SensitivityTable find_sensitivity(const Plan& plan, const ChanceOptions& options
         const ChanceResult r = simulate_chance(p, options, nullptr, cancel);
         stopped = r.cancelled || r.short_of_memory;
         if (r.short_of_memory) fault = short_of_memory_text(options.paths);
-        if (progress) ++progress->done;
+        if (done) ++*done;
         return r.chance;
     };
     table.base = chance_of(plan);
-    for (const Assumption& a : assumptions) {
+    for (const Assumption& a : plan_assumptions(plan)) {
         SensitivityLine line{a.label, table.base, table.base, a.moves_down};
         if (a.moves_down) line.minus = chance_of(moved_plan(plan, a, -1));
         line.plus = chance_of(moved_plan(plan, a, +1));

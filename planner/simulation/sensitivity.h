@@ -29,14 +29,12 @@ struct SensitivityTable {
     std::string fault;                   // why a simulation could not be had: nothing else is set either
 };
 
-// How far a table has come: the simulations done of `simulations`.
-struct SensitivityProgress {
-    std::atomic<int> done{0};
-    std::atomic<int> simulations{0};
-};
+// The simulations a table of the plan makes: the plan's own, then one or two per assumption.
+int sensitivity_simulations(const Plan& plan);
 
-SensitivityTable find_sensitivity(const Plan& plan, const ChanceOptions& options,
-                                  SensitivityProgress* progress = nullptr, const std::atomic<bool>* cancel = nullptr);
+// *done counts the simulations done, for a progress bar.
+SensitivityTable find_sensitivity(const Plan& plan, const ChanceOptions& options, std::atomic<int>* done = nullptr,
+                                  const std::atomic<bool>* cancel = nullptr);
 
 // "Base chance of success: 57.30%, 10000 paths, seed 11", then a header line and one line
 // per assumption: its label and the changes in points with two decimals ("+1.20"; "-"

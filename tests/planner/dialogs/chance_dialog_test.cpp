@@ -20,6 +20,7 @@
 #include "common/base/clock.h"
 #include "common/winsys/headless_platform.h"
 #include "help_request.h"
+#include "timer_ticks.h"
 #include "planner/dialogs/dialog_openers.h"
 #include "planner/dialogs/sensitivity_dialog.h"
 #include "planner/model/records_io.h"
@@ -86,15 +87,7 @@ protected:
         ASSERT_TRUE(p.press(h, CH_RUN));
     }
     // The timer's ticks until the run is done (Run usable again); -1 when it takes too long.
-    static int ticks_until_done(HeadlessPlatform& p, HWND h) {
-        const auto give_up = Clock::now() + std::chrono::seconds(60);
-        for (int ticks = 1; Clock::now() < give_up; ++ticks) {
-            p.advance_clock(100);
-            if (p.enabled(h, CH_RUN)) return ticks;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return -1;
-    }
+    static int ticks_until_done(HeadlessPlatform& p, HWND h) { return ticks_until_enabled(p, h, CH_RUN); }
     // Ticks until the bar shows paths done while more are to come: the paths are running.
     static bool under_way(HeadlessPlatform& p, HWND h) {
         const auto give_up = Clock::now() + std::chrono::seconds(60);
@@ -206,7 +199,7 @@ TEST_F(ChanceDialog, AnEmptySeedIsTakenFromTheClockAndShown) {
 
 // Each refusal warns, starts nothing and keeps what was shown; the paths are checked first.
 TEST_F(ChanceDialog, BadPathCountsAndSeedsAreRefusedWithTheirMessages) {
-    const char* const PATHS = "Number of paths must be a whole number from 100 to 100000.";
+    const char* const PATHS = "Number of paths must be a whole number from 100 to 1000000.";
     const char* const SEED = "Seed must be empty or a whole number from 0 to 4294967295.";
     const struct {
         const char* paths;
@@ -214,7 +207,7 @@ TEST_F(ChanceDialog, BadPathCountsAndSeedsAreRefusedWithTheirMessages) {
         const char* text;
         const char* caption;
     } cases[] = {
-        {"99", "1", PATHS, "Paths Error!"},    {"100001", "1", PATHS, "Paths Error!"},
+        {"99", "1", PATHS, "Paths Error!"},    {"1000001", "1", PATHS, "Paths Error!"},
         {"", "1", PATHS, "Paths Error!"},      {"1e3", "1", PATHS, "Paths Error!"},
         {"-200", "1", PATHS, "Paths Error!"},  {" 200", "1", PATHS, "Paths Error!"},
         {"200.5", "x", PATHS, "Paths Error!"}, {"200", "x", SEED, "Seed Error!"},

@@ -75,13 +75,13 @@ TEST_F(SafeSpendingTest, ACancelledSearchStopsAndSaysSo) {
     read_example();
     const Plan plan = scenario;
     std::atomic<bool> cancel{false};
-    SpendingProgress progress;
+    std::atomic<int> steps{0};
     SpendingAnswer a;
     std::thread search([&] {
-        a = find_safe_spending(plan, *spending_events(plan, 0, nullptr), 90, paths_and_seed(100000, 1), &progress,
+        a = find_safe_spending(plan, *spending_events(plan, 0, nullptr), 90, paths_and_seed(100000, 1), &steps,
                                &cancel);
     });
-    while (progress.paths < 100) std::this_thread::yield();
+    while (steps < 100) std::this_thread::yield();
     cancel = true;
     search.join();
     EXPECT_EQ(a.search.outcome, SpendingOutcome::cancelled);
@@ -122,13 +122,13 @@ TEST_F(SafeSpendingTest, TheSearchMeasuresEachMovedPlanOnTheBasisGiven) {
     fixed_rate_plan(100000, 20000);                                // a withdrawal from 60
     add_event(EVENT_WITHDRAWAL, "Travel", 58, 60).amount = 10000;  // listed first: A is its amount
     const Plan plan = scenario;
-    SpendingProgress progress;
+    std::atomic<int> steps{0};
     const SpendingAnswer a =
-        find_safe_spending(plan, *spending_events(plan, 0, nullptr), 90, UpToThirtyThousand(), &progress);
+        find_safe_spending(plan, *spending_events(plan, 0, nullptr), 90, UpToThirtyThousand(), &steps);
     // Travel at A, Living at 2 A: 2 A <= 30,000 up to A = 15,000.
     EXPECT_EQ(spending_summary(a),
               "Safe spending: 15,000 a year at age 58 (chance 100.00%; 15,001 gives 0.00%), 12 start years\n");
-    EXPECT_EQ(progress.trials, static_cast<int>(a.search.trials.size()));
+    EXPECT_EQ(steps, 1) << "the steps of the last trial, counted from 0 for each";
 }
 
 }  // namespace
