@@ -12,6 +12,7 @@
 #include "planner/model/state.h"
 #include "planner/services/help_topics.h"
 #include "planner/services/open_plan.h"
+#include "planner/services/plan_history.h"
 
 namespace qm {
 
@@ -106,13 +107,15 @@ int EventDialog::procedure(HWND hDlg, unsigned message, std::intptr_t wParam, st
 void EventDialog::ok(HWND hDlg) {
     if (!store(hDlg)) return;
     record_.type = type_;
-    if (planner.scenarios_taken_up == taken_up_) {
+    if (still_the_plan(taken_up_, hDlg)) {
+        const Plan before = scenario;
         if (event_) {
             scenario.data[static_cast<std::size_t>(*event_)] = record_;
         } else if (scenario.current_event < MAX_EVENTS) {
             scenario.data[static_cast<std::size_t>(scenario.current_event)] = record_;
             ++scenario.current_event;
         }
+        record_plan_change(before);
     }
     close(hDlg);
 }
