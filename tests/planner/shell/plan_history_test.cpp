@@ -185,6 +185,35 @@ TEST_F(UndoRedo, AnEventAddedFromTheMenuIsUndoneAndRedoneWithTheViewShowingIt) {
     EXPECT_FALSE(redo_shown());
 }
 
+// The view and the event bar work beside the main window: its keys work in them too, not
+// in a dialog of its own.
+TEST_F(UndoRedo, TheKeysWorkInTheScenarioViewAndTheEventBar) {
+    const HWND v = view();
+    const std::vector<std::string> lines = ws.rows(v, VIEW_LIST);
+    const Plan before = scenario;
+    delete_line(v, 1);
+    ASSERT_TRUE(ws.press_shortcut(v, "Ctrl+Z"));
+    EXPECT_EQ(plan_bytes(scenario), plan_bytes(before));
+    EXPECT_EQ(ws.rows(v, VIEW_LIST), lines);
+    ASSERT_TRUE(ws.press_shortcut(v, "Ctrl+Shift+Z"));
+    EXPECT_EQ(scenario.current_event, 5);
+
+    bool in_dialog = true;
+    ws.on_dialog("events", [&](HeadlessPlatform& p, HWND bar) {
+        EXPECT_TRUE(p.press_shortcut(bar, "Ctrl+Z"));
+        EXPECT_EQ(scenario.current_event, 6);
+        ws.on_dialog("withdrawal", [&](HeadlessPlatform& q, HWND dlg) {
+            in_dialog = q.press_shortcut(dlg, "Ctrl+Shift+Z");
+            q.cancel_key(dlg);
+        });
+        p.press(bar, EB_WITHDRAWAL);
+        p.press(bar, EB_OK);
+    });
+    ASSERT_TRUE(ws.choose_menu(main, CM_TOOLBAR));
+    EXPECT_FALSE(in_dialog);
+    EXPECT_EQ(scenario.current_event, 6);
+}
+
 TEST_F(UndoRedo, ADeleteInTheViewIsUndoneEvenPastARunWhichMakesNoStep) {
     const HWND v = view();
     const std::vector<std::string> lines = ws.rows(v, VIEW_LIST);

@@ -121,6 +121,19 @@ TEST_F(MainWindowQt, CtrlZUndoesAChangeAndCtrlShiftZRedoesIt) {
     EXPECT_EQ(ws.ListGetText(planner.view_hDlg, VIEW_LIST, 0), " 45.0 Initial Rates  Tax=30.00% Inflation=3.00%");
     EXPECT_TRUE(undo->isEnabled());
     EXPECT_FALSE(redo->isEnabled());
+
+    // The view works beside the main window: the keys pressed in its list undo there too.
+    QWidget* view = ws.window_widget(planner.view_hDlg);
+    view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([view] { return QApplication::activeWindow() == view; }));
+    QWidget* list = QApplication::focusWidget();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->window(), view);
+    QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(scenario.initial_values.tax_rate, 15.0f);
+    EXPECT_EQ(ws.ListGetText(planner.view_hDlg, VIEW_LIST, 0), first_line);
+    QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(scenario.initial_values.tax_rate, 30.0f);
     ws.DestroyWindow(main);
 }
 
