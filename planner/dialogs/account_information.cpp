@@ -125,8 +125,8 @@ private:
                 a.id = t.ID++;
                 t.accinfo[t.no_of_accounts] = a;
                 ++t.no_of_accounts;
-            } else {
-                t.accinfo[index_] = a;
+            } else if (const int i = get_acc_index(scenario, a.id); i >= 0) {
+                t.accinfo[i] = a;  // where a run meanwhile may have sorted it
             }
             record_plan_change(before);
         }

@@ -62,4 +62,6 @@ std::vector<uint8_t> plan_fingerprint(const Plan& plan) {
 
 bool same_plan(const Plan& a, const Plan& b) { return plan_fingerprint(a) == plan_fingerprint(b); }
 
+bool same_event(const DATA& a, const DATA& b) { return event_fingerprint(a) == event_fingerprint(b); }
+
 }  // namespace qm

@@ -16,5 +16,7 @@ std::vector<uint8_t> plan_fingerprint(const Plan& plan);
 
 // Whether the user changed anything between the two plans.
 bool same_plan(const Plan& a, const Plan& b);
+// Whether two records are one event as the user made it, whatever runs did to them.
+bool same_event(const DATA& a, const DATA& b);
 
 }  // namespace qm

@@ -14,21 +14,22 @@ bool PlanHistory::record(const Plan& before, const Plan& now) {
     return true;
 }
 
-std::optional<Plan> PlanHistory::undo(const Plan& now) {
-    if (undo_.empty()) return std::nullopt;
-    Plan step = undo_.back();
-    undo_.pop_back();
-    redo_.push_back(now);
+namespace {
+
+// The last plan of `from`, with `now` kept at the end of `to`.
+std::optional<Plan> take_step(std::deque<Plan>& from, std::deque<Plan>& to, const Plan& now) {
+    if (from.empty()) return std::nullopt;
+    Plan step = from.back();
+    from.pop_back();
+    to.push_back(now);
     return step;
 }
 
-std::optional<Plan> PlanHistory::redo(const Plan& now) {
-    if (redo_.empty()) return std::nullopt;
-    Plan step = redo_.back();
-    redo_.pop_back();
-    undo_.push_back(now);
-    return step;
-}
+}  // namespace
+
+std::optional<Plan> PlanHistory::undo(const Plan& now) { return take_step(undo_, redo_, now); }
+
+std::optional<Plan> PlanHistory::redo(const Plan& now) { return take_step(redo_, undo_, now); }
 
 void PlanHistory::clear() {
     undo_.clear();

@@ -12,7 +12,6 @@
 #include <cstddef>
 #include <deque>
 #include <optional>
-#include <vector>
 
 #include "planner/model/plan.h"
 
@@ -40,7 +39,7 @@ public:
 
 private:
     std::deque<Plan> undo_;  // the latest last
-    std::vector<Plan> redo_;
+    std::deque<Plan> redo_;
 };
 
 // The window's history of its open plan (planner/services/open_plan.h).
