@@ -11,7 +11,6 @@
 #include "planner/dialogs/edit_accounts.h"
 #include "planner/dialogs/initial_values_dialog.h"
 #include "planner/dialogs/withdrawal_dialog.h"
-#include "planner/engine/run_startup.h"
 #include "planner/model/records_io.h"
 #include "planner/model/scenario_files.h"
 #include "planner/model/scenario_ops.h"
