@@ -21,6 +21,7 @@
 #include "planner/model/state.h"
 #include "planner/services/help_topics.h"
 #include "planner/services/open_plan.h"
+#include "planner/services/plan_history.h"
 #include "planner/services/window_run.h"
 #include "planner/simulation/chance.h"
 #include "planner/simulation/safe_spending.h"
@@ -249,7 +250,9 @@ private:
         if (platform().MessageBox(hDlg, use_question(scenario, *events, amount), "Safe spending",
                                   MB_YESNO | MB_ICONQUESTION) != IDYES)
             return;
-        scenario = with_spending(scenario, *events, static_cast<float>(amount));
+        const Plan before = scenario;
+        scenario = with_spending(before, *events, static_cast<float>(amount));
+        record_plan_change(before);  // one step for Undo
         searched_ = scenario;
     }
 

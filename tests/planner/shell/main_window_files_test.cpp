@@ -17,12 +17,14 @@
 #include "planner/engine/utils.h"
 #include "planner/results/schedule_window.h"
 #include "planner/services/open_plan.h"
+#include "planner/services/plan_history.h"
 #include "planner/services/window_run.h"
 #include "planner/shell/event_bar.h"
 #include "planner/shell/main_menu.h"
 #include "planner/shell/recent_files.h"
 #include "planner/shell/recent_menu.h"
 #include "support/fake_printer.h"
+#include "support/plan_bytes.h"
 #include "support/run_program.h"
 #include "support/scenario_builder.h"
 
@@ -230,10 +232,11 @@ TEST_F(MainWindowFiles, AChangedScenarioIsSavedOrLeftOrKeptAsTheUserAnswers) {
     }
 }
 
-// "Use this amount" of the Chance of Success dialog changes the scenario: New then asks
-// to save it.
-TEST_F(MainWindowFiles, UseThisAmountIsAChangeThatNewAsksToSave) {
+// "Use this amount" of the Chance of Success dialog changes the scenario: one step that
+// Undo takes back, and a change that New asks to save.
+TEST_F(MainWindowFiles, UseThisAmountIsAChangeThatNewAsksToSaveAndUndoTakesBack) {
     start_with_plan();
+    const std::vector<uint8_t> opened = test::plan_bytes(scenario);
     ws.on_dialog("chance", [](HeadlessPlatform& p, HWND h) {
         p.type_text(h, CH_PATHS, "100");
         p.type_text(h, CH_SEED, "1");
@@ -248,11 +251,16 @@ TEST_F(MainWindowFiles, UseThisAmountIsAChangeThatNewAsksToSave) {
     ASSERT_TRUE(ws.choose_menu(main, CM_CHANCE));
     ASSERT_EQ(ws.messages.size(), 1u);
     EXPECT_EQ(ws.messages[0].caption, "Safe spending");
+    EXPECT_NE(test::plan_bytes(scenario), opened);
     ws.messages.clear();
     ws.answers = {IDCANCEL};
     ASSERT_TRUE(ws.choose_menu(main, CM_NEW));
     ASSERT_EQ(ws.messages.size(), 1u);
     EXPECT_EQ(ws.messages[0].text, "Save changes to plan.ret?");
+
+    ASSERT_TRUE(ws.choose_menu(main, CM_UNDO));
+    EXPECT_EQ(test::plan_bytes(scenario), opened) << "one step back to the plan as opened";
+    EXPECT_FALSE(plan_history.can_undo());
 }
 
 // Saved, a scenario gives no question until it changes again; one never named is saved
