@@ -20,22 +20,13 @@
 #include "planner/shell/event_bar.h"
 #include "planner/shell/main_menu.h"
 #include "planner/shell/scenario_view.h"
+#include "support/plan_bytes.h"
 
 namespace qm {
 namespace {
 
 // Every byte of a plan, the records in their places: what "exactly as it was" means.
-std::vector<uint8_t> plan_bytes(const Plan& p) {
-    std::vector<uint8_t> out = record_bytes(p.initial_values);
-    for (const DATA& d : p.data) {
-        const std::vector<uint8_t> b = record_bytes(d);
-        out.insert(out.end(), b.begin(), b.end());
-    }
-    const std::vector<uint8_t> a = record_bytes(p.AccountData);
-    out.insert(out.end(), a.begin(), a.end());
-    out.push_back(static_cast<uint8_t>(p.current_event));
-    return out;
-}
+using test::plan_bytes;
 
 // A plan with two events and an account, apart from any window.
 Plan small_plan() {
