@@ -21,6 +21,7 @@
 #include "planner/model/state.h"
 #include "planner/services/help_topics.h"
 #include "planner/services/open_plan.h"
+#include "planner/services/plan_fingerprint.h"
 #include "planner/services/plan_history.h"
 #include "planner/services/window_run.h"
 #include "planner/simulation/chance.h"
@@ -102,10 +103,12 @@ private:
                     case CH_SENSITIVITY: sensitivity(hDlg); return 1;
                     case CH_CANCEL:
                     case IDCANCEL:
-                        if (running())
+                        if (running()) {
                             cancel(hDlg);
-                        else
+                        } else {
+                            take_back_use();
                             platform().EndDialog(hDlg, 1);
+                        }
                         return 1;
                     case CH_GRAPH: graph(hDlg); return 1;
                     case CH_SAVE: save(hDlg); return 1;
@@ -251,9 +254,21 @@ private:
                                   MB_YESNO | MB_ICONQUESTION) != IDYES)
             return;
         const Plan before = scenario;
+        if (!before_use_) before_use_ = before;
         scenario = with_spending(before, *events, static_cast<float>(amount));
         record_plan_change(before);  // one step for Undo
         searched_ = scenario;
+    }
+
+    // Cancel leaves the plan as it was before the amounts this dialog put into it (as one
+    // more step for Undo); a plan changed since in the main window, or another taken up,
+    // is left alone.
+    void take_back_use() {
+        if (!before_use_ || planner.scenarios_taken_up != searched_taken_up_ || !same_plan(scenario, searched_)) return;
+        const Plan used = scenario;
+        scenario = *before_use_;
+        record_plan_change(used);
+        before_use_.reset();
     }
 
     // The table of the moved plans, shown once it is complete; the bar shows the
@@ -337,6 +352,7 @@ private:
     std::optional<ChanceResult> result_;      // the last complete run's, shown
     std::optional<SpendingAnswer> spending_;  // the last complete search's, shown
     Plan searched_;                           // the plan as that search found it
+    std::optional<Plan> before_use_;          // the plan before the first "Use this amount"
     int searched_listed_ = 0;
     uint32_t searched_taken_up_ = 0;
     std::vector<int> withdrawal_rows_;  // by row of CH_WITHDRAWAL, the event as listed (0: every one)

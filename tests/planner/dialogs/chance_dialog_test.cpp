@@ -26,6 +26,7 @@
 #include "planner/model/records_io.h"
 #include "planner/model/state.h"
 #include "planner/services/open_plan.h"
+#include "planner/services/plan_history.h"
 #include "planner/services/plotter_start.h"
 #include "planner/services/window_run.h"
 #include "planner/simulation/chance.h"
@@ -426,6 +427,38 @@ TEST_F(ChanceDialog, FindShowsTheSafeSpendingAndUseChangesOnlyThatWithdrawal) {
     EXPECT_EQ(back.data[static_cast<std::size_t>(living)].amount, static_cast<float>(expected.search.amount));
     back.data[static_cast<std::size_t>(living)].amount = before.data[static_cast<std::size_t>(living)].amount;
     EXPECT_EQ(plan_bytes(back), plan_bytes(before)) << "only that amount changed";
+}
+
+// Cancel closes the dialog with the plan as it was before its "Use this amount", and
+// Undo then puts the amount back; OK keeps it.
+TEST_F(ChanceDialog, CancelTakesBackTheAmountThatUsePutIntoThePlan) {
+    const Plan before = scenario;
+    const int living = listed_events(before)[4];
+    float used = 0;
+    for (const int close : {CH_CANCEL, CH_OK}) {
+        open([&](HeadlessPlatform& p, HWND h) {
+            p.type_text(h, CH_PATHS, "100");
+            p.type_text(h, CH_SEED, "3");
+            p.select_row(h, CH_WITHDRAWAL, 1);
+            ASSERT_TRUE(p.press(h, CH_FIND));
+            EXPECT_GE(ticks_until_done(p, h), 1);
+            p.answers.push_back(IDYES);
+            ASSERT_TRUE(p.press(h, CH_USE));
+            used = scenario.data[static_cast<std::size_t>(living)].amount;
+            EXPECT_NE(used, before.data[static_cast<std::size_t>(living)].amount);
+            p.press(h, close);
+        });
+        if (close == CH_CANCEL) {
+            EXPECT_EQ(plan_bytes(scenario), plan_bytes(before)) << "Cancel leaves the plan as it was";
+            ASSERT_TRUE(plan_history.can_undo());
+            undo_plan_change();
+            EXPECT_EQ(scenario.data[static_cast<std::size_t>(living)].amount, used) << "Undo puts the amount back";
+            undo_plan_change();
+            EXPECT_EQ(plan_bytes(scenario), plan_bytes(before));
+        } else {
+            EXPECT_EQ(scenario.data[static_cast<std::size_t>(living)].amount, used) << "OK keeps it";
+        }
+    }
 }
 
 // An answer found before the plan's withdrawals changed (or another plan was taken up)
