@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/base/cfmt.h"
+#include "planner/engine/history_rates.h"
 #include "planner/engine/loan.h"
 #include "planner/engine/principal_walk.h"
 #include "planner/engine/run_sink.h"
@@ -56,7 +57,8 @@ void start_rate_change(const EventYear& e) {
         run.tax_rate = new_tax_rate(d);
         e.send([] { return make_rate("     Tax Rate = ", run.tax_rate); });
     }
-    if (new_inflation_rate(d) != run.inflation_rate) {
+    // In a historical year the year's own inflation stands.
+    if (!history_year() && new_inflation_rate(d) != run.inflation_rate) {
         run.inflation_rate = new_inflation_rate(d);
         e.send([] { return make_rate("     Inflation Rate = ", run.inflation_rate); });
     }

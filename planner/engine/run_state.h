@@ -11,6 +11,8 @@
 
 namespace qm {
 
+struct HistoryRates;
+
 // The principal walk of one loan or mortgage, kept between the years of a run so that
 // each year continues from the balance where the last one ended.
 struct PrincipalWalk {
@@ -82,6 +84,10 @@ struct RunState {
     int16_t nexttime = 0;
     float nextr = 0;
     int16_t countr = 0;
+
+    // The historical rates the run takes in place of drawn ones, while a run given them
+    // projects; none for fixed and random runs.
+    const HistoryRates* history = nullptr;
 
     std::FILE* pfile = nullptr;  // plot data file: the stream of run_plot_file while a run writes it
 

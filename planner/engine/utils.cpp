@@ -107,6 +107,7 @@ void send_row_block(LineSink& out) {
 
 void project_year(LineSink& out) {
     zero_out();
+    set_history_inflation();
     if (run.age == run.age_start) init_initials();
     if (run.age >= run.age_start) plot_point_start();
     send_row_block(out);
@@ -133,7 +134,7 @@ bool send_closing_block(HWND owner, LineSink& out) {
     send_row(out);
     out.mark(BOLD_ON);
     out.send(dash_line);
-    if (planner.t_do_random == 1) {
+    if (rates_drawn()) {
         out.send("Rate Statistics:");
         send_rate_statistics(out);
     }
@@ -158,19 +159,24 @@ std::optional<RunRefusal> run_refusal() {
     return debt_refusal();
 }
 
-int16_t do_vazaru(HWND hDlg, int16_t mode) {
+int16_t do_vazaru(HWND hDlg, int16_t mode, const HistoryRates* history) {
     StartAgeDialog dialog;
     if (mode == RUN_LIST) {
         ListSink list(hDlg);
-        return run_projection(hDlg, list, dialog);
+        return run_projection(hDlg, list, dialog, history);
     }
     // Without a provided output the run ends at start-up, as a cancelled choice does.
     FileSink none;
     LineSink* output = run_output();
-    return run_projection(hDlg, output ? *output : none, dialog);
+    return run_projection(hDlg, output ? *output : none, dialog, history);
 }
 
-int16_t run_projection(HWND owner, LineSink& lines, StartAgeAnswerer& start_age) {
+int16_t run_projection(HWND owner, LineSink& lines, StartAgeAnswerer& start_age, const HistoryRates* history) {
+    // The rates are the caller's: the run holds them only while it lasts.
+    struct HeldRates {
+        explicit HeldRates(const HistoryRates* h) { run.history = h; }
+        ~HeldRates() { run.history = nullptr; }
+    } held(history);
     if (const auto why = run_refusal()) {
         platform().MessageBox(owner, why->text, why->caption, MB_OK | MB_ICONHAND);
         return 0;

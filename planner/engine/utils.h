@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/winsys/handles.h"
+#include "planner/engine/history_rates.h"
 #include "planner/engine/run_output.h"
 #include "planner/engine/run_sink.h"
 
@@ -20,11 +21,13 @@ constexpr int16_t RUN_PRINT = 2;     // the print file of the output set-up
 // UseRunOutput in modes 1 and 2; the start-age dialog asks for a start age when the
 // scenario's cannot be used. Returns 1 after a completed run, 0 when it ended at
 // start-up (a message has been shown, or the output set-up was cancelled).
-int16_t do_vazaru(HWND hDlg, int16_t mode);
+// With history, the run takes those historical rates from the start age on.
+int16_t do_vazaru(HWND hDlg, int16_t mode, const HistoryRates* history = nullptr);
 
 // The run itself: its lines go to `lines`, its start-age question to `start_age`, and
-// owner owns its messages. Returns as do_vazaru.
-int16_t run_projection(HWND owner, LineSink& lines, StartAgeAnswerer& start_age);
+// owner owns its messages; history as for do_vazaru. Returns as do_vazaru.
+int16_t run_projection(HWND owner, LineSink& lines, StartAgeAnswerer& start_age,
+                       const HistoryRates* history = nullptr);
 
 // Whether a run of the scenario as it stands would ask for a start age.
 bool start_age_prompt_needed();

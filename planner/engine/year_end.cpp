@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/base/cfmt.h"
+#include "planner/engine/history_rates.h"
 #include "planner/engine/plot_points.h"
 #include "planner/engine/rate_statistics.h"
 #include "planner/engine/run_startup.h"
@@ -55,15 +56,20 @@ void settle_account(account_info& a, float rate) {
 }
 
 void settle_accounts(LineSink& out) {
-    const bool random_run = planner.t_do_random == 1;
-    if (random_run) out.send("  Random interest rates in effect.");
+    // A historical year takes its portfolio return wherever a random run draws a rate.
+    const int year = history_year();
+    const bool random_run = year || planner.t_do_random == 1;
+    if (year)
+        out.send([year] { return cfmt("  Historical rates of %d in effect.", year); });
+    else if (random_run)
+        out.send("  Random interest rates in effect.");
     Shortfall s;
     for (int k = 0; k < accounts_in_use(); ++k) {
         account_info& a = account_at(k);
         float r = a.currentrate;
         bool do_random = false;
         if (a.random_min != 0 || a.random_max != 0) {
-            r = get_random(a.random_min, a.random_max);
+            r = year ? history_return(year) : get_random(a.random_min, a.random_max);
             do_random = true;
         }
         const bool drawn = do_random && random_run;

@@ -1,0 +1,48 @@
+#pragma once
+// Historical rates for a run: from the start age on, each plan year takes one calendar
+// year's portfolio return, wherever a random run draws an account's rate, and that year's
+// inflation. Years before the start age keep the plan's own rates.
+#include <array>
+#include <cstdint>
+
+#include "planner/model/history_returns.h"
+
+namespace qm {
+
+// A run visits at most 121 ages: no plan needs more calendar years than that.
+constexpr int HISTORY_PLAN_YEARS = 121;
+
+// The default share of stocks in the portfolio, in per cent.
+constexpr float DEFAULT_STOCKS_SHARE = 60.0f;
+
+struct HistoryRates {
+    const HistoryTable* table = nullptr;       // never null in a run given one
+    float stocks_share = DEFAULT_STOCKS_SHARE;  // STOCKS_SHARE_MIN to STOCKS_SHARE_MAX
+    int16_t years = 0;                          // plan years that have a calendar year
+    // The calendar year of plan year k, the start age's year being k = 0; each one that
+    // the table holds.
+    std::array<int16_t, HISTORY_PLAN_YEARS> calendar{};
+};
+
+// Plan year k in calendar year start_year + k, for every year the table holds from
+// start_year on (none when it holds no such year).
+HistoryRates consecutive_history(int start_year, float stocks_share,
+                                 const HistoryTable& table = embedded_history_table());
+
+// The calendar year of the year being projected when the run takes historical rates and
+// the year is at or after the start age with a calendar year; 0 otherwise (a year that the
+// rates do not reach keeps the plan's own).
+int history_year();
+
+// The portfolio return of that calendar year, in per cent.
+float history_return(int year);
+
+// At the top of a plan year, before its events: the year's historical inflation, when the
+// year has one.
+void set_history_inflation();
+
+// Whether the run draws its rates (at random or from history): it then ends with the rate
+// statistics.
+bool rates_drawn();
+
+}  // namespace qm

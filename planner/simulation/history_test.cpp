@@ -1,0 +1,148 @@
+#include "planner/simulation/history_test.h"
+
+#include <cmath>
+#include <limits>
+#include <thread>
+
+#include "planner/engine/run_sink.h"
+#include "planner/engine/run_startup.h"
+#include "planner/engine/utils.h"
+#include "planner/simulation/parallel.h"
+
+namespace qm {
+
+namespace {
+
+// Start years taken at a time by a thread: a plan has at most 152 of them.
+constexpr int YEARS_PER_CHUNK = 4;
+
+// Installs the plan in the thread that runs it: each thread has records of its own.
+void take_up(const HistoryPlan& plan) {
+    scenario = plan.scenario;
+    planner = plan.planner;
+    planner.t_do_random = 0;
+    run = plan.run;
+    run.pfile = nullptr;
+    set_fixed_clock(plan.now);
+}
+
+// What the calling thread would learn from the plan, learnt on a thread of its own, so
+// that the caller's records stay as they are.
+template <class Ask>
+auto ask_plan(const HistoryPlan& plan, const Ask& ask) {
+    decltype(ask()) answer{};
+    std::thread([&] {
+        take_up(plan);
+        answer = ask();
+    }).join();
+    return answer;
+}
+
+// One start year's rows and failure, kept as the run tells them.
+class StartYearRecorder : public RunObserver {
+public:
+    explicit StartYearRecorder(StartYearResult& result, std::vector<float>& ages) : result_(result), ages_(ages) {}
+
+    void net_worth(float age, float net) override {
+        result_.net_worth.push_back(net);
+        result_.final_net_worth = net;
+        ages_.push_back(age);
+    }
+    void row(const RowBalances& b) override {
+        const float liquid = b.columns[0] + b.columns[1] + b.columns[2];
+        if (result_.net_worth.size() == 1 || liquid < result_.lowest_liquid) result_.lowest_liquid = liquid;
+    }
+    void overdraft(float age, float) override { fail(age); }
+    void debt_stop(float age) override { fail(age); }
+
+private:
+    void fail(float age) {
+        if (!result_.succeeded) return;
+        result_.succeeded = false;
+        result_.failure_age = age;
+    }
+
+    StartYearResult& result_;
+    std::vector<float>& ages_;
+};
+
+void run_start_year(const HistoryPlan& plan, float stocks_share, StartYearResult& result, std::vector<float>& ages) {
+    scenario = plan.scenario;
+    run = plan.run;
+    run.pfile = nullptr;
+    const HistoryRates rates = consecutive_history(result.start_year, stocks_share);
+    StartYearRecorder recorder(result, ages);
+    GivenStartAge no_start_age(std::nullopt);
+    run_projection(0, recorder, no_start_age, &rates);
+}
+
+bool cancelled(const std::atomic<bool>* cancel) { return cancel && cancel->load(std::memory_order_relaxed); }
+
+}  // namespace
+
+HistoryPlan current_plan() { return HistoryPlan{scenario, planner, run, local_now()}; }
+
+int plan_years(const ScenarioState& plan) {
+    const INITIAL_VALUES& iv = plan.initial_values;
+    int years = 0;
+    for (float age = whole_years(iv.age_now); age < iv.end_age && years <= HISTORY_PLAN_YEARS; age = age + 1) ++years;
+    return years;
+}
+
+int last_start_year(int plan_years) { return HISTORY_LAST_YEAR - plan_years + 1; }
+
+std::optional<std::string> history_refusal(const HistoryPlan& plan) {
+    const std::optional<std::string> why = ask_plan(plan, []() -> std::optional<std::string> {
+        if (const auto refusal = run_refusal()) return refusal->text;
+        if (start_age_prompt_needed()) return std::string("its start age cannot be used: a run would ask for one");
+        return std::nullopt;
+    });
+    if (why) return why;
+    const int years = plan_years(plan.scenario);
+    if (years < 1) return std::string("it has no year to project: its end age is not above its start age");
+    if (last_start_year(years) < HISTORY_FIRST_YEAR)
+        return std::to_string(years) + " plan years are more than the " + std::to_string(HISTORY_YEARS) +
+               " years of history";
+    return std::nullopt;
+}
+
+HistoryTestResult run_history_test(const HistoryPlan& plan, const HistoryTestOptions& options,
+                                   std::atomic<int>* years_done, const std::atomic<bool>* cancel) {
+    HistoryTestResult result;
+    result.stocks_share = options.stocks_share;
+    if (history_refusal(plan)) return result;
+
+    result.first_year = HISTORY_FIRST_YEAR;
+    result.last_year = last_start_year(plan_years(plan.scenario));
+    const int count = result.last_year - result.first_year + 1;
+    result.years.resize(static_cast<std::size_t>(count));
+    std::vector<std::vector<float>> ages(static_cast<std::size_t>(count));
+    const int threads = threads_for(options.threads, (count + YEARS_PER_CHUNK - 1) / YEARS_PER_CHUNK);
+    const bool complete = share_out(
+        count, YEARS_PER_CHUNK, threads, [&](int) { take_up(plan); },
+        [&](int, int first, int last) {
+            for (int k = first; k < last; ++k) {
+                if (cancelled(cancel)) return false;
+                StartYearResult& y = result.years[static_cast<std::size_t>(k)];
+                y.start_year = result.first_year + k;
+                run_start_year(plan, options.stocks_share, y, ages[static_cast<std::size_t>(k)]);
+            }
+            if (years_done) years_done->fetch_add(last - first, std::memory_order_relaxed);
+            return true;
+        });
+    if (!complete) {
+        HistoryTestResult stopped;
+        stopped.stocks_share = options.stocks_share;
+        stopped.cancelled = true;
+        return stopped;
+    }
+    // Every start year visits the same ages; only one stopped by its debts leaves some out.
+    for (std::vector<float>& a : ages)
+        if (a.size() > result.ages.size()) result.ages = std::move(a);
+    for (const StartYearResult& y : result.years)
+        if (y.succeeded) ++result.successes;
+    result.success_share = static_cast<double>(result.successes) / count;
+    return result;
+}
+
+}  // namespace qm
