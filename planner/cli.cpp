@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/base/cfmt.h"
 #include "common/base/file_checks.h"
 #include "common/base/rand15.h"
 #include "common/base/version.h"
@@ -19,6 +20,7 @@
 #include "common/winsys/headless_platform.h"
 #include "common/winsys/message_line.h"
 #include "planner/cli_options.h"
+#include "planner/engine/run_startup.h"
 #include "planner/engine/run_state.h"
 #include "planner/engine/schedule_lines.h"
 #include "planner/engine/utils.h"
@@ -29,6 +31,7 @@
 #include "planner/results/schedule_file.h"
 #include "planner/services/event_descriptions.h"
 #include "planner/simulation/chance.h"
+#include "planner/simulation/history_test.h"
 #include "plotdata/plot_reader.h"
 
 namespace qm {
@@ -87,6 +90,13 @@ private:
     std::size_t size_ = 0;
 };
 
+// A simulation's whole text on standard output.
+int put_out(const std::string& text) {
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0)
+        return fail(std::string("cannot write standard output: ") + std::strerror(errno));
+    return 0;
+}
+
 // The start age of --start-age, for a scenario whose own cannot be used.
 GivenStartAge start_age_of(const CliOptions& opts) {
     if (!opts.start_age) return GivenStartAge(std::nullopt);
@@ -102,7 +112,8 @@ int prepare_run(const CliOptions& opts, const std::function<int()>& messages_sho
 
     if (!readable(opts.scenario)) return fail("cannot read " + opts.scenario);
     int shown = messages_shown();
-    if ((opts.random || opts.chance) && readable("finance.dat")) {
+    // The bounds start the rate statistics of every run that draws its rates.
+    if ((opts.random || opts.chance || opts.history_year) && readable("finance.dat")) {
         read_from_datfile();                      // only its random-rate bounds matter here
         if (messages_shown() != shown) return 2;  // refused as damaged, with its message
     }
@@ -115,7 +126,7 @@ int prepare_run(const CliOptions& opts, const std::function<int()>& messages_sho
     planner.show_accounts = opts.accounts ? 1 : 0;
     planner.t_do_random = opts.random ? 1 : 0;
 
-    if (!opts.chance && start_age_prompt_needed() && !opts.start_age)
+    if (!opts.chance && !opts.history && start_age_prompt_needed() && !opts.start_age)
         return fail(opts.scenario + ": its start age cannot be used; give one with --start-age AGE");
     return 0;
 }
@@ -136,11 +147,38 @@ std::string output_clash(const CliOptions& opts, const std::optional<std::string
     return "";
 }
 
+// The rates of --history YEAR: the years from YEAR on, refused with the last start year
+// the plan allows when its years run past the table's.
+std::optional<HistoryRates> history_rates_of(const CliOptions& opts, std::string& why) {
+    ScenarioState plan = scenario;
+    if (opts.start_age && start_age_prompt_needed())
+        plan.initial_values.age_now = whole_years(std::strtof(opts.start_age->c_str(), nullptr));
+    const int years = plan_years(plan);
+    const int last = last_start_year(years);
+    if (last < HISTORY_FIRST_YEAR) {
+        why = cfmt("%s: its %d years are more than the %d years of history", opts.scenario.c_str(), years,
+                   HISTORY_YEARS);
+        return std::nullopt;
+    }
+    if (*opts.history_year > last) {
+        why = cfmt("%s: start year %d runs past %d: its %d years allow start years %d to %d", opts.scenario.c_str(),
+                   *opts.history_year, HISTORY_LAST_YEAR, years, HISTORY_FIRST_YEAR, last);
+        return std::nullopt;
+    }
+    return consecutive_history(*opts.history_year, opts.stocks.value_or(DEFAULT_STOCKS_SHARE));
+}
+
 int run_schedule(const CliOptions& opts) {
     ConsolePlatform console(PROGRAM);
     const PlatformInstall install(&console);
 
     if (int status = prepare_run(opts, [&console] { return console.messages_shown(); })) return status;
+    std::optional<HistoryRates> rates;
+    if (opts.history_year) {
+        std::string why;
+        rates = history_rates_of(opts, why);
+        if (!rates) return fail(why);
+    }
     // --output and --csv are never both given.
     const std::optional<std::string>& file = opts.csv ? opts.csv : opts.output;
     const std::string clash = output_clash(opts, file);
@@ -151,7 +189,7 @@ int run_schedule(const CliOptions& opts) {
     ScheduleFileSink to_file(file.value_or(""), opts.csv ? ScheduleForm::csv : ScheduleForm::text);
     StandardOutputSink to_stdout;
     FileSink& out = file ? static_cast<FileSink&>(to_file) : to_stdout;
-    const bool ran = run_projection(0, out, start_age);
+    const bool ran = run_projection(0, out, start_age, rates ? &*rates : nullptr);
     const std::string target = file.value_or("standard output");
     if (out.error()) return fail("cannot write " + target + ": " + std::strerror(out.error()));
     if (!ran) {
@@ -189,14 +227,37 @@ int run_chance(const CliOptions& opts) {
     ChanceOptions options;
     options.paths = opts.paths.value_or(options.paths);
     options.seed = opts.seed ? *opts.seed : chance_seed_from_clock();
+    std::string drawn;
+    if (opts.history_rates) {
+        options.history = HistoryDraw{opts.stocks.value_or(DEFAULT_STOCKS_SHARE), opts.block.value_or(DEFAULT_BLOCK_YEARS)};
+        drawn = cfmt("Rates drawn from history: blocks of %d years, stocks %g%%\n", options.history->block,
+                     options.history->stocks_share);
+    }
     const ChanceResult result = simulate_chance(options);
 
     std::string why;
     if (opts.csv && !write_chance_csv(*opts.csv, result, &why)) return fail("cannot write " + *opts.csv + ": " + why);
-    const std::string text = chance_summary(result) + (opts.csv ? "" : "\n" + chance_table(result));
-    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0)
-        return fail(std::string("cannot write standard output: ") + std::strerror(errno));
-    return 0;
+    return put_out(chance_summary(result) + drawn + (opts.csv ? "" : "\n" + chance_table(result)));
+}
+
+// The plan through every historical start year: the summary and the table on standard
+// output, or the summary there and the table in the --csv file.
+int run_history(const CliOptions& opts) {
+    ConsolePlatform console(PROGRAM);
+    const PlatformInstall install(&console);
+    if (int status = prepare_run(opts, [&console] { return console.messages_shown(); })) return status;
+    const HistoryPlan plan = current_plan();
+    if (const auto why = history_refusal(plan)) return fail(opts.scenario + ": " + *why);
+    const std::string clash = output_clash(opts, opts.csv);
+    if (!clash.empty()) return fail(clash);
+
+    HistoryTestOptions options;
+    options.stocks_share = opts.stocks.value_or(DEFAULT_STOCKS_SHARE);
+    const HistoryTestResult result = run_history_test(plan, options);
+
+    std::string why;
+    if (opts.csv && !write_history_csv(*opts.csv, result, &why)) return fail("cannot write " + *opts.csv + ": " + why);
+    return put_out(history_summary(result) + (opts.csv ? "" : "\n" + history_table(result)));
 }
 
 }  // namespace
@@ -215,6 +276,7 @@ int planner_main(int argc, char** argv, WindowStart start_window) {
     // than ending the program before it can clean up.
     std::signal(SIGPIPE, SIG_IGN);
     if (opts.chance) return run_chance(opts);
+    if (opts.history) return run_history(opts);
     return opts.print ? run_print(opts) : run_schedule(opts);
 }
 

@@ -1,10 +1,12 @@
 #include "planner/cli_options.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
 #include "common/base/cfmt.h"
 #include "common/base/text.h"
+#include "planner/engine/history_rates.h"
 #include "planner/simulation/chance.h"
 
 namespace qm {
@@ -15,6 +17,8 @@ const char* const CLI_USAGE =
     "       quillmor --schedule FILE.ret [options]\n"
     "       quillmor --print FILE.ret [options]\n"
     "       quillmor --chance FILE.ret [--paths N] [--seed S] [--csv OUT]\n"
+    "                [--rates history [--stocks S] [--block N]]\n"
+    "       quillmor --history FILE.ret [--stocks S] [--csv OUT]\n"
     "\n"
     "Runs the scenario FILE.ret once, without a window, and writes its schedule as the\n"
     "schedule window's SAVE does (scenario description, initial rates, one block per\n"
@@ -33,6 +37,10 @@ const char* const CLI_USAGE =
     "  --csv OUT         write the schedule's rows to OUT as CSV instead: the age and the\n"
     "                    seven columns, with --accounts one column per account besides\n"
     "  --start-age AGE   the start age, for a scenario whose own cannot be used\n"
+    "  --history YEAR    take the historical rates of the years from YEAR on (1871 to 2022):\n"
+    "                    the start age's year is YEAR, the next YEAR+1, and so on\n"
+    "  --stocks S        the share of stocks, in per cent (0 to 100, default 60), of the\n"
+    "                    historical portfolio; the rest is bonds\n"
     "  --help            show this text\n"
     "  --version         show the program's name and version\n"
     "\n"
@@ -40,11 +48,57 @@ const char* const CLI_USAGE =
     "each run drawn from the seed S (default: from the clock) and its number, and prints\n"
     "the chance of success (the share of runs whose savings last) and a table of net\n"
     "worth percentiles and the share of runs still solvent at every age; --csv OUT writes\n"
-    "the table to OUT as CSV instead. No other file is written.\n"
+    "the table to OUT as CSV instead. No other file is written. With --rates history each\n"
+    "run takes its years' returns and inflation from history instead, in blocks of N\n"
+    "consecutive years (default 5, 1 to 152) whose first years are drawn from its seed.\n"
+    "\n"
+    "--history runs the scenario once for every historical start year whose years all\n"
+    "lie in 1871 to 2022, each with the returns and inflation of its years, and prints the\n"
+    "share that succeeded (savings that last), the failed start years with their failure\n"
+    "ages, and one row per start year: the start year, whether it succeeded, the failure\n"
+    "age, the lowest liquid savings and the final net worth; --csv OUT writes the rows to\n"
+    "OUT as CSV instead. No other file is written.\n"
     "\n"
     "Exit status: 0 after a complete run (with --print: every page handed to the printer),\n"
     "2 on bad input or a write that failed (nothing is written then: the old files stay)\n"
     "or a print that failed.\n";
+
+namespace {
+
+// Four digits at most: any later year lies beyond the table.
+constexpr unsigned long long LATEST_YEAR_TEXT = 9999;
+
+// A value of --history that names a start year rather than a scenario: digits only.
+bool is_start_year_text(const std::string& v) {
+    return !v.empty() && std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The options of historical rates, each with the run it goes with.
+bool history_options_fit(const CliOptions& opts, std::string& error) {
+    if (opts.history_year && (opts.chance || opts.print || opts.history)) {
+        error = "option --history YEAR goes with --schedule FILE.ret";
+        return false;
+    }
+    if (opts.history_year && opts.random) {
+        error = "options --history YEAR and --random both choose the rates: give one of them";
+        return false;
+    }
+    if (opts.history_rates && !opts.chance) {
+        error = "option --rates goes with --chance";
+        return false;
+    }
+    if (opts.block && !opts.history_rates) {
+        error = "option --block goes with --chance FILE.ret --rates history";
+        return false;
+    }
+    if (opts.stocks && !opts.history && !opts.history_year && !opts.history_rates) {
+        error = "option --stocks goes with --history or with --chance FILE.ret --rates history";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 bool parse_cli(const std::vector<std::string>& args, CliOptions& opts, std::string& error) {
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -62,15 +116,49 @@ bool parse_cli(const std::vector<std::string>& args, CliOptions& opts, std::stri
             opts.help = true;
         } else if (a == "--version") {
             opts.version = true;
-        } else if (a == "--schedule" || a == "--print" || a == "--chance") {
+        } else if (a == "--history" && i + 1 < args.size() && is_start_year_text(args[i + 1])) {
+            value(v);
+            unsigned long long year = 0;
+            // The last start year depends on the plan: checked once it is read.
+            if (!parse_whole(v, HISTORY_FIRST_YEAR, LATEST_YEAR_TEXT, year)) {
+                error = cfmt("option --history needs a start year from %d on, not '%s'", HISTORY_FIRST_YEAR, v.c_str());
+                return false;
+            }
+            opts.history_year = static_cast<int>(year);
+        } else if (a == "--schedule" || a == "--print" || a == "--chance" || a == "--history") {
             if (!opts.scenario.empty()) {
                 error = "option " + a +
-                        " comes after a scenario already given; give one of --schedule, --print and --chance";
+                        " comes after a scenario already given; give one of --schedule, --print, --chance and "
+                        "--history";
                 return false;
             }
             if (!value(opts.scenario)) return false;
             opts.print = a == "--print";
             opts.chance = a == "--chance";
+            opts.history = a == "--history";
+        } else if (a == "--stocks") {
+            if (!value(v)) return false;
+            opts.stocks = parse_stocks_share(v);
+            if (!opts.stocks) {
+                error = "option --stocks needs a share of stocks from 0 to 100 (per cent), not '" + v + "'";
+                return false;
+            }
+        } else if (a == "--rates") {
+            if (!value(v)) return false;
+            if (v != "history" && v != "random") {
+                error = "option --rates needs 'history' or 'random', not '" + v + "'";
+                return false;
+            }
+            opts.history_rates = v == "history";
+        } else if (a == "--block") {
+            if (!value(v)) return false;
+            unsigned long long n = 0;
+            if (!parse_whole(v, 1, HISTORY_YEARS, n)) {
+                error = cfmt("option --block needs a whole number of years from 1 to %d, not '%s'", HISTORY_YEARS,
+                             v.c_str());
+                return false;
+            }
+            opts.block = static_cast<int>(n);
         } else if (a == "--detailed") {
             opts.detailed = true;
         } else if (a == "--accounts") {
@@ -121,15 +209,30 @@ bool parse_cli(const std::vector<std::string>& args, CliOptions& opts, std::stri
     }
     if (opts.help || opts.version) return true;
     const bool run_options = opts.detailed || opts.accounts || opts.random || opts.seed || opts.output ||
-                             opts.start_age || opts.paths || opts.csv;
+                             opts.start_age || opts.paths || opts.csv || opts.history_year || opts.stocks ||
+                             opts.history_rates || opts.block;
     if (!opts.window_scenario.empty() && (!opts.scenario.empty() || run_options)) {
         error = "a scenario to open in the window goes alone: a run without it needs --schedule FILE.ret, --print "
-                "FILE.ret or --chance FILE.ret";
+                "FILE.ret, --chance FILE.ret or --history FILE.ret";
         return false;
     }
     if (opts.scenario.empty() && run_options) {
-        error = "these options need --schedule FILE.ret, --print FILE.ret or --chance FILE.ret";
+        error = "these options need --schedule FILE.ret, --print FILE.ret, --chance FILE.ret or --history FILE.ret";
         return false;
+    }
+    if (!history_options_fit(opts, error)) return false;
+    if (opts.history) {
+        const std::pair<bool, const char*> other_options[] = {
+            {opts.detailed, "--detailed"},   {opts.accounts, "--accounts"},         {opts.random, "--random"},
+            {bool(opts.seed), "--seed"},     {bool(opts.output), "--output"},       {bool(opts.paths), "--paths"},
+            {bool(opts.start_age), "--start-age"},
+        };
+        for (const auto& [given, name] : other_options) {
+            if (!given) continue;
+            error = std::string("option ") + name + " does not go with --history FILE.ret";
+            return false;
+        }
+        return true;
     }
     if (opts.chance) {
         const std::pair<bool, const char*> single_run_options[] = {

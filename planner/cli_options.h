@@ -24,7 +24,17 @@ struct CliOptions {
     bool chance = false;
     std::optional<int> paths;
     std::optional<std::string> csv;
+    // --history FILE.ret: the plan run through every historical start year.
+    bool history = false;
+    // --schedule FILE.ret --history YEAR: one run with the rates of the years from YEAR on.
+    std::optional<int> history_year;
+    std::optional<float> stocks;  // --stocks: the share of stocks of the historical portfolio
+    bool history_rates = false;   // --chance --rates history
+    std::optional<int> block;     // --block: years of history a path draws at a time
 };
+
+// The years a drawn block of history holds unless --block says otherwise.
+constexpr int DEFAULT_BLOCK_YEARS = 5;
 
 // Fills opts from the arguments after the program name; on a bad argument returns
 // false with a one-line reason in error.

@@ -1,5 +1,9 @@
 #include "planner/engine/history_rates.h"
 
+#include <algorithm>
+#include <cstdlib>
+
+#include "common/base/rand15.h"
 #include "planner/engine/run_state.h"
 #include "planner/model/state.h"
 
@@ -11,6 +15,37 @@ HistoryRates consecutive_history(int start_year, float stocks_share, const Histo
     h.stocks_share = stocks_share;
     for (int year = start_year; HistoryTable::holds(year) && h.years < HISTORY_PLAN_YEARS; ++year)
         h.calendar[static_cast<std::size_t>(h.years++)] = static_cast<int16_t>(year);
+    return h;
+}
+
+std::optional<float> parse_stocks_share(const std::string& text) {
+    bool digit = false, point = false;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9')
+            digit = true;
+        else if (c == '.' && !point)
+            point = true;
+        else
+            return std::nullopt;
+    }
+    if (!digit) return std::nullopt;
+    const float share = std::strtof(text.c_str(), nullptr);
+    if (!(share >= STOCKS_SHARE_MIN && share <= STOCKS_SHARE_MAX)) return std::nullopt;
+    return share;
+}
+
+HistoryRates block_history(int plan_years, int block, float stocks_share, const HistoryTable& table) {
+    HistoryRates h;
+    h.table = &table;
+    h.stocks_share = stocks_share;
+    const int starts = HISTORY_YEARS - block + 1;  // the first years a whole block fits after
+    const int years = std::min(plan_years, HISTORY_PLAN_YEARS);
+    while (h.years < years) {
+        // As a random rate is drawn: a whole number from 0 to starts - 1, each about as likely.
+        const int first = HISTORY_FIRST_YEAR + rand15() * starts / 32768;
+        for (int k = 0; k < block && h.years < years; ++k)
+            h.calendar[static_cast<std::size_t>(h.years++)] = static_cast<int16_t>(first + k);
+    }
     return h;
 }
 

@@ -4,6 +4,8 @@
 // inflation. Years before the start age keep the plan's own rates.
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "planner/model/history_returns.h"
 
@@ -28,6 +30,16 @@ struct HistoryRates {
 // start_year on (none when it holds no such year).
 HistoryRates consecutive_history(int start_year, float stocks_share,
                                  const HistoryTable& table = embedded_history_table());
+
+// A share of stocks as typed: digits with at most one decimal point (no sign, blank or
+// exponent), from STOCKS_SHARE_MIN to STOCKS_SHARE_MAX; none otherwise.
+std::optional<float> parse_stocks_share(const std::string& text);
+
+// Blocks of `block` consecutive calendar years (1 to HISTORY_YEARS), one after the other
+// until plan_years years have one, each block's first year drawn from the 15-bit generator
+// of the thread (rand15) among the years the whole block lies in the table from.
+HistoryRates block_history(int plan_years, int block, float stocks_share,
+                           const HistoryTable& table = embedded_history_table());
 
 // The calendar year of the year being projected when the run takes historical rates and
 // the year is at or after the start age with a calendar year; 0 otherwise (a year that the

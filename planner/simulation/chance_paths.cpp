@@ -5,11 +5,13 @@
 
 #include "common/base/clock.h"
 #include "common/base/rand15.h"
+#include "planner/engine/history_rates.h"
 #include "planner/engine/run_sink.h"
 #include "planner/engine/run_state.h"
 #include "planner/engine/utils.h"
 #include "planner/model/state.h"
 #include "planner/simulation/chance.h"
+#include "planner/simulation/history_test.h"
 #include "planner/simulation/parallel.h"
 #include "planner/simulation/path_table.h"
 
@@ -39,6 +41,7 @@ struct PathStart {
     PlannerState planner;
     RunState run;
     LocalTime now;
+    int plan_years = 0;  // that a path draws historical years for
 };
 
 // One path's rows and failure, kept as the run tells them.
@@ -76,14 +79,17 @@ struct LongestPath {
     int rows = 0;
 };
 
-void run_path(const PathStart& start, uint32_t seed, int k, PathTable& table, LongestPath& longest) {
+void run_path(const PathStart& start, const ChanceOptions& options, int k, PathTable& table, LongestPath& longest) {
     scenario = start.scenario;
     run = start.run;
-    srand15(path_seed(seed, k));
+    srand15(path_seed(options.seed, k));
+    std::optional<HistoryRates> rates;
+    if (options.history)
+        rates = block_history(start.plan_years, options.history->block, options.history->stocks_share);
     std::array<float, MAX_ROWS> ages;
     PathRecorder path(table.nets_of(k), ages);
     GivenStartAge no_start_age(std::nullopt);
-    run_projection(0, path, no_start_age);
+    run_projection(0, path, no_start_age, rates ? &*rates : nullptr);
     table.rows[static_cast<std::size_t>(k)] = path.rows();
     table.failure_age[static_cast<std::size_t>(k)] = path.failure_age();
     if (path.rows() > longest.rows) {
@@ -114,7 +120,7 @@ ChanceResult simulate_chance(const ChanceOptions& options, std::atomic<int>* pat
     result.seed = options.seed;
     if (options.paths <= 0 || chance_refusal()) return result;
 
-    PathStart start{scenario, planner, run, local_now()};
+    PathStart start{scenario, planner, run, local_now(), plan_years(scenario)};
     start.planner.t_do_random = 1;
     start.run.pfile = nullptr;
 
@@ -130,7 +136,7 @@ ChanceResult simulate_chance(const ChanceOptions& options, std::atomic<int>* pat
         [&](int thread, int first, int last) {
             for (int k = first; k < last; ++k) {
                 if (cancelled(cancel)) return false;
-                run_path(start, options.seed, k, table, longest[static_cast<std::size_t>(thread)]);
+                run_path(start, options, k, table, longest[static_cast<std::size_t>(thread)]);
             }
             if (paths_done) paths_done->fetch_add(last - first, std::memory_order_relaxed);
             return true;

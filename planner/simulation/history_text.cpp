@@ -21,8 +21,12 @@ std::string history_summary(const HistoryTestResult& r) {
                             count, percent(r.success_share), r.first_year, r.last_year, r.stocks_share);
     if (r.successes == count) return text + "No start year failed\n";
     text += "Failed start years (age of failure):";
-    for (const StartYearResult& y : r.years)
-        if (!y.succeeded) text += cfmt(" %d (%.1f)", y.start_year, y.failure_age);
+    const char* between = " ";
+    for (const StartYearResult& y : r.years) {
+        if (y.succeeded) continue;
+        text += cfmt("%s%d (%.1f)", between, y.start_year, y.failure_age);
+        between = ", ";
+    }
     return text + "\n";
 }
 

@@ -162,7 +162,7 @@ TEST_F(HistoryTest, APlanNeedingTwiceItsSavingsFailsInEveryStartYearAtTheRightAg
     EXPECT_LT(at_61, static_cast<int>(r.years.size()));
     const std::string summary = history_summary(r);
     EXPECT_NE(summary.find("\nFailed start years (age of failure): 1871 ("), std::string::npos);
-    EXPECT_NE(summary.find(cfmt(" 1931 (%.1f)", r.years[1931 - 1871].failure_age)), std::string::npos);
+    EXPECT_NE(summary.find(cfmt(", 1931 (%.1f),", r.years[1931 - 1871].failure_age)), std::string::npos);
 }
 
 TEST_F(HistoryTest, EachPlanYearTakesItsYearsInflationAndARateChangeKeepsOnlyItsOtherRates) {
