@@ -12,6 +12,7 @@
 #include "planner/engine/run_sink.h"
 #include "planner/engine/text_helpers.h"
 #include "planner/engine/utils.h"
+#include "planner/simulation/history_graph.h"
 #include "planner/simulation/history_test.h"
 #include "simulation_fixture.h"
 
@@ -262,6 +263,42 @@ TEST_F(HistoryTest, TheTableAndTheCsvHaveOneRowPerStartYear) {
     EXPECT_EQ(t.substr(0, t.find('\n')),
               "Start  Succeeded  Failure age   Lowest liquid savings         Final net worth");
     EXPECT_EQ(std::count(t.begin(), t.end(), '\n'), 144);
+}
+
+// A debt stop at 61 leaves that start year's later ages without a net worth, in the
+// result and in the plotter's file read back.
+TEST_F(HistoryTest, TheGraphFileHoldsEveryStartYearUpToItsStop) {
+    one_account_plan(1000);
+    add_event(EVENT_WITHDRAWAL, "Spree", 61, 61).amount = 600000;
+    const HistoryTestResult r = test_at(60);
+    ASSERT_EQ(r.ages.size(), 0u + 3) << "60, 61 and the closing row of 62: every start year stops";
+    for (const StartYearResult& y : r.years) {
+        ASSERT_FALSE(y.succeeded);
+        EXPECT_EQ(y.failure_age, 61);
+        EXPECT_EQ(y.net_worth.size(), 3u);
+    }
+    ASSERT_TRUE(write_start_year_graph("plothistory.tmp", r));
+    HistoryData back;
+    std::string error;
+    ASSERT_TRUE(read_history_file("plothistory.tmp", back, error)) << error;
+    EXPECT_EQ(back.stocks, 60);
+    EXPECT_EQ(back.ages, r.ages);
+    ASSERT_EQ(back.years.size(), r.years.size());
+    EXPECT_EQ(back.years.front().year, 1871);
+    EXPECT_EQ(*back.years.front().failure_age, 61);
+
+    scenario.current_event = 0;  // without the spree every start year lasts
+    const HistoryTestResult lasting = test_at(60);
+    const HistoryData d = start_year_graph_data(lasting);
+    ASSERT_EQ(d.ages.size(), 11u);
+    for (const HistoryFileYear& y : d.years) {
+        EXPECT_TRUE(y.succeeded);
+        EXPECT_FALSE(y.failure_age);
+        for (const auto& w : y.worth) EXPECT_TRUE(w);
+    }
+    HistoryTestResult cancelled;
+    cancelled.cancelled = true;
+    EXPECT_FALSE(write_start_year_graph("other.tmp", cancelled));
 }
 
 }  // namespace
