@@ -11,6 +11,7 @@
 #include "common/base/clock.h"
 #include "common/base/file_checks.h"
 #include "common/base/text.h"
+#include "planner/dialogs/background_work.h"
 #include "planner/dialogs/dialog_openers.h"
 #include "planner/engine/run_state.h"
 #include "planner/model/scenario_files.h"
@@ -148,47 +149,34 @@ private:
         if (!o) return;
         result_.reset();
         show_result(hDlg);
-        paths_ = o->paths;
-        paths_done_ = 0;
-        cancel_ = false;
-        finished_ = false;
-        worker_ = std::thread([this, options = *o, from = RunStart{scenario, planner, run, local_now()}] {
-            scenario = from.scenario;
-            planner = from.planner;
-            run = from.run;
-            set_fixed_clock(from.now);
-            simulated_ = simulate_chance(options, &paths_done_, &cancel_);
-            finished_ = true;
-        });
-        platform().SetProgress(hDlg, CH_PROGRESS, 0, paths_);
-        platform().SetTimer(hDlg, CH_TIMER, CH_TICK_MS);
+        work_.start(hDlg, o->paths,
+                    [options = *o, from = RunStart{scenario, planner, run, local_now()}](
+                        std::atomic<int>& paths_done, const std::atomic<bool>& cancel) {
+                        scenario = from.scenario;
+                        planner = from.planner;
+                        run = from.run;
+                        set_fixed_clock(from.now);
+                        return simulate_chance(options, &paths_done, &cancel);
+                    });
         enable(hDlg);
     }
 
     void tick(HWND hDlg) {
-        platform().SetProgress(hDlg, CH_PROGRESS, paths_done_, paths_);
-        if (!finished_) return;
-        stop(hDlg);
-        if (!simulated_.cancelled) result_ = simulated_;
+        const std::optional<ChanceResult> simulated = work_.tick(hDlg);
+        if (!simulated) return;
+        if (!simulated->cancelled) result_ = *simulated;
         show_result(hDlg);
     }
 
     // Within a path's time of each thread: the paths check the flag before each one.
     void cancel(HWND hDlg) {
-        stop(hDlg);
-        platform().SetProgress(hDlg, CH_PROGRESS, 0, paths_);
+        work_.cancel(hDlg);
         show_result(hDlg);
     }
 
-    // Ends the thread, cancelling what it has still to do, and the watching.
-    void stop(HWND hDlg) {
-        if (!worker_.joinable()) return;
-        cancel_ = true;
-        worker_.join();
-        platform().KillTimer(hDlg, CH_TIMER);
-    }
+    void stop(HWND hDlg) { work_.stop(hDlg); }
 
-    bool running() const { return worker_.joinable(); }
+    bool running() const { return work_.running(); }
 
     void enable(HWND hDlg) {
         Platform& p = platform();
@@ -238,12 +226,7 @@ private:
             stop_message(hDlg, "Cannot write " + path + ": " + why, "FILE ERROR");
     }
 
-    std::thread worker_;
-    std::atomic<int> paths_done_{0};
-    std::atomic<bool> cancel_{false};
-    std::atomic<bool> finished_{false};
-    ChanceResult simulated_;  // the thread's, read once it is joined
-    int paths_ = 0;
+    BackgroundWork<ChanceResult> work_{CH_PROGRESS, CH_TIMER, CH_TICK_MS};
     std::optional<ChanceResult> result_;  // the last complete run's, shown
     std::string csv_spec_ = "./*.csv";
 };
