@@ -9,15 +9,12 @@
 
 #include "common/base/cfmt.h"
 #include "common/base/clock.h"
-#include "common/base/file_checks.h"
 #include "common/base/text.h"
 #include "planner/dialogs/background_work.h"
 #include "planner/dialogs/dialog_openers.h"
+#include "planner/dialogs/result_texts.h"
 #include "planner/engine/run_state.h"
-#include "planner/model/scenario_files.h"
 #include "planner/model/state.h"
-#include "planner/services/dir_listing.h"
-#include "planner/services/file_dialogs.h"
 #include "planner/services/help_topics.h"
 #include "planner/services/plotter_start.h"
 #include "planner/simulation/chance.h"
@@ -31,19 +28,6 @@ namespace {
 constexpr int NUMBER_CHARS = 12;     // the fields are read into buffers longer than any number they take
 constexpr int RANGE_GRAPH_TYPE = 6;  // the plotter's "Net worth range"
 constexpr const char* CAPTION = "Chance of Success";
-
-// The lines of a text, without their newlines.
-std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t from = 0;
-    while (from < text.size()) {
-        const std::size_t end = text.find('\n', from);
-        lines.push_back(text.substr(from, end - from));
-        if (end == std::string::npos) break;
-        from = end + 1;
-    }
-    return lines;
-}
 
 // The table's column labels: the first line of any table.
 std::vector<std::string> table_header() { return {lines_of(chance_table(ChanceResult{})).front()}; }
@@ -216,14 +200,8 @@ private:
 
     void save(HWND hDlg) {
         if (!result_) return;
-        std::string dir, name;
-        if (!DoSaveOpenDlg(hDlg, csv_spec_, ".csv", DDL_ALL, dir, name)) return;
-        csv_spec_ = dir + "*.csv";  // the next Save starts where this one went
-        const std::string path = dir + name;
-        if (readable(path) && !overwrite_anyway(path, hDlg)) return;
-        std::string why;
-        if (!write_chance_csv(path, *result_, &why))
-            stop_message(hDlg, "Cannot write " + path + ": " + why, "FILE ERROR");
+        save_csv_as(hDlg, csv_spec_,
+                    [&](const std::string& path, std::string* why) { return write_chance_csv(path, *result_, why); });
     }
 
     BackgroundWork<ChanceResult> work_{CH_PROGRESS, CH_TIMER, CH_TICK_MS};

@@ -22,6 +22,7 @@ const std::vector<HelpTopic>& help_topics() {
         {1536, "Mortgage Calculator", "mortgage-calculator.html"},
         {1537, "Refinance Analysis", "refinance.html"},
         {1538, "Chance of Success", "chance.html"},
+        {1539, "Historical Test", "history.html"},
     };
     return topics;
 }

@@ -14,7 +14,7 @@ const std::vector<int> SCENARIO_COMMANDS = {
     CM_PRINT_SCHEDULE, CM_GRAPH_NET_WORTH,     CM_GRAPH_IN_OUT,  CM_GRAPH_INCOMING,
     CM_GRAPH_OUTGOING, CM_GRAPH_UNUSED,        CM_ACCOUNTS,      CM_REFINANCE,
     CM_INFLATION,      CM_MORTGAGE_CALCULATOR, CM_PRINTER_SETUP, CM_TOOLBAR,
-    CM_CHANCE};
+    CM_CHANCE, CM_HISTORY};
 
 std::vector<int> joined(std::vector<int> ids, const std::vector<int>& more) {
     ids.insert(ids.end(), more.begin(), more.end());
@@ -54,6 +54,7 @@ const std::vector<MenuItemSpec>& vazaru_menu() {
           {"&Refinance Analysis", CM_REFINANCE},
           {"&Inflation Calculator", CM_INFLATION},
           {"&Chance of Success...", CM_CHANCE},
+          {"&Historical Test...", CM_HISTORY},
           separator(),
           {"&Toolbar", CM_TOOLBAR},
           separator(),
