@@ -196,6 +196,22 @@ TEST_F(HistoryTest, EachPlanYearTakesItsYearsInflationAndARateChangeKeepsOnlyIts
     EXPECT_TRUE(out.has(make_rate("      Stocks rate=", table().portfolio(1917, 60))));
 }
 
+// 1931's stocks fell 44.26 %, far below the account's 5 %: the smart withdrawal of the
+// next year shrinks to its minimum. 1933's rose 56.66 %: the next year's is not cut.
+TEST_F(HistoryTest, TheSmartWithdrawalShrinksAfterAHistoricalYearThatFellShort) {
+    one_account_plan(100000);
+    DATA& living = add_event(EVENT_WITHDRAWAL, "Living", 61, 62);
+    living.amount = 50000;
+    smart_flag(living) = 1;
+    minimum_smart_withdrawal(living) = 20000;
+    const CapturedLines slump = run_start_year(1931, 100);
+    EXPECT_TRUE(slump.has("  Living - Withdraw $20,000.00"));
+    EXPECT_FALSE(slump.has("  Living - Withdraw $50,000.00"));
+    const CapturedLines boom = run_start_year(1933, 100);
+    EXPECT_TRUE(boom.has("  Living - Withdraw $50,000.00"));
+    EXPECT_FALSE(boom.has("  Living - Withdraw $20,000.00"));
+}
+
 TEST_F(HistoryTest, YearsBeforeTheStartAgeKeepThePlansOwnRates) {
     one_account_plan(100000);
     scenario.initial_values.inflation_rate = 2;
