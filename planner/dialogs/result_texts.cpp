@@ -1,9 +1,11 @@
 #include "planner/dialogs/result_texts.h"
 
 #include "common/base/file_checks.h"
+#include "common/base/cfmt.h"
 #include "planner/model/scenario_files.h"
 #include "planner/services/dir_listing.h"
 #include "planner/services/file_dialogs.h"
+#include "planner/services/plotter_start.h"
 
 namespace qm {
 
@@ -19,7 +21,7 @@ std::vector<std::string> lines_of(const std::string& text) {
     return lines;
 }
 
-void save_csv_as(HWND hDlg, std::string& spec, const CsvWriter& write) {
+void save_csv_as(HWND hDlg, std::string& spec, const FileWriter& write) {
     std::string dir, name;
     if (!DoSaveOpenDlg(hDlg, spec, ".csv", DDL_ALL, dir, name)) return;
     spec = dir + "*.csv";  // the next Save starts where this one went
@@ -27,6 +29,15 @@ void save_csv_as(HWND hDlg, std::string& spec, const CsvWriter& write) {
     if (readable(path) && !overwrite_anyway(path, hDlg)) return;
     std::string why;
     if (!write(path, &why)) stop_message(hDlg, "Cannot write " + path + ": " + why, "FILE ERROR");
+}
+
+void show_in_plotter(HWND hDlg, const std::string& path, int graph_type, const FileWriter& write) {
+    std::string why;
+    if (!write(path, &why)) {
+        stop_message(hDlg, "Cannot write " + path + ": " + why, "FILE ERROR");
+        return;
+    }
+    start_plotter(hDlg, cfmt("quillgrf.exe %d ", graph_type), SW_SHOWNORMAL);
 }
 
 }  // namespace qm
