@@ -6,20 +6,12 @@
 
 #include <thread>
 
+#include "bench/example_scenario.h"
 #include "bench/largest_scenario.h"
-#include "common/winsys/headless_platform.h"
-#include "planner/model/scenario_files.h"
 #include "planner/simulation/chance.h"
 
 namespace qm {
 namespace {
-
-void read_example() {
-    reset_program_state();
-    HeadlessPlatform quiet;
-    planner.szFName = QM_SOURCE_ROOT "/examples/retirement.ret";
-    if (get_vazaru() != 1) std::abort();
-}
 
 void simulate(benchmark::State& state, int paths, int threads) {
     ChanceOptions o;
@@ -37,7 +29,7 @@ void simulate(benchmark::State& state, int paths, int threads) {
 
 // items_per_second is paths per second on one core.
 void BM_ChanceExampleOneCore(benchmark::State& state) {
-    read_example();
+    bench::read_example();
     simulate(state, 10000, 1);
 }
 BENCHMARK(BM_ChanceExampleOneCore)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -51,7 +43,7 @@ BENCHMARK(BM_ChanceLargestOneCore)->Unit(benchmark::kMillisecond)->UseRealTime()
 
 // 10,000 paths of the example on 1, 2, 4 and all cores.
 void BM_ChanceExample10000Paths(benchmark::State& state) {
-    read_example();
+    bench::read_example();
     simulate(state, 10000, static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_ChanceExample10000Paths)

@@ -5,20 +5,12 @@
 #include <cstdlib>
 #include <thread>
 
+#include "bench/example_scenario.h"
 #include "bench/largest_scenario.h"
-#include "common/winsys/headless_platform.h"
-#include "planner/model/scenario_files.h"
 #include "planner/simulation/history_test.h"
 
 namespace qm {
 namespace {
-
-void read_example() {
-    reset_program_state();
-    HeadlessPlatform quiet;
-    planner.szFName = QM_SOURCE_ROOT "/examples/retirement.ret";
-    if (get_vazaru() != 1) std::abort();
-}
 
 void test_every_start_year(benchmark::State& state, int threads) {
     const HistoryPlan plan = current_plan();
@@ -37,13 +29,13 @@ void test_every_start_year(benchmark::State& state, int threads) {
 }
 
 void BM_HistoryExampleOneCore(benchmark::State& state) {
-    read_example();
+    bench::read_example();
     test_every_start_year(state, 1);
 }
 BENCHMARK(BM_HistoryExampleOneCore)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_HistoryExampleAllCores(benchmark::State& state) {
-    read_example();
+    bench::read_example();
     test_every_start_year(state, 0);
 }
 BENCHMARK(BM_HistoryExampleAllCores)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -22,6 +22,7 @@
 #include "planner/simulation/history_test.h"
 #include "plotdata/history_file.h"
 #include "support/example_scenario.h"
+#include "support/run_program.h"
 #include "support/state_fixture.h"
 #include "support/temp_working_dir.h"
 
@@ -30,15 +31,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-
-std::string read_text(const std::string& path) {
-    std::string text;
-    if (FILE* f = std::fopen(path.c_str(), "rb")) {
-        for (int c; (c = std::fgetc(f)) != EOF;) text += static_cast<char>(c);
-        std::fclose(f);
-    }
-    return text;
-}
 
 class HistoryDialog : public CleanState {
 protected:
@@ -200,7 +192,7 @@ TEST_F(HistoryDialog, GraphWritesTheStartYearFileAndStartsThePlotterAndSaveWrite
     EXPECT_EQ(data.ages.size(), expected.ages.size());
     ASSERT_EQ(ws.programs_started.size(), 1u);
     EXPECT_EQ(ws.programs_started[0].request.command_line, "quillgrf.exe 8 ");
-    EXPECT_EQ(read_text("years.csv"), history_csv(expected));
+    EXPECT_EQ(read_file("years.csv"), history_csv(expected));
 }
 
 }  // namespace

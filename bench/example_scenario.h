@@ -1,0 +1,19 @@
+#pragma once
+// The bundled example, read as the planner reads a scenario, for the benchmarks.
+#include <cstdlib>
+
+#include "common/winsys/headless_platform.h"
+#include "planner/model/scenario_files.h"
+#include "planner/model/state.h"
+#include "planner/program_state.h"
+
+namespace qm::bench {
+
+inline void read_example() {
+    reset_program_state();
+    HeadlessPlatform quiet;
+    planner.szFName = QM_SOURCE_ROOT "/examples/retirement.ret";
+    if (get_vazaru() != 1) std::abort();
+}
+
+}  // namespace qm::bench
