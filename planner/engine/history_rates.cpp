@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "common/base/rand15.h"
+#include "planner/engine/run_startup.h"
 #include "planner/engine/run_state.h"
 #include "planner/model/state.h"
 
@@ -48,6 +49,15 @@ HistoryRates block_history(int plan_years, int block, float stocks_share, const 
     }
     return h;
 }
+
+int plan_years(const ScenarioState& plan) {
+    const INITIAL_VALUES& iv = plan.initial_values;
+    int years = 0;
+    for (float age = whole_years(iv.age_now); age < iv.end_age && years <= HISTORY_PLAN_YEARS; age = age + 1) ++years;
+    return years;
+}
+
+int last_start_year(int plan_years) { return HISTORY_LAST_YEAR - plan_years + 1; }
 
 int history_year() {
     const HistoryRates* h = run.history;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "planner/model/history_returns.h"
+#include "planner/model/state.h"
 
 namespace qm {
 
@@ -40,6 +41,14 @@ std::optional<float> parse_stocks_share(const std::string& text);
 // of the thread (rand15) among the years the whole block lies in the table from.
 HistoryRates block_history(int plan_years, int block, float stocks_share,
                            const HistoryTable& table = embedded_history_table());
+
+// The plan's years from its start age to the year before its end age: the years that
+// historical rates map to calendar years.
+int plan_years(const ScenarioState& plan);
+
+// The last start year whose plan years all lie in the table, for a plan of that many
+// years; below HISTORY_FIRST_YEAR when the table is too short for it.
+int last_start_year(int plan_years);
 
 // The calendar year of the year being projected when the run takes historical rates and
 // the year is at or after the start age with a calendar year; 0 otherwise (a year that the

@@ -8,6 +8,7 @@
 #include "common/base/money_text.h"
 #include "planner/dialogs/dialog_openers.h"
 #include "planner/dialogs/history_year_dialog.h"
+#include "planner/engine/history_rates.h"
 #include "planner/dialogs/open_once.h"
 #include "planner/dialogs/scenario_view.h"
 #include "planner/engine/run_state.h"
@@ -18,7 +19,6 @@
 #include "planner/results/printer.h"
 #include "planner/results/schedule_csv.h"
 #include "planner/results/schedule_file.h"
-#include "planner/simulation/history_test.h"
 #include "planner/services/help_topics.h"
 #include "planner/services/plotter_start.h"
 

@@ -11,7 +11,6 @@
 #include "planner/engine/utils.h"
 #include "planner/model/state.h"
 #include "planner/simulation/chance.h"
-#include "planner/simulation/history_test.h"
 #include "planner/simulation/parallel.h"
 #include "planner/simulation/path_table.h"
 

@@ -82,15 +82,6 @@ bool cancelled(const std::atomic<bool>* cancel) { return cancel && cancel->load(
 
 HistoryPlan current_plan() { return HistoryPlan{scenario, planner, run, local_now()}; }
 
-int plan_years(const ScenarioState& plan) {
-    const INITIAL_VALUES& iv = plan.initial_values;
-    int years = 0;
-    for (float age = whole_years(iv.age_now); age < iv.end_age && years <= HISTORY_PLAN_YEARS; age = age + 1) ++years;
-    return years;
-}
-
-int last_start_year(int plan_years) { return HISTORY_LAST_YEAR - plan_years + 1; }
-
 std::optional<std::string> history_refusal(const HistoryPlan& plan) {
     const std::optional<std::string> why = ask_plan(plan, []() -> std::optional<std::string> {
         if (const auto refusal = run_refusal()) return refusal->text;

@@ -60,14 +60,6 @@ struct HistoryTestResult {
     bool cancelled = false;              // Cancel came first: nothing else here is set
 };
 
-// The plan's years from its start age to the year before its end age: the years each
-// start year maps to calendar years.
-int plan_years(const ScenarioState& plan);
-
-// The last start year whose plan years all lie in the table, for a plan of that many
-// years; below HISTORY_FIRST_YEAR when the table is too short for it.
-int last_start_year(int plan_years);
-
 // Why the plan cannot be tested (one line); none when it can.
 std::optional<std::string> history_refusal(const HistoryPlan& plan);
 
