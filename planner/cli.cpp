@@ -156,8 +156,8 @@ std::optional<HistoryRates> history_rates_of(const CliOptions& opts, std::string
     const int years = plan_years(plan);
     const int last = last_start_year(years);
     if (last < HISTORY_FIRST_YEAR) {
-        why = cfmt("%s: its %d years are more than the %d years of history", opts.scenario.c_str(), years,
-                   HISTORY_YEARS);
+        why =
+            cfmt("%s: its %d years are more than the %d years of history", opts.scenario.c_str(), years, HISTORY_YEARS);
         return std::nullopt;
     }
     if (*opts.history_year > last) {
@@ -229,7 +229,8 @@ int run_chance(const CliOptions& opts) {
     options.seed = opts.seed ? *opts.seed : chance_seed_from_clock();
     std::string drawn;
     if (opts.history_rates) {
-        options.history = HistoryDraw{opts.stocks.value_or(DEFAULT_STOCKS_SHARE), opts.block.value_or(DEFAULT_BLOCK_YEARS)};
+        options.history =
+            HistoryDraw{opts.stocks.value_or(DEFAULT_STOCKS_SHARE), opts.block.value_or(DEFAULT_BLOCK_YEARS)};
         drawn = cfmt("Rates drawn from history: blocks of %d years, stocks %g%%\n", options.history->block,
                      options.history->stocks_share);
     }

@@ -212,8 +212,9 @@ bool parse_cli(const std::vector<std::string>& args, CliOptions& opts, std::stri
                              opts.start_age || opts.paths || opts.csv || opts.history_year || opts.stocks ||
                              opts.history_rates || opts.block;
     if (!opts.window_scenario.empty() && (!opts.scenario.empty() || run_options)) {
-        error = "a scenario to open in the window goes alone: a run without it needs --schedule FILE.ret, --print "
-                "FILE.ret, --chance FILE.ret or --history FILE.ret";
+        error =
+            "a scenario to open in the window goes alone: a run without it needs --schedule FILE.ret, --print "
+            "FILE.ret, --chance FILE.ret or --history FILE.ret";
         return false;
     }
     if (opts.scenario.empty() && run_options) {
@@ -223,8 +224,8 @@ bool parse_cli(const std::vector<std::string>& args, CliOptions& opts, std::stri
     if (!history_options_fit(opts, error)) return false;
     if (opts.history) {
         const std::pair<bool, const char*> other_options[] = {
-            {opts.detailed, "--detailed"},   {opts.accounts, "--accounts"},         {opts.random, "--random"},
-            {bool(opts.seed), "--seed"},     {bool(opts.output), "--output"},       {bool(opts.paths), "--paths"},
+            {opts.detailed, "--detailed"},         {opts.accounts, "--accounts"},   {opts.random, "--random"},
+            {bool(opts.seed), "--seed"},           {bool(opts.output), "--output"}, {bool(opts.paths), "--paths"},
             {bool(opts.start_age), "--start-age"},
         };
         for (const auto& [given, name] : other_options) {

@@ -13,7 +13,7 @@ struct CliOptions {
     bool version = false;
     std::string scenario;         // empty: start the window
     std::string window_scenario;  // FILE.ret given alone: the window opens it at start
-    bool print = false;    // --print: the schedule printed on the default printer
+    bool print = false;           // --print: the schedule printed on the default printer
     bool detailed = false;
     bool accounts = false;
     bool random = false;

@@ -55,9 +55,20 @@ struct RunStart {
 class ChanceDialog : public ResultDialog<ChanceResult> {
 public:
     ChanceDialog()
-        : ResultDialog(chance_template(), {{CH_PATHS, CH_SEED}, CH_RUN, CH_CANCEL, CH_GRAPH, CH_SAVE, CH_HELP, CH_OK,
-                                            CH_PROGRESS, CH_CHANCE, CH_SUMMARY, CH_TABLE, CH_TIMER, CH_TICK_MS,
-                                            HELP_CHANCE}) {}
+        : ResultDialog(chance_template(), {{CH_PATHS, CH_SEED},
+                                           CH_RUN,
+                                           CH_CANCEL,
+                                           CH_GRAPH,
+                                           CH_SAVE,
+                                           CH_HELP,
+                                           CH_OK,
+                                           CH_PROGRESS,
+                                           CH_CHANCE,
+                                           CH_SUMMARY,
+                                           CH_TABLE,
+                                           CH_TIMER,
+                                           CH_TICK_MS,
+                                           HELP_CHANCE}) {}
 
 private:
     void fill_fields(HWND hDlg) override {
@@ -108,8 +119,9 @@ private:
 
     // The plotter reads the range file beside its plot data file in the working directory.
     void graph(HWND hDlg, const ChanceResult& r) override {
-        show_in_plotter(hDlg, range_file_beside(PLOT_FILE_NAME), RANGE_GRAPH_TYPE,
-                        [&](const std::string& path, std::string* why) { return write_range_file(path, range_of(r), why); });
+        show_in_plotter(
+            hDlg, range_file_beside(PLOT_FILE_NAME), RANGE_GRAPH_TYPE,
+            [&](const std::string& path, std::string* why) { return write_range_file(path, range_of(r), why); });
     }
 
     bool write_csv(const std::string& path, const ChanceResult& r, std::string* why) override {

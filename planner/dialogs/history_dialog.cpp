@@ -19,7 +19,7 @@ namespace qm {
 
 namespace {
 
-constexpr int STOCKS_CHARS = 12;           // the field is read into a buffer longer than any share it takes
+constexpr int STOCKS_CHARS = 12;          // the field is read into a buffer longer than any share it takes
 constexpr int START_YEAR_GRAPH_TYPE = 8;  // the plotter's "Net worth by start year"
 constexpr const char* CAPTION = "Historical Test";
 
@@ -29,9 +29,20 @@ std::vector<std::string> table_header() { return {lines_of(history_table(History
 class HistoryDialog : public ResultDialog<HistoryTestResult> {
 public:
     HistoryDialog()
-        : ResultDialog(history_template(), {{HT_STOCKS}, HT_RUN, HT_CANCEL, HT_GRAPH, HT_SAVE, HT_HELP, HT_OK,
-                                             HT_PROGRESS, HT_SUCCESS, HT_SUMMARY, HT_TABLE, HT_TIMER, HT_TICK_MS,
-                                             HELP_HISTORY}) {}
+        : ResultDialog(history_template(), {{HT_STOCKS},
+                                            HT_RUN,
+                                            HT_CANCEL,
+                                            HT_GRAPH,
+                                            HT_SAVE,
+                                            HT_HELP,
+                                            HT_OK,
+                                            HT_PROGRESS,
+                                            HT_SUCCESS,
+                                            HT_SUMMARY,
+                                            HT_TABLE,
+                                            HT_TIMER,
+                                            HT_TICK_MS,
+                                            HELP_HISTORY}) {}
 
 private:
     void fill_fields(HWND hDlg) override {
@@ -67,8 +78,9 @@ private:
 
     // The plotter reads the start-year file beside its plot data file in the working directory.
     void graph(HWND hDlg, const HistoryTestResult& r) override {
-        show_in_plotter(hDlg, history_file_beside(PLOT_FILE_NAME), START_YEAR_GRAPH_TYPE,
-                        [&](const std::string& path, std::string* why) { return write_start_year_graph(path, r, why); });
+        show_in_plotter(
+            hDlg, history_file_beside(PLOT_FILE_NAME), START_YEAR_GRAPH_TYPE,
+            [&](const std::string& path, std::string* why) { return write_start_year_graph(path, r, why); });
     }
 
     bool write_csv(const std::string& path, const HistoryTestResult& r, std::string* why) override {

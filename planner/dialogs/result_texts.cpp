@@ -1,7 +1,7 @@
 #include "planner/dialogs/result_texts.h"
 
-#include "common/base/file_checks.h"
 #include "common/base/cfmt.h"
+#include "common/base/file_checks.h"
 #include "planner/model/scenario_files.h"
 #include "planner/services/dir_listing.h"
 #include "planner/services/file_dialogs.h"

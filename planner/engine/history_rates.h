@@ -19,7 +19,7 @@ constexpr int HISTORY_PLAN_YEARS = 121;
 constexpr float DEFAULT_STOCKS_SHARE = 60.0f;
 
 struct HistoryRates {
-    const HistoryTable* table = nullptr;       // never null in a run given one
+    const HistoryTable* table = nullptr;        // never null in a run given one
     float stocks_share = DEFAULT_STOCKS_SHARE;  // STOCKS_SHARE_MIN to STOCKS_SHARE_MAX
     int16_t years = 0;                          // plan years that have a calendar year
     // The calendar year of plan year k, the start age's year being k = 0; each one that

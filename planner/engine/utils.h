@@ -26,8 +26,7 @@ int16_t do_vazaru(HWND hDlg, int16_t mode, const HistoryRates* history = nullptr
 
 // The run itself: its lines go to `lines`, its start-age question to `start_age`, and
 // owner owns its messages; history as for do_vazaru. Returns as do_vazaru.
-int16_t run_projection(HWND owner, LineSink& lines, StartAgeAnswerer& start_age,
-                       const HistoryRates* history = nullptr);
+int16_t run_projection(HWND owner, LineSink& lines, StartAgeAnswerer& start_age, const HistoryRates* history = nullptr);
 
 // Whether a run of the scenario as it stands would ask for a start age.
 bool start_age_prompt_needed();

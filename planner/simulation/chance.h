@@ -36,9 +36,9 @@ struct HistoryDraw {
 };
 
 struct ChanceOptions {
-    int paths = 1000;   // 1 or more; the command line takes CHANCE_MIN_PATHS to CHANCE_MAX_PATHS
-    uint32_t seed = 0;  // see chance_seed_from_clock
-    int threads = 0;    // 0: one per core
+    int paths = 1000;                    // 1 or more; the command line takes CHANCE_MIN_PATHS to CHANCE_MAX_PATHS
+    uint32_t seed = 0;                   // see chance_seed_from_clock
+    int threads = 0;                     // 0: one per core
     std::optional<HistoryDraw> history;  // none: the bounds' random rates
 };
 

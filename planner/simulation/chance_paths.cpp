@@ -83,8 +83,7 @@ void run_path(const PathStart& start, const ChanceOptions& options, int k, PathT
     run = start.run;
     srand15(path_seed(options.seed, k));
     std::optional<HistoryRates> rates;
-    if (options.history)
-        rates = block_history(start.plan_years, options.history->block, options.history->stocks_share);
+    if (options.history) rates = block_history(start.plan_years, options.history->block, options.history->stocks_share);
     std::array<float, MAX_ROWS> ages;
     PathRecorder path(table.nets_of(k), ages);
     GivenStartAge no_start_age(std::nullopt);

@@ -44,9 +44,9 @@ struct HistoryTestOptions {
 struct StartYearResult {
     int start_year = 0;
     bool succeeded = true;
-    float failure_age = 0;      // set only when it failed
-    float lowest_liquid = 0;    // the lowest investment, tax-free and retirement balances together, over its rows
-    float final_net_worth = 0;  // of its last row: the closing row, or the row after the stop
+    float failure_age = 0;         // set only when it failed
+    float lowest_liquid = 0;       // the lowest investment, tax-free and retirement balances together, over its rows
+    float final_net_worth = 0;     // of its last row: the closing row, or the row after the stop
     std::vector<float> net_worth;  // one per row of the plan; fewer when its debts stopped it
 };
 
@@ -54,8 +54,8 @@ struct HistoryTestResult {
     float stocks_share = DEFAULT_STOCKS_SHARE;
     int first_year = 0, last_year = 0;  // the start years run
     int successes = 0;
-    double success_share = 0;        // successes / start years, 0 to 1
-    std::vector<float> ages;         // the ages of the plan's rows, the closing row last
+    double success_share = 0;            // successes / start years, 0 to 1
+    std::vector<float> ages;             // the ages of the plan's rows, the closing row last
     std::vector<StartYearResult> years;  // in start-year order
     bool cancelled = false;              // Cancel came first: nothing else here is set
 };
@@ -67,8 +67,7 @@ std::optional<std::string> history_refusal(const HistoryPlan& plan);
 // start years done into *years_done as they finish and stopping within a run's time once
 // *cancel is true.
 HistoryTestResult run_history_test(const HistoryPlan& plan, const HistoryTestOptions& options,
-                                   std::atomic<int>* years_done = nullptr,
-                                   const std::atomic<bool>* cancel = nullptr);
+                                   std::atomic<int>* years_done = nullptr, const std::atomic<bool>* cancel = nullptr);
 
 // The first line: "Historical success: 118 of 123 start years (95.9%), 1871 to 1993,
 // stocks 60%", then the failed start years with their failure ages.

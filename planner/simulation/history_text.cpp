@@ -31,8 +31,8 @@ std::string history_summary(const HistoryTestResult& r) {
 }
 
 std::string history_table(const HistoryTestResult& r) {
-    std::string text = cfmt("%5s%11s%13s%24s%24s\n", "Start", "Succeeded", "Failure age", "Lowest liquid savings",
-                            "Final net worth");
+    std::string text =
+        cfmt("%5s%11s%13s%24s%24s\n", "Start", "Succeeded", "Failure age", "Lowest liquid savings", "Final net worth");
     for (const StartYearResult& y : r.years)
         text += cfmt("%5d%11s%13s", y.start_year, y.succeeded ? "yes" : "no", failure_age_text(y).c_str()) +
                 money_column(y.lowest_liquid) + money_column(y.final_net_worth) + "\n";

@@ -68,8 +68,8 @@ protected:
     }
 
     bool shows_no_result() const {
-        return ws.text(dlg, HT_SUCCESS).empty() && ws.text(dlg, HT_SUMMARY).empty() &&
-               ws.rows(dlg, HT_TABLE).empty() && !ws.enabled(dlg, HT_GRAPH) && !ws.enabled(dlg, HT_SAVE);
+        return ws.text(dlg, HT_SUCCESS).empty() && ws.text(dlg, HT_SUMMARY).empty() && ws.rows(dlg, HT_TABLE).empty() &&
+               !ws.enabled(dlg, HT_GRAPH) && !ws.enabled(dlg, HT_SAVE);
     }
 };
 
@@ -86,9 +86,9 @@ TEST_F(HistoryDialog, OpensWithItsFieldLabelledTheDefaultShareAndNoResult) {
             EXPECT_EQ(p.control(h, id)->spec.label, label);
         }
         EXPECT_TRUE(p.control(h, HT_SUCCESS)->spec.style & SS_LARGE);
-        EXPECT_EQ(p.control(h, HT_TABLE)->spec.header,
-                  std::vector<std::string>{
-                      "Start  Succeeded  Failure age   Lowest liquid savings         Final net worth"});
+        EXPECT_EQ(
+            p.control(h, HT_TABLE)->spec.header,
+            std::vector<std::string>{"Start  Succeeded  Failure age   Lowest liquid savings         Final net worth"});
         EXPECT_EQ(p.text(h, HT_STOCKS), "60");
         for (int id : {HT_RUN, HT_CANCEL, HT_HELP, HT_OK}) EXPECT_TRUE(p.enabled(h, id)) << id;
         EXPECT_FALSE(p.enabled(h, HT_GRAPH));

@@ -53,7 +53,7 @@ TEST(HistoryRates, BlocksAreConsecutiveYearsWithinTheTableDrawnFromTheGenerator)
 }
 
 TEST(HistoryRates, AStocksShareIsANumberFrom0To100AsTyped) {
-    const std::pair<const char*, float> good[] = {{"0", 0}, {"100", 100}, {"60", 60}, {"62.5", 62.5f},
+    const std::pair<const char*, float> good[] = {{"0", 0},       {"100", 100}, {"60", 60}, {"62.5", 62.5f},
                                                   {"100.0", 100}, {".5", 0.5f}, {"7.", 7}};
     for (const auto& [text, share] : good) {
         ASSERT_TRUE(parse_stocks_share(text)) << text;

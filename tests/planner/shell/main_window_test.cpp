@@ -116,7 +116,7 @@ TEST_F(MainWindow, FirstStartWithoutALastScenarioOffersOnlyNewOpenExitAboutAndHe
 TEST_F(MainWindow, AScenarioNamedAtStartIsOpenedInsteadOfTheLastOneOrRefusedWithAMessage) {
     struct Case {
         const char* named;
-        const char* opened;      // the scenario the start took up
+        const char* opened;   // the scenario the start took up
         const char* message;  // the beginning of the one message shown, or "" for none
     };
     const Case cases[] = {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include <cstring>
 #include "common/base/cfmt.h"
 #include "common/base/money_text.h"
-#include <cstring>
 #include "planner/engine/history_rates.h"
 #include "planner/engine/run_sink.h"
 #include "planner/engine/text_helpers.h"
@@ -190,7 +190,8 @@ TEST_F(HistoryTest, EachPlanYearTakesItsYearsInflationAndARateChangeKeepsOnlyIts
     EXPECT_TRUE(out.has("  Pension - Deposit $1,000.00 to Stocks"));
     EXPECT_TRUE(out.has("  Pension - Deposit " + money(second, "%-11.2f") + " to Stocks")) << second;
     EXPECT_TRUE(out.has("  Pension - Deposit " + money(third, "%-11.2f") + " to Stocks")) << third;
-    for (int year = 1917; year < 1927; ++year) EXPECT_EQ(out.count_of(cfmt("  Historical rates of %d in effect.", year)), 1);
+    for (int year = 1917; year < 1927; ++year)
+        EXPECT_EQ(out.count_of(cfmt("  Historical rates of %d in effect.", year)), 1);
     EXPECT_FALSE(out.has("  Random interest rates in effect."));
     EXPECT_TRUE(out.has("Rate Statistics:"));
     EXPECT_TRUE(out.has(make_rate("      Stocks rate=", table().portfolio(1917, 60))));

@@ -39,33 +39,32 @@ TEST_F(HistoryDialogQt, RunsOnTheExampleAndShowsTheShareInLargeTypeWithTheBarAtI
     std::string share, summary, stocks_name;
     int bar_value = -1, bar_max = -2, rows = -1;
     bool large = false, finished = false;
-    const int16_t code = with_user([] { return DoHistoryDlg(0); },
-                                   [&](HWND h, QWidget* w) {
-                                       EXPECT_EQ(w->windowTitle(), "Historical Test");
-                                       stocks_name = accessible_name(h, HT_STOCKS);
-                                       auto* stocks = qobject_cast<QLineEdit*>(ws.control_widget(h, HT_STOCKS));
-                                       auto* run = qobject_cast<QPushButton*>(ws.control_widget(h, HT_RUN));
-                                       auto* bar = qobject_cast<QProgressBar*>(ws.control_widget(h, HT_PROGRESS));
-                                       auto* figure = qobject_cast<QLabel*>(ws.control_widget(h, HT_SUCCESS));
-                                       auto* note = qobject_cast<QLabel*>(ws.control_widget(h, HT_SUMMARY));
-                                       ASSERT_TRUE(stocks && run && bar && figure && note);
-                                       stocks->clear();
-                                       QTest::keyClicks(stocks, "75");
-                                       QTest::mouseClick(run, Qt::LeftButton);
-                                       QElapsedTimer waited;
-                                       waited.start();
-                                       while (!run->isEnabled() && waited.elapsed() < 15000) QTest::qWait(10);
-                                       finished = run->isEnabled();
-                                       bar_value = bar->value();
-                                       bar_max = bar->maximum();
-                                       share = figure->text().toStdString();
-                                       summary = note->text().toStdString();
-                                       large = figure->font().pointSizeF() > note->font().pointSizeF();
-                                       rows = qobject_cast<QListView*>(ws.control_widget(h, HT_TABLE))
-                                                  ->model()
-                                                  ->rowCount();
-                                       QTest::mouseClick(ws.control_widget(h, HT_OK), Qt::LeftButton);
-                                   });
+    const int16_t code =
+        with_user([] { return DoHistoryDlg(0); },
+                  [&](HWND h, QWidget* w) {
+                      EXPECT_EQ(w->windowTitle(), "Historical Test");
+                      stocks_name = accessible_name(h, HT_STOCKS);
+                      auto* stocks = qobject_cast<QLineEdit*>(ws.control_widget(h, HT_STOCKS));
+                      auto* run = qobject_cast<QPushButton*>(ws.control_widget(h, HT_RUN));
+                      auto* bar = qobject_cast<QProgressBar*>(ws.control_widget(h, HT_PROGRESS));
+                      auto* figure = qobject_cast<QLabel*>(ws.control_widget(h, HT_SUCCESS));
+                      auto* note = qobject_cast<QLabel*>(ws.control_widget(h, HT_SUMMARY));
+                      ASSERT_TRUE(stocks && run && bar && figure && note);
+                      stocks->clear();
+                      QTest::keyClicks(stocks, "75");
+                      QTest::mouseClick(run, Qt::LeftButton);
+                      QElapsedTimer waited;
+                      waited.start();
+                      while (!run->isEnabled() && waited.elapsed() < 15000) QTest::qWait(10);
+                      finished = run->isEnabled();
+                      bar_value = bar->value();
+                      bar_max = bar->maximum();
+                      share = figure->text().toStdString();
+                      summary = note->text().toStdString();
+                      large = figure->font().pointSizeF() > note->font().pointSizeF();
+                      rows = qobject_cast<QListView*>(ws.control_widget(h, HT_TABLE))->model()->rowCount();
+                      QTest::mouseClick(ws.control_widget(h, HT_OK), Qt::LeftButton);
+                  });
     EXPECT_EQ(code, 1);
     EXPECT_EQ(stocks_name, "Stocks share (%)");
     ASSERT_TRUE(finished) << "the test ends";
