@@ -8,17 +8,21 @@
 
 #include "bench/example_scenario.h"
 #include "bench/largest_scenario.h"
+#include "planner/services/open_plan.h"
 #include "planner/simulation/chance.h"
+#include "support/open_plan_run.h"
 
 namespace qm {
 namespace {
+
+using test::simulate_open_plan;
 
 void simulate(benchmark::State& state, int paths, int threads) {
     ChanceOptions o;
     o.paths = paths;
     o.threads = threads;
     for (auto _ : state) {
-        const ChanceResult r = simulate_chance(o);
+        const ChanceResult r = simulate_open_plan(o);
         if (r.paths != paths) state.SkipWithError("the scenario was refused");
         benchmark::DoNotOptimize(r.chance);
         ++o.seed;

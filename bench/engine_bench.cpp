@@ -18,12 +18,16 @@
 #include "planner/engine/run_state.h"
 #include "planner/engine/utils.h"
 #include "planner/model/state.h"
+#include "planner/services/open_plan.h"
+#include "planner/services/window_run.h"
+#include "support/open_plan_run.h"
 
 namespace qm {
 namespace {
 
 using bench::build_largest_scenario;
 using bench::enter_scratch_directory;
+using test::run_open_plan;
 
 // A window system with one list that keeps its rows in memory.
 class ListPlatform : public Platform {
@@ -53,7 +57,7 @@ void BM_EngineRun(benchmark::State& state) {
     const PlatformInstall install(&list);
     for (auto _ : state) {
         list.rows.clear();
-        if (do_vazaru(1, RUN_LIST) != 1) state.SkipWithError("the run did not complete");
+        if (do_vazaru(1) != 1) state.SkipWithError("the run did not complete");
         benchmark::DoNotOptimize(list.rows.data());
     }
     state.counters["lines"] = static_cast<double>(list.rows.size());
@@ -81,7 +85,7 @@ void BM_FormatAndStoreTheSameLines(benchmark::State& state) {
     build_largest_scenario();
     ListPlatform list;
     const PlatformInstall install(&list);
-    do_vazaru(1, RUN_LIST);
+    do_vazaru(1);
     const std::vector<std::string> lines = list.rows;
     std::vector<std::vector<float>> amounts;
     std::size_t money_texts = 0;
@@ -112,7 +116,7 @@ void BM_SilentEngineRun(benchmark::State& state) {
     SilentSink silent;
     GivenStartAge no_age(std::nullopt);
     for (auto _ : state) {
-        if (run_projection(1, silent, no_age) != 1) state.SkipWithError("the run did not complete");
+        if (run_open_plan(1, silent, no_age) != 1) state.SkipWithError("the run did not complete");
         benchmark::DoNotOptimize(run.l_net);
     }
 }

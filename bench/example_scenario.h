@@ -3,9 +3,8 @@
 #include <cstdlib>
 
 #include "common/winsys/headless_platform.h"
-#include "planner/model/scenario_files.h"
-#include "planner/model/state.h"
 #include "planner/program_state.h"
+#include "planner/services/open_plan.h"
 
 namespace qm::bench {
 

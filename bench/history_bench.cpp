@@ -7,18 +7,20 @@
 
 #include "bench/example_scenario.h"
 #include "bench/largest_scenario.h"
+#include "planner/services/open_plan.h"
+#include "planner/services/window_run.h"
 #include "planner/simulation/history_test.h"
 
 namespace qm {
 namespace {
 
 void test_every_start_year(benchmark::State& state, int threads) {
-    const HistoryPlan plan = current_plan();
     HistoryTestOptions o;
     o.threads = threads;
+    o.run = window_run_options(RateSource::history);
     int years = 0;
     for (auto _ : state) {
-        const HistoryTestResult r = run_history_test(plan, o);
+        const HistoryTestResult r = run_history_test(scenario, o);
         if (r.years.empty()) state.SkipWithError("the scenario was refused");
         years = static_cast<int>(r.years.size());
         benchmark::DoNotOptimize(r.successes);

@@ -11,6 +11,7 @@
 #include "planner/model/state.h"
 #include "planner/program_state.h"
 #include "support/scenario_builder.h"
+#include "planner/services/open_plan.h"
 
 namespace qm::bench {
 

@@ -12,6 +12,7 @@
 #include "common/winsys/qt_app.h"
 #include "common/winsys/qt_platform.h"
 #include "planner/results/schedule_window.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 namespace {

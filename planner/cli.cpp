@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -30,6 +29,7 @@
 #include "planner/results/printer.h"
 #include "planner/results/schedule_file.h"
 #include "planner/services/event_descriptions.h"
+#include "planner/services/open_plan.h"
 #include "planner/simulation/chance.h"
 #include "planner/simulation/history_test.h"
 #include "plotdata/plot_reader.h"
@@ -53,14 +53,14 @@ class StandardOutputSink : public FileSink {
 public:
     ~StandardOutputSink() override { discard(); }
 
-    bool open(HWND) override {
+    bool open(HWND, Plan& plan) override {
         error_ = 0;
         file_ = open_memstream(&held_, &size_);
         if (!file_) {
             fail_with(errno);
             return false;
         }
-        fill_list(0, file_);
+        fill_list(plan, 0, file_);
         return true;
     }
     void close(bool completed) override {
@@ -103,30 +103,61 @@ GivenStartAge start_age_of(const CliOptions& opts) {
     return GivenStartAge(std::strtof(opts.start_age->c_str(), nullptr));
 }
 
-// Reads the scenario and sets the run's options; 0 when the run can start, else the
-// exit status (after a message). messages_shown counts the messages of the window
-// system in use.
-int prepare_run(const CliOptions& opts, const std::function<int()>& messages_shown) {
+// The plan of the command line and what its run is given.
+struct CliRun {
+    Plan plan;
+    RunState run;
+    Rand15 generator;
+    RunOptions options;  // without its lines and start-age answer
+};
+
+// The program's own bounds, or those of finance.dat when it is there; a damaged one is
+// refused with its fault.
+Loaded<RandomBounds> random_bounds() {
+    const RandomBounds own;
+    if (!readable(SETTINGS_FILE)) return {own, {}};
+    const Loaded<Settings> read = read_settings(own);
+    if (!read.value) return {read.fault.text.empty() ? std::optional<RandomBounds>(own) : std::nullopt, read.fault};
+    return {read.value->bounds, {}};
+}
+
+// Reads the plan and sets the run's options; 0 when the run can start, else the exit
+// status (after a message: a fault of a file read is shown by the window system in use).
+int prepare_run(const CliOptions& opts, CliRun& job) {
     reset_program_state();
-    srand15(opts.seed ? *opts.seed : static_cast<uint32_t>(std::time(nullptr)));
+    job.generator = Rand15(opts.seed ? *opts.seed : static_cast<uint32_t>(std::time(nullptr)));
 
     if (!readable(opts.scenario)) return fail("cannot read " + opts.scenario);
-    int shown = messages_shown();
+    RandomBounds bounds;
     // The bounds start the rate statistics of every run that draws its rates.
-    if ((opts.random || opts.chance || opts.history_year) && readable("finance.dat")) {
-        read_from_datfile();                      // only its random-rate bounds matter here
-        if (messages_shown() != shown) return 2;  // refused as damaged, with its message
+    if (opts.random || opts.chance || opts.history_year) {
+        const Loaded<RandomBounds> read = random_bounds();
+        if (!read.value) {
+            show_fault(read.fault);
+            return 2;
+        }
+        bounds = *read.value;
     }
-    planner.szFName = opts.scenario;
-    if (!get_vazaru()) {
-        if (messages_shown() == shown) return fail(opts.scenario + " is not a scenario file");
+    const Loaded<Plan> read = read_plan(opts.scenario);
+    if (!read.value) {
+        if (read.fault.text.empty()) return fail(opts.scenario + " is not a scenario file");
+        show_fault(read.fault);
         return 2;
     }
-    planner.do_detailed = opts.detailed ? 1 : 0;
-    planner.show_accounts = opts.accounts ? 1 : 0;
-    planner.t_do_random = opts.random ? 1 : 0;
+    job.plan = *read.value;
 
-    if (!opts.chance && !opts.history && start_age_prompt_needed() && !opts.start_age)
+    RunOptions& o = job.options;
+    o.detailed = opts.detailed;
+    o.accounts = opts.accounts;
+    o.rates = opts.random ? RateSource::random : RateSource::accounts;
+    o.generator = &job.generator;
+    o.random_bounds = bounds;
+    o.now = local_now();
+    o.b_mon = job.plan.initial_values.b_mon;
+    o.b_day = job.plan.initial_values.b_day;
+    o.scenario_path = opts.scenario;
+
+    if (!opts.chance && !opts.history && start_age_prompt_needed(job.plan) && !opts.start_age)
         return fail(opts.scenario + ": its start age cannot be used; give one with --start-age AGE");
     return 0;
 }
@@ -149,11 +180,11 @@ std::string output_clash(const CliOptions& opts, const std::optional<std::string
 
 // The rates of --history YEAR: the years from YEAR on, refused with the last start year
 // the plan allows when its years run past the table's.
-std::optional<HistoryRates> history_rates_of(const CliOptions& opts, std::string& why) {
-    ScenarioState plan = scenario;
-    if (opts.start_age && start_age_prompt_needed())
-        plan.initial_values.age_now = whole_years(std::strtof(opts.start_age->c_str(), nullptr));
-    const int years = plan_years(plan);
+std::optional<HistoryRates> history_rates_of(const CliOptions& opts, const Plan& plan, std::string& why) {
+    Plan asked = plan;
+    if (opts.start_age && start_age_prompt_needed(plan))
+        asked.initial_values.age_now = whole_years(std::strtof(opts.start_age->c_str(), nullptr));
+    const int years = plan_years(asked);
     const int last = last_start_year(years);
     if (last < HISTORY_FIRST_YEAR) {
         why =
@@ -172,30 +203,33 @@ int run_schedule(const CliOptions& opts) {
     ConsolePlatform console(PROGRAM);
     const PlatformInstall install(&console);
 
-    if (int status = prepare_run(opts, [&console] { return console.messages_shown(); })) return status;
+    CliRun job;
+    if (int status = prepare_run(opts, job)) return status;
     std::optional<HistoryRates> rates;
     if (opts.history_year) {
         std::string why;
-        rates = history_rates_of(opts, why);
+        rates = history_rates_of(opts, job.plan, why);
         if (!rates) return fail(why);
+        job.options.rates = RateSource::history;
+        job.options.history = &*rates;
     }
     // --output and --csv are never both given.
     const std::optional<std::string>& file = opts.csv ? opts.csv : opts.output;
     const std::string clash = output_clash(opts, file);
     if (!clash.empty()) return fail(clash);
-    int shown = console.messages_shown();
 
     GivenStartAge start_age = start_age_of(opts);
     ScheduleFileSink to_file(file.value_or(""), opts.csv ? ScheduleForm::csv : ScheduleForm::text);
     StandardOutputSink to_stdout;
     FileSink& out = file ? static_cast<FileSink&>(to_file) : to_stdout;
-    const bool ran = run_projection(0, out, start_age, rates ? &*rates : nullptr);
+    job.options.lines = &out;
+    job.options.start_age = &start_age;
+    const bool ran = run_projection(0, job.plan, job.run, job.options);
     const std::string target = file.value_or("standard output");
     if (out.error()) return fail("cannot write " + target + ": " + std::strerror(out.error()));
-    if (!ran) {
-        if (console.messages_shown() == shown) return fail(opts.scenario + ": the run did not complete");
-        return 2;
-    }
+    // A run that ends early without a failed write has said why: its plan refused, or its
+    // plot data file could not be written.
+    if (!ran) return 2;
     if (!out.written()) return fail("cannot write " + target);
     return 0;
 }
@@ -204,10 +238,14 @@ int run_schedule(const CliOptions& opts) {
 // nobody is there to press it. Every message goes to standard error on one line.
 int run_print(const CliOptions& opts) {
     HeadlessPlatform windowless;
-    int status = prepare_run(opts, [&windowless] { return static_cast<int>(windowless.messages.size()); });
+    CliRun job;
+    int status = prepare_run(opts, job);
     const bool prepared = status == 0;
     GivenStartAge start_age = start_age_of(opts);
-    if (prepared) status = print_schedule_run(0, start_age) ? 0 : 2;
+    job.options.start_age = &start_age;
+    // The printer's page titles name the window's scenario file.
+    planner.szFName = opts.scenario;
+    if (prepared) status = print_schedule_run(0, job.plan, job.run, job.options) ? 0 : 2;
     std::string said = message_line(windowless.messages);
     if (said.empty() && prepared && status != 0) said = opts.scenario + ": the schedule was not printed";
     if (!said.empty()) std::fprintf(stderr, "%s: %s\n", PROGRAM, said.c_str());
@@ -219,14 +257,16 @@ int run_print(const CliOptions& opts) {
 int run_chance(const CliOptions& opts) {
     ConsolePlatform console(PROGRAM);
     const PlatformInstall install(&console);
-    if (int status = prepare_run(opts, [&console] { return console.messages_shown(); })) return status;
-    if (const auto why = chance_refusal()) return fail(opts.scenario + ": " + *why);
+    CliRun job;
+    if (int status = prepare_run(opts, job)) return status;
+    if (const auto why = chance_refusal(job.plan)) return fail(opts.scenario + ": " + *why);
     const std::string clash = output_clash(opts, opts.csv);
     if (!clash.empty()) return fail(clash);
 
     ChanceOptions options;
     options.paths = opts.paths.value_or(options.paths);
     options.seed = opts.seed ? *opts.seed : chance_seed_from_clock();
+    options.run = job.options;
     std::string drawn;
     if (opts.history_rates) {
         options.history =
@@ -234,7 +274,7 @@ int run_chance(const CliOptions& opts) {
         drawn = cfmt("Rates drawn from history: blocks of %d years, stocks %g%%\n", options.history->block,
                      options.history->stocks_share);
     }
-    const ChanceResult result = simulate_chance(options);
+    const ChanceResult result = simulate_chance(job.plan, options);
 
     std::string why;
     if (opts.csv && !write_chance_csv(*opts.csv, result, &why)) return fail("cannot write " + *opts.csv + ": " + why);
@@ -246,15 +286,16 @@ int run_chance(const CliOptions& opts) {
 int run_history(const CliOptions& opts) {
     ConsolePlatform console(PROGRAM);
     const PlatformInstall install(&console);
-    if (int status = prepare_run(opts, [&console] { return console.messages_shown(); })) return status;
-    const HistoryPlan plan = current_plan();
-    if (const auto why = history_refusal(plan)) return fail(opts.scenario + ": " + *why);
+    CliRun job;
+    if (int status = prepare_run(opts, job)) return status;
+    if (const auto why = history_refusal(job.plan)) return fail(opts.scenario + ": " + *why);
     const std::string clash = output_clash(opts, opts.csv);
     if (!clash.empty()) return fail(clash);
 
     HistoryTestOptions options;
     options.stocks_share = opts.stocks.value_or(DEFAULT_STOCKS_SHARE);
-    const HistoryTestResult result = run_history_test(plan, options);
+    options.run = job.options;
+    const HistoryTestResult result = run_history_test(job.plan, options);
 
     std::string why;
     if (opts.csv && !write_history_csv(*opts.csv, result, &why)) return fail("cannot write " + *opts.csv + ": " + why);

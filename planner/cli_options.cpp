@@ -7,6 +7,7 @@
 #include "common/base/cfmt.h"
 #include "common/base/text.h"
 #include "planner/engine/history_rates.h"
+#include "planner/services/open_plan.h"
 #include "planner/simulation/chance.h"
 
 namespace qm {

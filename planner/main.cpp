@@ -8,6 +8,7 @@
 #include "planner/cli.h"
 #include "planner/services/help_topics.h"
 #include "planner/shell/finance.h"
+#include "planner/services/open_plan.h"
 
 namespace {
 

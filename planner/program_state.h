@@ -3,12 +3,11 @@
 // command to the next goes back to what it is when the program starts.
 namespace qm {
 
-// Clears the scenario, the planner's own state and the run state (planner/model/state.h,
-// planner/engine/run_state.h), the print job, the random generator's state and the fixed
-// clock (the real clock runs again: a test fixes its time after the reset).
-// The back ends (window system, print system, settings file) and the output of a saving
-// or printing run (UseRunOutput) are no program state: each is installed by a guard that
-// removes it again.
+// Clears the window's open plan, the planner's own state, the last run's state and the
+// window's generator (planner/services/open_plan.h), the print job and the fixed clock
+// (the real clock runs again: a test fixes its time after the reset). The back ends
+// (window system, print system, settings file) are no program state: each is installed
+// by a guard that removes it again.
 void reset_program_state();
 
 }  // namespace qm

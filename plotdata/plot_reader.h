@@ -14,7 +14,7 @@ constexpr const char* PLOT_FILE_NAME = "plotinf.tmp";
 
 // What the reader holds. Longer lines are cut when stored, never split.
 constexpr int PLOT_MAX_POINTS = 100;
-constexpr int PLOT_MAX_ACCOUNTS = 20;
+constexpr int PLOT_MAX_ACCOUNTS = 49;  // every account the planner can write
 constexpr std::size_t PLOT_TITLE_CHARS = 59;  // newline included
 constexpr std::size_t PLOT_NAME_CHARS = 29;   // newline included
 constexpr std::size_t PLOT_LINE_CHARS = 253;  // newline excluded: the part of a number line parsed
@@ -23,7 +23,7 @@ struct PlotData {
     int16_t plot_type_tmp = 0;
     std::string title1, title2, title3;                      // each ends with its newline
     float no_of_points = 0;                                  // after a read: the points actually read, 0 to 100
-    int16_t no_of_accounts = 0;                              // after a read: 0 to 20
+    int16_t no_of_accounts = 0;                              // after a read: 0 to 49
     std::array<std::string, PLOT_MAX_ACCOUNTS> accountname;  // each ends with its newline
     float accountamt[PLOT_MAX_POINTS][PLOT_MAX_ACCOUNTS] = {};
     float data[PLOT_MAX_POINTS][PLOT_COLUMNS] = {};

@@ -42,6 +42,7 @@ std::string shown_graph_title() {
 // Every change of what is shown redraws: the window's title names the graph then, so that
 // several plotter windows can be told apart.
 void redraw(HWND h) {
+    check_form_items(plot.hMenu, plot.plot_type, plot.line_on);
     const std::string graph = shown_graph_title();
     const std::string title = graph.empty() ? PLOTTER_TITLE : std::string(PLOTTER_TITLE) + " - " + graph;
     if (platform().GetWindowText(h) != title) platform().SetWindowText(h, title);
@@ -136,8 +137,7 @@ void left_double_click(HWND h, Point p) {
 
 void right_double_click(HWND h) {
     plot.plot_type = plot.zoomtmp;
-    plot.line_on = plot.line_on ? 0 : 1;
-    check_form_items(plot.hMenu, plot.line_on);
+    if (has_line_and_bar_forms(plot.plot_type)) plot.line_on = plot.line_on ? 0 : 1;
     redraw(h);
     platform().ReleaseCapture();
 }
@@ -147,10 +147,7 @@ void choose_form(HWND h, int16_t line_on) {
     const bool from_pie = shows_pie();
     if (from_pie) plot.plot_type = plot.zoomtmp;
     const bool changed = plot.line_on != line_on;
-    if (changed) {
-        plot.line_on = line_on;
-        check_form_items(plot.hMenu, line_on);
-    }
+    plot.line_on = line_on;
     if (changed || from_pie) redraw(h);
 }
 
@@ -247,7 +244,7 @@ int PLOTWNDPROC(HWND h, unsigned msg, std::intptr_t w, std::intptr_t l) {
     switch (msg) {
         case WM_CREATE:
             plot.hMenu = platform().GetMenu(h);
-            check_form_items(plot.hMenu, plot.line_on);
+            check_form_items(plot.hMenu, plot.plot_type, plot.line_on);
             return 0;
         case WM_PAINT: paint(h); return 0;
         case WM_COMMAND: command(h, static_cast<int>(w)); return 0;

@@ -71,9 +71,14 @@ void check_graph_item(HMENU menu, int id) {
         ws.CheckMenuItem(menu, IDM_ACCOUNTS + k, IDM_ACCOUNTS + k == id ? MF_CHECKED : MF_UNCHECKED);
 }
 
-void check_form_items(HMENU menu, int line_on) {
-    platform().CheckMenuItem(menu, IDM_LINE, line_on ? MF_CHECKED : MF_UNCHECKED);
-    platform().CheckMenuItem(menu, IDM_BAR, line_on ? MF_UNCHECKED : MF_CHECKED);
+void check_form_items(HMENU menu, int plot_type, int line_on) {
+    Platform& ws = platform();
+    const bool forms = has_line_and_bar_forms(plot_type);
+    for (const int item : {IDM_LINE, IDM_BAR}) {
+        const bool shown = forms && (item == IDM_LINE) == (line_on != 0);
+        ws.CheckMenuItem(menu, item, shown ? MF_CHECKED : MF_UNCHECKED);
+        ws.EnableMenuItem(menu, item, forms ? MF_ENABLED : MF_GRAYED);
+    }
 }
 
 }  // namespace qm

@@ -44,7 +44,8 @@ int graph_menu_item(int plot_type);
 // Checks the graph or account item id and unchecks the other graph and account items.
 void check_graph_item(HMENU menu, int id);
 
-// Checks "&Line Graph" or "&Bar Graph" and unchecks the other.
-void check_form_items(HMENU menu, int line_on);
+// "&Line Graph" and "&Bar Graph" for the graph plot_type shown: the form line_on checked
+// and the other unchecked; both greyed and unchecked for a graph that has no such forms.
+void check_form_items(HMENU menu, int plot_type, int line_on);
 
 }  // namespace qm

@@ -15,6 +15,10 @@ void reset_plotter_state() {
     reset_print_job();
 }
 
+bool has_line_and_bar_forms(int plot_type) {
+    return (plot_type >= PLOT_NET_WORTH && plot_type <= PLOT_ACCOUNTS) || plot_type == PLOT_PIE;
+}
+
 int point_count() {
     const float n = plot.pd.no_of_points;
     if (!(n > 0)) return 0;

@@ -14,6 +14,7 @@
 #include "plotdata/plot_reader.h"
 #include "plotdata/range_file.h"
 #include "plotdata/sensitivity_file.h"
+#include "plotter/legend_layout.h"
 
 namespace qm {
 
@@ -37,7 +38,8 @@ constexpr int SENSITIVITY_GRAPH_NUMBER = 9;
 constexpr int LAST_GRAPH_NUMBER = SENSITIVITY_GRAPH_NUMBER;
 
 constexpr int ACCOUNT_GROUP_SIZE = 10;
-constexpr int MAX_ACCOUNT_GROUP = 4;  // menu items 666 to 670
+// Menu items 666 to 670: groups enough for every account read.
+constexpr int MAX_ACCOUNT_GROUP = (PLOT_MAX_ACCOUNTS + ACCOUNT_GROUP_SIZE - 1) / ACCOUNT_GROUP_SIZE - 1;
 constexpr int PIE_SLOTS = 20;         // cumulative slice values; a pie has at most 10 slices
 
 // What the mouse is over (am_on_reg).
@@ -73,7 +75,8 @@ struct PlotState {
     int texth = 0;        // line height of the graph font
     int font_height = 0;  // its character height alone
     int textw = 0;        // its average character width
-    int legendw = 0, legendx = 0, legendy = 0;
+    int legendw = 0;      // the pie's: the width its value list leaves the pie
+    LegendLayout legend;  // a graph's
     int yo = 0, ytinc = 0, yaxisl = 0;
     int xo = 0, xtinc = 0, xaxisl = 0;
     int yaxis0 = 0;
@@ -115,7 +118,11 @@ void reset_plot_state();
 // The plotter at program start: the plot state and the print job.
 void reset_plotter_state();
 
-// The points read (0 to 100) and the accounts read (0 to 20).
+// Graphs drawn as lines or as bars (the pie returns to its graph in the form chosen);
+// the range has one form only.
+bool has_line_and_bar_forms(int plot_type);
+
+// The points read (0 to 100) and the accounts read (0 to 49).
 int point_count();
 int account_count();
 

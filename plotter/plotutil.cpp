@@ -114,9 +114,9 @@ bool draw_series(PlotContext& ctx, const GraphPlan& g) {
 
 }  // namespace
 
-SeriesRef column_series(int column) { return {&plot.pd.data[0][column]}; }
+SeriesRef column_series(int column) { return {&plot.pd.data[0][column], PLOT_COLUMNS}; }
 
-SeriesRef account_series(int account) { return {&plot.pd.accountamt[0][account]}; }
+SeriesRef account_series(int account) { return {&plot.pd.accountamt[0][account], PLOT_MAX_ACCOUNTS}; }
 
 int16_t doplot(Canvas& dc, const PlotDevice& dev, int16_t plot_type, int16_t start, int16_t end) {
     PlotContext ctx{dc, dev, dev.rect.right, dev.rect.bottom, graph_font(dev.rect.bottom)};
@@ -146,11 +146,11 @@ int16_t doplot(Canvas& dc, const PlotDevice& dev, int16_t plot_type, int16_t sta
     return 1;
 }
 
-std::string bar_name_at(int16_t plot_type, int16_t start, int16_t end, Point p) {
+BarHit bar_at(int16_t plot_type, int16_t start, int16_t end, Point p) {
     if (plot_type < PLOT_NET_WORTH || plot_type > PLOT_ACCOUNTS || plot.xtinc <= 0 || p.x < plot.xo) return {};
     const GraphPlan g = plan_graph(plot_type, start, end);
     const int point = (p.x - plot.xo) / plot.xtinc;
-    if (point >= g.count) return {};
+    if (point >= g.count || point >= PLOT_MAX_POINTS) return {};
     // The bars are drawn longest first: the shortest one reaching the pointer is on top.
     int shown = -1;
     float shortest = 0;
@@ -164,8 +164,14 @@ std::string bar_name_at(int16_t plot_type, int16_t start, int16_t end, Point p) 
         }
     }
     if (shown < 0) return {};
-    if (g.first_account >= 0) return name_without_newline(plot.pd.accountname[g.first_account + shown]);
-    return g.labels[static_cast<std::size_t>(shown)];
+    BarHit hit;
+    hit.series = shown;
+    hit.name = g.first_account >= 0 ? name_without_newline(plot.pd.accountname[g.first_account + shown])
+                                    : g.labels[static_cast<std::size_t>(shown)];
+    if (!hit.name.empty() && hit.name.front() == ' ') hit.name.erase(0, 1);
+    hit.value = g.series[static_cast<std::size_t>(shown)].at(point);
+    hit.age = plot.pd.data[point][COL_AGE];
+    return hit;
 }
 
 void paint_plot_window(Canvas& dc, const Rect& client) {

@@ -29,9 +29,15 @@ int16_t doplot(Canvas& dc, const PlotDevice& dev, int16_t plot_type, int16_t sta
 // shown (plot.plot_type, plot.start, plot.end).
 void paint_plot_window(Canvas& dc, const Rect& client);
 
-// The name of the series whose bar lies under p in the bar form of plot_type as last
-// drawn, or "" where no bar is.
-std::string bar_name_at(int16_t plot_type, int16_t start, int16_t end, Point p);
+// The bar under p in the bar form of plot_type as last drawn: the shortest of those
+// reaching p, which is drawn last and so seen. series is -1 where no bar is.
+struct BarHit {
+    int series = -1;
+    std::string name;  // its legend label or account name, without the leading blank
+    float value = 0;   // its own value at that point
+    float age = 0;     // the age of that point
+};
+BarHit bar_at(int16_t plot_type, int16_t start, int16_t end, Point p);
 
 // An axis range of ten equal steps on which 0 usually falls on a grid line.
 struct AxisRange {

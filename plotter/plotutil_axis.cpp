@@ -47,19 +47,24 @@ AxisRange ten_steps(float bottom, float top) {
 }
 
 // An empty graph still gets one point's width, so the layout never divides by zero.
-// The plot area ends a character short of the legend box, which stands beside it from
-// the plot area's top down: below the graph title and above the axis labels and title
-// lines, so the legend meets neither data nor text.
+// Beside the plot the plot area ends a character short of the legend box, which stands
+// from the plot area's top down: below the graph title and above the axis labels and
+// title lines. Below the plot the legend stands between the age labels and the title
+// lines, and the plot area is as much lower as the legend takes. Either way the legend
+// meets neither data nor text.
 void lay_out(PlotContext& ctx, int count) {
     const int slots = std::max(count, 1);
-    plot.yo = ctx.H - 5 * plot.texth;
-    plot.ytinc = (ctx.H - 7 * plot.texth) / 10;
+    const int room_below = plot.legend.room_below(plot.texth);
+    plot.yo = ctx.H - 5 * plot.texth - room_below;
+    plot.ytinc = std::max(ctx.H - 7 * plot.texth - room_below, 0) / 10;
     plot.yaxisl = 10 * plot.ytinc;
     plot.xo = 13 * plot.textw;
-    plot.xtinc = std::max(legend_box_left() - plot.textw - plot.xo, 0) / slots;
+    const int plot_right = plot.legend.below ? ctx.W - 2 * plot.textw : plot.legend.box.left - plot.textw;
+    plot.xtinc = std::max(plot_right - plot.xo, 0) / slots;
     plot.xaxisl = slots * plot.xtinc;
     plot.yaxis0 = plot_y(0);
-    plot.legendy = plot.yo - plot.yaxisl - plot.texth + LEGEND_BOX_MARGIN;
+    const int under_age_labels = plot.yo + plot.yticl / 2 + 1 + plot.font_height + LEGEND_BOX_MARGIN;
+    place_legend(plot.legend, plot.yo - plot.yaxisl, under_age_labels);
 }
 
 void zero_line_and_value_axis(PlotContext& ctx) {

@@ -19,27 +19,29 @@ void write_title_line(PlotContext& ctx, Point at, const std::string& line) {
     if (line.size() > 1) ctx.dc.text_out(at, line.substr(0, line.size() - 1));
 }
 
-// Clears each legend line, then writes its label.
-void legend_entries(PlotContext& ctx, const std::vector<std::string>& texts, const std::vector<int>& lengths,
-                    const std::vector<Rgb>& colours, int text_x) {
-    const int c = find_length(lengths);
-    const int count = static_cast<int>(texts.size());
-    do_in_box(ctx, legend_box_left(), plot.legendy + plot.texth - LEGEND_BOX_MARGIN, plot.textw * (c + 2),
-              count * plot.texth + 2 * LEGEND_BOX_MARGIN);
+// Clears each legend line, then writes its label, text_chars characters of the legend's
+// type right of its swatch; in the legend's own type, the graph font selected again after.
+void legend_entries(PlotContext& ctx, const std::vector<std::string>& texts, const std::vector<Rgb>& colours,
+                    int text_chars) {
+    const LegendLayout& lg = plot.legend;
+    const Rect& box = lg.box;
+    do_in_box(ctx, box.left, box.top, box.right - box.left, box.bottom - box.top);
+    ctx.dc.select_font(lg.font);
+    const int count = std::min(static_cast<int>(texts.size()), lg.count);
     for (int i = 0; i < count; ++i) {
         const Rgb colour = colours[static_cast<std::size_t>(i)];
-        const int y = (i + 1) * plot.texth + plot.legendy;
+        const Point at = lg.entry(i);
         use_pen(ctx, colour, 1);
         use_brush(ctx, colour);
-        ctx.dc.rectangle({plot.legendx, y, plot.legendx + plot.textw, y + plot.font_height});
+        ctx.dc.rectangle({at.x, at.y, at.x + lg.textw, at.y + lg.font_height});
         use_pen(ctx, lpColor[LP_BLACK], 1);
         // Blanks of a proportional face are narrower than the label they should clear, so on
-        // the screen the line is cleared to the box's inner edge; paper needs no clearing.
+        // the screen the line is cleared to the entry's inner edge; paper needs no clearing.
         if (!ctx.dev.printing)
-            ctx.dc.fill_rect({plot.legendx + plot.textw, y, plot.legendx - 6 + plot.textw * (c + 2), y + plot.texth},
-                             lpColor[LP_TEXT_BACK]);
-        ctx.dc.text_out({text_x, y}, texts[i]);
+            ctx.dc.fill_rect({at.x + lg.textw, at.y, at.x - 6 + lg.entry_width(), at.y + lg.texth}, lpColor[LP_TEXT_BACK]);
+        ctx.dc.text_out({at.x + text_chars * lg.textw, at.y}, texts[i]);
     }
+    ctx.dc.select_font(ctx.font);
 }
 
 }  // namespace
@@ -56,8 +58,6 @@ void draw_line(PlotContext& ctx, Point from, Point to) {
 void use_pen(PlotContext& ctx, Rgb colour, int width) { ctx.dc.select_pen(Pen{colour, width, PenStyle::Solid}); }
 
 void use_brush(PlotContext& ctx, Rgb colour) { ctx.dc.select_brush(Brush{colour, BrushStyle::Solid}); }
-
-int legend_box_left() { return plot.legendx - 4; }
 
 std::vector<int> lengths_of(const std::vector<std::string>& texts) {
     std::vector<int> lengths;
@@ -88,8 +88,8 @@ void frame_and_titles(PlotContext& ctx, const std::string& title, const std::vec
     plot.texth = m.height + m.external_leading;
     plot.textw = m.ave_char_width;
     plot.legendw = (find_length(lengths) + 1) * plot.textw;
-    plot.legendx = ctx.W - plot.legendw - plot.textw - 8;
-    plot.legendy = 0;
+    plot.legend = pie_mode ? LegendLayout{}
+                           : plan_legend(ctx.dc, ctx.font, ctx.W, static_cast<int>(lengths.size()), find_length(lengths));
 
     do_out_box(ctx, 4, 4, ctx.W - 8, ctx.H - 8);
     use_pen(ctx, lpColor[LP_BLACK], 1);
@@ -150,7 +150,7 @@ void do_legend(PlotContext& ctx, const std::vector<std::string>& texts) {
 }
 
 void do_legend(PlotContext& ctx, const std::vector<std::string>& texts, const std::vector<Rgb>& colours) {
-    legend_entries(ctx, texts, lengths_of(texts), colours, plot.legendx + plot.textw);
+    legend_entries(ctx, texts, colours, 1);
 }
 
 // Account names are stored with their newline: it counts in the width, it is not written.
@@ -162,7 +162,7 @@ void do_acc_legend(PlotContext& ctx, int first_account, int count) {
         names.push_back(name_without_newline(line));
         lengths.push_back(static_cast<int>(line.size()));
     }
-    legend_entries(ctx, names, lengths, series_colours(names.size()), plot.legendx + 2 * plot.textw);
+    legend_entries(ctx, names, series_colours(names.size()), 2);
 }
 
 }  // namespace qm

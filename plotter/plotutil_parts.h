@@ -7,6 +7,7 @@
 
 #include "common/draw/canvas.h"
 #include "plotdata/plot_reader.h"
+#include "plotter/legend_layout.h"
 #include "plotter/plotutil.h"
 
 namespace qm {
@@ -21,11 +22,12 @@ struct PlotContext {
     bool aborted() const { return dev.aborted && dev.aborted(); }
 };
 
-// The values of one series by point: a data column or an account's balances.
-static_assert(PLOT_COLUMNS == PLOT_MAX_ACCOUNTS, "both tables have rows of the same length");
+// The values of one series by point: a data column or an account's balances, one row
+// of its table (of `stride` values) a point.
 struct SeriesRef {
     const float* first = nullptr;
-    float at(int p) const { return first[p * PLOT_COLUMNS]; }
+    int stride = PLOT_COLUMNS;
+    float at(int p) const { return first[p * stride]; }
 };
 SeriesRef column_series(int column);
 SeriesRef account_series(int account);
@@ -36,12 +38,6 @@ std::string name_without_newline(const std::string& line);
 void use_pen(PlotContext& ctx, Rgb colour, int width);
 void draw_line(PlotContext& ctx, Point from, Point to);
 void use_brush(PlotContext& ctx, Rgb colour);
-
-// The legend box starts this far above its first row and ends as far below its last,
-// so that no descender meets its edge.
-constexpr int LEGEND_BOX_MARGIN = 2;
-// The left edge of the legend box of the graph being drawn (set by do_common).
-int legend_box_left();
 
 std::vector<int> lengths_of(const std::vector<std::string>& texts);
 int find_length(const std::vector<int>& lengths);

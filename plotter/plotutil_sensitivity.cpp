@@ -56,10 +56,11 @@ std::array<std::string, 3> sensitivity_title_lines(const SensitivityData& s) {
 
 // The plot area: the labels left of it, the legend right, rows from the top down.
 void lay_out_rows(PlotContext& ctx, int rows, std::size_t label_chars, const ChanceAxis& a) {
-    plot.yo = ctx.H - 5 * plot.texth;
-    plot.ytinc = (ctx.H - 7 * plot.texth) / 10;
+    const int room_below = plot.legend.room_below(plot.texth);
+    plot.yo = ctx.H - 5 * plot.texth - room_below;
+    plot.ytinc = std::max(ctx.H - 7 * plot.texth - room_below, 0) / 10;
     plot.yaxisl = 10 * plot.ytinc;
-    const int room = legend_box_left() - plot.textw;
+    const int room = plot.legend.below ? ctx.W - 2 * plot.textw : plot.legend.box.left - plot.textw;
     plot.xo = std::min(static_cast<int>(label_chars + 2) * plot.textw, room / 2);
     plot.xaxisl = std::max(room - plot.xo, 0);
     plot.xtinc = 0;
@@ -67,7 +68,8 @@ void lay_out_rows(PlotContext& ctx, int rows, std::size_t label_chars, const Cha
     plot.miny = static_cast<float>(a.lo);
     plot.span = static_cast<float>(a.hi - a.lo);
     plot.vptic = static_cast<float>(a.step);
-    plot.legendy = plot.yo - plot.yaxisl - plot.texth + LEGEND_BOX_MARGIN;
+    const int under_chance_labels = plot.yo + plot.yticl / 2 + 1 + plot.font_height + LEGEND_BOX_MARGIN;
+    place_legend(plot.legend, plot.yo - plot.yaxisl, under_chance_labels);
 }
 
 // Grid lines at every step, labels as often as they fit side by side.

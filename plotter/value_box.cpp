@@ -215,12 +215,14 @@ bool open_value_box(int16_t region, Point p) {
     plot.box_label.clear();
     plot.box_lines.clear();
     switch (region) {
-        case MOUSE_ON_GRAPH:
-            plot.dx = p.x;
-            plot.dy = p.y;
-            plot.box_value = axis_money_text(graph_value_at(p.y));
-            if (!plot.line_on) plot.box_label = bar_name_at(plot.plot_type, plot.start, plot.end, p);
+        case MOUSE_ON_GRAPH: {
+            const BarHit bar = plot.line_on ? BarHit{} : bar_at(plot.plot_type, plot.start, plot.end, p);
+            if (bar.series >= 0)
+                open_series_value_box(p, bar.age, bar.name, bar.value);
+            else
+                open_height_value_box(p, graph_value_at(p.y));
             return true;
+        }
         case MOUSE_ON_PIE: {
             const int i = slice_at(p);
             if (i == 0) return false;
@@ -244,6 +246,22 @@ bool open_value_box(int16_t region, Point p) {
         case MOUSE_ON_SENSITIVITY: return over_rows(p) && open_lines_box(p, sensitivity_lines_at(p.y));
         default: return false;
     }
+}
+
+void open_series_value_box(Point at, float age, const std::string& name, float value) {
+    plot.dx = at.x;
+    plot.dy = at.y;
+    plot.box_label.clear();
+    plot.box_value.clear();
+    plot.box_lines = {age_line(age), name, axis_money_text(value)};
+}
+
+void open_height_value_box(Point at, float value) {
+    plot.dx = at.x;
+    plot.dy = at.y;
+    plot.box_label.clear();
+    plot.box_lines.clear();
+    plot.box_value = axis_money_text(value);
 }
 
 void do_text(Canvas& dc, int x, int y, int height, const std::string& text) {

@@ -25,6 +25,12 @@ int16_t point_index_at(int x);
 // false when there is no value there.
 bool open_value_box(int16_t region, Point p);
 
+// The box of one series' value: its age, its name and its own value, one a line, as
+// every graph and chart shows the value of what lies under the pointer.
+void open_series_value_box(Point at, float age, const std::string& name, float value);
+// The box of the pointer's height alone, where no series lies under the pointer.
+void open_height_value_box(Point at, float value);
+
 // Writes the value box shown over a picture of the client area, in device units: at its
 // corner (plot.dx, dy), or nearer the top left where the box would leave the client area.
 void draw_value_box(Canvas& dc, const Rect& client);

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -69,10 +70,11 @@ std::string temporary_name(const std::string& directory, int pid, unsigned n) {
     return directory + ".quillmoor-" + std::to_string(pid) + "-" + std::to_string(n) + ".tmp";
 }
 
-// A name beside the target that no other writer of this machine uses now.
+// A name beside the target that no other writer of this machine uses now, also when
+// runs on several threads write their files at once.
 std::string temporary_name(const std::string& directory) {
-    static unsigned counter = 0;
-    return temporary_name(directory, getpid(), counter++);
+    static std::atomic<unsigned> counter{0};
+    return temporary_name(directory, getpid(), counter.fetch_add(1, std::memory_order_relaxed));
 }
 
 // Removes the temporaries that writers killed between naming their file and putting it

@@ -5,8 +5,8 @@
 namespace qm {
 
 namespace {
-// Per thread, so that a thread working for another can take up the time that one sees.
-thread_local std::optional<LocalTime> fixed;
+// Set and read on the interface thread only: a run is given its time.
+std::optional<LocalTime> fixed;
 }  // namespace
 
 void set_fixed_clock(std::optional<LocalTime> t) { fixed = t; }

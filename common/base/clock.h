@@ -1,5 +1,7 @@
 #pragma once
-// The wall clock, which tests can fix; a fixed time holds for the thread that fixed it.
+// The wall clock, which tests can fix. Whoever runs a plan reads the time once and gives
+// it to the run; the fixed time is the interface thread's, set by tests and read by the
+// window only.
 #include <optional>
 
 #include "common/base/scoped_install.h"

@@ -100,11 +100,21 @@ void QtPainterCanvas::select_brush(const Brush& brush) {
     painter_.setBrush(brush.style == BrushStyle::Hollow ? QBrush(Qt::NoBrush) : QBrush(qcolour(brush.colour)));
 }
 
+namespace {
+
+FontMetrics metrics_of(const QFont& font, QPaintDevice* device) {
+    const QFontMetrics fm(font, device);
+    return {fm.ascent() + fm.descent(), fm.leading(),
+            std::max(1, static_cast<int>(std::lround(average_width(font, device))))};
+}
+
+}  // namespace
+
+FontMetrics font_metrics_on(const Font& f, QPaintDevice* device) { return metrics_of(realise(f, device), device); }
+
 void QtPainterCanvas::select_font(const Font& font) {
     font_ = realise(font, painter_.device());
-    const QFontMetrics fm(font_, painter_.device());
-    metrics_ = {fm.ascent() + fm.descent(), fm.leading(),
-                std::max(1, static_cast<int>(std::lround(average_width(font_, painter_.device()))))};
+    metrics_ = metrics_of(font_, painter_.device());
 }
 
 FontMetrics QtPainterCanvas::font_metrics() { return metrics_; }

@@ -16,6 +16,9 @@ namespace qm {
 // The face drawn for a face name: a serif face of the machine for "Tms Rmn".
 std::string stand_in_face(const std::string& face);
 
+// The metrics that font f has when selected on a canvas painting on device.
+FontMetrics font_metrics_on(const Font& f, QPaintDevice* device);
+
 class QtPainterCanvas : public Canvas {
 public:
     // The painter must be active; its transform at this moment is kept under the mapping.

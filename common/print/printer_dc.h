@@ -53,6 +53,9 @@ public:
     virtual int vert_res() const = 0;
     virtual Size physical_page_size() const = 0;  // the whole sheet, GETPHYSPAGESIZE
     virtual int16_t orientation() const = 0;      // DMORIENT_PORTRAIT, DMORIENT_LANDSCAPE or another answer
+    // The metrics font f has on this printer's pages (device units), whether a document
+    // is open or not: a page can be laid out before it is started.
+    virtual FontMetrics measure_font(const Font& f) = 0;
 
     // Where the PDF printer puts its files (an absolute directory); empty for a printer
     // that puts its documents on paper.

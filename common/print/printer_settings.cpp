@@ -81,9 +81,6 @@ Place find_entry(const std::vector<std::string>& lines, const std::string& secti
 
 std::string page_setup_section(const PrinterDevice& printer) { return printer.device + "," + printer.port; }
 
-const char* const RECENT_SECTION = "Recent Files";
-std::string recent_entry(int k) { return "File" + std::to_string(k + 1); }
-
 }  // namespace
 
 std::string settings_path() {
@@ -161,28 +158,6 @@ bool write_page_setup(const PrinterDevice& printer, const PageSetup& setup) {
     const std::string section = page_setup_section(printer);
     return WriteProfileString(section, "paper", setup.paper) &&
            WriteProfileString(section, "orientation", std::to_string(setup.orientation));
-}
-
-std::vector<std::string> read_recent_files() {
-    std::vector<std::string> files;
-    for (int k = 0; k < RECENT_FILES; ++k) {
-        const std::string path = GetProfileString(RECENT_SECTION, recent_entry(k), "");
-        if (!path.empty()) files.push_back(path);
-    }
-    return files;
-}
-
-bool remember_recent_file(const std::string& path) {
-    std::error_code ec;
-    const std::string file = std::filesystem::absolute(path, ec).lexically_normal().string();
-    if (ec || path.empty()) return false;
-    std::vector<std::string> files = read_recent_files();
-    files.erase(std::remove(files.begin(), files.end(), file), files.end());
-    files.insert(files.begin(), file);
-    files.resize(RECENT_FILES);
-    for (int k = 0; k < RECENT_FILES; ++k)
-        if (!WriteProfileString(RECENT_SECTION, recent_entry(k), files[static_cast<std::size_t>(k)])) return false;
-    return true;
 }
 
 }  // namespace qm

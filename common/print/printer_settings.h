@@ -3,8 +3,8 @@
 // and entry=value lines in the user's configuration directory,
 // $XDG_CONFIG_HOME/quillmoor/quillmoor.ini (~/.config when XDG_CONFIG_HOME is unset).
 // Its entry "device" of section [windows] names the printer as NAME,DRIVER,PORT; a
-// section per printer keeps the page set-up chosen for it; section [Recent Files] the
-// scenarios opened last.
+// section per printer keeps the page set-up chosen for it. Other sections belong to
+// whoever keeps them there (the planner's recent scenarios, planner/shell/recent_files.h).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -58,14 +58,5 @@ struct PageSetup {
 };
 PageSetup read_page_setup(const PrinterDevice& printer);
 bool write_page_setup(const PrinterDevice& printer, const PageSetup& setup);
-
-// The scenarios opened last, most recent first: entries File1 to File4 of section
-// [Recent Files], each an absolute path, so that they name the same files from any
-// working directory. A settings file without them lists none.
-constexpr int RECENT_FILES = 4;
-std::vector<std::string> read_recent_files();
-// Puts the file (made absolute) at the head of the list, once, keeping the four most
-// recent; false when the settings file cannot be written.
-bool remember_recent_file(const std::string& path);
 
 }  // namespace qm

@@ -200,6 +200,7 @@ public:
         return device()->pageLayout().orientation() == QPageLayout::Landscape ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT;
     }
     std::string output_directory() const override { return directory_; }
+    FontMetrics measure_font(const Font& f) override { return font_metrics_on(f, device()); }
 
 private:
     QPagedPaintDevice* device() const {

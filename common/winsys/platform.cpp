@@ -24,4 +24,8 @@ void stop_message(HWND owner, const std::string& text, const std::string& captio
     platform().MessageBox(owner, text, caption, MB_OK | MB_ICONSTOP);
 }
 
+bool yes_to(HWND owner, const std::string& question, const std::string& caption) {
+    return platform().MessageBox(owner, question, caption, MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
 }  // namespace qm

@@ -143,7 +143,11 @@ struct DialogTemplate {
     int height = 0;
     bool hidden = false;    // created hidden, shown later with ShowWindow
     bool close_box = true;  // false: no close box in the title bar; the dialog's buttons are the way out
-    int help_command = 0;   // the id of its HELP button, which F1 presses; 0: none (F1 gives the contents)
+    int help_command = 0;   // the id of its HELP button, which F1 presses, or the command F1 gives a dialog
+                            // whose help has no button; 0: none (F1 gives the contents)
+    // A tool window of the program's main window: it stays above the main window (which
+    // stays usable beside it) and opens beside it or below its menu bar, never over it.
+    bool tool_window = false;
 };
 
 // Menu item states and InsertMenu flags (combined with |).
@@ -322,6 +326,9 @@ public:
 
 // A message box with the stop icon and only OK, the form of every failure report.
 void stop_message(HWND owner, const std::string& text, const std::string& caption);
+
+// A question with Yes and No: true for Yes. A box closed without an answer is No.
+bool yes_to(HWND owner, const std::string& question, const std::string& caption);
 
 // The back end in use. set_platform(nullptr) leaves none installed; a PlatformInstall
 // installs one for its lifetime.

@@ -1,11 +1,14 @@
 // The help window: the manual's pages from the resource, a contents button, back and
 // forward, and a search over the pages' text.
 #include "common/winsys/qt_help_viewer.h"
+#include "common/winsys/qt_window.h"
 
 #include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMoveEvent>
+#include <QResizeEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,6 +18,7 @@
 #include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 
 namespace qm {
@@ -107,10 +111,26 @@ void QtHelpViewer::open_found(QListWidgetItem* item) {
 
 void QtHelpViewer::show_page(const QString& page, QWidget* asker) {
     open(page);
-    if (!isVisible()) place_beside(asker);
+    if (!isVisible() && !placed_by_user_) place_beside(asker);
+    stay_above(asker);
     show();
     raise();
     activateWindow();
+}
+
+// Above the window that asked, also a modal one that covers the rest of the program (a
+// window manager keeps it there; raising alone may not be allowed). The window manager
+// learns the change when the window is shown, so an open help window is shown again.
+void QtHelpViewer::stay_above(QWidget* asker) {
+    if (!asker) return;
+    asker->winId();
+    winId();
+    QWindow* above = asker->windowHandle();
+    if (!above || !windowHandle() || windowHandle()->transientParent() == above) return;
+    const bool shown = isVisible();
+    if (shown) hide();
+    windowHandle()->setTransientParent(above);
+    if (shown) show();
 }
 
 QString QtHelpViewer::page() const { return text_->source().fileName(); }
@@ -151,21 +171,39 @@ void QtHelpViewer::keyPressEvent(QKeyEvent* e) {
 }
 
 // Beside the window that asked, on the side with room, so that the help does not hide
-// the dialog it explains; narrower where the screen leaves less room.
+// the dialog it explains; narrower where the screen leaves less room. The sizes are of
+// its frame, the window manager's border and title included.
 void QtHelpViewer::place_beside(QWidget* asker) {
     if (!asker || !asker->isVisible()) return;
     const QRect a = asker->frameGeometry();
     const QRect screen = asker->screen()->availableGeometry();
+    const QMargins m = frame_margins(this);
     const int right_room = screen.right() - a.right() - GAP;
     const int left_room = a.left() - screen.left() - GAP;
     const bool right = right_room >= left_room;
     const int room = std::max(right_room, left_room);
-    const int width = room >= NARROWEST ? std::min(PREFERRED_WIDTH, room) : PREFERRED_WIDTH;
+    const int width = room >= NARROWEST ? std::min(PREFERRED_WIDTH, room) : std::min(PREFERRED_WIDTH, screen.width());
     const int height = std::min(HEIGHT, screen.height());
-    resize(width, height);
+    resize(QSize(width, height).shrunkBy(m));
     const int x = right ? std::min(a.right() + 1 + GAP, screen.right() + 1 - width) : std::max(a.left() - GAP - width, screen.left());
     const int y = std::clamp(a.top(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - height));
-    move(x, y);
+    place_frame(this, QPoint(x, y));
+}
+
+// What the window system moves or sizes while it is up, the person did.
+void QtHelpViewer::moveEvent(QMoveEvent* e) {
+    QWidget::moveEvent(e);
+    if (isVisible() && e->spontaneous()) placed_by_user_ = true;
+}
+
+void QtHelpViewer::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    if (isVisible() && e->spontaneous()) placed_by_user_ = true;
+}
+
+void QtHelpViewer::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    keep_on_screen(this);
 }
 
 }  // namespace qm

@@ -2,7 +2,8 @@
 // The help window of the Qt back end: the manual, built into the program as the resource
 // ":/manual", shown page by page as formatted text with working links, a button for the
 // contents page and a search field that lists the pages holding every word typed. Its
-// title names the page shown; Escape closes it; it opens beside the window that asked.
+// title names the page shown; Escape closes it; it opens beside the window that asked,
+// wholly on the screen, or where the person last left it.
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -38,6 +39,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     struct Page {
@@ -49,8 +53,11 @@ private:
     void search(const QString& words);
     void open_found(QListWidgetItem* item);
     void place_beside(QWidget* asker);
+    void stay_above(QWidget* asker);
 
     std::vector<Page> pages_;
+    // The person moved or sized it: it opens again where they left it while the program runs.
+    bool placed_by_user_ = false;
     QTextBrowser* text_;
     QLineEdit* search_;
     QListWidget* found_;

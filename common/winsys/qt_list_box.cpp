@@ -149,8 +149,13 @@ QtListBinding::QtListBinding(WindowSystem& system, HWND dlg, int id, QComboBox* 
     combo->setModel(model_);
     if (auto* popup = qobject_cast<QListView*>(combo->view())) popup->setUniformItemSizes(true);
     combo->setCurrentIndex(-1);
-    connect(combo, QOverload<int>::of(&QComboBox::activated), this, [this](int row) {
-        if (!applying_) system_.select_row(dlg_, id_, row);
+    // Every change of the chosen line, whoever made it (the list, the arrow keys, the wheel,
+    // an assistive tool); the window system's own choices and the line a combo picks by
+    // itself when rows arrive are no news.
+    connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int row) {
+        const Control* c = control();
+        if (applying_ || row < 0 || !c || row == c->list.sel) return;
+        if (!system_.select_row(dlg_, id_, row)) apply_state();
     });
 }
 
@@ -189,19 +194,26 @@ bool QtListBinding::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void QtListBinding::rows_added() {
+    applying_ = true;
     model_->catch_up();
+    applying_ = false;
     update_row_size();
     // A combo box picks its first row by itself when rows arrive; the window system decides.
     if (combo_) apply_state();
 }
 
 void QtListBinding::reset() {
+    applying_ = true;
     model_->reset();
+    applying_ = false;
     shown_sel_ = -1;
     shown_top_ = 0;
     follow_selection_ = false;
     update_row_size();
-    if (combo_) combo_->setCurrentIndex(-1);
+    if (!combo_) return;
+    applying_ = true;
+    combo_->setCurrentIndex(-1);
+    applying_ = false;
 }
 
 void QtListBinding::update_row_size() {
@@ -222,8 +234,8 @@ void QtListBinding::update_row_size() {
 void QtListBinding::apply_state() {
     const Control* c = control();
     if (!c) return;
-    model_->catch_up();
     applying_ = true;
+    model_->catch_up();
     if (combo_) {
         if (combo_->currentIndex() != c->list.sel) combo_->setCurrentIndex(c->list.sel);
         applying_ = false;

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QProcess>
+#include <QScreen>
 #include <QPushButton>
 #include <QSessionManager>
 #include <QTimer>
@@ -68,6 +69,10 @@ QMessageBox::Icon message_icon(unsigned style) {
 
 QtPlatform::QtPlatform() {
     QApplication::setQuitOnLastWindowClosed(false);  // the programs end by PostQuitMessage
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect a = screen->availableGeometry();
+        set_screen_area({a.left(), a.top(), a.left() + a.width(), a.top() + a.height()});
+    }
     QObject::connect(qApp, &QApplication::focusChanged, &context_, [this](QWidget*, QWidget* now) { user_focus(now); });
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, &context_, [this](QSessionManager&) { end_session(); });
     help_key_ = std::make_unique<HelpKey>(*this);
@@ -204,7 +209,10 @@ void QtPlatform::run_owned(HWND owner, QDialog& dialog) {
 }
 
 std::string QtPlatform::GetSaveFileName(HWND owner, const SaveFileRequest& request) {
-    QFileDialog dialog(window_widget(owner), qs(request.title), qs(request.directory));
+    // No parent widget: run_owned disables the owner, and a child of it would be disabled
+    // with it. It stays above its owner all the same.
+    QFileDialog dialog(nullptr, qs(request.title), qs(request.directory));
+    stay_above(&dialog, window_widget(owner));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -261,7 +269,17 @@ void QtPlatform::paint_now(HWND h) {
 void QtPlatform::window_created(HWND h) {
     const Window* w = window(h);
     QtWindowParts made = make_window_widgets(*this, *w);
-    stay_above(made.top, window_widget(w->owner));
+    stay_above(made.top, window_widget(w->owner ? w->owner : w->tool_of));
+    // A dialog's size is its layout's: the window system places it knowing it.
+    if (w->kind == WindowKind::Dialog && made.top) {
+        made.top->adjustSize();  // the size it would show in
+        const QSize client = made.top->size();
+        const QMargins m = frame_margins(made.top);
+        const QSize frame = client.grownBy(m);
+        parts_[h] = std::move(made);
+        moved_to(h, {0, 0, frame.width(), frame.height()}, client.width(), client.height(), Point{m.left(), m.top()});
+        return;
+    }
     parts_[h] = std::move(made);
 }
 
@@ -287,8 +305,12 @@ void QtPlatform::window_changed(HWND h) {
 void QtPlatform::window_moved(HWND h) {
     QtWindowParts* p = parts(h);
     if (!p || !p->top) return;
-    const Rect& f = window(h)->frame;
-    p->top->move(f.left, f.top);
+    const Window* w = window(h);
+    const Rect& f = w->frame;
+    if (auto* dialog = qobject_cast<QtDialogWindow*>(p->top.data()))
+        dialog->place_frame_at(QPoint(f.left, f.top), QSize(w->client_width, w->client_height));
+    else
+        place_frame(p->top, QPoint(f.left, f.top));
 }
 
 void QtPlatform::window_raised(HWND h) {

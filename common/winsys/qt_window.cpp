@@ -2,11 +2,13 @@
 #include "common/winsys/qt_window.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCursor>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -22,6 +24,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "common/draw/qt_painter_canvas.h"
@@ -51,6 +54,20 @@ QFont large_type(QFont font) {
 }
 
 unsigned mouse_message(Qt::MouseButton b, unsigned left, unsigned right) { return b == Qt::RightButton ? right : left; }
+
+// An edit field that selects its text when it gets the keyboard focus (Tab, an access key,
+// the dialog's opening, its window coming back to the front), as native fields do, so that
+// what is typed replaces the value shown. A click places the cursor instead.
+class FieldEdit : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusInEvent(QFocusEvent* e) override {
+        QLineEdit::focusInEvent(e);
+        if (e->reason() != Qt::MouseFocusReason && e->reason() != Qt::PopupFocusReason) selectAll();
+    }
+};
 
 // Lays out a dialog's controls in template order: each field with its label beside it,
 // check boxes and lists across the width, lists (with their column header) taking the
@@ -114,12 +131,21 @@ private:
                 break;
             }
             case ControlKind::Edit: {
-                auto* edit = new QLineEdit(dialog_);
+                auto* edit = new FieldEdit(dialog_);
                 edit->setReadOnly((s.style & ES_READONLY) != 0);
                 if (s.style & ES_CENTER) edit->setAlignment(Qt::AlignCenter);
-                QObject::connect(edit, &QLineEdit::textEdited, edit,
-                                 [this_system = &system_, h = h_, id](const QString& t) {
-                                     this_system->type_text(h, id, t.toStdString());
+                // Every change of the text, whoever made it (keys, paste, an input method, an
+                // assistive tool); the program's own, which the field only shows, is no news.
+                QPointer<QLineEdit> guard(edit);
+                QObject::connect(edit, &QLineEdit::textChanged, edit,
+                                 [this_system = &system_, h = h_, id, guard](const QString& t) {
+                                     const Control* now = this_system->control(h, id);
+                                     const std::string typed = t.toStdString();
+                                     if (!now || now->text == typed) return;
+                                     if (this_system->type_text(h, id, typed)) return;
+                                     // Refused (the window cannot take input now): the field keeps its text.
+                                     now = this_system->control(h, id);
+                                     if (guard && now) guard->setText(qs(now->text));
                                  });
                 keep(c, edit);
                 add_labelled(c, edit);
@@ -147,12 +173,18 @@ private:
                                            : new QRadioButton(qs(c.text), dialog_);
                 box->setAutoExclusive(false);
                 QPointer<QAbstractButton> guard(box);
-                QObject::connect(box, &QAbstractButton::clicked, box, [this_system = &system_, h = h_, id, guard] {
-                    this_system->press(h, id);
-                    // The mark is the window system's: a plain check box keeps it until the program sets it.
-                    const Control* now = this_system->control(h, id);
-                    if (guard) guard->setChecked(now && now->checked != 0);
-                });
+                // Every change of the mark, whoever made it (a click, the space bar, an assistive
+                // tool's Toggle), is the person's press; the program's own marks are no news.
+                QObject::connect(box, &QAbstractButton::toggled, box,
+                                 [this_system = &system_, h = h_, id, guard](bool marked) {
+                                     const Control* now = this_system->control(h, id);
+                                     if (!now || (now->checked != 0) == marked) return;
+                                     this_system->press(h, id);
+                                     // The mark is the window system's: a plain check box keeps it until
+                                     // the program sets it.
+                                     now = this_system->control(h, id);
+                                     if (guard) guard->setChecked(now && now->checked != 0);
+                                 });
                 keep(c, box);
                 add_row(box);
                 break;
@@ -277,15 +309,60 @@ QRect frame_on_screen(const QRect& available, const QSize& size, const QMargins&
 
 namespace {
 
-// The frame around a window's client: known once it is shown, reckoned as a title bar
-// before.
-QMargins frame_margins(const QWidget* top) {
+QMargins known_margins(const QWidget* top) {
     const QRect f = top->frameGeometry();
     const QRect g = top->geometry();
-    const QMargins known(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
-    if (!known.isNull()) return known;
+    return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+}
+
+}  // namespace
+
+namespace {
+
+// The frame of another shown window of the program; none where no window manager frames them.
+std::optional<QMargins> margins_elsewhere(const QWidget* top) {
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        if (other == top || !other->isVisible() || other->windowType() == Qt::Popup) continue;
+        const QMargins theirs = known_margins(other);
+        if (!theirs.isNull()) return theirs;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+QMargins frame_margins(const QWidget* top) {
+    const QMargins own = known_margins(top);
+    if (!own.isNull()) return own;
+    if (const std::optional<QMargins> theirs = margins_elsewhere(top)) return *theirs;
     return QMargins(0, top->style()->pixelMetric(QStyle::PM_TitleBarHeight), 0, 0);
 }
+
+void keep_on_screen(QWidget* top) {
+    const QScreen* screen = top->screen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const QRect f = top->frameGeometry();
+    if (area.contains(f)) return;
+    const QMargins m = frame_margins(top);
+    const QSize frame_size = f.size().boundedTo(area.size());
+    if (frame_size != f.size()) top->resize(frame_size.shrunkBy(m));
+    const int x = std::clamp(f.left(), area.left(), area.right() + 1 - frame_size.width());
+    const int y = std::clamp(f.top(), area.top(), area.bottom() + 1 - frame_size.height());
+    place_frame(top, QPoint(x, y));
+}
+
+void place_frame(QWidget* top, const QPoint& frame_corner, const QSize& client_size) {
+    if (client_size.isValid() && client_size != top->size()) top->resize(client_size);
+    if (top->isVisible()) {
+        top->move(frame_corner);
+        return;
+    }
+    const QMargins m = frame_margins(top);
+    top->move(frame_corner + QPoint(m.left(), m.top()));
+}
+
+namespace {
 
 // A main window goes wholly onto the screen under the mouse, whatever place the window
 // manager would give it: centred, and shrunk where the screen is smaller.
@@ -364,20 +441,62 @@ void QtDialogWindow::mousePressEvent(QMouseEvent* e) {
     system_.mouse(h_, mouse_message(e->button(), WM_LBUTTONDOWN, WM_RBUTTONDOWN), p.x(), p.y());
 }
 
-void QtDialogWindow::report_geometry() {
+void QtDialogWindow::report_geometry(bool by_user) {
     const QRect f = frameGeometry();
     system_.moved_to(h_, {f.left(), f.top(), f.left() + f.width(), f.top() + f.height()}, width(), height(),
-                     Point{geometry().left(), geometry().top()});
+                     Point{geometry().left(), geometry().top()}, by_user);
 }
 
+void QtDialogWindow::place_frame_at(const QPoint& corner, const QSize& client_size) {
+    if (!settled_) wanted_corner_ = corner;
+    place_frame(this, corner, client_size);
+}
+
+// The window manager's frame is known from the first move it makes of the shown window.
+void QtDialogWindow::settle() {
+    if (settled_ || !isVisible() || known_margins(this).isNull()) return;
+    settled_ = true;
+    if (wanted_corner_ && frameGeometry().topLeft() != *wanted_corner_) move(*wanted_corner_);
+    wanted_corner_.reset();
+    keep_on_screen(this);
+}
+
+// What the window system moves or sizes once the window is settled, the person did.
 void QtDialogWindow::moveEvent(QMoveEvent* e) {
     QDialog::moveEvent(e);
-    report_geometry();
+    const bool by_user = settled_ && e->spontaneous();
+    settle();
+    report_geometry(by_user);
 }
 
 void QtDialogWindow::resizeEvent(QResizeEvent* e) {
     QDialog::resizeEvent(e);
-    report_geometry();
+    report_geometry(settled_ && e->spontaneous());
+}
+
+// On a screen without a window manager (offscreen, minimal) there is no frame to wait
+// for: the window is settled as it shows.
+void QtDialogWindow::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    settle();
+    if (settled_) return;
+    keep_on_screen(this);
+    const QString screen_kind = QGuiApplication::platformName();
+    if (screen_kind == QLatin1String("offscreen") || screen_kind == QLatin1String("minimal")) {
+        settled_ = true;
+        wanted_corner_.reset();
+        return;
+    }
+    wait_for_frame(FRAME_WAITS);
+}
+
+// The window manager frames a window without moving it, which Qt tells no event of:
+// the frame is looked for a few times while it comes.
+void QtDialogWindow::wait_for_frame(int tries) {
+    QTimer::singleShot(FRAME_WAIT_MS, this, [this, tries] {
+        settle();
+        if (!settled_ && tries > 1) wait_for_frame(tries - 1);
+    });
 }
 
 // --- main window ---
@@ -431,8 +550,13 @@ QtWindowParts make_window_widgets(WindowSystem& system, const Window& w) {
     } else {
         auto* dialog = new QtDialogWindow(system, w.handle);
         parts.top = dialog;
-        // A title without the close button; the window manager is asked not to add its own.
-        if (!w.close_box) dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        // A tool window of the main window, which stays usable beside it; a title without
+        // the close button, the window manager asked not to add its own.
+        const Qt::WindowFlags kind = w.tool_of ? Qt::Tool : Qt::Dialog;
+        if (!w.close_box)
+            dialog->setWindowFlags(kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        else if (w.tool_of)
+            dialog->setWindowFlags(kind);
         DialogBuilder(system, w, dialog, parts).build();
     }
     parts.top->setAttribute(Qt::WA_DeleteOnClose, false);

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <map>
+#include <optional>
 
 #include "common/winsys/qt_list_box.h"
 #include "common/winsys/ws_model.h"
@@ -44,6 +45,9 @@ class QtDialogWindow : public QDialog {
 public:
     QtDialogWindow(WindowSystem& system, HWND h);
     void reject() override;  // Escape
+    // The window system puts its frame's corner there: before the window manager has
+    // framed it the frame can only be reckoned, so the place is taken again once it is known.
+    void place_frame_at(const QPoint& corner, const QSize& client_size);
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -51,11 +55,20 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
-    void report_geometry();
+    // by_user: the window system moved or sized it, that is the person did.
+    void report_geometry(bool by_user);
+    // Once it is shown with its frame known: where the program put it, wholly on the screen.
+    void settle();
+    void wait_for_frame(int tries);
+    static constexpr int FRAME_WAITS = 20;
+    static constexpr int FRAME_WAIT_MS = 25;
     WindowSystem& system_;
     HWND h_;
+    std::optional<QPoint> wanted_corner_;  // where the program put the frame, until it is settled
+    bool settled_ = false;  // shown, framed and placed: what moves or sizes it now is the person
 };
 
 class QtMainWindow : public QMainWindow {
@@ -90,6 +103,19 @@ struct QtWindowParts {
 // Where a new main window's frame goes: the client size asked for within its frame,
 // shrunk to the screen's available area and centred in it.
 QRect frame_on_screen(const QRect& available, const QSize& size, const QMargins& frame);
+
+// The frame around a top-level window's client: its own once the window manager has
+// framed it; before, that of another framed window of the program (one window manager
+// frames them alike), else a title bar's height.
+QMargins frame_margins(const QWidget* top);
+
+// Moves a shown top-level window whose frame reaches beyond its screen's available area
+// wholly into it (shrunk where it is larger).
+void keep_on_screen(QWidget* top);
+
+// Puts the frame of a top-level window at frame.topLeft(), whether it is shown (Qt places
+// its frame) or not yet (Qt places its client then); client_size, where valid, sizes it.
+void place_frame(QWidget* top, const QPoint& frame_corner, const QSize& client_size = QSize());
 
 // Builds the top-level widget of a new window with everything in it, hidden; a main
 // window placed wholly on the screen.

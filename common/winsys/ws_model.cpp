@@ -119,6 +119,10 @@ HWND WindowSystem::open_dialog(const DialogTemplate& templ, HWND owner, DlgProc 
         w.controls.push_back(std::move(c));
     }
     w.proc = std::move(proc);
+    if (templ.tool_window) {
+        for (const auto& [other, o] : windows_)
+            if (o.kind == WindowKind::Main && !o.destroying) w.tool_of = other;
+    }
     const HWND h = add_window(std::move(w));
     // A modal dialog takes its owner's input until it ends; without an owner every other
     // window stays usable.
@@ -131,6 +135,7 @@ HWND WindowSystem::open_dialog(const DialogTemplate& templ, HWND owner, DlgProc 
             window_changed(mine->owner);
         }
     }
+    place_new_dialog(*mine);
     const int focus_default = send(h, WM_INITDIALOG, 0, 0);
     mine = find(h);
     if (!mine) return h;
@@ -303,14 +308,111 @@ void WindowSystem::SetWindowPos(HWND h, int x, int y) {
     window_moved(h);
 }
 
+namespace {
+
+int width_of(const Rect& r) { return r.right - r.left; }
+int height_of(const Rect& r) { return r.bottom - r.top; }
+
+// The frame moved (never sized) wholly into area, its top-left corner inside where it is
+// larger.
+Rect moved_into(const Rect& frame, const Rect& area) {
+    const int w = width_of(frame), h = height_of(frame);
+    const int x = std::max(area.left, std::min(frame.left, area.right - w));
+    const int y = std::max(area.top, std::min(frame.top, area.bottom - h));
+    return {x, y, x + w, y + h};
+}
+
+bool overlaps(const Rect& a, const Rect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// The window's frame there, its client area moving with it.
+void move_frame(Window& w, const Rect& frame) {
+    const Point client_offset{w.client_origin.x - w.frame.left, w.client_origin.y - w.frame.top};
+    w.frame = frame;
+    w.client_origin = {frame.left + client_offset.x, frame.top + client_offset.y};
+}
+
+}  // namespace
+
 void WindowSystem::moved_to(HWND h, const Rect& frame, int client_width, int client_height,
-                            std::optional<Point> client_origin) {
+                            std::optional<Point> client_origin, bool by_user) {
     Window* w = find(h);
     if (!w) return;
+    const Point origin = client_origin.value_or(Point{frame.left, frame.top});
+    const bool client_moved = origin.x != w->client_origin.x || origin.y != w->client_origin.y ||
+                              frame.right != w->frame.right;
     w->frame = frame;
-    w->client_origin = client_origin.value_or(Point{frame.left, frame.top});
+    w->client_origin = origin;
     w->client_width = client_width;
     w->client_height = client_height;
+    if (by_user) {
+        w->placed_by_user = true;
+        chosen_places_[w->template_name] = {
+            frame, client_width, client_height,
+            Point{w->client_origin.x - frame.left, w->client_origin.y - frame.top}};
+    }
+    if (w->kind == WindowKind::Main && client_moved) follow_main_window(h);
+}
+
+void WindowSystem::follow_main_window(HWND main) {
+    std::vector<HWND> tools;
+    for (const auto& [h, w] : windows_)
+        if (w.tool_of == main && !w.placed_by_user && !w.destroying) tools.push_back(h);
+    // In the order they opened, each right of those before it.
+    for (HWND h : tools) {
+        Window& w = windows_.at(h);
+        place_tool_window(w);
+        move_frame(w, moved_into(w.frame, screen_));
+        window_moved(h);
+    }
+}
+
+void WindowSystem::place_new_dialog(Window& w) {
+    const auto chosen = chosen_places_.find(w.template_name);
+    if (chosen != chosen_places_.end()) {
+        const Place& place = chosen->second;
+        w.placed_by_user = true;
+        w.frame = place.frame;
+        w.client_width = place.client_width;
+        w.client_height = place.client_height;
+        w.client_origin = {w.frame.left + place.client_offset.x, w.frame.top + place.client_offset.y};
+    } else if (w.tool_of) {
+        place_tool_window(w);
+    } else {
+        return;  // where the back end puts it
+    }
+    move_frame(w, moved_into(w.frame, screen_));
+    window_moved(w.handle);
+}
+
+// Beside the main window, level with its client area, where the screen has room there;
+// otherwise in the main window's client area below its menu bar. Either way right of the
+// tool windows of the same main window opened before it. The top is the client
+// area's, so the menu bar stays clear.
+void WindowSystem::place_tool_window(Window& w) {
+    const Window* main = find(w.tool_of);
+    if (!main) return;
+    const int width = width_of(w.frame), height = height_of(w.frame);
+    const int top = main->client_origin.y;
+    auto in_row_from = [&](int left) {
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (HWND other : z_order_) {
+                const Window* o = find(other);
+                // Those that opened after it make room for it.
+                if (!o || other >= w.handle || o->tool_of != w.tool_of || o->destroying) continue;
+                if (overlaps(o->frame, Rect{left, top, left + width, top + height})) {
+                    left = o->frame.right;
+                    moved = true;
+                }
+            }
+        }
+        return Rect{left, top, left + width, top + height};
+    };
+    Rect place = in_row_from(main->frame.right);
+    if (place.right > screen_.right) place = in_row_from(main->client_origin.x);
+    move_frame(w, place);
 }
 
 void WindowSystem::SetFocus(HWND h) {
@@ -742,7 +844,8 @@ bool WindowSystem::help_key(HWND h) {
     const Window* w = find(h);
     if (!w || !usable(h)) return false;
     if (w->help_command != 0) {
-        if (w->kind == WindowKind::Main) {
+        // A main window, or a dialog whose help has no button, is given the command.
+        if (w->kind == WindowKind::Main || !w->control(w->help_command)) {
             send(h, WM_COMMAND, w->help_command, 0);
             return true;
         }

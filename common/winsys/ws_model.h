@@ -61,6 +61,8 @@ struct Window {
     bool destroying = false;
     bool needs_paint = false;
     bool close_box = true;  // main windows always have one
+    HWND tool_of = 0;       // a tool window: the main window it stays above
+    bool placed_by_user = false;  // the person moved or sized it
     int help_command = 0;   // what F1 gives: a dialog's HELP button, a main window's help command
     int width = 0;          // size from the template: dialog units for dialogs, pixels for main windows
     int height = 0;
@@ -174,8 +176,9 @@ public:
     bool cancel_key(HWND dlg);  // Escape in a dialog: WM_COMMAND IDCANCEL
     bool mouse(HWND h, unsigned msg, int x, int y);
     bool key(HWND h, int key_code);
-    // F1: the window's help (a dialog presses its HELP button, a main window gives its help
-    // command); a window without one gives the help of the program's main window.
+    // F1: the window's help (a dialog presses its HELP button, a main window or a dialog
+    // without such a button gives its help command); a window without one gives the help of
+    // the program's main window.
     bool help_key(HWND h);
     // The desktop session ends: every main window gets WM_QUERYENDSESSION, then
     // WM_ENDSESSION. Ending is not refused here; the programs save on the question.
@@ -183,9 +186,14 @@ public:
 
     // --- What a back end reports about its presentation. ---
     void scrolled_to(HWND dlg, int id, int top);  // the user scrolled a list
-    // Without a client origin the client area starts at the frame's corner.
+    // Without a client origin the client area starts at the frame's corner. by_user: the
+    // person moved or sized the window; the next window of its template opens the same
+    // while the program runs.
     void moved_to(HWND h, const Rect& frame, int client_width, int client_height,
-                  std::optional<Point> client_origin = std::nullopt);
+                  std::optional<Point> client_origin = std::nullopt, bool by_user = false);
+    // The part of the screen windows may take (without panels); no window opens beyond it.
+    void set_screen_area(const Rect& area) { screen_ = area; }
+    const Rect& screen_area() const { return screen_; }
     void paint(HWND h, Canvas* canvas);  // delivers WM_PAINT with this surface
     void dispatch_posted();              // sends every waiting posted message
     void timer_fired(HWND h, int id);    // WM_TIMER, if the window still has that timer
@@ -255,6 +263,12 @@ private:
     // Returns the new handle, which may already be gone if the procedure destroyed it.
     HWND open_dialog(const DialogTemplate& templ, HWND owner, DlgProc proc, bool modal);
     HWND add_window(Window w);
+    // Where a dialog opens: as the user last left one of its template, else a tool window
+    // beside or below its main window's menu bar; wholly on the screen either way.
+    void place_new_dialog(Window& w);
+    void place_tool_window(Window& w);
+    // Until the person moves them, tool windows go where they belong with their main window.
+    void follow_main_window(HWND main);
     void destroy(HWND h);
     void give_back_owner(Window& w);
     Control* list_control(HWND dlg, int id);
@@ -274,6 +288,14 @@ private:
     HWND paint_window_ = 0;
     Canvas* paint_canvas_ = nullptr;
     HelpTopics help_topics_;
+    // The frame and client of the window of each template as the user last left it.
+    struct Place {
+        Rect frame;
+        int client_width = 0, client_height = 0;
+        Point client_offset;  // of the client's corner from the frame's
+    };
+    std::map<std::string, Place> chosen_places_;
+    Rect screen_{0, 0, 1280, 800};
 };
 
 std::string without_access_key(const std::string& text);  // "&Open..." -> "Open...", "&&" -> "&"

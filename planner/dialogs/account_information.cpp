@@ -7,6 +7,7 @@
 #include "planner/model/scenario_ops.h"
 #include "planner/model/state.h"
 #include "planner/services/help_topics.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 
@@ -24,7 +25,8 @@ ControlSpec edit(int id, const char* label) { return ControlSpec(id, ControlKind
 // the first free entry, which OK makes part of the table.
 class AccountInformation {
 public:
-    explicit AccountInformation(int i) : index_(i) {}
+    // Edits account i of the table when editing, else adds the free entry i.
+    AccountInformation(int i, bool editing) : index_(i), editing_(editing) {}
 
     int ACCINFOPROC(HWND hDlg, unsigned message, std::intptr_t wParam, std::intptr_t lParam) {
         switch (message) {
@@ -34,9 +36,10 @@ public:
         }
     }
 
+    account_info& entry() { return entry_; }
+
 private:
-    account_info& entry() { return scenario.AccountData.accinfo[index_]; }
-    bool adding() const { return planner.Edit_On != 1; }
+    bool adding() const { return !editing_; }
 
     void open(HWND hDlg) {
         Platform& p = platform();
@@ -49,7 +52,8 @@ private:
         for (int id : {AI_AMOUNT, AI_RATE, AI_RANDOM_MIN, AI_RANDOM_MAX}) p.LimitDlgItemText(hDlg, id, NUMBER_CHARS);
         p.LimitDlgItemText(hDlg, AI_ORDER, sizeof a.order - 1);
         planner.index = static_cast<int16_t>(index_);
-        before_ = a;
+        taken_up_ = planner.scenarios_taken_up;
+        a = scenario.AccountData.accinfo[index_];
         if (adding()) {
             a.accounttype = ACC_ASSET;
             p.ListSetCurSel(hDlg, AI_TYPES, 0);
@@ -90,8 +94,10 @@ private:
         platform().CheckDlgButton(hDlg, AI_PENALTY, a.penalty_applies);
     }
 
-    static int16_t read(HWND hDlg, int id, float& var, float lower, float upper, int explain, const char* caption) {
-        return check_value(platform().GetDlgItemText(hDlg, id, NUMBER_CHARS + 1), var, lower, upper, explain, caption);
+    static int16_t read(HWND hDlg, int id, float& var, float lower, float upper, int explain, const char* caption,
+                        NumberForm form = NumberForm::Plain) {
+        return check_value(platform().GetDlgItemText(hDlg, id, NUMBER_CHARS + 1), var, lower, upper, explain, caption,
+                           form);
     }
 
     // Field by field in the given order; each stays stored as it passes, the first refusal
@@ -102,26 +108,33 @@ private:
         if (adding() && !can_add_account(hDlg)) return;
         account_info& a = entry();
         set_field_text(a.accountname, p.GetDlgItemText(hDlg, AI_NAME, sizeof a.accountname));
-        if (!read(hDlg, AI_AMOUNT, a.accountamt, 0.0f, 100000000.0f, AMOUNT_EXPLAIN, "AMOUNT ERROR")) return;
+        if (!read(hDlg, AI_AMOUNT, a.accountamt, 0.0f, 100000000.0f, AMOUNT_EXPLAIN, "AMOUNT ERROR", NumberForm::Money))
+            return;
         a.currentamt = a.accountamt;
         if (!read(hDlg, AI_RATE, a.accountrate, -RATE_BOUND, RATE_BOUND, RATE_EXPLAIN, "RATE ERROR")) return;
         a.currentrate = a.accountrate;
         if (!read(hDlg, AI_RANDOM_MIN, a.random_min, -RATE_BOUND, RATE_BOUND, RATE_EXPLAIN, "RATE ERROR")) return;
         if (!read(hDlg, AI_RANDOM_MAX, a.random_max, -RATE_BOUND, RATE_BOUND, RATE_EXPLAIN, "RATE ERROR")) return;
         set_field_text(a.order, p.GetDlgItemText(hDlg, AI_ORDER, sizeof a.order));
-        if (adding()) {
-            ++t.no_of_accounts;
-            a.id = t.ID++;
+        // The entry goes back to the plan the dialog opened on, never to one New or Open
+        // took up meanwhile.
+        if (planner.scenarios_taken_up == taken_up_) {
+            if (adding()) {
+                a.id = t.ID++;
+                t.accinfo[t.no_of_accounts] = a;
+                ++t.no_of_accounts;
+            } else {
+                t.accinfo[index_] = a;
+            }
         }
         p.EndDialog(hDlg, 1);
     }
 
-    // Nothing typed reaches the scenario: the entry is put back as it was at the opening,
-    // also what a refused OK had stored.
+    // Nothing typed reaches the scenario: the copy goes, with what a refused OK had
+    // stored in it.
     void cancel(HWND hDlg) {
         ACCOUNTS& t = scenario.AccountData;
         if (t.no_of_accounts < 0) t.no_of_accounts = 0;
-        entry() = before_;
         platform().EndDialog(hDlg, 1);
     }
 
@@ -140,8 +153,25 @@ private:
     }
 
     int index_;
-    account_info before_;
+    bool editing_;
+    account_info entry_{};   // the dialog's copy of the entry
+    uint32_t taken_up_ = 0;  // the plan it opened on (planner.scenarios_taken_up)
 };
+
+const account_info* working_entry = nullptr;  // of the dialog that is open
+
+int16_t open_account_information(HWND hWnd, int i, bool editing) {
+    AccountInformation dialog(i, editing);
+    const account_info* const outer = working_entry;
+    const int code = platform().DialogBox(
+        accountinfo_template(), hWnd, [&dialog](HWND h, unsigned m, std::intptr_t w, std::intptr_t l) {
+            if (m == WM_INITDIALOG) working_entry = &dialog.entry();
+            return dialog.ACCINFOPROC(h, m, w, l);
+        });
+    working_entry = outer;
+    planner.accinfo_hDlg = 0;
+    return static_cast<int16_t>(code);
+}
 
 }  // namespace
 
@@ -170,17 +200,18 @@ const DialogTemplate& accountinfo_template() {
     return templ;
 }
 
+const account_info* open_account_entry() { return working_entry; }
+
 int16_t DoAccInfoDlg(HWND hWnd) {
-    // An edit works on an account of the table; an addition on the free entry after them.
-    const bool editing = planner.Edit_On == 1;
-    const int i = editing ? planner.Selected_Item : scenario.AccountData.no_of_accounts;
-    if (i < 0 || i >= (editing ? accounts_in_use() : ACCOUNT_SLOTS)) return 0;
-    AccountInformation dialog(i);
-    const int code = platform().DialogBox(
-        accountinfo_template(), hWnd,
-        [&dialog](HWND h, unsigned m, std::intptr_t w, std::intptr_t l) { return dialog.ACCINFOPROC(h, m, w, l); });
-    planner.accinfo_hDlg = 0;
-    return static_cast<int16_t>(code);
+    // An addition works on a copy of the free entry after the accounts.
+    const int i = scenario.AccountData.no_of_accounts;
+    if (i < 0 || i >= ACCOUNT_SLOTS) return 0;
+    return open_account_information(hWnd, i, false);
+}
+
+int16_t DoAccInfoDlg(HWND hWnd, int account) {
+    if (account < 0 || account >= accounts_in_use(scenario)) return 0;
+    return open_account_information(hWnd, account, true);
 }
 
 }  // namespace qm

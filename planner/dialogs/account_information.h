@@ -1,9 +1,11 @@
 #pragma once
-// The "Account Information" dialog: one account's fields, for a new account (Edit_On 0:
-// the first free entry) or the one being edited (Edit_On 1: entry Selected_Item).
+// The "Account Information" dialog: one account's fields, for a new account (a copy of
+// the first free entry) or the one being edited (a copy of its entry). OK hands the copy
+// back (a new account joins the table with the next id), Cancel drops it.
 #include <cstdint>
 
 #include "common/winsys/platform.h"
+#include "planner/model/records.h"
 
 namespace qm {
 
@@ -21,8 +23,13 @@ constexpr int AI_PENALTY = 111;
 
 const DialogTemplate& accountinfo_template();
 
-// Opens the dialog modally (owner may be 0); returns its end code (1 for OK and CANCEL),
-// or 0 without opening when the entry it would work on lies outside the table.
+// Opens the dialog modally (owner may be 0) to add an account, or to edit account
+// `account` of the table; returns its end code (1 for OK and CANCEL), or 0 without
+// opening when the entry it would work on lies outside the table.
 int16_t DoAccInfoDlg(HWND hWnd);
+int16_t DoAccInfoDlg(HWND hWnd, int account);
+
+// The copy of the entry the open dialog works on, nullptr while none is open.
+const account_info* open_account_entry();
 
 }  // namespace qm

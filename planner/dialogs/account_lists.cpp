@@ -3,6 +3,7 @@
 #include "common/base/cfmt.h"
 #include "planner/model/scenario_ops.h"
 #include "planner/model/state.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 
@@ -43,7 +44,7 @@ void fill_accs_list(HWND hDlg, int list) {
     platform().ListResetContent(hDlg, list);
     const int n = check_account_count();
     if (n == 0) return;
-    sortaccs();
+    sortaccs(scenario);
     for (int i = 0; i < n; ++i) send_cb_item(hDlg, list, account_line(scenario.AccountData.accinfo[i]));
 }
 

@@ -6,6 +6,7 @@
 #include "planner/model/get_item.h"
 #include "planner/model/scenario_ops.h"
 #include "planner/model/state.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 
@@ -68,7 +69,7 @@ const DialogTemplate& account_template() {
 int16_t DoAccDlg(HWND hWnd) {
     // Never on an account that does not exist.
     const int i = planner.Selected_Item;
-    if (i < 0 || i >= accounts_in_use()) return 0;
+    if (i < 0 || i >= accounts_in_use(scenario)) return 0;
     AccountRate dialog(i);
     return static_cast<int16_t>(platform().DialogBox(
         account_template(), hWnd,

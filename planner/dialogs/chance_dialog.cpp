@@ -7,14 +7,13 @@
 #include <vector>
 
 #include "common/base/cfmt.h"
-#include "common/base/clock.h"
 #include "common/base/text.h"
 #include "planner/dialogs/dialog_openers.h"
 #include "planner/dialogs/result_dialog.h"
 #include "planner/dialogs/result_texts.h"
-#include "planner/engine/run_state.h"
-#include "planner/model/state.h"
 #include "planner/services/help_topics.h"
+#include "planner/services/open_plan.h"
+#include "planner/services/window_run.h"
 #include "planner/simulation/chance.h"
 #include "plotdata/plot_reader.h"
 #include "plotdata/range_file.h"
@@ -42,15 +41,6 @@ RangeData range_of(const ChanceResult& r) {
 void warn(HWND hDlg, const std::string& text, const char* caption) {
     platform().MessageBox(hDlg, text, caption, MB_OK | MB_ICONEXCLAMATION);
 }
-
-// What the simulating thread starts from: the interface thread's records and clock, since
-// each thread has records of its own.
-struct RunStart {
-    ScenarioState scenario;
-    PlannerState planner;
-    RunState run;
-    LocalTime now;
-};
 
 class ChanceDialog : public ResultDialog<ChanceResult> {
 public:
@@ -94,21 +84,18 @@ private:
             warn(hDlg, cfmt("Seed must be empty or a whole number from 0 to %u.", UINT32_MAX), "Seed Error!");
             return std::nullopt;
         }
-        if (const auto why = chance_refusal()) {
+        if (const auto why = chance_refusal(scenario)) {
             stop_message(hDlg, *why, CAPTION);
             return std::nullopt;
         }
         ChanceOptions o;
         o.paths = static_cast<int>(paths);
         o.seed = seed_text.empty() ? chance_seed_from_clock() : static_cast<uint32_t>(seed);
-        // Within a path's time of each thread: the paths check the flag before each one.
-        return Start{o.paths, [o, from = RunStart{scenario, planner, run, local_now()}](
-                                  std::atomic<int>& paths_done, const std::atomic<bool>& cancel) {
-                         scenario = from.scenario;
-                         planner = from.planner;
-                         run = from.run;
-                         set_fixed_clock(from.now);
-                         return simulate_chance(o, &paths_done, &cancel);
+        o.run = window_run_options(RateSource::random);
+        // The simulating thread works on its own copy of the open plan. Within a path's
+        // time of each thread: the paths check the flag before each one.
+        return Start{o.paths, [o, plan = scenario](std::atomic<int>& paths_done, const std::atomic<bool>& cancel) {
+                         return simulate_chance(plan, o, &paths_done, &cancel);
                      }};
     }
 

@@ -5,6 +5,7 @@
 // which Graph shows in the plotter and Save writes as CSV. It touches nothing of the
 // scenario. DoChanceDlg (dialog_openers.h) opens it.
 #include "common/winsys/platform.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 

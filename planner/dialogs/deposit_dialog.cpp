@@ -4,6 +4,7 @@
 #include "planner/dialogs/dialog_openers.h"
 #include "planner/dialogs/event_dialog.h"
 #include "planner/model/state.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 
@@ -61,6 +62,11 @@ const DialogTemplate& income_template() {
 int16_t DoIncoDlg(HWND hWnd) {
     DepositDialog dialog;
     return dialog.run(income_template(), hWnd);
+}
+
+int16_t DoIncoDlg(HWND hWnd, int event) {
+    DepositDialog dialog;
+    return dialog.run(income_template(), hWnd, event);
 }
 
 }  // namespace qm

@@ -8,14 +8,17 @@
 #include "planner/model/scenario_ops.h"
 #include "planner/model/state.h"
 #include "planner/services/help_topics.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 
 namespace {
 
 constexpr int HELP_EDIT_ACCOUNTS = 513;
-// The editor's end code when it closes for the Account Information dialog.
+// The editor's end codes when it closes for the Account Information dialog: to add an
+// account, or to edit the one it selected (Selected_Item).
 constexpr int TO_ACCOUNT_INFORMATION = 2;
+constexpr int TO_EDIT_ACCOUNT = 3;
 
 const char* const CANNOT_DELETE = "Cannot delete this account!";
 
@@ -30,13 +33,13 @@ int selected_account(HWND hDlg) {
     return sel >= 0 && sel < scenario.AccountData.no_of_accounts ? sel : -1;
 }
 
-void to_account_information(HWND hDlg) {
+void to_account_information(HWND hDlg, int code) {
     planner.accounts_is_up = 0;
-    platform().EndDialog(hDlg, TO_ACCOUNT_INFORMATION);
+    platform().EndDialog(hDlg, code);
 }
 
 void add(HWND hDlg) {
-    if (can_add_account(hDlg)) to_account_information(hDlg);
+    if (can_add_account(hDlg)) to_account_information(hDlg, TO_ACCOUNT_INFORMATION);
 }
 
 void edit(HWND hDlg) {
@@ -44,14 +47,13 @@ void edit(HWND hDlg) {
     if (i < 0) return;
     planner.Selected_Item = static_cast<int16_t>(i);
     planner.Selected_Type = scenario.AccountData.accinfo[i].accounttype;
-    planner.Edit_On = 1;
-    to_account_information(hDlg);
+    to_account_information(hDlg, TO_EDIT_ACCOUNT);
 }
 
 // Whether an event of the scenario refers to the account. Both fields are compared for
 // every kind that refers to accounts, whatever the kind uses the field for.
 bool account_required(uint16_t id) {
-    const int n = events_in_use();
+    const int n = events_in_use(scenario);
     for (int i = 0; i < n; ++i) {
         const DATA& d = scenario.data[static_cast<std::size_t>(i)];
         const bool refers =
@@ -82,6 +84,7 @@ void delete_account(HWND hDlg) {
         p.BringWindowToTop(hDlg);
         return;
     }
+    if (!yes_to(hDlg, "Delete the account \"" + account_name(t.accinfo[i]) + "\"?", "Delete Account")) return;
     std::copy(t.accinfo + i + 1, t.accinfo + t.no_of_accounts, t.accinfo + i);
     --t.no_of_accounts;
     fill_accounts(hDlg, EA_LIST);
@@ -139,9 +142,9 @@ void fill_accounts(HWND hDlg, int list) {
     const int n = check_account_count();
     if (n == 0) return;
     if (p.IsDlgButtonChecked(hDlg, EA_SORT))
-        sortaccsorder();
+        sortaccsorder(scenario);
     else
-        sortaccs();
+        sortaccs(scenario);
     for (int i = 0; i < n; ++i) p.ListAddString(hDlg, list, account_line_with_order(scenario.AccountData.accinfo[i]));
 }
 
@@ -155,7 +158,6 @@ int EDITACCSPROC(HWND hDlg, unsigned message, std::intptr_t wParam, std::intptr_
     switch (message) {
         case WM_INITDIALOG:
             planner.accounts_hDlg = hDlg;
-            planner.Edit_On = 0;
             platform().CheckDlgButton(hDlg, EA_SORT, planner.sort_order);
             fill_accounts(hDlg, EA_LIST);
             return 1;
@@ -177,9 +179,8 @@ int16_t DoEditAccountsDlg(HWND hWnd) {
         // However the editor went (its owner may have destroyed it), it is closed now.
         planner.accounts_is_up = 0;
         planner.accounts_hDlg = 0;
-        if (code != TO_ACCOUNT_INFORMATION) return static_cast<int16_t>(code);
-        const int16_t info = DoAccInfoDlg(hWnd);
-        planner.Edit_On = 0;
+        if (code != TO_ACCOUNT_INFORMATION && code != TO_EDIT_ACCOUNT) return static_cast<int16_t>(code);
+        const int16_t info = code == TO_EDIT_ACCOUNT ? DoAccInfoDlg(hWnd, planner.Selected_Item) : DoAccInfoDlg(hWnd);
         // Gone without OK or CANCEL: its owner went, and the editor goes with it.
         if (info == DIALOG_CANCELLED) return info;
     }

@@ -1,6 +1,6 @@
 #include "planner/dialogs/event_dialog.h"
 
-#include <cstdlib>
+#include <limits>
 #include <utility>
 
 #include "common/base/cfmt.h"
@@ -11,6 +11,7 @@
 #include "planner/model/scenario_ops.h"
 #include "planner/model/state.h"
 #include "planner/services/help_topics.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 
@@ -31,7 +32,7 @@ constexpr int ACCOUNT_LINE_WIDTH = 4 * 76;
 
 const FieldCheck START_AGE_CHECK{1.0f, 120.0f, AGE_TEXT, "START AGE ERROR", NUMBER_CHARS};
 const FieldCheck END_AGE_CHECK{1.0f, 120.0f, AGE_TEXT, "END AGE ERROR", NUMBER_CHARS};
-const FieldCheck AMOUNT_CHECK{1.0f, 100000000.0f, AMOUNT_TEXT, "AMOUNT ERROR", AMOUNT_CHARS};
+const FieldCheck AMOUNT_CHECK{1.0f, 100000000.0f, AMOUNT_TEXT, "AMOUNT ERROR", AMOUNT_CHARS, NumberForm::Money};
 const FieldCheck APPLY_RATE_CHECK{-20.0f, 20.0f, APPLY_RATE_TEXT, "APPLY RATE ERROR", NUMBER_CHARS};
 
 EventDialog::EventDialog(int16_t type, EventButtons buttons, int16_t& is_up, int& hDlg)
@@ -49,20 +50,49 @@ HWND open_event_dialog() {
 
 int16_t EventDialog::run(const DialogTemplate& templ, HWND owner) {
     // The one place every adding command goes through: nothing is written past the table.
-    if (!is_up_ && planner.el_edit_flag == 0 && !can_add_event(owner)) return 0;
-    return open_modal_once(is_up_, hDlg_, templ, owner, [this](HWND h, unsigned m, std::intptr_t w, std::intptr_t l) {
-        return procedure(h, m, w, l);
-    });
+    if (!is_up_ && !can_add_event(scenario, owner)) return 0;
+    record_ = scenario.data[static_cast<std::size_t>(events_in_use(scenario))];
+    zero_record(record_);
+    event_.reset();
+    return open_modal(templ, owner);
+}
+
+int16_t EventDialog::run(const DialogTemplate& templ, HWND owner, int event) {
+    if (event < 0 || event >= events_in_use(scenario)) return 0;
+    record_ = scenario.data[static_cast<std::size_t>(event)];
+    event_ = event;
+    return open_modal(templ, owner);
+}
+
+namespace {
+const DATA* working_record = nullptr;  // of the event dialog that is open
+}  // namespace
+
+const DATA* open_event_record() { return working_record; }
+
+int16_t EventDialog::open_modal(const DialogTemplate& templ, HWND owner) {
+    taken_up_ = planner.scenarios_taken_up;
+    const DATA* const outer = working_record;
+    const int16_t code =
+        open_modal_once(is_up_, hDlg_, templ, owner, [this](HWND h, unsigned m, std::intptr_t w, std::intptr_t l) {
+            if (m == WM_INITDIALOG) working_record = &record_;
+            return procedure(h, m, w, l);
+        });
+    working_record = outer;
+    return code;
 }
 
 int EventDialog::procedure(HWND hDlg, unsigned message, std::intptr_t wParam, std::intptr_t lParam) {
     switch (message) {
-        case WM_INITDIALOG: open(hDlg); return 1;
+        case WM_INITDIALOG:
+            hDlg_ = hDlg;
+            show(hDlg);
+            return 1;
         case WM_COMMAND:
             if (wParam == buttons_.ok) {
                 ok(hDlg);
             } else if (wParam == buttons_.cancel || wParam == IDCANCEL) {
-                cancel(hDlg);
+                close(hDlg);
             } else if (wParam == buttons_.help) {
                 platform().WinHelp(hDlg, HELP_FILE, HELP_CONTEXT, buttons_.help_context);
             } else {
@@ -73,25 +103,17 @@ int EventDialog::procedure(HWND hDlg, unsigned message, std::intptr_t wParam, st
     }
 }
 
-DATA& EventDialog::record() { return scenario.data[at_]; }
-
-void EventDialog::open(HWND hDlg) {
-    hDlg_ = hDlg;
-    at_ = scenario.current_event;
-    if (planner.el_edit_flag == 0) zero_item(at_);
-    show(hDlg);
-    as_opened_ = record();
-}
-
 void EventDialog::ok(HWND hDlg) {
     if (!store(hDlg)) return;
-    record().type = type_;
-    ++scenario.current_event;
-    close(hDlg);
-}
-
-void EventDialog::cancel(HWND hDlg) {
-    record() = as_opened_;
+    record_.type = type_;
+    if (planner.scenarios_taken_up == taken_up_) {
+        if (event_) {
+            scenario.data[static_cast<std::size_t>(*event_)] = record_;
+        } else if (scenario.current_event < MAX_EVENTS) {
+            scenario.data[static_cast<std::size_t>(scenario.current_event)] = record_;
+            ++scenario.current_event;
+        }
+    }
     close(hDlg);
 }
 
@@ -101,11 +123,11 @@ void EventDialog::close(HWND hDlg) {
 }
 
 bool passes(HWND hDlg, int id, float& field, const FieldCheck& c) {
-    return get_item(hDlg, id, field, c.size, c.lower, c.upper, c.explain, c.caption) == 1;
+    return get_item(hDlg, id, field, c.size, c.lower, c.upper, c.explain, c.caption, c.form) == 1;
 }
 
 bool passes(HWND hDlg, int id, int16_t& field, const FieldCheck& c) {
-    return get_item(hDlg, id, field, c.size, c.lower, c.upper, c.explain, c.caption) == 1;
+    return get_item(hDlg, id, field, c.size, c.lower, c.upper, c.explain, c.caption, c.form) == 1;
 }
 
 void show_number(HWND hDlg, int id, const char* format, float value) {
@@ -120,14 +142,14 @@ void show_name(HWND hDlg, int id, const DATA& d) {
 
 void store_name(HWND hDlg, int id, DATA& d) { set_field_text(d.name, platform().GetDlgItemText(hDlg, id, NAME_CHARS)); }
 
-float plain_number(HWND hDlg, int id) {
-    return static_cast<float>(std::atof(platform().GetDlgItemText(hDlg, id, NUMBER_CHARS).c_str()));
+bool typed_value(HWND hDlg, int id, float& into, const FieldCheck& c) {
+    constexpr float ANY = std::numeric_limits<float>::infinity();
+    return get_item(hDlg, id, into, c.size, -ANY, ANY, c.explain, c.caption, c.form) == 1;
 }
 
 bool store_end_age(HWND hDlg, int id, DATA& d) {
     if (d.once == 0) return passes(hDlg, id, d.end_age, END_AGE_CHECK);
-    d.end_age = plain_number(hDlg, id);
-    return true;
+    return typed_value(hDlg, id, d.end_age, END_AGE_CHECK);
 }
 
 void show_mark(HWND hDlg, int id, int16_t flag) { platform().CheckDlgButton(hDlg, id, flag != 0 ? 1 : 0); }
@@ -141,14 +163,14 @@ void show_account_choice(HWND hDlg, int list, int16_t stored_id, int16_t& buffer
     Platform& p = platform();
     fill_accs_list(hDlg, list);
     p.ListSetCurSel(hDlg, list, 0);
-    p.ListSetCurSel(hDlg, list, get_acc_index(stored_id));
+    p.ListSetCurSel(hDlg, list, get_acc_index(scenario, stored_id));
     buffer = stored_id;
 }
 
 void account_chosen(HWND hDlg, int list, std::intptr_t code, int16_t& buffer) {
     if (code != CBN_SELCHANGE && code != CBN_DBLCLK) return;
     const int line = platform().ListGetCurSel(hDlg, list);
-    if (line < 0 || line >= accounts_in_use()) return;
+    if (line < 0 || line >= accounts_in_use(scenario)) return;
     buffer = static_cast<int16_t>(scenario.AccountData.accinfo[line].id);
 }
 

@@ -9,15 +9,20 @@
 //                 (false at the first refusal), the account buffers copied at the end;
 //   command(...)  its check boxes (toggle), account combos (account_chosen) and other
 //                 buttons (CALCULATE, SCHEDULE, ...); false for an id it does not know.
-// Its opener is `return dialog.run(its_template(), hWnd);` and its procedure forwards to
-// procedure(). EventDialog does the rest: on opening it records the window and, when
-// adding (el_edit_flag 0), clears record current_event with zero_item, then keeps the
-// record as show() left it; Cancel (button, Escape, close box) puts that back, so nothing
-// typed reaches the scenario and an unconfirmed new event never joins it; OK after store
-// sets the type, counts the event in, clears the open flag and ends with 1.
+// Its openers are `return dialog.run(its_template(), hWnd);` to add an event and
+// `return dialog.run(its_template(), hWnd, event);` to edit event `event` of the open
+// plan; its procedure forwards to procedure(). EventDialog does the rest: the dialog works
+// on a copy of the record (a cleared one, as zero_item leaves the free record, when
+// adding); Cancel (button, Escape, close box) drops the copy, so nothing typed reaches
+// the plan and an unconfirmed new event never joins it; OK after store sets the type,
+// hands the record back (the edited event in its place, a new one after the events in
+// use: to the plan the dialog opened on, never to one New or Open took up meanwhile),
+// clears the open flag and ends with 1.
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "common/base/number_text.h"
 #include "common/winsys/platform.h"
 #include "planner/model/records.h"
 
@@ -26,6 +31,8 @@ namespace qm {
 // The window of an open event dialog, 0 when none is open. Two at once would both work on
 // the one free record (or the one edited).
 HWND open_event_dialog();
+// The copy of the record the open event dialog works on, nullptr when none is open.
+const DATA* open_event_record();
 
 struct EventButtons {
     int ok;
@@ -39,49 +46,55 @@ public:
     EventDialog(const EventDialog&) = delete;
     EventDialog& operator=(const EventDialog&) = delete;
 
-    // Refuses a 91st event when adding, before anything opens (0); brings an open one to
+    // Adds an event: refuses a 91st before anything opens (0); brings an open dialog to
     // the front (0); otherwise runs the dialog modally and returns its end code.
     int16_t run(const DialogTemplate& templ, HWND owner);
+    // Edits event `event` of the open plan, as above; an event not in use opens nothing.
+    int16_t run(const DialogTemplate& templ, HWND owner, int event);
     int procedure(HWND hDlg, unsigned message, std::intptr_t wParam, std::intptr_t lParam);
 
 protected:
     EventDialog(int16_t type, EventButtons buttons, int16_t& is_up, int& hDlg);
     virtual ~EventDialog() = default;
 
-    DATA& record();  // the event the dialog edits, record current_event as it opened
+    DATA& record() { return record_; }  // the dialog's copy of the record it adds or edits
+    // Whether it edits an event of the plan rather than adding one.
+    bool edits_an_event() const { return event_.has_value(); }
 
     virtual void show(HWND hDlg) = 0;
     virtual bool store(HWND hDlg) = 0;
     virtual bool command(HWND, int /*id*/, std::intptr_t /*code*/) { return false; }
 
 private:
-    void open(HWND hDlg);
+    int16_t open_modal(const DialogTemplate& templ, HWND owner);
     void ok(HWND hDlg);
-    void cancel(HWND hDlg);
     void close(HWND hDlg);
 
     int16_t type_;
     EventButtons buttons_;
     int16_t& is_up_;
     int& hDlg_;
-    int16_t at_ = 0;
-    DATA as_opened_;
+    DATA record_{};
+    std::optional<int> event_;  // the event edited; none when adding
+    uint32_t taken_up_ = 0;     // the plan it opened on (planner.scenarios_taken_up)
 };
 
 // --- Fields ---
 
-// One get_item check: bounds, string-table entry, caption and buffer.
+// One get_item check: bounds, string-table entry, caption, buffer and what the field
+// holds (money fields take "$" and grouping commas).
 struct FieldCheck {
     float lower;
     float upper;
     int explain;
     const char* caption;
     int size;
+    NumberForm form = NumberForm::Plain;
 };
 
 extern const FieldCheck START_AGE_CHECK;   // 1 to 120, string 7, "START AGE ERROR"
 extern const FieldCheck END_AGE_CHECK;     // 1 to 120, string 7, "END AGE ERROR"
-extern const FieldCheck AMOUNT_CHECK;      // 1 to 100000000, string 2, "AMOUNT ERROR", buffer 12
+extern const FieldCheck AMOUNT_CHECK;      // money 1 to 100000000, string 2, "AMOUNT ERROR", buffer 12
 extern const FieldCheck APPLY_RATE_CHECK;  // -20 to 20, string 8, "APPLY RATE ERROR"
 
 bool passes(HWND hDlg, int id, float& field, const FieldCheck& check);
@@ -93,10 +106,11 @@ void show_number(HWND hDlg, int id, const char* format, float value);
 void show_name(HWND hDlg, int id, const DATA& d);
 void store_name(HWND hDlg, int id, DATA& d);
 
-// A number without bounds (buffer 10): text that is no number gives 0.
-float plain_number(HWND hDlg, int id);
+// A number without bounds, read as the check reads it (its buffer and form; an empty field
+// is 0) into `into`; a text that is not wholly a number shows the check's message instead.
+bool typed_value(HWND hDlg, int id, float& into, const FieldCheck& check);
 
-// The end age: a plain number for a one-time event, otherwise the end age check.
+// The end age: a number without bounds for a one-time event, otherwise the end age check.
 bool store_end_age(HWND hDlg, int id, DATA& d);
 
 // Plain check boxes: the mark shows the record's flag; a click inverts the flag at once.

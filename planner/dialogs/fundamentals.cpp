@@ -5,6 +5,7 @@
 #include "planner/dialogs/event_dialog.h"
 #include "planner/model/scenario_ops.h"
 #include "planner/model/state.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 
@@ -45,12 +46,12 @@ private:
         fill_accs_list(hDlg, FUND_ACCOUNTS);
         planner.F_Edit_On = 0;
         DATA& d = record();
-        if (planner.el_edit_flag == 0) start_from_earlier_rates(d);
+        if (!edits_an_event()) start_from_earlier_rates(d);
         show_name(hDlg, FUND_DESCRIPTION, d);
         show_number(hDlg, FUND_START_AGE, "%-6.2f", d.start_age);
         show_number(hDlg, FUND_TAX_RATE, "%-6.2f", new_tax_rate(d));
         show_number(hDlg, FUND_INFLATION_RATE, "%-6.2f", new_inflation_rate(d));
-        platform().ListSetCurSel(hDlg, FUND_ACCOUNTS, get_acc_index(rate_account(d)));
+        platform().ListSetCurSel(hDlg, FUND_ACCOUNTS, get_acc_index(scenario, rate_account(d)));
     }
 
     bool store(HWND hDlg) override {
@@ -77,7 +78,7 @@ private:
     // has no account.
     void change_account_rate(HWND hDlg) {
         const int line = platform().ListGetCurSel(hDlg, FUND_ACCOUNTS);
-        if (line < 0 || line >= accounts_in_use()) {
+        if (line < 0 || line >= accounts_in_use(scenario)) {
             stop_message(hDlg, "Select an account first.", "Fundamentals");
             return;
         }
@@ -92,7 +93,7 @@ private:
     // The chosen account is kept by its id: the accounts editor, open beside this dialog,
     // may reorder the table or edit another account meanwhile.
     void take_account_rate(DATA& d) const {
-        const int i = get_acc_index(chosen_id_);
+        const int i = get_acc_index(scenario, chosen_id_);
         if (i < 0) return;
         rate_account(d) = chosen_id_;
         new_account_rate(d) = scenario.AccountData.accinfo[i].currentrate;
@@ -126,6 +127,11 @@ const DialogTemplate& fundamentals_template() {
 int16_t DoFundDlg(HWND hWnd) {
     FundamentalsDialog dialog;
     return dialog.run(fundamentals_template(), hWnd);
+}
+
+int16_t DoFundDlg(HWND hWnd, int event) {
+    FundamentalsDialog dialog;
+    return dialog.run(fundamentals_template(), hWnd, event);
 }
 
 }  // namespace qm

@@ -11,6 +11,8 @@
 #include "planner/dialogs/result_texts.h"
 #include "planner/engine/history_rates.h"
 #include "planner/services/help_topics.h"
+#include "planner/services/open_plan.h"
+#include "planner/services/window_run.h"
 #include "planner/simulation/history_graph.h"
 #include "planner/simulation/history_test.h"
 #include "plotdata/plot_reader.h"
@@ -58,15 +60,16 @@ private:
                                   MB_OK | MB_ICONEXCLAMATION);
             return std::nullopt;
         }
-        HistoryPlan plan = current_plan();
-        if (const auto why = history_refusal(plan)) {
+        if (const auto why = history_refusal(scenario)) {
             stop_message(hDlg, "The plan cannot be tested: " + *why + ".", CAPTION);
             return std::nullopt;
         }
         HistoryTestOptions o;
         o.stocks_share = *share;
-        const int years = last_start_year(plan_years(plan.scenario)) - HISTORY_FIRST_YEAR + 1;
-        return Start{years, [o, plan = std::move(plan)](std::atomic<int>& done, const std::atomic<bool>& cancel) {
+        o.run = window_run_options(RateSource::history);
+        // The testing thread works on its own copy of the open plan.
+        return Start{start_years(scenario),
+                     [o, plan = scenario](std::atomic<int>& done, const std::atomic<bool>& cancel) {
                          return run_history_test(plan, o, &done, &cancel);
                      }};
     }

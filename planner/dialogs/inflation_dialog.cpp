@@ -1,11 +1,15 @@
 #include "planner/dialogs/inflation_dialog.h"
 
-#include <cstdlib>
+#include <cmath>
+#include <optional>
 
 #include "common/base/cfmt.h"
+#include "common/base/number_text.h"
 #include "planner/calculators/inflation.h"
 #include "planner/dialogs/dialog_openers.h"
 #include "planner/model/state.h"
+#include "planner/services/help_topics.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 
@@ -19,21 +23,24 @@ struct Range {
     float upper;
     const char* text;
     const char* caption;
+    NumberForm form;
 };
 
-const Range START_AGE{0.0f, 120.0f, "Start age must be a value from 1 - 120.", "Start Age Error!"};
-const Range END_AGE{0.0f, 120.0f, "End Age must be a value from 1 - 120.", "End Age Error!"};
-const Range RATE{-100.0f, 100.0f, "Inflation Rate must be a value from -100 - 100.", "Rate Error!"};
-const Range AMOUNT{1.0f, 99999999.0f, "This amount must be a value from 1.0 - 99999999.00", "Amount Error!"};
+const Range START_AGE{0.0f, 120.0f, "Start age must be a value from 1 - 120.", "Start Age Error!", NumberForm::Plain};
+const Range END_AGE{0.0f, 120.0f, "End Age must be a value from 1 - 120.", "End Age Error!", NumberForm::Plain};
+const Range RATE{-100.0f, 100.0f, "Inflation Rate must be a value from -100 - 100.", "Rate Error!", NumberForm::Plain};
+const Range AMOUNT{1.0f, 99999999.0f, "This amount must be a value from 1.0 - 99999999.00", "Amount Error!",
+                   NumberForm::Money};
 
 void warn(HWND hDlg, const char* text, const char* caption) {
     platform().MessageBox(hDlg, text, caption, MB_OK | MB_ICONEXCLAMATION);
 }
 
-// The field's number into `value` when it lies in the range (NaN does not); else the
-// range's warning.
+// The field's number into `value` when it lies in the range (NaN does not); else, also
+// for a text that is no number, the range's warning.
 bool read(HWND hDlg, int id, int size, const Range& r, float& value) {
-    const float v = static_cast<float>(std::atof(platform().GetDlgItemText(hDlg, id, size).c_str()));
+    const std::optional<double> typed = typed_number(platform().GetDlgItemText(hDlg, id, size), r.form);
+    const float v = typed ? static_cast<float>(*typed) : std::nanf("");
     if (!(v >= r.lower && v <= r.upper)) {
         warn(hDlg, r.text, r.caption);
         return false;
@@ -76,6 +83,7 @@ int INFDLGPROC(HWND hDlg, unsigned message, std::intptr_t wParam, std::intptr_t)
         case WM_COMMAND:
             switch (wParam) {
                 case INF_CALCULATE: calculate(hDlg); return 1;
+                case INF_HELP: platform().WinHelp(hDlg, HELP_FILE, HELP_CONTEXT, HELP_INFLATION_CALCULATOR); return 1;
                 case INF_OK:
                 case INF_CLOSE:
                 case IDCANCEL: platform().EndDialog(hDlg, 1); return 1;
@@ -100,6 +108,7 @@ const DialogTemplate& inflation_template() {
                       ControlSpec(INF_INFLATED, ControlKind::Edit, "", WS_DISABLED, "Inflated Amount"),
                       ControlSpec(INF_OK, ControlKind::DefButton, "&OK"),
                       ControlSpec(INF_CALCULATE, ControlKind::Button, "&CALCULATE")};
+        t.help_command = INF_HELP;
         return t;
     }();
     return templ;

@@ -3,6 +3,7 @@
 // later age at a constant yearly rate. It keeps its own values and touches nothing of the
 // scenario. DoInfDlg (dialog_openers.h) opens it.
 #include "common/winsys/platform.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 
@@ -14,6 +15,8 @@ constexpr int INF_INFLATED = 105;  // the result
 constexpr int INF_OK = 106;
 constexpr int INF_CALCULATE = 107;
 constexpr int INF_CLOSE = 108;  // a command that closes it as OK does
+constexpr int INF_HELP = 109;   // F1: the calculator has no HELP button, the key gives its page
+constexpr unsigned long HELP_INFLATION_CALCULATOR = 1539;
 
 const DialogTemplate& inflation_template();
 

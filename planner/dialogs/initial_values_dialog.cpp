@@ -10,6 +10,7 @@
 #include "planner/model/state.h"
 #include "planner/model/string_table.h"
 #include "planner/services/help_topics.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 
@@ -72,10 +73,9 @@ const Check LATER_CHECKS[] = {
     {INIT_PENALTY_RATE, &INITIAL_VALUES::penalty_rate, 0.0f, 1000.0f, RATE_TEXT, "PENALTY RATE ERROR"},
 };
 
-// Each check stores its field as it passes; false at the first refusal.
+// Each check stores its field into iv as it passes; false at the first refusal.
 template <std::size_t N>
-bool pass(HWND hDlg, const Check (&checks)[N]) {
-    INITIAL_VALUES& iv = scenario.initial_values;
+bool pass(HWND hDlg, const Check (&checks)[N], INITIAL_VALUES& iv) {
     for (const Check& c : checks) {
         if (!get_item(hDlg, c.id, iv.*c.value, FIELD_CHARS, c.lower, c.upper, c.explain, c.caption)) return false;
     }
@@ -83,8 +83,7 @@ bool pass(HWND hDlg, const Check (&checks)[N]) {
 }
 
 // A range of more than 100 years is cut to 99 at once, and the user confirms again.
-bool age_range_passes(HWND hDlg) {
-    INITIAL_VALUES& iv = scenario.initial_values;
+bool age_range_passes(HWND hDlg, INITIAL_VALUES& iv) {
     if (iv.end_age - iv.age_now <= MOST_YEARS) return true;
     stop_message(hDlg, "The age range must be less than 100!", "Age Range Error!");
     iv.end_age = iv.age_now + CORRECTED_YEARS;
@@ -96,10 +95,13 @@ ControlSpec control(const Field& f) {
     return ControlSpec(f.id, ControlKind::Edit, "", f.editable ? 0u : WS_DISABLED, f.label);
 }
 
-// One open dialog. It keeps the user's values as the opening left them, so that Cancel
-// can put back whatever a refused OK had already stored.
+// One open dialog. It works on a copy of the plan's initial values as the opening left
+// them, which OK hands back (to the plan it opened on) and Cancel drops, with whatever a
+// refused OK had already stored in it.
 class InitialValuesDialog {
 public:
+    const INITIAL_VALUES& values() const { return values_; }
+
     int INITDLGPROC(HWND hDlg, unsigned message, std::intptr_t wParam, std::intptr_t) {
         switch (message) {
             case WM_INITDIALOG: open(hDlg); return 1;
@@ -118,33 +120,32 @@ public:
 private:
     void open(HWND hDlg) {
         planner.init_hDlg = hDlg;
+        taken_up_ = planner.scenarios_taken_up;
+        // The opening's own work is on the plan: the classes from the accounts, and whole
+        // years (each run adds the part of the year since the birthday).
         INITIAL_VALUES& iv = scenario.initial_values;
-        do_initial_values();
-        // Whole years; each run adds the part of the year since the birthday.
+        do_initial_values(scenario);
         iv.age_now = std::trunc(iv.age_now);
-        at_open_ = iv;
-        for (const Field& f : FIELDS) platform().SetDlgItemText(hDlg, f.id, cfmt(f.format, iv.*f.value));
+        values_ = iv;
+        for (const Field& f : FIELDS) platform().SetDlgItemText(hDlg, f.id, cfmt(f.format, values_.*f.value));
     }
 
     void ok(HWND hDlg) {
-        if (!pass(hDlg, AGE_CHECKS) || !age_range_passes(hDlg) || !pass(hDlg, LATER_CHECKS)) return;
+        if (!pass(hDlg, AGE_CHECKS, values_) || !age_range_passes(hDlg, values_) || !pass(hDlg, LATER_CHECKS, values_))
+            return;
+        if (planner.scenarios_taken_up == taken_up_) scenario.initial_values = values_;
         close(hDlg);
     }
 
-    void cancel(HWND hDlg) {
-        INITIAL_VALUES& iv = scenario.initial_values;
-        for (const Field& f : FIELDS) {
-            if (f.editable) iv.*f.value = at_open_.*f.value;
-        }
-        close(hDlg);
-    }
+    void cancel(HWND hDlg) { close(hDlg); }
 
     static void close(HWND hDlg) {
         planner.init_is_up = 0;
         platform().EndDialog(hDlg, 1);
     }
 
-    INITIAL_VALUES at_open_;
+    INITIAL_VALUES values_;
+    uint32_t taken_up_ = 0;  // the plan it opened on (planner.scenarios_taken_up)
 };
 
 }  // namespace
@@ -164,11 +165,23 @@ const DialogTemplate& initial_template() {
     return templ;
 }
 
+namespace {
+const INITIAL_VALUES* working_values = nullptr;  // of the dialog that is open
+}  // namespace
+
+const INITIAL_VALUES* open_initial_values() { return working_values; }
+
 int16_t DoInitDlg(HWND hWnd) {
     InitialValuesDialog dialog;
-    return open_modal_once(
+    const INITIAL_VALUES* const outer = working_values;
+    const int16_t code = open_modal_once(
         planner.init_is_up, planner.init_hDlg, initial_template(), hWnd,
-        [&dialog](HWND h, unsigned m, std::intptr_t w, std::intptr_t l) { return dialog.INITDLGPROC(h, m, w, l); });
+        [&dialog](HWND h, unsigned m, std::intptr_t w, std::intptr_t l) {
+            if (m == WM_INITDIALOG) working_values = &dialog.values();
+            return dialog.INITDLGPROC(h, m, w, l);
+        });
+    working_values = outer;
+    return code;
 }
 
 }  // namespace qm

@@ -3,6 +3,7 @@
 // the user's own, and the class balances and average rates that come from the accounts,
 // shown read-only. DoInitDlg (dialog_openers.h) opens it.
 #include "common/winsys/platform.h"
+#include "planner/model/records.h"
 
 namespace qm {
 
@@ -33,5 +34,8 @@ constexpr int INIT_HELP = 112;
 constexpr unsigned long HELP_INITIAL_VALUES = 517;
 
 const DialogTemplate& initial_template();
+
+// The copy of the initial values the open dialog works on, nullptr while none is open.
+const INITIAL_VALUES* open_initial_values();
 
 }  // namespace qm

@@ -5,6 +5,7 @@
 #include "planner/dialogs/loan_fields.h"
 #include "planner/model/scenario_ops.h"
 #include "planner/model/state.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 
@@ -47,7 +48,7 @@ private:
         d.to = tmp_id;
         // An id that no account has (an empty table) has no rate to copy: 0 then, as a
         // cleared record holds, never a rate left from an account the loan had before.
-        const int i = get_acc_index(tmp_id);
+        const int i = get_acc_index(scenario, tmp_id);
         loan_account_rate(d) = i >= 0 ? scenario.AccountData.accinfo[i].accountrate : 0.0f;
         return true;
     }
@@ -92,6 +93,11 @@ const DialogTemplate& loan_template() {
 int16_t DoLoanDlg(HWND hWnd) {
     LoanDialog dialog;
     return dialog.run(loan_template(), hWnd);
+}
+
+int16_t DoLoanDlg(HWND hWnd, int event) {
+    LoanDialog dialog;
+    return dialog.run(loan_template(), hWnd, event);
 }
 
 }  // namespace qm

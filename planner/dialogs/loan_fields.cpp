@@ -22,9 +22,18 @@ const FieldCheck PAYOFF_AGE_CHECK{1.0f, 120.0f, AGE_TEXT, "PAYOFF AGE ERROR", NU
 const FieldCheck SELL_AGE_CHECK{0.0f, 120.0f, ANY_AGE_TEXT, "SELL AGE ERROR", NUMBER_CHARS};
 const FieldCheck LOAN_RATE_CHECK{1.0f, 1000.0f, LOAN_RATE_TEXT, "RATE ERROR", NUMBER_CHARS};
 const FieldCheck YEARS_CHECK{1.0f, 100.0f, YEARS_TEXT, "NO OF YEARS ERROR", NUMBER_CHARS};
-const FieldCheck MONEY_CHECK{0.0f, 100000000.0f, AMOUNT_TEXT, "AMOUNT ERROR", AMOUNT_CHARS};
-const FieldCheck DOWN_PAYMENT_CHECK{0.0f, 100000000.0f, AMOUNT_TEXT, "DOWN PAYMENT ERROR", AMOUNT_CHARS};
+const FieldCheck MONEY_CHECK{0.0f, 100000000.0f, AMOUNT_TEXT, "AMOUNT ERROR", AMOUNT_CHARS, NumberForm::Money};
+const FieldCheck DOWN_PAYMENT_CHECK{0.0f,         100000000.0f,     AMOUNT_TEXT, "DOWN PAYMENT ERROR",
+                                    AMOUNT_CHARS, NumberForm::Money};
 const FieldCheck APPRECIATION_CHECK{-1000.0f, 1000.0f, LOAN_RATE_TEXT, "RATE ERROR", NUMBER_CHARS};
+
+const char* const DOWN_PAYMENT_ABOVE_AMOUNT = "The down payment cannot be more than the amount.";
+
+bool down_payment_within(HWND hDlg, float amount, float down_payment) {
+    if (down_payment <= amount) return true;
+    stop_message(hDlg, DOWN_PAYMENT_ABOVE_AMOUNT, DOWN_PAYMENT_CHECK.caption);
+    return false;
+}
 
 void show_years(HWND hDlg, int id, const DATA& d) { platform().SetDlgItemText(hDlg, id, cfmt("%-2d", d.no_years)); }
 

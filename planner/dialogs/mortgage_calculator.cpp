@@ -1,6 +1,5 @@
 #include "planner/dialogs/mortgage_calculator.h"
 
-#include <cstdlib>
 #include <string>
 #include <utility>
 
@@ -12,6 +11,7 @@
 #include "planner/model/get_item.h"
 #include "planner/model/state.h"
 #include "planner/services/help_topics.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 
@@ -37,14 +37,17 @@ struct NumberField {
     float upper;
     int explain;
     const char* caption;
+    NumberForm form;
 };
 
 // In the order of the checks; the years follow them.
 const NumberField NUMBER_FIELDS[] = {
-    {MC_RATE, &PlannerState::srate, &PlannerState::crate, 1.0f, 1000.0f, LOAN_RATE_TEXT, "RATE ERROR"},
-    {MC_AMOUNT, &PlannerState::samt, &PlannerState::camount, 1.0f, 100000000.0f, AMOUNT_TEXT, "AMOUNT ERROR"},
+    {MC_RATE, &PlannerState::srate, &PlannerState::crate, 1.0f, 1000.0f, LOAN_RATE_TEXT, "RATE ERROR",
+     NumberForm::Plain},
+    {MC_AMOUNT, &PlannerState::samt, &PlannerState::camount, 1.0f, 100000000.0f, AMOUNT_TEXT, "AMOUNT ERROR",
+     NumberForm::Money},
     {MC_DOWN_PAYMENT, &PlannerState::sdown, &PlannerState::cdown_payment, 0.0f, 100000000.0f, AMOUNT_TEXT,
-     "DOWN PAYMENT ERROR"},
+     "DOWN PAYMENT ERROR", NumberForm::Money},
 };
 
 // The text goes into its buffer when read, also a text that then fails its check, so that
@@ -55,24 +58,20 @@ const std::string& keep_text(HWND hDlg, int id, std::string& kept) {
 }
 
 bool store_number(HWND hDlg, const NumberField& f) {
-    const float v = static_cast<float>(std::strtod(keep_text(hDlg, f.id, planner.*f.text).c_str(), nullptr));
-    if (!chk_f_item(hDlg, v, f.lower, f.upper, f.explain, f.caption)) return false;
-    planner.*f.value = v;
-    return true;
+    return check_typed(hDlg, keep_text(hDlg, f.id, planner.*f.text), planner.*f.value, f.lower, f.upper, f.explain,
+                       f.caption, f.form) == 1;
 }
 
 bool store_years(HWND hDlg) {
-    const long years = std::strtol(keep_text(hDlg, MC_YEARS, planner.snoy).c_str(), nullptr, 10);
-    if (!chk_f_item(hDlg, static_cast<float>(years), 1.0f, 100.0f, YEARS_TEXT, "NO OF YEARS ERROR")) return false;
-    planner.cno_years = static_cast<int16_t>(years);
-    return true;
+    return check_typed(hDlg, keep_text(hDlg, MC_YEARS, planner.snoy), planner.cno_years, 1.0f, 100.0f, YEARS_TEXT,
+                       "NO OF YEARS ERROR", NumberForm::Plain) == 1;
 }
 
 // CALCULATE and OK: false at the first refusal.
 bool calculate(HWND hDlg) {
     for (const NumberField& f : NUMBER_FIELDS)
         if (!store_number(hDlg, f)) return false;
-    if (!store_years(hDlg)) return false;
+    if (!down_payment_within(hDlg, planner.camount, planner.cdown_payment) || !store_years(hDlg)) return false;
     planner.cmonthly_payment =
         mortgage_payment(planner.camount, planner.cdown_payment, planner.crate, planner.cno_years);
     planner.smp = cfmt("%-9.2f", planner.cmonthly_payment);
@@ -90,9 +89,13 @@ void use_in_plan(HWND hDlg) {
     platform().EndDialog(hDlg, USE_IN_PLAN);
 }
 
+// A plan to put the mortgage in: one taken up (opened, or made by New).
+bool plan_taken_up() { return !planner.current_file.empty(); }
+
 void open(HWND hDlg) {
     Platform& p = platform();
     planner.from_calculator = 0;
+    p.EnableDlgItem(hDlg, MC_USE_IN_PLAN, plan_taken_up());
     const std::pair<int, const std::string&> texts[] = {{MC_AMOUNT, planner.samt},
                                                         {MC_DOWN_PAYMENT, planner.sdown},
                                                         {MC_RATE, planner.srate},
@@ -147,7 +150,9 @@ int MCDLGPROC(HWND hDlg, unsigned message, std::intptr_t wParam, std::intptr_t) 
                 // The texts keep what the last CALCULATE or OK stored; no scenario record is touched.
                 case MC_CANCEL:
                 case IDCANCEL: p.EndDialog(hDlg, 1); break;
-                case MC_USE_IN_PLAN: use_in_plan(hDlg); break;
+                case MC_USE_IN_PLAN:
+                    if (plan_taken_up()) use_in_plan(hDlg);
+                    break;
                 case MC_HELP: p.WinHelp(hDlg, HELP_FILE, HELP_CONTEXT, HELP_MORTGAGE_CALCULATOR); break;
                 default: break;
             }

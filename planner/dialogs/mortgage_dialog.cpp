@@ -4,6 +4,7 @@
 #include "planner/dialogs/event_dialog.h"
 #include "planner/dialogs/loan_fields.h"
 #include "planner/model/state.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 
@@ -21,7 +22,7 @@ private:
         Platform& p = platform();
         const DATA& d = record();
         // The analysis compares refinancing with a mortgage the scenario has.
-        p.EnableDlgItem(hDlg, MORT_ANALYSIS, planner.el_edit_flag == 1);
+        p.EnableDlgItem(hDlg, MORT_ANALYSIS, edits_an_event());
         show_mark(hDlg, MORT_REFINANCE, refinance_flag(d) == 1 ? 1 : 0);
         if (planner.from_calculator == 1) {
             planner.from_calculator = 0;
@@ -57,6 +58,7 @@ private:
             !passes(hDlg, MORT_TAXES, property_taxes(d), MONEY_CHECK) ||
             !passes(hDlg, MORT_CLOSING, d.closing, MONEY_CHECK) ||
             !passes(hDlg, MORT_DOWN_PAYMENT, d.down_payment, DOWN_PAYMENT_CHECK) ||
+            !down_payment_within(hDlg, d.amount, d.down_payment) ||
             !passes(hDlg, MORT_YEARS, d.no_years, YEARS_CHECK) ||
             !passes(hDlg, MORT_APPRECIATION, appreciation_rate(d), APPRECIATION_CHECK) ||
             !passes(hDlg, MORT_SELL_AGE, d.sell_age, SELL_AGE_CHECK))
@@ -69,10 +71,10 @@ private:
         switch (id) {
             case MORT_CALCULATE: store(hDlg); return true;
             case MORT_SCHEDULE:
-                if (store(hDlg)) DoMoScheDlg(hDlg);
+                if (store(hDlg)) DoMoScheDlg(hDlg, record());
                 return true;
             case MORT_ANALYSIS:
-                if (planner.el_edit_flag == 1) DoRefDlg(hDlg);
+                if (edits_an_event()) DoRefDlg(hDlg, record());
                 return true;
             default: return false;
         }
@@ -110,13 +112,25 @@ const DialogTemplate& mortgage_template() {
     return templ;
 }
 
-int16_t DoMortDlg(HWND hWnd) {
-    MortgageDialog dialog;
-    const int16_t code = dialog.run(mortgage_template(), hWnd);
-    // The calculator's figures go with this one request: one that opened nothing (a full
-    // table, a dialog already up) must not hand them to a later opening.
+namespace {
+
+// The calculator's figures go with this one request: one that opened nothing (a full
+// table, a dialog already up) must not hand them to a later opening.
+int16_t without_calculator_figures(int16_t code) {
     planner.from_calculator = 0;
     return code;
+}
+
+}  // namespace
+
+int16_t DoMortDlg(HWND hWnd) {
+    MortgageDialog dialog;
+    return without_calculator_figures(dialog.run(mortgage_template(), hWnd));
+}
+
+int16_t DoMortDlg(HWND hWnd, int event) {
+    MortgageDialog dialog;
+    return without_calculator_figures(dialog.run(mortgage_template(), hWnd, event));
 }
 
 }  // namespace qm

@@ -9,6 +9,7 @@
 #include "planner/dialogs/mortgage_dialog.h"
 #include "planner/model/state.h"
 #include "planner/services/help_topics.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 
@@ -57,18 +58,18 @@ const DialogTemplate& moschedule_template() {
     return templ;
 }
 
-int16_t do_mo_sched(HWND hDlg) {
-    for (const std::string& line : amortisation_schedule(scenario.data[scenario.current_event]))
+int16_t do_mo_sched(HWND hDlg, DATA& mortgage) {
+    for (const std::string& line : amortisation_schedule(mortgage))
         platform().ListAddString(hDlg, MOSCHED_LIST, line);
     return 0;
 }
 
-int MOSCHEDLGPROC(HWND hDlg, unsigned message, std::intptr_t wParam, std::intptr_t) {
+int MOSCHEDLGPROC(HWND hDlg, unsigned message, std::intptr_t wParam, std::intptr_t, DATA& mortgage) {
     Platform& p = platform();
     switch (message) {
         case WM_INITDIALOG:
             planner.mosched_hDlg = hDlg;
-            do_mo_sched(hDlg);
+            do_mo_sched(hDlg, mortgage);
             return 1;
         case WM_COMMAND:
             switch (wParam) {
@@ -83,8 +84,11 @@ int MOSCHEDLGPROC(HWND hDlg, unsigned message, std::intptr_t wParam, std::intptr
     }
 }
 
-int16_t DoMoScheDlg(HWND hWnd) {
-    const int code = platform().DialogBox(moschedule_template(), hWnd, MOSCHEDLGPROC);
+int16_t DoMoScheDlg(HWND hWnd, DATA& mortgage) {
+    auto proc = [&mortgage](HWND hDlg, unsigned message, std::intptr_t wParam, std::intptr_t lParam) {
+        return MOSCHEDLGPROC(hDlg, message, wParam, lParam, mortgage);
+    };
+    const int code = platform().DialogBox(moschedule_template(), hWnd, proc);
     // However the dialog went.
     planner.mosched_hDlg = 0;
     return static_cast<int16_t>(code);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "common/winsys/platform.h"
+#include "planner/model/records.h"
 
 namespace qm {
 
@@ -14,10 +15,10 @@ constexpr int MOSCHED_HELP = 104;
 
 const DialogTemplate& moschedule_template();
 
-// Fills the dialog's list with the schedule of record current_event (none for figures
-// that make no schedule); returns 0.
-int16_t do_mo_sched(HWND hDlg);
+// Fills the dialog's list with the schedule of the mortgage (none for figures that make
+// no schedule); returns 0.
+int16_t do_mo_sched(HWND hDlg, DATA& mortgage);
 
-int MOSCHEDLGPROC(HWND hDlg, unsigned message, std::intptr_t wParam, std::intptr_t lParam);
+int MOSCHEDLGPROC(HWND hDlg, unsigned message, std::intptr_t wParam, std::intptr_t lParam, DATA& mortgage);
 
 }  // namespace qm

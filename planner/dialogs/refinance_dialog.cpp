@@ -1,9 +1,12 @@
 #include "planner/dialogs/refinance_dialog.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdlib>
+#include <cstdint>
+#include <optional>
 
 #include "common/base/cfmt.h"
+#include "common/base/number_text.h"
 #include "planner/calculators/refinance.h"
 #include "planner/dialogs/dialog_openers.h"
 #include "planner/dialogs/event_dialog.h"
@@ -12,6 +15,7 @@
 #include "planner/model/get_item.h"
 #include "planner/model/state.h"
 #include "planner/services/help_topics.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 
@@ -27,29 +31,53 @@ const FieldCheck AGE_CHECK{1.0f, 120.0f, AGE_TEXT, "AGE ERROR", FIELD_CHARS};
 
 constexpr EventButtons BUTTONS{REF_OK, REF_CANCEL, REF_HELP, HELP_REFINANCE};
 
-// A whole number, checked before it is cut to 16 bits so that none wraps into the bounds.
-long whole_number(HWND hDlg, int id) { return std::atol(platform().GetDlgItemText(hDlg, id, FIELD_CHARS).c_str()); }
+const char* const POINTS_CAPTION = "POINTS ERROR";
+
+// Every field is read with the same buffer, in its check's form.
+FieldCheck read_as(const FieldCheck& c) {
+    FieldCheck r = c;
+    r.size = FIELD_CHARS;
+    return r;
+}
 
 bool accepted(HWND hDlg, float value, const FieldCheck& c) {
     return chk_f_item(hDlg, value, c.lower, c.upper, c.explain, c.caption) == 1;
 }
 
-// Each read stores the value, then checks it.
+// Each read stores the number, then checks it; a text that is no number stores nothing.
 bool read(HWND hDlg, int id, float& into, const FieldCheck& c) {
-    into = plain_number(hDlg, id);
-    return accepted(hDlg, into, c);
+    return typed_value(hDlg, id, into, read_as(c)) && accepted(hDlg, into, c);
+}
+
+// A whole number, kept within 16 bits: none wraps into the bounds.
+bool whole_number(HWND hDlg, int id, int16_t& years) {
+    float typed = 0;
+    if (!typed_value(hDlg, id, typed, read_as(YEARS_CHECK))) return false;
+    years = static_cast<int16_t>(
+        std::clamp(std::trunc(typed), static_cast<float>(INT16_MIN), static_cast<float>(INT16_MAX)));
+    return true;
 }
 
 bool read_years(HWND hDlg, int id, int16_t& into) {
-    const long years = whole_number(hDlg, id);
-    into = static_cast<int16_t>(years);
-    return accepted(hDlg, static_cast<float>(years), YEARS_CHECK);
+    return whole_number(hDlg, id, into) && accepted(hDlg, static_cast<float>(into), YEARS_CHECK);
+}
+
+// The points' message is the dialog's own, not the string table's.
+bool points_typed(HWND hDlg, float& into) {
+    const std::optional<double> v =
+        typed_number(platform().GetDlgItemText(hDlg, REF_POINTS, FIELD_CHARS), NumberForm::Plain);
+    if (!v) {
+        stop_message(hDlg, POINTS_TEXT, POINTS_CAPTION);
+        return false;
+    }
+    into = static_cast<float>(*v);
+    return true;
 }
 
 bool read_points(HWND hDlg, float& into) {
-    into = plain_number(hDlg, REF_POINTS);
+    if (!points_typed(hDlg, into)) return false;
     if (into >= 0.0f && into <= MOST_POINTS) return true;
-    stop_message(hDlg, POINTS_TEXT, "POINTS ERROR");
+    stop_message(hDlg, POINTS_TEXT, POINTS_CAPTION);
     return false;
 }
 
@@ -83,9 +111,9 @@ void show_whole(HWND hDlg, int id, int16_t value) { platform().SetDlgItemText(hD
 int16_t mark(HWND hDlg, int id) { return platform().IsDlgButtonChecked(hDlg, id) ? 1 : 0; }
 
 // The mortgage being edited and the kept inputs; from the menu, the template's texts.
-void show(HWND hDlg) {
-    if (planner.el_edit_flag != 1) return;
-    const DATA& d = scenario.data[scenario.current_event];
+void show(HWND hDlg, const DATA* mortgage) {
+    if (!mortgage) return;
+    const DATA& d = *mortgage;
     show_number(hDlg, REF_START_AGE, "%-6.2f", d.start_age);
     show_number(hDlg, REF_AMOUNT, "%-12.2f", d.amount - d.down_payment);
     show_number(hDlg, REF_RATE, "%-6.2f", d.rate);
@@ -126,14 +154,22 @@ void analyse(HWND hDlg) {
     planner.imp_checked = in.include_points ? 1 : 0;
 }
 
-// The inputs as typed, without bounds: only the analysis needs them bounded.
+// The inputs as typed, without bounds: only the analysis needs them bounded. A text that
+// is no number is refused with its field's message, and the dialog stays open.
 void ok(HWND hDlg) {
-    planner.rfsa = plain_number(hDlg, REF_AGE);
-    planner.rfamt = plain_number(hDlg, REF_NEW_AMOUNT);
-    planner.rfr = plain_number(hDlg, REF_NEW_RATE);
-    planner.rfny = static_cast<int16_t>(whole_number(hDlg, REF_NEW_YEARS));
-    planner.cost_of_rf = plain_number(hDlg, REF_CLOSING);
-    planner.points = plain_number(hDlg, REF_POINTS);
+    float rfsa = 0, rfamt = 0, rfr = 0, cost_of_rf = 0, points = 0;
+    int16_t rfny = 0;
+    if (!typed_value(hDlg, REF_AGE, rfsa, read_as(AGE_CHECK)) ||
+        !typed_value(hDlg, REF_NEW_AMOUNT, rfamt, read_as(MONEY_CHECK)) ||
+        !typed_value(hDlg, REF_NEW_RATE, rfr, read_as(LOAN_RATE_CHECK)) || !whole_number(hDlg, REF_NEW_YEARS, rfny) ||
+        !typed_value(hDlg, REF_CLOSING, cost_of_rf, read_as(MONEY_CHECK)) || !points_typed(hDlg, points))
+        return;
+    planner.rfsa = rfsa;
+    planner.rfamt = rfamt;
+    planner.rfr = rfr;
+    planner.rfny = rfny;
+    planner.cost_of_rf = cost_of_rf;
+    planner.points = points;
     planner.rfdp = 0;
     planner.icc_checked = mark(hDlg, REF_INCLUDE_CLOSING);
     planner.imp_checked = mark(hDlg, REF_INCLUDE_POINTS);
@@ -143,9 +179,9 @@ void ok(HWND hDlg) {
 // REFDLGPROC. DO ANALYSIS keeps the refinanced mortgage's inputs as it reads them and the
 // payment it computes; OK keeps the inputs as typed; Cancel, Escape and the close box keep
 // no more.
-int REFDLGPROC(HWND hDlg, unsigned message, std::intptr_t wParam, std::intptr_t) {
+int REFDLGPROC(HWND hDlg, unsigned message, std::intptr_t wParam, std::intptr_t, const DATA* mortgage) {
     switch (message) {
-        case WM_INITDIALOG: show(hDlg); return 1;
+        case WM_INITDIALOG: show(hDlg, mortgage); return 1;
         case WM_COMMAND:
             switch (wParam) {
                 case REF_OK: ok(hDlg); return 1;
@@ -205,8 +241,19 @@ const DialogTemplate& refinance_template() {
     return templ;
 }
 
-int16_t DoRefDlg(HWND hWnd) {
-    return static_cast<int16_t>(platform().DialogBox(refinance_template(), hWnd, REFDLGPROC));
+namespace {
+
+int16_t open_refinance(HWND hWnd, const DATA* mortgage) {
+    auto proc = [mortgage](HWND hDlg, unsigned message, std::intptr_t wParam, std::intptr_t lParam) {
+        return REFDLGPROC(hDlg, message, wParam, lParam, mortgage);
+    };
+    return static_cast<int16_t>(platform().DialogBox(refinance_template(), hWnd, proc));
 }
+
+}  // namespace
+
+int16_t DoRefDlg(HWND hWnd) { return open_refinance(hWnd, nullptr); }
+
+int16_t DoRefDlg(HWND hWnd, const DATA& mortgage) { return open_refinance(hWnd, &mortgage); }
 
 }  // namespace qm

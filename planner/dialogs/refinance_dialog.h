@@ -4,6 +4,7 @@
 // being edited, whose figures it then shows with the refinancing inputs kept in
 // `planner`. Nothing it computes reaches the scenario. DoRefDlg (dialog_openers.h) opens it.
 #include "common/winsys/platform.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 

@@ -4,6 +4,7 @@
 #include "planner/dialogs/dialog_openers.h"
 #include "planner/dialogs/event_dialog.h"
 #include "planner/model/state.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 
@@ -13,8 +14,11 @@ constexpr EventButtons BUTTONS{TRAN_OK, TRAN_CANCEL, TRAN_HELP, HELP_TRANSFER};
 constexpr CashEventIds FIELDS{TRAN_NAME,       TRAN_START_AGE, TRAN_END_AGE, TRAN_AMOUNT,
                               TRAN_APPLY_RATE, TRAN_ONCE,      TRAN_INFLATE};
 
-// TRANDLGPROC: the event dialogs' procedure over these fields. The two accounts may be
-// the same; nothing compares them.
+const char* const SAME_ACCOUNT_TEXT = "Choose two different accounts.";
+const char* const SAME_ACCOUNT_CAPTION = "ACCOUNT ERROR";
+
+// TRANDLGPROC: the event dialogs' procedure over these fields. A transfer moves money
+// between two accounts: one into itself is refused after the fields' checks.
 class TransferDialog : public EventDialog {
 public:
     TransferDialog() : EventDialog(EVENT_TRANSFER, BUTTONS, planner.tran_is_up, planner.tran_hDlg) {}
@@ -30,6 +34,10 @@ private:
     bool store(HWND hDlg) override {
         DATA& d = record();
         if (!store_cash_event(hDlg, FIELDS, d)) return false;
+        if (planner.tmp_fromid == planner.tmp_toid) {
+            stop_message(hDlg, SAME_ACCOUNT_TEXT, SAME_ACCOUNT_CAPTION);
+            return false;
+        }
         d.to = planner.tmp_toid;
         d.from = planner.tmp_fromid;
         return true;
@@ -67,6 +75,11 @@ const DialogTemplate& transfer_template() {
 int16_t DoTranDlg(HWND hWnd) {
     TransferDialog dialog;
     return dialog.run(transfer_template(), hWnd);
+}
+
+int16_t DoTranDlg(HWND hWnd, int event) {
+    TransferDialog dialog;
+    return dialog.run(transfer_template(), hWnd, event);
 }
 
 }  // namespace qm

@@ -4,12 +4,16 @@
 #include "planner/dialogs/dialog_openers.h"
 #include "planner/dialogs/event_dialog.h"
 #include "planner/model/state.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 
 namespace {
 
 constexpr EventButtons BUTTONS{WITH_OK, WITH_CANCEL, WITH_HELP, HELP_WITHDRAWAL};
+// No bounds: only the amount's message for a text that is no amount, and a number field's buffer.
+constexpr int AMOUNT_TEXT = 2;  // "This amount must be greater than 0.00 and less than 99999999.00."
+const FieldCheck MINIMUM_CHECK{0.0f, 0.0f, AMOUNT_TEXT, "AMOUNT ERROR", 10, NumberForm::Money};
 constexpr CashEventIds FIELDS{WITH_NAME,       WITH_START_AGE, WITH_END_AGE, WITH_AMOUNT,
                               WITH_APPLY_RATE, WITH_ONCE,      WITH_INFLATE};
 
@@ -28,9 +32,9 @@ private:
 
     bool store(HWND hDlg) override {
         DATA& d = record();
-        if (!store_cash_event(hDlg, FIELDS, d)) return false;
-        minimum_smart_withdrawal(d) = plain_number(hDlg, WITH_MINIMUM);
-        return true;
+        // The minimum has no bounds; text that is no amount is refused as an amount is.
+        return store_cash_event(hDlg, FIELDS, d) &&
+               typed_value(hDlg, WITH_MINIMUM, minimum_smart_withdrawal(d), MINIMUM_CHECK);
     }
 
     bool command(HWND hDlg, int id, std::intptr_t) override {
@@ -64,6 +68,11 @@ const DialogTemplate& withdrawal_template() {
 int16_t DoWithDlg(HWND hWnd) {
     WithdrawalDialog dialog;
     return dialog.run(withdrawal_template(), hWnd);
+}
+
+int16_t DoWithDlg(HWND hWnd, int event) {
+    WithdrawalDialog dialog;
+    return dialog.run(withdrawal_template(), hWnd, event);
 }
 
 }  // namespace qm

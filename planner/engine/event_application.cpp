@@ -19,6 +19,7 @@ namespace {
 
 // The context of one event in one year: where its lines go and how it draws money.
 struct EventYear {
+    Projection& p;
     int i;
     LineSink& out;
     DATA& d;
@@ -30,12 +31,12 @@ struct EventYear {
         out.send(std::forward<Make>(make));
     }
     void withdraw(float amount, float principal = 0) const {
-        subtract_out(principal, run.age, out, i, amount, PAY_ORDINARY);
+        subtract_out(p, principal, p.run.age, out, i, amount, PAY_ORDINARY);
     }
     float monthly_rate() const { return qm::monthly_rate(d); }
     int16_t periods() const { return payments(d); }
     float financed() const { return qm::financed(d); }
-    account_info* account_to() const { return account_by_id(d.to); }
+    account_info* account_to() const { return account_by_id(p.plan, d.to); }
 };
 
 bool has_type(const account_info* a, int accounttype) { return a && a->accounttype == accounttype; }
@@ -48,19 +49,19 @@ void send_withdrawal_for(const EventYear& e, float amount, const char* purpose) 
 void start_rate_change(const EventYear& e) {
     DATA& d = e.d;
     e.send([&] { return cfmt("  %s - Rate Changes: ", e.name().c_str()); });
-    account_info* a = rate_account(d) == NO_ACCOUNT ? nullptr : account_by_id(rate_account(d));
+    account_info* a = rate_account(d) == NO_ACCOUNT ? nullptr : account_by_id(e.p.plan, rate_account(d));
     if (a && a->currentrate != new_account_rate(d)) {
         a->currentrate = new_account_rate(d);
         e.send([&] { return make_rate(cfmt("     %s = ", account_name(*a).c_str()), a->currentrate); });
     }
-    if (new_tax_rate(d) != run.tax_rate) {
-        run.tax_rate = new_tax_rate(d);
-        e.send([] { return make_rate("     Tax Rate = ", run.tax_rate); });
+    if (new_tax_rate(d) != e.p.run.tax_rate) {
+        e.p.run.tax_rate = new_tax_rate(d);
+        e.send([&] { return make_rate("     Tax Rate = ", e.p.run.tax_rate); });
     }
     // In a historical year the year's own inflation stands.
-    if (!history_year() && new_inflation_rate(d) != run.inflation_rate) {
-        run.inflation_rate = new_inflation_rate(d);
-        e.send([] { return make_rate("     Inflation Rate = ", run.inflation_rate); });
+    if (!history_year(e.p) && new_inflation_rate(d) != e.p.run.inflation_rate) {
+        e.p.run.inflation_rate = new_inflation_rate(d);
+        e.send([&] { return make_rate("     Inflation Rate = ", e.p.run.inflation_rate); });
     }
     d.done = 2;
 }
@@ -69,10 +70,10 @@ void start_loan(const EventYear& e) {
     DATA& d = e.d;
     account_info* a = e.account_to();
     // A loan into an account that no longer exists is still owed, but reaches no account.
-    if (a) add_to_account(*a, d.amount);
-    run.t_income = run.t_income + d.amount;
-    run.t_loan = run.t_loan + d.amount;
-    run.t_lib = run.t_lib + d.amount;
+    if (a) add_to_account(e.p.run, *a, d.amount);
+    e.p.run.t_income = e.p.run.t_income + d.amount;
+    e.p.run.t_loan = e.p.run.t_loan + d.amount;
+    e.p.run.t_lib = e.p.run.t_lib + d.amount;
     if (a && is_savings_type(a->accounttype)) loan_account_rate(d) = 0;
     const bool goods = has_type(a, ACC_ASSET) || has_type(a, ACC_EQUITY);
     e.send([&] {
@@ -81,7 +82,7 @@ void start_loan(const EventYear& e) {
     });
     if (d.down_payment > 0) {
         send_withdrawal_for(e, d.down_payment, "down payment");
-        run.t_lib = run.t_lib - d.down_payment;
+        e.p.run.t_lib = e.p.run.t_lib - d.down_payment;
         e.withdraw(d.down_payment);
     }
 }
@@ -89,22 +90,22 @@ void start_loan(const EventYear& e) {
 void start_mortgage(const EventYear& e) {
     DATA& d = e.d;
     // The financed part of the property counts as assets.
-    run.t_lib = run.t_lib + e.financed();
-    run.assets = run.assets + e.financed();
+    e.p.run.t_lib = e.p.run.t_lib + e.financed();
+    e.p.run.assets = e.p.run.assets + e.financed();
     if (d.down_payment > 0) {
         if (refinance_flag(d) == 0) {
             send_withdrawal_for(e, d.down_payment, "down payment");
-            run.equity = run.equity + d.down_payment;
+            e.p.run.equity = e.p.run.equity + d.down_payment;
             e.withdraw(d.down_payment);
         } else {
             // A refinance: the down payment is the equity already owned.
             e.send([&] { return cfmt("  %s - %s to equity.", e.name().c_str(), money11(d.down_payment).c_str()); });
-            run.equity = run.equity + d.down_payment;
+            e.p.run.equity = e.p.run.equity + d.down_payment;
         }
     }
     if (d.closing > 0) {
         send_withdrawal_for(e, d.closing, "closing costs");
-        run.t_closing = run.t_closing + d.closing;
+        e.p.run.t_closing = e.p.run.t_closing + d.closing;
         e.withdraw(d.closing);
     }
 }
@@ -128,7 +129,7 @@ void start_event(const EventYear& e) {
 }
 
 // The smart withdrawal shrinks after a year whose random rates fell short.
-float smart_amount(const DATA& d, float planned) {
+float smart_amount(const RunState& run, const DATA& d, float planned) {
     float amount = planned;
     const float N =
         run.i_savings + run.tf_savings + run.retirement + run.equity + run.assets + run.t_equity - run.t_lib;
@@ -152,8 +153,8 @@ void money_event_year(const EventYear& e, bool started_now) {
         d.done = 2;
         acts = started_now;
     } else {
-        if (d.end_age <= run.age) d.done = 2;
-        acts = d.end_age >= run.age;
+        if (d.end_age <= e.p.run.age) d.done = 2;
+        acts = d.end_age >= e.p.run.age;
     }
     if (!acts) return;
 
@@ -161,25 +162,25 @@ void money_event_year(const EventYear& e, bool started_now) {
 
     float g = 0;
     if (growth_rate(d) != 0) g = growth_rate(d) * 0.01;
-    if (d.inflate_flag) g = g + run.inflation_rate * 0.01;
+    if (d.inflate_flag) g = g + e.p.run.inflation_rate * 0.01;
     if (g != 0) d.inflated_amount = d.inflated_amount * (1 + g);
 
     switch (d.type) {
         case EVENT_DEPOSIT: {
-            run.t_income = run.t_income + amount;
-            run.t_deposits = run.t_deposits + amount;
+            e.p.run.t_income = e.p.run.t_income + amount;
+            e.p.run.t_deposits = e.p.run.t_deposits + amount;
             account_info* a = e.account_to();
-            if (a && run.age >= run.age_start) add_to_account(*a, amount);
+            if (a && e.p.run.age >= e.p.run.age_start) add_to_account(e.p.run, *a, amount);
             e.send([&] {
                 return cfmt("  %s - Deposit %s to %s", e.name().c_str(), money11(amount).c_str(),
                             account_name_or_empty(a).c_str());
             });
             break;
         }
-        case EVENT_TRANSFER: do_transfer(e.out, run.age, e.i, amount); break;
+        case EVENT_TRANSFER: do_transfer(e.p, e.out, e.p.run.age, e.i, amount); break;
         case EVENT_WITHDRAWAL:
-            if (smart_flag(d) != 0 && run.nexttime == 1) amount = smart_amount(d, amount);
-            run.t_with = run.t_with + amount;
+            if (smart_flag(d) != 0 && e.p.run.nexttime == 1) amount = smart_amount(e.p.run, d, amount);
+            e.p.run.t_with = e.p.run.t_with + amount;
             e.send([&] { return cfmt("  %s - Withdraw %s", e.name().c_str(), money11(amount).c_str()); });
             e.withdraw(amount);
             break;
@@ -196,18 +197,18 @@ void send_totals(const EventYear& e) {
 
 void pay_year(const EventYear& e) {
     DATA& d = e.d;
-    const float p = year_principal(e.i, e.financed(), e.monthly_rate(), e.periods(), d.last_period,
+    const float p = year_principal(e.p, e.i, e.financed(), e.monthly_rate(), e.periods(), d.last_period,
                                    static_cast<int16_t>(d.last_period + 11));
     d.last_period = static_cast<int16_t>(d.last_period + 12);
     d.principal = d.principal + p;
     d.interest = d.interest + (12 * d.monthly_payment - p);
-    run.t_interest_paid = run.t_interest_paid + (12 * d.monthly_payment - p);
-    run.t_lib = run.t_lib - p;
+    e.p.run.t_interest_paid = e.p.run.t_interest_paid + (12 * d.monthly_payment - p);
+    e.p.run.t_lib = e.p.run.t_lib - p;
     if (d.type == EVENT_MORTGAGE) {
         // Repaid principal moves from the financed part to equity.
-        run.t_equity = run.t_equity + p;
-        run.equity = run.equity + p;
-        run.assets = run.assets - p;
+        e.p.run.t_equity = e.p.run.t_equity + p;
+        e.p.run.equity = e.p.run.equity + p;
+        e.p.run.assets = e.p.run.assets - p;
     }
     e.withdraw(12 * d.monthly_payment, p);
 }
@@ -219,12 +220,12 @@ void pay_off(const EventYear& e) {
     const bool mortgage = d.type == EVENT_MORTGAGE;
     if (mortgage) {
         d.equity = d.inflated_amount;
-        run.t_lib = run.t_lib - R;
-        run.assets = run.assets - R;
-        run.equity = run.equity + R;
+        e.p.run.t_lib = e.p.run.t_lib - R;
+        e.p.run.assets = e.p.run.assets - R;
+        e.p.run.equity = e.p.run.equity + R;
     } else {
         if (has_type(e.account_to(), ACC_ASSET)) d.equity = d.inflated_amount;
-        run.t_lib = run.t_lib - R;
+        e.p.run.t_lib = e.p.run.t_lib - R;
     }
     e.send([&] {
         return cfmt(mortgage ? "   %s - Paid off mortgage with %s" : "   %s - Paid off loan with %s", e.name().c_str(),
@@ -239,13 +240,13 @@ void pay_off(const EventYear& e) {
 // What a sale brings goes into the first investment account, or the investment class.
 void deposit_sale(const EventYear& e, float V) {
     account_info* target = nullptr;
-    for (int k = 0; k < accounts_in_use() && !target; ++k)
-        if (account_at(k).accounttype == ACC_INVESTMENT) target = &account_at(k);
+    for (int k = 0; k < accounts_in_use(e.p.plan) && !target; ++k)
+        if (account_at(e.p.plan, k).accounttype == ACC_INVESTMENT) target = &account_at(e.p.plan, k);
     if (target) {
-        add_to_account(*target, V);
+        add_to_account(e.p.run, *target, V);
         e.send([&] { return cfmt("      Deposited %s to %s", money11(V).c_str(), account_name(*target).c_str()); });
     } else {
-        run.i_savings = run.i_savings + V;
+        e.p.run.i_savings = e.p.run.i_savings + V;
         e.send([&] { return cfmt("      Deposited %s to Investment Savings", money11(V).c_str()); });
     }
     e.d.inflated_amount = 0;
@@ -262,13 +263,13 @@ void sell(const EventYear& e) {
     const bool asset_loan = !mortgage && has_type(a, ACC_ASSET);
     const bool equity_loan = !mortgage && has_type(a, ACC_EQUITY);
     if (mortgage) {
-        run.t_lib = run.t_lib - R;
-        run.assets = run.assets - R;
-        run.equity = run.equity - (d.principal + d.down_payment + (V - d.amount));
+        e.p.run.t_lib = e.p.run.t_lib - R;
+        e.p.run.assets = e.p.run.assets - R;
+        e.p.run.equity = e.p.run.equity - (d.principal + d.down_payment + (V - d.amount));
         e.send([&] { return cfmt("  %s - Sold property for %s", e.name().c_str(), money11(V).c_str()); });
         if (V > d.amount) {
-            run.t_income = run.t_income + (V - R);
-            run.p_equity = run.p_equity + (V - R);
+            e.p.run.t_income = e.p.run.t_income + (V - R);
+            e.p.run.p_equity = e.p.run.p_equity + (V - R);
         }
         deposit_sale(e, V);
     } else if (asset_loan || equity_loan) {
@@ -276,16 +277,16 @@ void sell(const EventYear& e) {
             return cfmt(asset_loan ? "  %s - Sold asset for %s" : "  %s - Sold equity for %s", e.name().c_str(),
                         money11(V).c_str());
         });
-        float& sold_class = asset_loan ? run.assets : run.equity;
+        float& sold_class = asset_loan ? e.p.run.assets : e.p.run.equity;
         sold_class = sold_class - V;
-        run.t_lib = run.t_lib - R;
+        e.p.run.t_lib = e.p.run.t_lib - R;
         deposit_sale(e, V);
         a->currentamt = a->currentamt - V;
     }
     // A loan into a savings account bought nothing that could be sold.
     if (debt_repaid(d) == 0) {
         debt_repaid(d) = 1;
-        if (!mortgage && !asset_loan && !equity_loan) run.t_lib = run.t_lib - R;
+        if (!mortgage && !asset_loan && !equity_loan) e.p.run.t_lib = e.p.run.t_lib - R;
         e.send([&] {
             return cfmt(mortgage ? "   Paid off mortgage with %s" : "   Paid off loan with %s", money11(R).c_str());
         });
@@ -298,31 +299,31 @@ void sell(const EventYear& e) {
 // Loans and mortgages: yearly payments, property taxes, payoff and sale.
 void debt_year(const EventYear& e) {
     DATA& d = e.d;
-    if (d.start_age + d.no_years <= run.age) debt_repaid(d) = 1;
-    if (d.sell_age != run.age) {
-        if (d.end_age > run.age && debt_repaid(d) == 0) pay_year(e);
+    if (d.start_age + d.no_years <= e.p.run.age) debt_repaid(d) = 1;
+    if (d.sell_age != e.p.run.age) {
+        if (d.end_age > e.p.run.age && debt_repaid(d) == 0) pay_year(e);
         if (d.type == EVENT_MORTGAGE && property_taxes(d) >= 1) {
             e.send([&] { return cfmt("  Withdraw %s for property taxes", money11(property_taxes(d)).c_str()); });
-            run.p_tax = run.p_tax + property_taxes(d);
+            e.p.run.p_tax = e.p.run.p_tax + property_taxes(d);
             e.withdraw(property_taxes(d));
         }
     }
-    if (d.end_age <= run.age && debt_repaid(d) == 0) pay_off(e);
-    if (d.sell_age > 0 && d.sell_age <= run.age && d.sell_age > d.start_age) sell(e);
+    if (d.end_age <= e.p.run.age && debt_repaid(d) == 0) pay_off(e);
+    if (d.sell_age > 0 && d.sell_age <= e.p.run.age && d.sell_age > d.start_age) sell(e);
 }
 
 bool known_event_type(int type) { return type >= EVENT_RATE_CHANGE && type <= EVENT_WITHDRAWAL; }
 
 }  // namespace
 
-void init_stuff(int i, LineSink& out) {
-    DATA& d = event_at(i);
+void init_stuff(Projection& p, int i, LineSink& out) {
+    DATA& d = event_at(p.plan, i);
     // A kind that no part of the planner knows (a damaged file) does nothing.
     if (!known_event_type(d.type)) return;
-    const EventYear e{i, out, d};
+    const EventYear e{p, i, out, d};
 
     bool started_now = false;
-    if (d.done == 0 && d.start_age <= run.age) {
+    if (d.done == 0 && d.start_age <= p.run.age) {
         start_event(e);
         started_now = true;
     }

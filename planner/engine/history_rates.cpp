@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "common/base/rand15.h"
 #include "planner/engine/run_startup.h"
 #include "planner/engine/run_state.h"
-#include "planner/model/state.h"
 
 namespace qm {
 
@@ -35,7 +33,8 @@ std::optional<float> parse_stocks_share(const std::string& text) {
     return share;
 }
 
-HistoryRates block_history(int plan_years, int block, float stocks_share, const HistoryTable& table) {
+HistoryRates block_history(int plan_years, int block, float stocks_share, Rand15& generator,
+                           const HistoryTable& table) {
     HistoryRates h;
     h.table = &table;
     h.stocks_share = stocks_share;
@@ -43,14 +42,14 @@ HistoryRates block_history(int plan_years, int block, float stocks_share, const 
     const int years = std::min(plan_years, HISTORY_PLAN_YEARS);
     while (h.years < years) {
         // As a random rate is drawn: a whole number from 0 to starts - 1, each about as likely.
-        const int first = HISTORY_FIRST_YEAR + rand15() * starts / 32768;
+        const int first = HISTORY_FIRST_YEAR + generator.next() * starts / 32768;
         for (int k = 0; k < block && h.years < years; ++k)
             h.calendar[static_cast<std::size_t>(h.years++)] = static_cast<int16_t>(first + k);
     }
     return h;
 }
 
-int plan_years(const ScenarioState& plan) {
+int plan_years(const Plan& plan) {
     const INITIAL_VALUES& iv = plan.initial_values;
     int years = 0;
     for (float age = whole_years(iv.age_now); age < iv.end_age && years <= HISTORY_PLAN_YEARS; age = age + 1) ++years;
@@ -59,20 +58,20 @@ int plan_years(const ScenarioState& plan) {
 
 int last_start_year(int plan_years) { return HISTORY_LAST_YEAR - plan_years + 1; }
 
-int history_year() {
-    const HistoryRates* h = run.history;
-    if (!h || !(run.age >= run.age_start)) return 0;
-    const float k = run.age - run.age_start;
+int history_year(const Projection& p) {
+    const HistoryRates* h = p.options.history;
+    if (p.options.rates != RateSource::history || !h || !(p.run.age >= p.run.age_start)) return 0;
+    const float k = p.run.age - p.run.age_start;
     if (!(k < h->years)) return 0;
     return h->calendar[static_cast<std::size_t>(k)];
 }
 
-float history_return(int year) { return run.history->table->portfolio(year, run.history->stocks_share); }
-
-void set_history_inflation() {
-    if (const int year = history_year()) run.inflation_rate = run.history->table->inflation(year);
+float history_return(const Projection& p, int year) {
+    return p.options.history->table->portfolio(year, p.options.history->stocks_share);
 }
 
-bool rates_drawn() { return run.history || planner.t_do_random == 1; }
+void set_history_inflation(Projection& p) {
+    if (const int year = history_year(p)) p.run.inflation_rate = p.options.history->table->inflation(year);
+}
 
 }  // namespace qm

@@ -7,8 +7,10 @@
 #include <optional>
 #include <string>
 
+#include "common/base/rand15.h"
+#include "planner/engine/run_state.h"
 #include "planner/model/history_returns.h"
-#include "planner/model/state.h"
+#include "planner/model/plan.h"
 
 namespace qm {
 
@@ -37,33 +39,29 @@ HistoryRates consecutive_history(int start_year, float stocks_share,
 std::optional<float> parse_stocks_share(const std::string& text);
 
 // Blocks of `block` consecutive calendar years (1 to HISTORY_YEARS), one after the other
-// until plan_years years have one, each block's first year drawn from the 15-bit generator
-// of the thread (rand15) among the years the whole block lies in the table from.
-HistoryRates block_history(int plan_years, int block, float stocks_share,
+// until plan_years years have one, each block's first year drawn from generator among
+// the years the whole block lies in the table from.
+HistoryRates block_history(int plan_years, int block, float stocks_share, Rand15& generator,
                            const HistoryTable& table = embedded_history_table());
 
 // The plan's years from its start age to the year before its end age: the years that
 // historical rates map to calendar years.
-int plan_years(const ScenarioState& plan);
+int plan_years(const Plan& plan);
 
 // The last start year whose plan years all lie in the table, for a plan of that many
 // years; below HISTORY_FIRST_YEAR when the table is too short for it.
 int last_start_year(int plan_years);
 
-// The calendar year of the year being projected when the run takes historical rates and
-// the year is at or after the start age with a calendar year; 0 otherwise (a year that the
-// rates do not reach keeps the plan's own).
-int history_year();
+// The calendar year of the year p projects when its rates are historical and the year is
+// at or after the start age with a calendar year; 0 otherwise (a year that the rates do
+// not reach keeps the plan's own).
+int history_year(const Projection& p);
 
 // The portfolio return of that calendar year, in per cent.
-float history_return(int year);
+float history_return(const Projection& p, int year);
 
 // At the top of a plan year, before its events: the year's historical inflation, when the
 // year has one.
-void set_history_inflation();
-
-// Whether the run draws its rates (at random or from history): it then ends with the rate
-// statistics.
-bool rates_drawn();
+void set_history_inflation(Projection& p);
 
 }  // namespace qm

@@ -6,45 +6,45 @@
 
 namespace qm {
 
-void plot_point_start() {
-    if (!run.pfile) return;
+void plot_point_start(Projection& p) {
+    if (!p.run.pfile) return;
     float u_assets = 0;
-    for (int k = 0; k < accounts_in_use(); ++k) {
-        const account_info& a = account_at(k);
-        write_plot_account_amount(run.pfile, a.currentamt);
+    for (int k = 0; k < accounts_in_use(p.plan); ++k) {
+        const account_info& a = account_at(p.plan, k);
+        write_plot_account_amount(p.run.pfile, a.currentamt);
         if (a.accounttype == ACC_ASSET) u_assets = u_assets + a.currentamt;
     }
-    PlotPoint p{};
-    p[COL_AGE] = run.age;
-    p[COL_I_SAVINGS] = run.i_savings;
-    p[COL_TF_SAVINGS] = run.tf_savings;
-    p[COL_RETIREMENT] = run.retirement;
-    p[COL_ASSET_ACCOUNTS] = u_assets;
-    p[COL_EQUITY] = run.equity;
-    p[COL_NET_WORTH] = run.i_savings + run.tf_savings + run.retirement + run.equity + run.assets - run.t_lib;
-    write_plot_balances(run.pfile, p);
+    PlotPoint point{};
+    point[COL_AGE] = p.run.age;
+    point[COL_I_SAVINGS] = p.run.i_savings;
+    point[COL_TF_SAVINGS] = p.run.tf_savings;
+    point[COL_RETIREMENT] = p.run.retirement;
+    point[COL_ASSET_ACCOUNTS] = u_assets;
+    point[COL_EQUITY] = p.run.equity;
+    point[COL_NET_WORTH] = p.run.i_savings + p.run.tf_savings + p.run.retirement + p.run.equity + p.run.assets - p.run.t_lib;
+    write_plot_balances(p.run.pfile, point);
 }
 
-void plot_point() {
-    if (!run.pfile) return;
-    PlotPoint p{};
-    p[COL_TOTAL_INCOMING] = run.t_income;
-    p[COL_DEPOSITS] = run.t_deposits;
-    p[COL_TAXABLE_INCOME] = run.t_tax_income;
-    p[COL_NON_TAXABLE_INCOME] = run.t_ntax_income;
-    float outgoing = run.t_with + run.p_tax + run.savings_tax + run.t_interest_paid + run.t_penalty + run.t_appdep;
+void plot_point(Projection& p) {
+    if (!p.run.pfile) return;
+    PlotPoint point{};
+    point[COL_TOTAL_INCOMING] = p.run.t_income;
+    point[COL_DEPOSITS] = p.run.t_deposits;
+    point[COL_TAXABLE_INCOME] = p.run.t_tax_income;
+    point[COL_NON_TAXABLE_INCOME] = p.run.t_ntax_income;
+    float outgoing = p.run.t_with + p.run.p_tax + p.run.savings_tax + p.run.t_interest_paid + p.run.t_penalty + p.run.t_appdep;
     // Closing costs count as outgoing only while the household is worth something.
-    if (run.l_net > 0) outgoing = outgoing + run.t_closing;
-    p[COL_TOTAL_OUTGOING] = outgoing;
-    p[COL_WITHDRAWALS] = run.t_with;
-    p[COL_TAXES_PAID] = run.p_tax + run.savings_tax;
-    p[COL_INTEREST_PAID] = run.t_interest_paid;
-    p[COL_PENALTIES_PAID] = run.t_penalty;
-    p[COL_LOANS] = run.t_loan;
-    p[COL_EQUITY_SOLD] = run.p_equity;
-    p[COL_ASSETS_SOLD] = run.p_assets;
-    p[COL_OTHER_LOAN_MORTGAGE] = run.t_appdep + run.t_closing;
-    write_plot_flows(run.pfile, p);
+    if (p.run.l_net > 0) outgoing = outgoing + p.run.t_closing;
+    point[COL_TOTAL_OUTGOING] = outgoing;
+    point[COL_WITHDRAWALS] = p.run.t_with;
+    point[COL_TAXES_PAID] = p.run.p_tax + p.run.savings_tax;
+    point[COL_INTEREST_PAID] = p.run.t_interest_paid;
+    point[COL_PENALTIES_PAID] = p.run.t_penalty;
+    point[COL_LOANS] = p.run.t_loan;
+    point[COL_EQUITY_SOLD] = p.run.p_equity;
+    point[COL_ASSETS_SOLD] = p.run.p_assets;
+    point[COL_OTHER_LOAN_MORTGAGE] = p.run.t_appdep + p.run.t_closing;
+    write_plot_flows(p.run.pfile, point);
 }
 
 }  // namespace qm

@@ -18,11 +18,11 @@ bool continues(const PrincipalWalk& w, float amount, float rate, int16_t n, int1
 
 }  // namespace
 
-float year_principal(int i, float amount, float rate, int16_t n, int16_t start_period, int16_t end_period) {
-    if (i < 0 || i >= static_cast<int>(run.walks.size()) || end_period < start_period ||
+float year_principal(Projection& p, int i, float amount, float rate, int16_t n, int16_t start_period, int16_t end_period) {
+    if (i < 0 || i >= static_cast<int>(p.run.walks.size()) || end_period < start_period ||
         end_period == std::numeric_limits<int16_t>::max())
         return calc_principal(amount, rate, n, start_period, end_period);
-    PrincipalWalk& w = run.walks[static_cast<std::size_t>(i)];
+    PrincipalWalk& w = p.run.walks[static_cast<std::size_t>(i)];
     if (!continues(w, amount, rate, n, start_period)) {
         w = PrincipalWalk{};
         w.valid = true;

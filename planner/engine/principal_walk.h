@@ -5,9 +5,11 @@
 // bit for bit: the same steps in the same order, only not repeated.
 #include <cstdint>
 
+#include "planner/engine/run_state.h"
+
 namespace qm {
 
 // calc_principal(amount, rate, n, start_period, end_period) for event i of the run.
-float year_principal(int i, float amount, float rate, int16_t n, int16_t start_period, int16_t end_period);
+float year_principal(Projection& p, int i, float amount, float rate, int16_t n, int16_t start_period, int16_t end_period);
 
 }  // namespace qm

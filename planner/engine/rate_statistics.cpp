@@ -23,7 +23,7 @@ constexpr float a_min = 0, a_max = 0, e_min = 0, e_max = 0;
 // In the order of the statistics lines.
 constexpr int classes_in_order[no_of_acc_types] = {ACC_INVESTMENT, ACC_TAX_FREE, ACC_RETIREMENT, ACC_ASSET, ACC_EQUITY};
 
-ClassStatistics statistics_of(int accounttype) {
+ClassStatistics statistics_of(RunState& run, int accounttype) {
     switch (accounttype) {
         case ACC_INVESTMENT: return {run.rcounti, run.trani, run.rimin, run.rimax};
         case ACC_TAX_FREE: return {run.rcounttf, run.trantf, run.rtfmin, run.rtfmax};
@@ -45,12 +45,12 @@ const char* line_format(int accounttype) {
 
 }  // namespace
 
-void reset_rate_statistics() {
-    const RandomBounds& b = planner.bounds;
+void reset_rate_statistics(Projection& p) {
+    const RandomBounds& b = p.options.random_bounds;
     const float lower[no_of_acc_types] = {a_min, e_min, b.i_min, b.r_min, b.tf_min};
     const float upper[no_of_acc_types] = {a_max, e_max, b.i_max, b.r_max, b.tf_max};
     for (int type = 0; type < no_of_acc_types; ++type) {
-        ClassStatistics s = statistics_of(type);
+        ClassStatistics s = statistics_of(p.run, type);
         s.count = 0;
         s.sum = 0;
         s.lowest = upper[type];
@@ -58,18 +58,18 @@ void reset_rate_statistics() {
     }
 }
 
-void count_drawn_rate(int accounttype, float rate) {
+void count_drawn_rate(Projection& p, int accounttype, float rate) {
     if (!valid_account_type(accounttype)) return;
-    ClassStatistics s = statistics_of(accounttype);
+    ClassStatistics s = statistics_of(p.run, accounttype);
     s.count = static_cast<int16_t>(s.count + 1);
     s.sum = s.sum + rate;
     if (rate < s.lowest) s.lowest = rate;
     if (rate > s.highest) s.highest = rate;
 }
 
-void send_rate_statistics(LineSink& out) {
+void send_rate_statistics(Projection& p, LineSink& out) {
     for (int type : classes_in_order) {
-        const ClassStatistics s = statistics_of(type);
+        const ClassStatistics s = statistics_of(p.run, type);
         if (s.count <= 0) continue;
         out.send([&] {
             const float average = s.sum / s.count;

@@ -5,7 +5,7 @@
 
 namespace qm {
 
-bool LineSink::open(HWND) { return true; }
+bool LineSink::open(HWND, Plan&) { return true; }
 
 void LineSink::close(bool) {}
 
@@ -19,11 +19,13 @@ void LineSink::debt_stop(float) {}
 
 void LineSink::row(const RowBalances&) {}
 
-bool LineSink::in_schedule() { return !(run.projecting && run.age < run.age_start); }
+bool LineSink::in_schedule() const {
+    return !(followed_ && followed_->projecting && followed_->age < followed_->age_start);
+}
 
-int16_t GivenStartAge::answer(HWND) {
+int16_t GivenStartAge::answer(HWND, float& age_now) {
     if (!age_) return 0;
-    run.age_now = whole_years(*age_);
+    age_now = whole_years(*age_);
     return 1;
 }
 

@@ -9,9 +9,11 @@
 #include <type_traits>
 
 #include "common/winsys/handles.h"
-#include "planner/model/records.h"
+#include "planner/model/plan.h"
 
 namespace qm {
+
+struct RunState;
 
 // The figures of one row of the schedule as the row shows them, and the accounts as they
 // stand at that moment (in the order the schedule lists them, balances in `currentamt`).
@@ -21,16 +23,17 @@ struct RowBalances {
     std::array<float, 7> columns{};
     const account_info* accounts = nullptr;
     int account_count = 0;
+    bool accounts_shown = false;  // whether the run shows the accounts' balances
 };
 
 class LineSink {
 public:
     virtual ~LineSink() = default;
 
-    // Called once the run has checked the scenario's ages and before it writes anything:
-    // an output file is chosen and opened here. False ends the run (the sink has shown
-    // why, or the user cancelled).
-    virtual bool open(HWND owner);
+    // Called once the run has checked its plan's ages and before it writes anything: an
+    // output file is chosen and opened here, and a file's description of the plan
+    // written. False ends the run (the sink has shown why, or the user cancelled).
+    virtual bool open(HWND owner, Plan& plan);
     // The end of a run whose open succeeded; completed is false when it ended at start-up.
     virtual void close(bool completed);
 
@@ -59,8 +62,10 @@ public:
     virtual void row(const RowBalances& balances);
 
     // Whether the run is in a year whose lines belong to the schedule: not one below the
-    // start age (those years only bring loans and properties up to date).
-    static bool in_schedule();
+    // start age (those years only bring loans and properties up to date). A run makes
+    // the sink follow its state while it writes into it.
+    bool in_schedule() const;
+    void follow(const RunState* run) { followed_ = run; }
 
     // Whether a line sent now is read: the sink reads, and the line belongs to the
     // schedule. Asked before a line's text is made.
@@ -73,6 +78,9 @@ public:
     int16_t send(Make&& make) {
         return wanted() ? line(make()) : 0;
     }
+
+private:
+    const RunState* followed_ = nullptr;
 };
 
 // Lines nobody reads: the run computes everything and formats nothing.
@@ -94,9 +102,8 @@ public:
 class StartAgeAnswerer {
 public:
     virtual ~StartAgeAnswerer() = default;
-    // Returns 1 with the run's age_now set to the start age (whole years), 0 when there
-    // is none.
-    virtual int16_t answer(HWND owner) = 0;
+    // Returns 1 with age_now set to the start age (whole years), 0 when there is none.
+    virtual int16_t answer(HWND owner, float& age_now) = 0;
 };
 
 // A start age known before the run, such as the command line's --start-age, already
@@ -104,7 +111,7 @@ public:
 class GivenStartAge : public StartAgeAnswerer {
 public:
     explicit GivenStartAge(std::optional<float> age) : age_(age) {}
-    int16_t answer(HWND owner) override;
+    int16_t answer(HWND owner, float& age_now) override;
 
 private:
     std::optional<float> age_;

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "common/base/cfmt.h"
-#include "common/base/clock.h"
 #include "common/base/money_text.h"
 #include "common/base/rand15.h"
 #include "common/winsys/platform.h"
@@ -13,7 +12,6 @@
 #include "planner/engine/schedule_marks.h"
 #include "planner/engine/text_helpers.h"
 #include "planner/model/scenario_ops.h"
-#include "planner/model/state.h"
 #include "plotdata/plot_reader.h"
 #include "plotdata/plot_writer.h"
 
@@ -44,34 +42,34 @@ bool event_after(const DATA& a, const DATA& b) {
     return a.type > b.type || (a.type == b.type && a.start_age > b.start_age);
 }
 
-void close_run_files(LineSink& out) {
+void close_run_files(Projection& p, LineSink& out) {
     out.close(false);
-    run_plot_file.reset();
-    run.pfile = nullptr;
+    p.plot_file.reset();
+    p.run.pfile = nullptr;
 }
 
 // Opens the plot data file and writes its titles; false (after the message, with the
 // sink closed again) when it cannot be opened.
-bool start_plot_file(HWND hDlg, LineSink& out) {
-    run_plot_file = open_plot_file(PLOT_FILE_NAME);
-    run.pfile = run_plot_file ? run_plot_file->stream() : nullptr;
-    if (!run.pfile) {
+bool start_plot_file(Projection& p, HWND hDlg, LineSink& out) {
+    p.plot_file = open_plot_file(PLOT_FILE_NAME);
+    p.run.pfile = p.plot_file ? p.plot_file->stream() : nullptr;
+    if (!p.run.pfile) {
         platform().MessageBox(hDlg, "Cannot open plot file", "FILE ERROR", MB_OK | MB_ICONHAND);
-        close_run_files(out);
+        close_run_files(p, out);
         return false;
     }
     std::string date, time;
-    get_date(date);
-    get_time(time);
-    write_plot_titles(run.pfile, planner.plot_type, planner.szFName, date, time);
+    get_date(date, p.options.now);
+    get_time(time, p.options.now);
+    write_plot_titles(p.run.pfile, p.options.plot_type, p.options.scenario_path, date, time);
     return true;
 }
 
-void send_initial_rates(LineSink& out) {
-    const INITIAL_VALUES& iv = scenario.initial_values;
+void send_initial_rates(Projection& p, LineSink& out) {
+    const INITIAL_VALUES& iv = p.plan.initial_values;
     out.send("Initial Rates:");
-    for (int k = 0; k < accounts_in_use(); ++k) {
-        const account_info& a = account_at(k);
+    for (int k = 0; k < accounts_in_use(p.plan); ++k) {
+        const account_info& a = account_at(p.plan, k);
         out.send([&] { return make_rate(cfmt(" %s = ", account_name(a).c_str()), a.accountrate); });
     }
     out.send([&] { return make_rate(" Tax = ", iv.tax_rate); });
@@ -84,110 +82,111 @@ void send_initial_rates(LineSink& out) {
 
 float whole_years(float age) { return std::trunc(age); }
 
-float first_age_visited() {
-    const INITIAL_VALUES& iv = scenario.initial_values;
+float first_age_visited(const Plan& plan) {
+    const INITIAL_VALUES& iv = plan.initial_values;
     float lowest = whole_years(iv.end_age);
-    for (int i = 0; i < events_in_use(); ++i) {
-        const float start = event_at(i).start_age;
+    for (int i = 0; i < events_in_use(plan); ++i) {
+        const float start = plan.data[static_cast<std::size_t>(i)].start_age;
         if (lowest > start) lowest = whole_years(start);
     }
     return lowest < iv.age_now ? lowest : whole_years(iv.age_now);
 }
 
-bool start_age_unusable(float age_now) { return age_now == 0 || age_now > scenario.initial_values.end_age; }
+bool start_age_unusable(const Plan& plan, float age_now) {
+    return age_now == 0 || age_now > plan.initial_values.end_age;
+}
 
-int16_t do_init_vazaru(HWND hDlg, LineSink& out, StartAgeAnswerer& start_age) {
-    INITIAL_VALUES& iv = scenario.initial_values;
+int16_t do_init_vazaru(Projection& p, HWND hDlg, LineSink& out, StartAgeAnswerer& start_age) {
+    INITIAL_VALUES& iv = p.plan.initial_values;
 
-    run.retirement = 0;
-    run.i_savings = 0;
-    run.tf_savings = 0;
-    run.equity = 0;
-    run.assets = 0;
-    run.tax_rate = iv.tax_rate;
-    run.inflation_rate = iv.inflation_rate;
-    run.penalty_rate = iv.penalty_rate;
-    run.penalty_age = iv.penalty_age;
-    run.walks = {};
+    p.run.retirement = 0;
+    p.run.i_savings = 0;
+    p.run.tf_savings = 0;
+    p.run.equity = 0;
+    p.run.assets = 0;
+    p.run.tax_rate = iv.tax_rate;
+    p.run.inflation_rate = iv.inflation_rate;
+    p.run.penalty_rate = iv.penalty_rate;
+    p.run.penalty_age = iv.penalty_age;
+    p.run.walks = {};
 
-    init_items();
+    init_items(p.plan);
 
-    run.pfile = nullptr;
-    if (!out.open(hDlg)) return 0;
-    if (out.plots() && !start_plot_file(hDlg, out)) return 0;
+    p.run.pfile = nullptr;
+    if (!out.open(hDlg, p.plan)) return 0;
+    if (out.plots() && !start_plot_file(p, hDlg, out)) return 0;
 
-    for (int i = 0; i < events_in_use(); ++i) event_at(i).done = 0;
+    for (int i = 0; i < events_in_use(p.plan); ++i) event_at(p.plan, i).done = 0;
 
-    send_initial_rates(out);
+    send_initial_rates(p, out);
 
-    sort_by_type();
+    sort_by_type(p.plan);
 
-    run.t_lib = 0;
-    run.t_equity = 0;
+    p.run.t_lib = 0;
+    p.run.t_equity = 0;
 
-    run.age_now = first_age_visited();
-    run.age_start = iv.age_now;
-    run.age_end = iv.end_age;
+    p.run.age_now = first_age_visited(p.plan);
+    p.run.age_start = iv.age_now;
+    p.run.age_end = iv.end_age;
 
-    for (int i = 0; i < events_in_use(); ++i) {
-        DATA& d = event_at(i);
+    for (int i = 0; i < events_in_use(p.plan); ++i) {
+        DATA& d = event_at(p.plan, i);
         if (d.type == EVENT_LOAN || d.type == EVENT_MORTGAGE) debt_repaid(d) = 0;
     }
 
-    if (start_age_unusable(run.age_now)) {
-        if (!start_age.answer(hDlg)) {
-            close_run_files(out);
+    if (start_age_unusable(p.plan, p.run.age_now)) {
+        if (!start_age.answer(hDlg, p.run.age_now)) {
+            close_run_files(p, out);
             return 0;
         }
-        iv.age_now = run.age_now;
+        iv.age_now = p.run.age_now;
     }
 
-    zero_out();
-    run.t_closing = 0;
-    run.with_tax = 0;
-    run.p_tax = 0;
+    zero_out(p);
+    p.run.t_closing = 0;
+    p.run.with_tax = 0;
+    p.run.p_tax = 0;
 
-    run.l_net = run.i_savings + run.tf_savings + run.retirement + run.equity + run.assets - run.t_lib;
+    p.run.l_net = p.run.i_savings + p.run.tf_savings + p.run.retirement + p.run.equity + p.run.assets - p.run.t_lib;
 
-    if (run.pfile) write_plot_counts(run.pfile, run.age_end - run.age_now + 1, accounts_in_use());
-    sortaccsorder();
-    if (run.pfile)
-        for (int k = 0; k < accounts_in_use(); ++k) write_plot_account_name(run.pfile, account_name(account_at(k)));
+    if (p.run.pfile) write_plot_counts(p.run.pfile, p.run.age_end - p.run.age_now + 1, accounts_in_use(p.plan));
+    sortaccsorder(p.plan);
+    if (p.run.pfile)
+        for (int k = 0; k < accounts_in_use(p.plan); ++k)
+            write_plot_account_name(p.run.pfile, account_name(account_at(p.plan, k)));
     return 1;
 }
 
-void init_initials() {
-    const INITIAL_VALUES& iv = scenario.initial_values;
-    run.retirement = iv.current_retirement;
-    run.i_savings = iv.current_i_savings;
-    run.tf_savings = iv.current_tf_savings;
+void init_initials(Projection& p) {
+    const INITIAL_VALUES& iv = p.plan.initial_values;
+    p.run.retirement = iv.current_retirement;
+    p.run.i_savings = iv.current_i_savings;
+    p.run.tf_savings = iv.current_tf_savings;
     // Equity and assets built up by events before the start age stay.
-    run.equity = run.equity + iv.current_equity;
-    run.assets = run.assets + iv.current_assets;
-    for (int k = 0; k < accounts_in_use(); ++k) {
-        account_info& a = account_at(k);
+    p.run.equity = p.run.equity + iv.current_equity;
+    p.run.assets = p.run.assets + iv.current_assets;
+    for (int k = 0; k < accounts_in_use(p.plan); ++k) {
+        account_info& a = account_at(p.plan, k);
         a.currentamt = a.accountamt;
         a.currentrate = a.accountrate;
     }
 }
 
-void zero_out() {
-    run.t_with = 0;
-    run.t_income = 0;
-    run.t_tax_income = 0;
-    run.t_ntax_income = 0;
-    run.t_interest_paid = 0;
-    run.t_penalty = 0;
-    run.t_loan = 0;
-    run.p_equity = 0;
-    run.p_assets = 0;
-    run.t_deposits = 0;
+void zero_out(Projection& p) {
+    p.run.t_with = 0;
+    p.run.t_income = 0;
+    p.run.t_tax_income = 0;
+    p.run.t_ntax_income = 0;
+    p.run.t_interest_paid = 0;
+    p.run.t_penalty = 0;
+    p.run.t_loan = 0;
+    p.run.p_equity = 0;
+    p.run.p_assets = 0;
+    p.run.t_deposits = 0;
 }
 
-float getdateper() {
-    const LocalTime now = local_now();
+float getdateper(const LocalTime& now, int bm, int bd) {
     const int cm = now.month, cd = now.day;
-    const int bm = planner.b_mon, bd = planner.b_day;
     // A birthday never entered (or a damaged date) gives no fraction.
     if (!in_calendar(bm, bd) || !in_calendar(cm, cd)) return 0;
 
@@ -206,11 +205,11 @@ float getdateper() {
     return static_cast<float>(days / 365.0);
 }
 
-void sort_by_type() { exchange_sort_events(event_after); }
+void sort_by_type(Plan& plan) { exchange_sort_events(plan, event_after); }
 
-float get_random(float min, float max) {
+float get_random(Rand15& generator, float min, float max) {
     const int16_t span = whole_int16(max - min);
-    const int32_t r = rand15();
+    const int32_t r = generator.next();
     const int32_t k = (r * (span + 1)) / 32768;
     return min + k;
 }

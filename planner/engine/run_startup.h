@@ -4,38 +4,39 @@
 
 #include "common/winsys/handles.h"
 #include "planner/engine/run_sink.h"
+#include "planner/engine/run_state.h"
 
 namespace qm {
 
-// Resets the run from the scenario, opens the sink and the plot data file, writes the
+// Resets the run from its plan, opens the sink and the plot data file, writes the
 // plot data file's header and the "Initial Rates:" block into out, orders the events
 // and settles the first age, asking start_age when the scenario's cannot be used.
 // Returns 1, or 0 when the run must not go on (what it opened is closed again).
-int16_t do_init_vazaru(HWND hDlg, LineSink& out, StartAgeAnswerer& start_age);
+int16_t do_init_vazaru(Projection& p, HWND hDlg, LineSink& out, StartAgeAnswerer& start_age);
 
 // The starting balances, loaded when the run reaches the start age.
-void init_initials();
+void init_initials(Projection& p);
 
 // Clears the year's flow totals.
-void zero_out();
+void zero_out(Projection& p);
 
-// The part of a year since the last birthday: 0 up to 364/365.
-float getdateper();
+// The part of a year from the last birthday (month bm, day bd) to now: 0 up to 364/365.
+float getdateper(const LocalTime& now, int bm, int bd);
 
 // Orders the events by kind, then start age (stable).
-void sort_by_type();
+void sort_by_type(Plan& plan);
 
 // A random rate: min plus a whole number from 0 to the whole span.
-float get_random(float min, float max);
+float get_random(Rand15& generator, float min, float max);
 
 // The whole-year part of an age, as the run counts years.
 float whole_years(float age);
 
 // The first age a run of the scenario visits before any start-age prompt: the whole
 // current age, or the earliest event start age when that is lower.
-float first_age_visited();
+float first_age_visited(const Plan& plan);
 
 // True when that age cannot be used (0, or beyond the end age), so the run asks for one.
-bool start_age_unusable(float age_now);
+bool start_age_unusable(const Plan& plan, float age_now);
 
 }  // namespace qm

@@ -1,13 +1,19 @@
 #pragma once
-// The state of a projection run: rebuilt by every run, never saved.
+// The state of a projection run and what a run is given: rebuilt by every run, never saved.
 #include <array>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <type_traits>
 
+#include <string>
+
 #include "common/base/atomic_file.h"
-#include "planner/model/records.h"
+#include "common/base/clock.h"
+#include "common/base/rand15.h"
+#include "planner/engine/run_sink.h"
+#include "planner/model/plan.h"
+#include "planner/model/state.h"
 
 namespace qm {
 
@@ -85,10 +91,6 @@ struct RunState {
     float nextr = 0;
     int16_t countr = 0;
 
-    // The historical rates the run takes in place of drawn ones, while a run given them
-    // projects; none for fixed and random runs.
-    const HistoryRates* history = nullptr;
-
     std::FILE* pfile = nullptr;  // plot data file: the stream of run_plot_file while a run writes it
 
     // True from the first year of the year loop to the end of the closing block:
@@ -98,16 +100,45 @@ struct RunState {
     std::array<PrincipalWalk, DATA_RECORDS> walks{};
 };
 
-// Each thread has its own run, so that runs on several threads never share one. Plain
-// values only, which a thread gets without any initialisation call, and which a
-// simulation copies from the thread that asks for it.
-inline thread_local RunState run;
-static_assert(std::is_trivially_destructible_v<RunState>, "a run's state is plain values");
+// Where a run's account rates come from each year: the accounts' own (and the rate
+// changes of the plan), drawn between each account's random bounds, or the returns and
+// inflation of historical years (RunOptions::history, planner/engine/history_rates.h)
+// where a random run would draw. The year's rates are settled in
+// planner/engine/year_end.cpp.
+enum class RateSource { accounts, random, history };
 
-// Puts the plot data file in place at the end of a complete run; none for a run that
-// leaves the plot data file alone.
-inline thread_local std::unique_ptr<AtomicFileWriter> run_plot_file;
+// What a run is asked to do besides projecting its plan.
+struct RunOptions {
+    bool detailed = false;  // the year's summary lines
+    bool accounts = false;  // every account's balance at each year's end
+    RateSource rates = RateSource::accounts;
+    // Every year draws a rate for each account with random bounds, whatever the source (a
+    // random run uses them), from this generator: the caller's, so that successive runs
+    // go on drawing from it. None: the run draws from a generator of its own.
+    Rand15* generator = nullptr;
+    // With RateSource::history: the calendar years of the plan's years and the stocks
+    // share, the caller's for the run's length.
+    const HistoryRates* history = nullptr;
+    RandomBounds random_bounds;    // where a random run's rate statistics start (finance.dat's bounds)
+    LocalTime now;                 // the run's date and time: the part of a year since the birthday, the plot file
+    int16_t b_mon = 0, b_day = 0;  // the birthday a current age is counted from
+    int16_t plot_type = 1;         // what the plot data file asks the plotter to show first
+    std::string scenario_path;     // what the plot data file names
+    LineSink* lines = nullptr;     // the run's lines and what it tells besides them
+    StartAgeAnswerer* start_age = nullptr;  // asked when the plan's start age cannot be used
+};
 
-void reset_run_state();
+// One run at work: the plan it projects (its tables reordered and its run fields left as
+// the run leaves them), its state (the caller's: a window keeps its last run's), its
+// options and the plot data file it writes.
+struct Projection {
+    Plan& plan;
+    RunState& run;
+    const RunOptions& options;
+    Rand15& generator;
+    // Puts the plot data file in place at the end of a complete run; none for a run that
+    // leaves the plot data file alone.
+    std::unique_ptr<AtomicFileWriter> plot_file;
+};
 
 }  // namespace qm

@@ -4,21 +4,20 @@
 
 #include "planner/engine/run_state.h"
 #include "planner/model/scenario_ops.h"
-#include "planner/model/state.h"
 
 namespace qm {
 
-DATA& event_at(int i) { return scenario.data[static_cast<std::size_t>(i)]; }
+DATA& event_at(Plan& plan, int i) { return plan.data[static_cast<std::size_t>(i)]; }
 
-account_info& account_at(int k) { return scenario.AccountData.accinfo[k]; }
+account_info& account_at(Plan& plan, int k) { return plan.AccountData.accinfo[k]; }
 
-account_info* account_by_id(int id) {
-    const int16_t k = get_acc_index(id);
-    if (k < 0 || k >= accounts_in_use()) return nullptr;
-    return &account_at(k);
+account_info* account_by_id(Plan& plan, int id) {
+    const int16_t k = get_acc_index(plan, id);
+    if (k < 0 || k >= accounts_in_use(plan)) return nullptr;
+    return &account_at(plan, k);
 }
 
-float* class_balance(int accounttype) {
+float* class_balance(RunState& run, int accounttype) {
     switch (accounttype) {
         case ACC_ASSET: return &run.assets;
         case ACC_EQUITY: return &run.equity;
@@ -35,13 +34,13 @@ bool is_savings_type(int accounttype) {
 
 std::string account_name_or_empty(const account_info* a) { return a ? account_name(*a) : std::string(); }
 
-void add_to_class(int accounttype, float delta) {
-    if (float* balance = class_balance(accounttype)) *balance = *balance + delta;
+void add_to_class(RunState& run, int accounttype, float delta) {
+    if (float* balance = class_balance(run, accounttype)) *balance = *balance + delta;
 }
 
-void add_to_account(account_info& a, float delta) {
+void add_to_account(RunState& run, account_info& a, float delta) {
     a.currentamt = a.currentamt + delta;
-    add_to_class(a.accounttype, delta);
+    add_to_class(run, a.accounttype, delta);
 }
 
 }  // namespace qm

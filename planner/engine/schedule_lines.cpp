@@ -5,7 +5,6 @@
 #include "common/winsys/platform.h"
 #include "planner/engine/schedule_marks.h"
 #include "planner/engine/utils.h"
-#include "planner/model/state.h"
 
 namespace qm {
 
@@ -15,12 +14,13 @@ bool is_header_request(const std::string& item) { return item.rfind(HEADER_PLACE
 
 }  // namespace
 
-ListSink::ListSink(HWND hDlg, int list) : hDlg_(hDlg), list_(list), reads_(platform().HasDlgItem(hDlg, list)) {}
+ListSink::ListSink(HWND hDlg, int list, bool at_top)
+    : hDlg_(hDlg), list_(list), at_top_(at_top), reads_(platform().HasDlgItem(hDlg, list)) {}
 
 void ListSink::close(bool completed) {
     if (!completed || !reads_) return;
     Platform& p = platform();
-    if (planner.updown == 1) {
+    if (at_top_) {
         p.ListSetCurSel(hDlg_, list_, 0);
         return;
     }
@@ -34,7 +34,7 @@ int16_t ListSink::line(const std::string& text) {
     return static_cast<int16_t>(platform().ListAddString(hDlg_, list_, text));
 }
 
-bool FileSink::open(HWND) {
+bool FileSink::open(HWND, Plan&) {
     error_ = 0;
     return file_ != nullptr;
 }

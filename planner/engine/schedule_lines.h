@@ -12,11 +12,16 @@ namespace qm {
 
 constexpr int SCHEDULE_LIST = 101;
 
+// Where send_item puts its line.
+constexpr int16_t RUN_LIST = 0;      // list 101 of hDlg
+constexpr int16_t RUN_SCHEDULE = 1;  // the schedule file
+constexpr int16_t RUN_PRINT = 2;     // the print file
+
 // A list of a dialog. The header request "??" is dropped; a dialog without the list
-// reads nothing. After a completed run the list is left where `updown` says.
+// reads nothing. After a completed run the list shows its first line (at_top) or its last.
 class ListSink : public LineSink {
 public:
-    explicit ListSink(HWND hDlg, int list = SCHEDULE_LIST);
+    explicit ListSink(HWND hDlg, int list = SCHEDULE_LIST, bool at_top = false);
     void close(bool completed) override;
     bool reads() const override { return reads_; }
     int16_t line(const std::string& text) override;
@@ -24,6 +29,7 @@ public:
 private:
     HWND hDlg_;
     int list_;
+    bool at_top_;
     bool reads_;
 };
 
@@ -34,7 +40,7 @@ private:
 class FileSink : public LineSink {
 public:
     explicit FileSink(std::FILE* file = nullptr) : file_(file) {}
-    bool open(HWND owner) override;
+    bool open(HWND owner, Plan& plan) override;
     bool reads() const override { return file_ != nullptr; }
     int16_t line(const std::string& text) override;
     void mark(const char* mark) override;

@@ -3,7 +3,6 @@
 #include "common/base/cfmt.h"
 #include "common/base/money_text.h"
 #include "planner/engine/run_startup.h"
-#include "planner/engine/run_state.h"
 #include "planner/model/get_item.h"
 
 namespace qm {
@@ -36,17 +35,22 @@ const DialogTemplate& start_age_template() {
     return templ;
 }
 
-int16_t DoStarDlg(HWND owner) { return platform().DialogBox(start_age_template(), owner, STARDLGPROC) == 1 ? 1 : 0; }
+int16_t DoStarDlg(HWND owner, float& age_now) {
+    auto proc = [&age_now](HWND hDlg, unsigned message, std::intptr_t wParam, std::intptr_t lParam) {
+        return STARDLGPROC(hDlg, message, wParam, lParam, age_now);
+    };
+    return platform().DialogBox(start_age_template(), owner, proc) == 1 ? 1 : 0;
+}
 
-int STARDLGPROC(HWND hDlg, unsigned message, std::intptr_t wParam, std::intptr_t) {
+int STARDLGPROC(HWND hDlg, unsigned message, std::intptr_t wParam, std::intptr_t, float& age_now) {
     switch (message) {
-        case WM_INITDIALOG: platform().SetDlgItemText(hDlg, ID_AGE, cfmt("%-6.2f", run.age_now)); return 1;
+        case WM_INITDIALOG: platform().SetDlgItemText(hDlg, ID_AGE, cfmt("%-6.2f", age_now)); return 1;
         case WM_COMMAND:
             if (wParam == ID_OK) {
-                float typed = run.age_now;
+                float typed = age_now;
                 if (get_item(hDlg, ID_AGE, typed, 10, 1, 120, AGE_BOUNDS_TEXT, "START AGE ERROR")) {
                     // Years are counted whole from the first age on, so a fraction is cut.
-                    run.age_now = whole_years(typed);
+                    age_now = whole_years(typed);
                     platform().EndDialog(hDlg, 1);
                 }
                 return 1;

@@ -22,13 +22,11 @@ std::string money13(float v) { return money(v, "%-13.2f"); }
 
 std::string money11(float v) { return money(v, "%-11.2f"); }
 
-void get_date(std::string& buf) {
-    const LocalTime now = local_now();
+void get_date(std::string& buf, const LocalTime& now) {
     buf = cfmt("%d/%d/%d", now.month, now.day, now.year % 100);
 }
 
-void get_time(std::string& buf) {
-    const LocalTime now = local_now();
+void get_time(std::string& buf, const LocalTime& now) {
     const int hour = now.hour % 12 == 0 ? 12 : now.hour % 12;
     buf = cfmt("%d:%02d:%02d %s ", hour, now.minute, now.second, now.hour < 12 ? "AM" : "PM");
 }

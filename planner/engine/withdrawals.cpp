@@ -10,21 +10,21 @@ namespace qm {
 namespace {
 
 // Withdrawal tax and early-withdrawal penalty on an amount drawn from an account.
-void charge(const account_info& a, float amount, float age) {
-    if (a.accounttype == ACC_RETIREMENT) run.with_tax = run.with_tax + amount * run.tax_rate * 0.01;
-    if ((a.accounttype == ACC_RETIREMENT || a.accounttype == ACC_TAX_FREE) && age < run.penalty_age &&
+void charge(Projection& p, const account_info& a, float amount, float age) {
+    if (a.accounttype == ACC_RETIREMENT) p.run.with_tax = p.run.with_tax + amount * p.run.tax_rate * 0.01;
+    if ((a.accounttype == ACC_RETIREMENT || a.accounttype == ACC_TAX_FREE) && age < p.run.penalty_age &&
         a.penalty_applies)
-        run.t_penalty = run.t_penalty + amount * run.penalty_rate * 0.01;
+        p.run.t_penalty = p.run.t_penalty + amount * p.run.penalty_rate * 0.01;
 }
 
 }  // namespace
 
-void subtract_out(float principal, float age, LineSink& out, int i, float out_amount, int16_t mode) {
-    if (age < run.age_start) return;
+void subtract_out(Projection& p, float principal, float age, LineSink& out, int i, float out_amount, int16_t mode) {
+    if (age < p.run.age_start) return;
     const bool ordinary = mode < PAY_PENALTIES;
 
-    if (ordinary && principal > 0 && i >= 0 && i < events_in_use()) {
-        const DATA& d = event_at(i);
+    if (ordinary && principal > 0 && i >= 0 && i < events_in_use(p.plan)) {
+        const DATA& d = event_at(p.plan, i);
         out.send([&] {
             const float payments = 12 * d.monthly_payment;
             return cfmt("  %s - Withdraw %s for monthly payments - principal=%s interest=%s", event_name(d).c_str(),
@@ -34,24 +34,24 @@ void subtract_out(float principal, float age, LineSink& out, int i, float out_am
     }
 
     float r = out_amount;
-    for (int k = 0; k < accounts_in_use(); ++k) {
-        account_info& a = account_at(k);
+    for (int k = 0; k < accounts_in_use(p.plan); ++k) {
+        account_info& a = account_at(p.plan, k);
         if (!is_savings_type(a.accounttype) || !(a.currentamt > 0)) continue;
         if (a.currentamt - r > 0) {
-            add_to_account(a, -r);
+            add_to_account(p.run, a, -r);
             out.send([&] { return cfmt("      %s from %s", money11(r).c_str(), account_name(a).c_str()); });
-            if (ordinary) charge(a, r, age);
+            if (ordinary) charge(p, a, r, age);
             return;
         }
         const float drawn = a.currentamt;
         out.send([&] { return cfmt("      %s from %s", money11(drawn).c_str(), account_name(a).c_str()); });
-        if (ordinary) charge(a, drawn, age);
+        if (ordinary) charge(p, a, drawn, age);
         r = r - drawn;
-        add_to_class(a.accounttype, -drawn);
+        add_to_class(p.run, a.accounttype, -drawn);
         a.currentamt = 0;
     }
     if (r > 0) {
-        run.i_savings = run.i_savings - r;
+        p.run.i_savings = p.run.i_savings - r;
         out.overdraft(age, r);
         out.send([&] {
             return cfmt("      Savings depleted -- %s withdrawn from Investment Savings.", money11(r).c_str());
@@ -59,15 +59,15 @@ void subtract_out(float principal, float age, LineSink& out, int i, float out_am
     }
 }
 
-void do_transfer(LineSink& out, float age, int i, float t_amount) {
-    if (age < run.age_start) return;
-    const DATA& d = event_at(i);
-    account_info* from = account_by_id(d.from);
-    account_info* to = account_by_id(d.to);
+void do_transfer(Projection& p, LineSink& out, float age, int i, float t_amount) {
+    if (age < p.run.age_start) return;
+    const DATA& d = event_at(p.plan, i);
+    account_info* from = account_by_id(p.plan, d.from);
+    account_info* to = account_by_id(p.plan, d.to);
     // An id that no account has can neither give nor receive: the transfer is refused.
     if (from && to && from->currentamt - t_amount > 0) {
-        add_to_account(*from, -t_amount);
-        add_to_account(*to, t_amount);
+        add_to_account(p.run, *from, -t_amount);
+        add_to_account(p.run, *to, t_amount);
         out.send([&] {
             return cfmt("  %s %s %s from %s to %s ", event_name(d).c_str(), " Transfer", money11(t_amount).c_str(),
                         account_name(*from).c_str(), account_name(*to).c_str());

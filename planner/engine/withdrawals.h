@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "planner/engine/run_sink.h"
+#include "planner/engine/run_state.h"
 
 namespace qm {
 
@@ -14,9 +15,9 @@ constexpr int16_t PAY_WITHDRAWAL_TAXES = 99;
 // Takes out_amount out of the savings accounts in table order; what they cannot cover
 // comes out of the investment class as an overdraft. principal > 0 (with event i) first
 // writes the loan payment line. mode is the payment kind; the lines go to out.
-void subtract_out(float principal, float age, LineSink& out, int i, float out_amount, int16_t mode);
+void subtract_out(Projection& p, float principal, float age, LineSink& out, int i, float out_amount, int16_t mode);
 
 // Moves t_amount from transfer event i's source account to its destination, or refuses.
-void do_transfer(LineSink& out, float age, int i, float t_amount);
+void do_transfer(Projection& p, LineSink& out, float age, int i, float t_amount);
 
 }  // namespace qm

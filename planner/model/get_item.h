@@ -7,21 +7,32 @@
 #include <cstdint>
 #include <string>
 
+#include "common/base/number_text.h"
 #include "common/winsys/handles.h"
 
 namespace qm {
 
-// A float field: the text read as by atof, rounded to float; a text that is no
-// number reads as 0. Returns 1 when stored, 0 when refused (field unchanged).
+// A float field: the text read as a number of the given form (typed_number), rounded to
+// float; an empty field reads as 0. A text that is not wholly a number is refused with the
+// same message as a value out of bounds. Returns 1 when stored, 0 when refused (field
+// unchanged).
 int16_t get_item(HWND hDlg, int value, float& var, int size, float lower, float upper, int explain,
-                 const std::string& s);
+                 const std::string& s, NumberForm form = NumberForm::Plain);
 
-// An int16 field: the text read as by atol; the bounds are truncated toward zero.
+// An int16 field: the number's whole part ("30.9" is 30); the bounds are truncated toward zero.
 int16_t get_item(HWND hDlg, int value, int16_t& var, int size, float lower, float upper, int explain,
-                 const std::string& s);
+                 const std::string& s, NumberForm form = NumberForm::Plain);
 
-int16_t check_value(const std::string& st, float& var, float lower, float upper, int explain, const std::string& s);
-int16_t check_value(const std::string& st, int16_t& var, float lower, float upper, int explain, const std::string& s);
+int16_t check_value(const std::string& st, float& var, float lower, float upper, int explain, const std::string& s,
+                    NumberForm form = NumberForm::Plain);
+int16_t check_value(const std::string& st, int16_t& var, float lower, float upper, int explain, const std::string& s,
+                    NumberForm form = NumberForm::Plain);
+
+// get_item's reading of a text already read, its message owned by `owner`.
+int16_t check_typed(HWND owner, const std::string& text, float& var, float lower, float upper, int explain,
+                    const std::string& s, NumberForm form);
+int16_t check_typed(HWND owner, const std::string& text, int16_t& var, float lower, float upper, int explain,
+                    const std::string& s, NumberForm form);
 
 // The calculators' form, on a number already read: 1 within the inclusive bounds,
 // otherwise 0 after showing string `explain` under `caption` by the owner window.

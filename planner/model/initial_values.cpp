@@ -1,7 +1,6 @@
 #include "planner/model/initial_values.h"
 
 #include "planner/model/scenario_ops.h"
-#include "planner/model/state.h"
 
 namespace qm {
 
@@ -23,16 +22,16 @@ constexpr ClassFields CLASS_FIELDS[no_of_acc_types] = {
 
 }  // namespace
 
-void do_initial_values() {
-    INITIAL_VALUES& iv = scenario.initial_values;
+void do_initial_values(Plan& plan) {
+    INITIAL_VALUES& iv = plan.initial_values;
     float rate_sum[no_of_acc_types] = {};
     int count[no_of_acc_types] = {};
     iv.current_savings = 0.0f;
     for (const ClassFields& f : CLASS_FIELDS) iv.*f.balance = 0.0f;
 
-    const int n = accounts_in_use();
+    const int n = accounts_in_use(plan);
     for (int i = 0; i < n; ++i) {
-        account_info& a = scenario.AccountData.accinfo[i];
+        account_info& a = plan.AccountData.accinfo[i];
         a.currentamt = a.accountamt;
         a.currentrate = a.accountrate;
         if (!valid_account_type(a.accounttype)) continue;

@@ -6,14 +6,15 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/base/atomic_file.h"
 #include "common/winsys/platform.h"
 #include "planner/model/records_io.h"
 #include "planner/model/scenario_ops.h"
-#include "planner/model/state.h"
 
 namespace qm {
 
@@ -26,7 +27,7 @@ namespace {
 // finance.dat is two short lines; more than this is not read.
 constexpr std::size_t SETTINGS_READ_LIMIT = 64 * 1024;
 
-void file_error(const std::string& text) { platform().MessageBox(0, text, "FILE ERROR", MB_OK | MB_ICONHAND); }
+Fault file_fault(const std::string& text) { return Fault{text, "FILE ERROR"}; }
 
 bool file_exists(const std::string& path) {
     struct stat st {};
@@ -92,8 +93,9 @@ std::string entry_text(const char* kind, int index, const std::string& name) {
 }
 
 std::string account_table_fault(const ACCOUNTS& table, const DamagedField& f) {
-    const std::string where = f.entry == NO_ENTRY ? "its account table"
-                                                  : entry_text("account", f.entry, account_name(table.accinfo[f.entry]));
+    const std::string where = f.entry == NO_ENTRY
+                                  ? "its account table"
+                                  : entry_text("account", f.entry, account_name(table.accinfo[f.entry]));
     return std::string("the ") + f.name + " of " + where + " " + damage_of(f.value) + ".";
 }
 
@@ -132,30 +134,28 @@ std::string scenario_value_fault(const ScenarioImage& image) {
 
 // current_file must be able to hold every path that becomes current; a longer one is
 // refused rather than cut, since a cut path would name another file.
-bool fits_current_file(const std::string& path) {
-    if (path.size() <= CURRENT_FILE_CHARS) return true;
-    file_error(path + " is too long: a scenario path holds at most " + std::to_string(CURRENT_FILE_CHARS) +
-               " characters.");
-    return false;
+std::optional<Fault> path_fault(const std::string& path) {
+    if (path.size() <= CURRENT_FILE_CHARS) return std::nullopt;
+    return file_fault(path + " is too long: a scenario path holds at most " + std::to_string(CURRENT_FILE_CHARS) +
+                      " characters.");
 }
 
-std::vector<uint8_t> scenario_image() {
-    const int events = std::clamp<int>(scenario.current_event, 0, MAX_EVENTS);
-    scenario.initial_values.no_of_events = static_cast<int16_t>(events);
+std::vector<uint8_t> scenario_image(Plan& plan) {
+    const int events = std::clamp<int>(plan.current_event, 0, MAX_EVENTS);
+    plan.initial_values.no_of_events = static_cast<int16_t>(events);
     ByteWriter w;
-    write_record(w, scenario.initial_values);
-    for (int i = 0; i < events; ++i) write_record(w, scenario.data[static_cast<std::size_t>(i)]);
-    write_record(w, scenario.AccountData);
+    write_record(w, plan.initial_values);
+    for (int i = 0; i < events; ++i) write_record(w, plan.data[static_cast<std::size_t>(i)]);
+    write_record(w, plan.AccountData);
     return w.bytes();
 }
 
-// Writes the scenario to path. When no file can be made there, `cannot_open` is shown;
+// Writes the plan to path. When no file can be made there, the fault is `cannot_open`;
 // when the bytes cannot all be put in place, "Cannot write <path>!".
-int16_t write_scenario(const std::string& path, const std::string& cannot_open) {
+std::optional<Fault> write_scenario(Plan& plan, const std::string& path, const std::string& cannot_open) {
     WriteFailure why = WriteFailure::none;
-    if (write_file_atomically(path, scenario_image(), &why)) return 1;
-    file_error(why == WriteFailure::cannot_create ? cannot_open : "Cannot write " + path + "!");
-    return 0;
+    if (write_file_atomically(path, scenario_image(plan), &why)) return std::nullopt;
+    return file_fault(why == WriteFailure::cannot_create ? cannot_open : "Cannot write " + path + "!");
 }
 
 // The first eight numbers of the line, in order, into b; the bounds after the first text
@@ -196,121 +196,91 @@ bool overwrite_anyway(const std::string& path, HWND owner) {
            IDYES;
 }
 
-int16_t saveas_vazaru() {
-    const std::string path = planner.szFName;
-    if (!fits_current_file(path)) return 0;
+std::optional<Fault> save_plan_as(Plan& plan, const std::string& path, HWND owner) {
+    if (auto fault = path_fault(path)) return fault;
     const bool exists = file_exists(path);
-    if (exists && !overwrite_anyway(path)) return 0;
-    if (!write_scenario(path, exists ? "Cannot open " + path + "!" : "Cannot open file!")) return 0;
-    planner.current_file = path;
-    return 1;
+    if (exists && !overwrite_anyway(path, owner)) return Fault{};
+    return write_scenario(plan, path, exists ? "Cannot open " + path + "!" : "Cannot open file!");
 }
 
-int16_t save_vazaru() {
-    const std::string path = planner.current_file;
-    return write_scenario(path, "Cannot write " + path + "!");
+std::optional<Fault> save_plan(Plan& plan, const std::string& path) {
+    return write_scenario(plan, path, "Cannot write " + path + "!");
 }
 
-int16_t new_vazaru() {
+std::optional<Fault> save_temporary_plan(Plan& plan) {
     const std::string path = TEMP_SCENARIO_FILE;
-    if (!write_scenario(path, file_exists(path) ? "Cannot open " + path + "!" : "Cannot open temporary file!"))
-        return 0;
-    planner.current_file = path;
-    planner.szFName = path;
-    return 1;
+    return write_scenario(plan, path, file_exists(path) ? "Cannot open " + path + "!" : "Cannot open temporary file!");
 }
 
-int16_t get_vazaru() {
-    const std::string path = planner.szFName;
-    if (!fits_current_file(path)) return 0;
+Loaded<Plan> read_plan(const std::string& path) {
+    if (auto fault = path_fault(path)) return {std::nullopt, *fault};
     std::vector<uint8_t> bytes;
     std::uintmax_t size = 0;
-    if (!read_file_head(path, scenario_file_size(MAX_EVENTS), bytes, size)) return 0;
+    if (!read_file_head(path, scenario_file_size(MAX_EVENTS), bytes, size)) return {};
     std::string fault = scenario_file_fault(bytes, size);
-    if (!fault.empty()) {
-        file_error(path + " is not a scenario file: " + fault);
-        return 0;
-    }
+    if (!fault.empty()) return {std::nullopt, file_fault(path + " is not a Quillmoor scenario: " + fault)};
     const ScenarioImage image = read_scenario_image(bytes);
     fault = scenario_value_fault(image);
-    if (!fault.empty()) {
-        file_error(path + " is damaged: " + fault);
-        return 0;
-    }
+    if (!fault.empty()) return {std::nullopt, file_fault(path + " is damaged: " + fault)};
 
-    init_all();
-    scenario.initial_values = image.initial_values;
-    std::copy(image.events.begin(), image.events.end(), scenario.data.begin());
-    scenario.AccountData = image.accounts;
-    scenario.current_event = image.initial_values.no_of_events;
-    planner.current_file = path;
-    planner.b_mon = scenario.initial_values.b_mon;
-    planner.b_day = scenario.initial_values.b_day;
-    return 1;
+    Plan plan;
+    init_all(plan);
+    plan.initial_values = image.initial_values;
+    std::copy(image.events.begin(), image.events.end(), plan.data.begin());
+    plan.AccountData = image.accounts;
+    plan.current_event = image.initial_values.no_of_events;
+    return {std::move(plan), {}};
 }
 
-int16_t write_accounts() {
-    scenario.initial_values.no_of_events = scenario.current_event;
-    return write_file_atomically(ACCOUNTS_FILE, record_bytes(scenario.AccountData)) ? 1 : 0;
-}
+bool write_accounts_file(const ACCOUNTS& table) { return write_file_atomically(ACCOUNTS_FILE, record_bytes(table)); }
 
-int16_t read_accounts() {
+Loaded<ACCOUNTS> read_accounts_file() {
     std::vector<uint8_t> bytes;
     std::uintmax_t size = 0;
-    if (!read_file_head(ACCOUNTS_FILE, ACCOUNTS_SIZE, bytes, size)) return 0;
+    if (!read_file_head(ACCOUNTS_FILE, ACCOUNTS_SIZE, bytes, size)) return {};
     const std::string fault = accounts_file_fault(bytes, size);
-    if (!fault.empty()) {
-        file_error(std::string(ACCOUNTS_FILE) + " is not an accounts file: " + fault);
-        return 0;
-    }
+    if (!fault.empty())
+        return {std::nullopt, file_fault(std::string(ACCOUNTS_FILE) + " is not an accounts file: " + fault)};
     ACCOUNTS table;
     ByteReader rd(bytes.data(), bytes.size());
     read_record(rd, table);
-    if (const DamagedField f = damaged_field(table)) {
-        file_error(std::string(ACCOUNTS_FILE) + " is damaged: " + account_table_fault(table, f));
-        return 0;
-    }
-    scenario.AccountData = table;
-    return 1;
+    if (const DamagedField f = damaged_field(table))
+        return {std::nullopt, file_fault(std::string(ACCOUNTS_FILE) + " is damaged: " + account_table_fault(table, f))};
+    return {table, {}};
 }
 
-int16_t write_to_datfile() {
-    const RandomBounds& b = planner.bounds;
+std::optional<Fault> write_settings(const std::string& scenario_path, const RandomBounds& b) {
     const float bounds[] = {b.s_min, b.s_max, b.i_min, b.i_max, b.tf_min, b.tf_max, b.r_min, b.r_max};
-    std::string text = planner.szFName + "\n";
+    std::string text = scenario_path + "\n";
     for (std::size_t k = 0; k < std::size(bounds); ++k) {
         char number[64];
         std::snprintf(number, sizeof number, "%6.2f", static_cast<double>(bounds[k]));
         if (k > 0) text += ' ';
         text += number;
     }
-    if (write_file_atomically(SETTINGS_FILE, text)) return 1;
-    file_error(std::string("Cannot write ") + SETTINGS_FILE + "!");
-    return 0;
+    if (write_file_atomically(SETTINGS_FILE, text)) return std::nullopt;
+    return file_fault(std::string("Cannot write ") + SETTINGS_FILE + "!");
 }
 
-int16_t read_from_datfile() {
+Loaded<Settings> read_settings(const RandomBounds& bounds) {
     std::vector<uint8_t> bytes;
     std::uintmax_t size = 0;
-    if (!read_file_head(SETTINGS_FILE, SETTINGS_READ_LIMIT, bytes, size) || bytes.empty()) return 0;
+    if (!read_file_head(SETTINGS_FILE, SETTINGS_READ_LIMIT, bytes, size) || bytes.empty()) return {};
     const std::string text(bytes.begin(), bytes.end());
 
+    Settings settings;
+    settings.bounds = bounds;
     const std::size_t first_end = text.find('\n');
-    RandomBounds bounds = planner.bounds;
     if (first_end != std::string::npos) {
-        const std::string fault = read_bounds(line_text(text, first_end + 1, text.find('\n', first_end + 1)), bounds);
-        if (!fault.empty()) {
-            file_error(std::string(SETTINGS_FILE) + " is damaged: " + fault);
-            return 0;
-        }
+        const std::string fault =
+            read_bounds(line_text(text, first_end + 1, text.find('\n', first_end + 1)), settings.bounds);
+        if (!fault.empty()) return {std::nullopt, file_fault(std::string(SETTINGS_FILE) + " is damaged: " + fault)};
     }
-    planner.bounds = bounds;
 
     const std::string path = line_text(text, 0, first_end);
     // A path longer than szFName holds is ignored rather than cut: a cut path names another file.
-    const int16_t named = path.size() <= SZFNAME_CHARS ? 1 : 0;
-    if (named) planner.szFName = path;
-    return named;
+    if (path.size() <= SZFNAME_CHARS) settings.scenario_path = path;
+    return {settings, {}};
 }
 
 }  // namespace qm

@@ -4,16 +4,15 @@
 #include <utility>
 
 #include "common/winsys/platform.h"
-#include "planner/model/state.h"
 
 namespace qm {
 
-int events_in_use() { return std::clamp<int>(scenario.current_event, 0, DATA_RECORDS); }
-int accounts_in_use() { return std::clamp<int>(scenario.AccountData.no_of_accounts, 0, ACCOUNT_SLOTS); }
+int events_in_use(const Plan& plan) { return std::clamp<int>(plan.current_event, 0, DATA_RECORDS); }
+int accounts_in_use(const Plan& plan) { return std::clamp<int>(plan.AccountData.no_of_accounts, 0, ACCOUNT_SLOTS); }
 
-void exchange_sort_events(bool (*after)(const DATA&, const DATA&)) {
-    const int n = events_in_use();
-    auto& data = scenario.data;
+void exchange_sort_events(Plan& plan, bool (*after)(const DATA&, const DATA&)) {
+    const int n = events_in_use(plan);
+    auto& data = plan.data;
     // Adjacent exchanges only, so equal keys keep their order; n - 1 passes always suffice.
     for (int pass = 0; pass < n - 1; ++pass) {
         bool swapped = false;
@@ -47,9 +46,9 @@ int compare_nocase(const char* a, const char* b, std::size_t n) {
 // The accounts' exchange sort: n - 1 passes over neighbours, swapping whole entries
 // when the first key is greater; equal keys keep their order.
 template <std::size_t N>
-void sort_accounts_by(char (account_info::*key)[N]) {
-    const int n = accounts_in_use();
-    auto& acc = scenario.AccountData.accinfo;
+void sort_accounts_by(Plan& plan, char (account_info::*key)[N]) {
+    const int n = accounts_in_use(plan);
+    auto& acc = plan.AccountData.accinfo;
     for (int pass = 0; pass < n - 1; ++pass)
         for (int j = 0; j < n - 1; ++j)
             if (compare_nocase(acc[j].*key, acc[j + 1].*key, N) > 0) std::swap(acc[j], acc[j + 1]);
@@ -61,9 +60,8 @@ bool event_after(const DATA& a, const DATA& b) {
 
 }  // namespace
 
-void init_all() {
-    ++planner.scenarios_taken_up;
-    INITIAL_VALUES& iv = scenario.initial_values;
+void init_all(Plan& plan) {
+    INITIAL_VALUES& iv = plan.initial_values;
     iv.age_now = 30.0f;
     iv.end_age = 84.0f;
     iv.current_retirement = 0.0f;
@@ -83,14 +81,17 @@ void init_all() {
     iv.penalty_rate = 10.0f;
     iv.penalty_age = 59.0f;
 
-    scenario.AccountData.no_of_accounts = 0;
+    plan.AccountData.no_of_accounts = 0;
 
-    for (int16_t i = 0; i < MAX_EVENTS; ++i) zero_item(i);
+    for (int16_t i = 0; i < MAX_EVENTS; ++i) zero_item(plan, i);
 }
 
-void zero_item(int16_t i) {
+void zero_item(Plan& plan, int16_t i) {
     if (i < 0 || i >= DATA_RECORDS) return;
-    DATA& d = scenario.data[static_cast<std::size_t>(i)];
+    zero_record(plan.data[static_cast<std::size_t>(i)]);
+}
+
+void zero_record(DATA& d) {
     d.start_age = 0.0f;
     d.end_age = 0.0f;
     d.sell_age = 0.0f;
@@ -127,40 +128,40 @@ void clear_run_fields(DATA& d) {
     }
 }
 
-void init_items() {
-    const int n = events_in_use();
-    for (int i = 0; i < n; ++i) clear_run_fields(scenario.data[static_cast<std::size_t>(i)]);
+void init_items(Plan& plan) {
+    const int n = events_in_use(plan);
+    for (int i = 0; i < n; ++i) clear_run_fields(plan.data[static_cast<std::size_t>(i)]);
 }
 
-void sort_data() { exchange_sort_events(event_after); }
+void sort_data(Plan& plan) { exchange_sort_events(plan, event_after); }
 
-void sortaccs() { sort_accounts_by(&account_info::accountname); }
+void sortaccs(Plan& plan) { sort_accounts_by(plan, &account_info::accountname); }
 
-void sortaccsorder() { sort_accounts_by(&account_info::order); }
+void sortaccsorder(Plan& plan) { sort_accounts_by(plan, &account_info::order); }
 
-int16_t get_acc_index(int ival) {
+int16_t get_acc_index(const Plan& plan, int ival) {
     // Ids are 16-bit, so an id above 32767 held in an int16 event field still finds its account.
     if (ival == NO_ACCOUNT) return -1;
     const auto id = static_cast<uint16_t>(ival);
-    const int n = accounts_in_use();
+    const int n = accounts_in_use(plan);
     for (int i = 0; i < n; ++i)
-        if (scenario.AccountData.accinfo[i].id == id) return static_cast<int16_t>(i);
+        if (plan.AccountData.accinfo[i].id == id) return static_cast<int16_t>(i);
     return -1;
 }
 
-std::string account_name_of(int id) {
-    const int16_t i = get_acc_index(id);
+std::string account_name_of(const Plan& plan, int id) {
+    const int16_t i = get_acc_index(plan, id);
     if (i < 0) return "";
-    return account_name(scenario.AccountData.accinfo[i]);
+    return account_name(plan.AccountData.accinfo[i]);
 }
 
-void cat_account(int to, std::string& s) {
-    s += account_name_of(to);
+void cat_account(const Plan& plan, int to, std::string& s) {
+    s += account_name_of(plan, to);
     s += ".";
 }
 
-int16_t can_add_event(HWND hDlg) {
-    if (scenario.current_event < MAX_EVENTS) return 1;
+int16_t can_add_event(const Plan& plan, HWND hDlg) {
+    if (plan.current_event < MAX_EVENTS) return 1;
     platform().MessageBox(hDlg, EVENT_TABLE_FULL_TEXT, "EVENT ERROR", MB_OK | MB_ICONHAND);
     return 0;
 }

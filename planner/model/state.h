@@ -1,24 +1,15 @@
 #pragma once
-// The planner's state, in three places: the scenario (saved in scenario files),
-// the planner's own state (files, options, open windows), and the run state of a
-// projection (planner/engine/run_state.h). Each has one reset to program-start values;
-// reset_program_state (planner/program_state.h) resets them all with the planner's other
-// globals.
+// The planner's own state beside its open plan (planner/model/plan.h): files, options,
+// open windows, the dialogs' remembered texts. The window holds one of each
+// (planner/services/open_plan.h); nothing that loads or runs a plan reads them.
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "planner/model/records.h"
+#include "planner/model/plan.h"
 
 namespace qm {
-
-struct ScenarioState {
-    INITIAL_VALUES initial_values;
-    std::array<DATA, DATA_RECORDS> data;
-    int16_t current_event = 0;
-    ACCOUNTS AccountData;
-};
 
 // Capacities of the path texts: szFName holds 63 characters, current_file 59.
 constexpr std::size_t SZFNAME_CHARS = 63;
@@ -43,7 +34,6 @@ struct PlannerState {
     // Schedule window options and flags.
     int16_t do_detailed = 0;
     int16_t show_accounts = 0;
-    int16_t t_do_random = 0;
     int16_t updown = 0;
     int16_t run_again = 0;
 
@@ -56,10 +46,9 @@ struct PlannerState {
     int event_hDlg = 0;
     int16_t view_is_up = 0;
     int view_hDlg = 0;
-    int16_t el_edit_flag = 0;
     // Counts the scenarios taken up (init_all: New, Open, start): a dialog that outlives
     // New or Open sees it change and leaves the new scenario alone.
-    uint32_t scenarios_taken_up = 0;  // 1 while an event dialog edits an event of the scenario view, 0 when it adds one
+    uint32_t scenarios_taken_up = 0;
     int16_t schedule_is_up = 0;
     int schedule_hDlg = 0;
     int16_t accounts_is_up = 0;
@@ -86,10 +75,9 @@ struct PlannerState {
     int16_t tmp_fromid = 0;
     int16_t tmp_toid = 0;
 
-    // The accounts editor: whether Account Information edits an account (1) or adds one
-    // (0), the table index of the account being edited (also the Account Rate dialog's
-    // account), that account's type when the edit began, and the entry being worked on.
-    int16_t Edit_On = 0;
+    // The accounts editor: the table index of the account being edited (also the Account
+    // Rate dialog's account), that account's type when the edit began, and the entry
+    // being worked on.
     int16_t Selected_Item = 0;
     int16_t Selected_Type = 0;
     int16_t index = 0;
@@ -152,15 +140,5 @@ struct PlannerState {
     float inf_amt = 0;
     float inf_amt1 = 0;  // the inflated amount
 };
-
-// Each thread has its own scenario and planner state, so that runs on several threads
-// never share them; a simulation's threads copy them from the thread that asks for it.
-inline thread_local ScenarioState scenario;
-inline thread_local PlannerState planner;
-
-// Program start: scenario records as init_all leaves them on fresh memory
-// (current_event 0), planner state at its defaults.
-void reset_scenario_state();
-void reset_planner_state();
 
 }  // namespace qm

@@ -10,6 +10,7 @@
 #include "planner/engine/schedule_marks.h"
 #include "planner/model/state.h"
 #include "planner/services/event_descriptions.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 
@@ -42,14 +43,14 @@ std::FILE* open_page(int pageno) {
 
 std::string page_file_name(int pageno) { return cfmt("page%d", pageno); }
 
-bool PrintFileSink::open(HWND owner) {
+bool PrintFileSink::open(HWND owner, Plan& plan) {
     error_ = 0;
     file_ = std::fopen(PRINT_FILE, "w");
     if (!file_) {
         platform().MessageBox(owner, "Cannot open temporary print file", "FILE ERROR", MB_OK | MB_ICONSTOP);
         return false;
     }
-    fill_list(0, file_);
+    fill_list(plan, 0, file_);
     return true;
 }
 
@@ -78,7 +79,7 @@ int16_t print_header(std::FILE* filep) {
 // never breaks inside one. A full page ends before the next line that prints (or the
 // next header request): the marker lines in between go to the new page with it, so
 // that a trailing bold-off mark never makes a page of nothing but the column header.
-int16_t make_pages() {
+int16_t make_pages(int page_lines) {
     std::ifstream file(PRINT_FILE);
     if (!file) {
         file_message(PRINT_FILE, "FILE OPEN ERROR");
@@ -93,11 +94,11 @@ int16_t make_pages() {
     std::vector<std::string> held_marks;
     for (std::string line; std::getline(file, line);) {
         const bool marker = begins_with(line, SPECIAL_LEAD) && !begins_with(line, HEADER_PLACE);
-        if (lines >= PAGE_LINES && marker) {
+        if (lines >= page_lines && marker) {
             held_marks.push_back(line);
             continue;
         }
-        if (lines >= PAGE_LINES) {
+        if (lines >= page_lines) {
             if (!close_page(filep, page_file_name(next_page - 1))) return 0;
             filep = open_page(next_page);
             if (!filep) return 0;

@@ -2,7 +2,8 @@
 // The print file of a printing run and the page files cut from it: ./ptmpsch.dat holds
 // the scenario description and the schedule with its marker lines (schedule_marks.h:
 // bold on, bold off, the column header's place); page1, page2, ... hold at most 95 counted
-// lines each, every page after the first beginning with the column header block.
+// lines each (in landscape the lines that fit), every page after the first beginning
+// with the column header block.
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -23,15 +24,15 @@ std::string page_file_name(int pageno);
 class PrintFileSink : public FileSink {
 public:
     // False (after "Cannot open temporary print file") when it cannot be opened.
-    bool open(HWND owner) override;
+    bool open(HWND owner, Plan& plan) override;
     void close(bool completed) override;
 };
 
 // Writes the column header block (six lines, four of them printed); returns 4.
 int16_t print_header(std::FILE* filep);
 
-// Cuts the print file into page files; returns their number, or 0 (after its message)
-// when a file cannot be opened or written.
-int16_t make_pages();
+// Cuts the print file into page files of at most page_lines counted lines; returns
+// their number, or 0 (after its message) when a file cannot be opened or written.
+int16_t make_pages(int page_lines = PAGE_LINES);
 
 }  // namespace qm

@@ -14,6 +14,8 @@
 #include "planner/engine/utils.h"
 #include "planner/model/state.h"
 #include "planner/results/page_files.h"
+#include "planner/services/open_plan.h"
+#include "planner/services/window_run.h"
 
 namespace qm {
 
@@ -55,17 +57,52 @@ PageFonts page_fonts(int width) {
 // than none.
 int line_height_of(const FontMetrics& tm) { return tm.height + std::max(0, tm.external_leading); }
 
-// The largest fonts in which the page's widest row and all its lines fit the printable
-// area; the row font is left selected.
-PageFonts fitted_fonts(Canvas& dc, Size area, int columns) {
+// The largest fonts in which the page's widest row and its title block with `rows` rows
+// fit the printable area (rows 0: the widest row alone), as measure gives the row font's
+// metrics.
+template <class Measure>
+PageFonts fitted_fonts(Measure measure, Size area, int columns, int rows) {
     for (int width = FONT_WIDTH;; --width) {
         const PageFonts fonts = page_fonts(width);
-        dc.select_font(fonts.roman);
-        const FontMetrics tm = dc.font_metrics();
+        const FontMetrics tm = measure(fonts.roman);
         const bool across = tm.ave_char_width * columns <= area.cx;
-        const bool down = line_height_of(tm) * (TITLE_LINES + PAGE_LINES) <= area.cy;
+        const bool down = rows == 0 || line_height_of(tm) * (TITLE_LINES + rows) <= area.cy;
         if ((across && down) || width == 1) return fonts;
     }
+}
+
+// The same on the page's canvas; the row font is left selected.
+PageFonts fitted_fonts(Canvas& dc, Size area, int columns, int rows) {
+    return fitted_fonts(
+        [&dc](const Font& f) {
+            dc.select_font(f);
+            return dc.font_metrics();
+        },
+        area, columns, rows);
+}
+
+bool is_landscape(const PrinterDC& dc) { return dc.orientation() == DMORIENT_LANDSCAPE; }
+
+Size printable_area(const PrinterDC& dc) { return {dc.horz_res(), dc.vert_res()}; }
+
+// A page in portrait holds PAGE_LINES rows, the fonts made smaller where they do not
+// fit. In landscape the page is too low for them: the fonts are as large as the
+// schedule's columns allow across the page, and the page holds the rows that fit below
+// its title block in them.
+int page_lines_of(PrinterDC& dc) {
+    if (!is_landscape(dc)) return PAGE_LINES;
+    const Size area = printable_area(dc);
+    auto measure = [&dc](const Font& f) { return dc.measure_font(f); };
+    const PageFonts fonts = fitted_fonts(measure, area, PAGE_COLUMNS, 0);
+    const int line_height = std::max(line_height_of(dc.measure_font(fonts.roman)), 1);
+    return std::max(area.cy / line_height - TITLE_LINES, 1);
+}
+
+// The rows a page file prints (its marker lines print nothing).
+int printed_rows(const std::vector<std::string>& lines) {
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return !begins_with(line, BOLD_ON) && !begins_with(line, BOLD_OFF);
+    }));
 }
 
 std::string expand_tabs(const std::string& line) {
@@ -111,7 +148,7 @@ bool user_aborted() { return print_job.bAbortPrn == 1 || print_job.abortisup == 
 // The pages of a printing run's print file, printed; ran is the run's result.
 int16_t print_run_pages(HWND owner, int16_t ran) {
     // After a failed run the print file is an old one, or none: nothing is printed.
-    const int16_t pages = ran ? make_pages() : 0;
+    const int16_t pages = ran ? make_pages(schedule_page_lines()) : 0;
     if (pages < 1) {
         stop_message(owner, "Cannot print file!", "Print Schedule");
         return 0;
@@ -193,7 +230,9 @@ int16_t PrintFile(HWND hWnd, PrinterDC* hdcPrn, const std::string& lpszFileName,
         lines.push_back(expand_tabs(line));
         columns = std::max(columns, lines.back().size());
     }
-    const PageFonts fonts = fitted_fonts(*dc, {hdcPrn->horz_res(), hdcPrn->vert_res()}, static_cast<int>(columns));
+    // In landscape the page's own rows decide, so that a page cut for portrait still fits.
+    const int rows = is_landscape(*hdcPrn) ? std::max(printed_rows(lines), 1) : PAGE_LINES;
+    const PageFonts fonts = fitted_fonts(*dc, printable_area(*hdcPrn), static_cast<int>(columns), rows);
     const int line_height = line_height_of(dc->font_metrics());
     Rect rect{0, 0, hdcPrn->horz_res(), hdcPrn->vert_res()};
 
@@ -280,17 +319,22 @@ int16_t print_pages(HWND hWnd, int16_t no_of_pages) {
     return 1;
 }
 
+int schedule_page_lines() {
+    const std::unique_ptr<PrinterDC> dc = GetPrinterDC(0, nullptr);
+    return dc ? page_lines_of(*dc) : PAGE_LINES;
+}
+
 int16_t print_schedule_run(HWND owner) {
     if (refused_while_printing()) return 0;
     PrintFileSink print_file;
-    const UseRunOutput output(print_file);
-    return print_run_pages(owner, do_vazaru(owner, RUN_PRINT));
+    return print_run_pages(owner, do_vazaru(owner, print_file));
 }
 
-int16_t print_schedule_run(HWND owner, StartAgeAnswerer& start_age) {
+int16_t print_schedule_run(HWND owner, Plan& plan, RunState& run, RunOptions options) {
     if (refused_while_printing()) return 0;
     PrintFileSink print_file;
-    return print_run_pages(owner, run_projection(owner, print_file, start_age));
+    options.lines = &print_file;
+    return print_run_pages(owner, run_projection(owner, plan, run, options));
 }
 
 }  // namespace qm

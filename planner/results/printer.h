@@ -8,7 +8,7 @@
 
 #include "common/print/printer_dc.h"
 #include "common/winsys/platform.h"
-#include "planner/engine/run_sink.h"
+#include "planner/engine/run_state.h"
 
 namespace qm {
 
@@ -18,8 +18,14 @@ namespace qm {
 // Returns 1 when every page was handed to the printer. While a print is in progress it
 // only brings its "Abort..." window to the front and returns 0.
 int16_t print_schedule_run(HWND owner);
-// The same with the start age asked of start_age instead of the start-age dialog.
-int16_t print_schedule_run(HWND owner, StartAgeAnswerer& start_age);
+// The same for a run of plan with options (their lines go to the print file) in place of
+// the window's run of its open plan.
+int16_t print_schedule_run(HWND owner, Plan& plan, RunState& run, RunOptions options);
+
+// The rows a page holds on the default printer: PAGE_LINES in portrait; in landscape
+// those that fit in the largest type that the schedule's columns allow across the page.
+// PAGE_LINES when there is no printer.
+int schedule_page_lines();
 
 // Prints page files 1 to no_of_pages; 1 when every page was printed, 0 when printing
 // stopped (no printer, a failure, or the user's ABORT).

@@ -7,10 +7,11 @@
 #include "planner/results/schedule_target.h"
 #include "planner/services/event_descriptions.h"
 #include "planner/services/file_dialogs.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 
-bool ScheduleFileSink::open(HWND) {
+bool ScheduleFileSink::open(HWND, Plan& plan) {
     written_ = false;
     error_ = 0;
     if (!writer_.open(path_, &failure_)) {
@@ -23,7 +24,7 @@ bool ScheduleFileSink::open(HWND) {
         return true;
     }
     file_ = writer_.stream();
-    fill_list(0, file_);
+    fill_list(plan, 0, file_);
     return true;
 }
 
@@ -33,7 +34,7 @@ void ScheduleFileSink::put_csv(const std::string& text) {
 
 void ScheduleFileSink::row(const RowBalances& balances) {
     if (!csv_) return;
-    const bool accounts = planner.show_accounts == 1;
+    const bool accounts = balances.accounts_shown;
     if (!csv_header_) put_csv(schedule_csv_header(balances.accounts, balances.account_count, accounts));
     csv_header_ = true;
     put_csv(schedule_csv_row(balances, accounts));
@@ -51,7 +52,7 @@ void ScheduleFileSink::close(bool completed) {
     if (!written_) fail_with(writer_.error());
 }
 
-bool SavedScheduleSink::open(HWND owner) {
+bool SavedScheduleSink::open(HWND owner, Plan& plan) {
     owner_ = owner;
     PlannerState& p = planner;
     if (!p.schedule_dialog_set) {
@@ -68,7 +69,7 @@ bool SavedScheduleSink::open(HWND owner) {
     path_ = p.sch_dir + p.sch_name;
     form_ = is_csv_name(p.sch_name) ? ScheduleForm::csv : ScheduleForm::text;
     if (!schedule_may_replace(owner, path_, p.sch_name)) return false;
-    if (ScheduleFileSink::open(owner)) return true;
+    if (ScheduleFileSink::open(owner, plan)) return true;
     platform().MessageBox(owner, "Cannot open " + path_, "FILE ERROR", MB_OK | MB_ICONSTOP);
     return false;
 }

@@ -22,7 +22,7 @@ public:
 
     // Opens the file at the path and writes the description; false when no file can be
     // made there (nothing is shown).
-    bool open(HWND owner) override;
+    bool open(HWND owner, Plan& plan) override;
     // A completed run puts the file in place (written() tells whether it could); any
     // other end discards it.
     void close(bool completed) override;
@@ -51,7 +51,7 @@ private:
 // "Cannot open <name>" under "FILE ERROR".
 class SavedScheduleSink : public ScheduleFileSink {
 public:
-    bool open(HWND owner) override;
+    bool open(HWND owner, Plan& plan) override;
     // A complete schedule that could not be put in place says "Cannot write <name>"
     // under "FILE ERROR"; the old file is left as it was.
     void close(bool completed) override;

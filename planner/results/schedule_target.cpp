@@ -7,6 +7,7 @@
 #include "common/winsys/platform.h"
 #include "planner/model/scenario_files.h"
 #include "planner/model/state.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 

@@ -20,7 +20,9 @@
 #include "planner/results/schedule_csv.h"
 #include "planner/results/schedule_file.h"
 #include "planner/services/help_topics.h"
+#include "planner/services/open_plan.h"
 #include "planner/services/plotter_start.h"
+#include "planner/services/window_run.h"
 
 namespace qm {
 
@@ -62,9 +64,9 @@ std::vector<std::string> column_header() {
 ControlSpec schedule_list() { return column_list(SCHEDULE_LIST, 0, 4 * 122, 150, column_header()); }
 
 // Empties the list and shows a new run in it.
-void run_again_into(HWND hDlg) {
+void run_again_into(HWND hDlg, RateSource rates = RateSource::accounts) {
     platform().ListResetContent(hDlg, SCHEDULE_LIST);
-    do_vazaru(hDlg, RUN_LIST);
+    do_vazaru(hDlg, rates);
 }
 
 void toggle(HWND hDlg, int id, int16_t& flag) {
@@ -76,8 +78,7 @@ void toggle(HWND hDlg, int id, int16_t& flag) {
 // A saving run asks for its file at its start-up.
 void save_schedule(HWND hDlg) {
     SavedScheduleSink file;
-    const UseRunOutput output(file);
-    do_vazaru(hDlg, RUN_SCHEDULE);
+    do_vazaru(hDlg, file);
 }
 
 // The run of one historical start year, the plan's years allowing, as the user chose it.
@@ -94,7 +95,7 @@ void run_with_history(HWND hDlg) {
     if (!DoHistoryYearDlg(hDlg, choice, last)) return;
     const HistoryRates rates = consecutive_history(choice.start_year, choice.stocks_share);
     platform().ListResetContent(hDlg, SCHEDULE_LIST);
-    do_vazaru(hDlg, RUN_LIST, &rates);
+    do_vazaru(hDlg, rates);
 }
 
 void close_schedule(HWND hDlg) {
@@ -133,14 +134,14 @@ void command(HWND hDlg, int id) {
         case SCHEDULE_EDIT_ACCOUNTS:
             DoEditAccountsDlg(hDlg);
             p.ListResetContent(hDlg, SCHEDULE_LIST);
-            do_initial_values();
-            do_vazaru(hDlg, RUN_LIST);
+            do_initial_values(scenario);
+            do_vazaru(hDlg);
             break;
         case SCHEDULE_EDIT_SCENARIO:
             planner.run_again = 1;
             run.nextr = 0.0f;
             run.nexttime = 0;
-            do_initial_values();
+            do_initial_values(scenario);
             close_schedule(hDlg);
             break;
         case SCHEDULE_RUN_AGAIN:
@@ -148,11 +149,7 @@ void command(HWND hDlg, int id) {
             run_again_into(hDlg);
             break;
         case SCHEDULE_GRAPH: start_plotter(hDlg, cfmt("quillgrf.exe %d ", planner.plot_type), SW_SHOW); break;
-        case SCHEDULE_RANDOM:
-            planner.t_do_random = 1;
-            run_again_into(hDlg);
-            planner.t_do_random = 0;
-            break;
+        case SCHEDULE_RANDOM: run_again_into(hDlg, RateSource::random); break;
         case SCHEDULE_HISTORY: run_with_history(hDlg); break;
         case SCHEDULE_DETAILED: toggle(hDlg, SCHEDULE_DETAILED, planner.do_detailed); break;
         case SCHEDULE_ACCOUNTS: toggle(hDlg, SCHEDULE_ACCOUNTS, planner.show_accounts); break;
@@ -170,7 +167,7 @@ const DialogTemplate& schedule_template() {
         t.controls = {
             schedule_list(),
             ControlSpec(SCHEDULE_DETAILED, ControlKind::CheckBox, "Show &detailed results"),
-            ControlSpec(SCHEDULE_ACCOUNTS, ControlKind::CheckBox, "S&how accounts"),
+            ControlSpec(SCHEDULE_ACCOUNTS, ControlKind::CheckBox, "Show a&ccounts"),  // H is HELP's
             ControlSpec(SCHEDULE_TOP, ControlKind::Button, "&TOP"),
             ControlSpec(SCHEDULE_BOTTOM, ControlKind::Button, "&BOTTOM"),
             ControlSpec(SCHEDULE_EDIT_INITIAL, ControlKind::Button, "Edit &initial values and run again"),
@@ -199,7 +196,7 @@ int SCHEDLGPROC(HWND hDlg, unsigned message, std::intptr_t wParam, std::intptr_t
             p.ListSetHorizontalExtent(hDlg, SCHEDULE_LIST, LIST_EXTENT);
             p.CheckDlgButton(hDlg, SCHEDULE_DETAILED, planner.do_detailed);
             p.CheckDlgButton(hDlg, SCHEDULE_ACCOUNTS, planner.show_accounts);
-            do_vazaru(hDlg, RUN_LIST);
+            do_vazaru(hDlg);
             return 1;
         case WM_COMMAND: command(hDlg, static_cast<int>(wParam)); return 1;
         default: return 0;

@@ -11,7 +11,6 @@
 #include "planner/engine/utils.h"
 #include "planner/model/records.h"
 #include "planner/model/scenario_ops.h"
-#include "planner/model/state.h"
 
 namespace qm {
 
@@ -34,7 +33,10 @@ std::string number(float x) {
 // The lines of one description go out one by one; the position of the first is kept.
 class Lines {
 public:
-    Lines(HWND hDlg, std::FILE* ofile) : hDlg_(hDlg), ofile_(ofile), mode_(ofile ? RUN_SCHEDULE : RUN_LIST) {}
+    Lines(const Plan& plan, HWND hDlg, std::FILE* ofile)
+        : plan(plan), hDlg_(hDlg), ofile_(ofile), mode_(ofile ? RUN_SCHEDULE : RUN_LIST) {}
+
+    const Plan& plan;  // the plan described
 
     void emit(const std::string& line) {
         const int16_t pos = send_item(mode_, ofile_, hDlg_, SCHEDULE_LIST, line);
@@ -57,7 +59,7 @@ private:
 };
 
 void initial_rates_line(Lines& out, float start_age) {
-    const INITIAL_VALUES& iv = scenario.initial_values;
+    const INITIAL_VALUES& iv = out.plan.initial_values;
     out.emit(cfmt("%5.1f Initial Rates %s%s", start_age, (" Tax=" + number(iv.tax_rate) + "%").c_str(),
                   (" Inflation=" + number(iv.inflation_rate) + "%").c_str()));
 }
@@ -79,7 +81,7 @@ void withdrawal_lines(Lines& out, const DATA& e) {
 }
 
 void deposit_lines(Lines& out, const DATA& e) {
-    const std::string mid = (e.once != 0 ? " to " : "/yr. to ") + account_name_of(e.to) + ".";
+    const std::string mid = (e.once != 0 ? " to " : "/yr. to ") + account_name_of(out.plan, e.to) + ".";
     const std::string until = e.once != 0 ? "" : " until age " + number(e.end_age) + ".";
     out.emit(cfmt("%5.1f %s - Deposit %s%s%s", e.start_age, event_name(e).c_str(), dollars(e.amount).c_str(),
                   mid.c_str(), until.c_str()));
@@ -90,27 +92,27 @@ void transfer_lines(Lines& out, const DATA& e) {
     const std::string amt = dollars(e.amount) + (e.once == 0 ? "/yr." : "");
     const std::string until = e.once != 0 ? "." : " until age " + number_unpacked(e.end_age) + ".";
     out.emit(cfmt("%5.1f %s - Transfer %s from %s to %s%s", e.start_age, event_name(e).c_str(), amt.c_str(),
-                  account_name_of(e.from).c_str(), account_name_of(e.to).c_str(), until.c_str()));
+                  account_name_of(out.plan, e.from).c_str(), account_name_of(out.plan, e.to).c_str(), until.c_str()));
     adjustment_lines(out, e, "transfer");
 }
 
 // A sale is described only when it falls after the start and within the projection.
-bool sold_within_projection(const DATA& e) {
-    return 0 < e.sell_age && e.start_age < e.sell_age && e.sell_age <= scenario.initial_values.end_age;
+bool sold_within_projection(const Plan& plan, const DATA& e) {
+    return 0 < e.sell_age && e.start_age < e.sell_age && e.sell_age <= plan.initial_values.end_age;
 }
 
-bool is_asset_account(int id) {
-    const int16_t k = get_acc_index(id);
-    return k >= 0 && scenario.AccountData.accinfo[k].accounttype == ACC_ASSET;
+bool is_asset_account(const Plan& plan, int id) {
+    const int16_t k = get_acc_index(plan, id);
+    return k >= 0 && plan.AccountData.accinfo[k].accounttype == ACC_ASSET;
 }
 
 void loan_lines(Lines& out, const DATA& e) {
     out.emit(cfmt("%5.1f %s - %s %s down at %s for %s yrs. %s/Mon.", e.start_age, event_name(e).c_str(),
                   dollars(e.amount).c_str(), dollars4(e.down_payment).c_str(), (number(e.rate) + "%").c_str(),
                   cfmt("%2d", e.no_years).c_str(), dollars(e.monthly_payment).c_str()));
-    out.emit(cfmt("%s%s", INDENT, ("Loan amount deposited to " + account_name_of(e.to) + ".").c_str()));
+    out.emit(cfmt("%s%s", INDENT, ("Loan amount deposited to " + account_name_of(out.plan, e.to) + ".").c_str()));
     if (e.end_age > e.start_age) out.emit(cfmt("%sPaying loan off at age %-5.2f.", INDENT, e.end_age));
-    if (is_asset_account(e.to) && sold_within_projection(e))
+    if (is_asset_account(out.plan, e.to) && sold_within_projection(out.plan, e))
         out.emit(cfmt("%sSelling asset at age %-5.2f.", INDENT, e.sell_age));
 }
 
@@ -134,32 +136,32 @@ void mortgage_lines(Lines& out, const DATA& e) {
     const float term_end = e.start_age + e.no_years;
     if (e.end_age > e.start_age && term_end >= e.end_age && e.end_age <= e.sell_age)
         out.emit(cfmt("%sPaying off property at age %-5.2f.", INDENT, e.end_age));
-    if (sold_within_projection(e)) out.emit(cfmt("%sSelling property at age %-5.2f.", INDENT, e.sell_age));
+    if (sold_within_projection(out.plan, e)) out.emit(cfmt("%sSelling property at age %-5.2f.", INDENT, e.sell_age));
 }
 
 // A rate change shows only the rates it changes: tax and inflation are compared with the
 // nearest earlier rate change, or with the initial values when there is none.
 void rate_change_line(Lines& out, int i) {
-    const DATA& e = scenario.data[i];
-    float ref_tax = scenario.initial_values.tax_rate;
-    float ref_inf = scenario.initial_values.inflation_rate;
+    const DATA& e = out.plan.data[i];
+    float ref_tax = out.plan.initial_values.tax_rate;
+    float ref_inf = out.plan.initial_values.inflation_rate;
     for (int j = i - 1; j >= 0; --j) {
-        if (scenario.data[j].type == EVENT_RATE_CHANGE) {
-            ref_tax = new_tax_rate(scenario.data[j]);
-            ref_inf = new_inflation_rate(scenario.data[j]);
+        if (out.plan.data[j].type == EVENT_RATE_CHANGE) {
+            ref_tax = new_tax_rate(out.plan.data[j]);
+            ref_inf = new_inflation_rate(out.plan.data[j]);
             break;
         }
     }
     const std::string tax = new_tax_rate(e) != ref_tax ? " Tax=" + number(new_tax_rate(e)) + "%" : "";
     const std::string inf = new_inflation_rate(e) != ref_inf ? " Inf.=" + number(new_inflation_rate(e)) + "% " : "";
     const std::string acc =
-        rate_account(e) != NO_ACCOUNT ? account_name_of(rate_account(e)) + "=" + number(new_account_rate(e)) + "%" : "";
+        rate_account(e) != NO_ACCOUNT ? account_name_of(out.plan, rate_account(e)) + "=" + number(new_account_rate(e)) + "%" : "";
     out.emit(cfmt("%5.1f %s - Rate Change: %s %s %s", e.start_age, event_name(e).c_str(), tax.c_str(), inf.c_str(),
                   acc.c_str()));
 }
 
 void event_lines(Lines& out, int i) {
-    const DATA& e = scenario.data[i];
+    const DATA& e = out.plan.data[i];
     switch (e.type) {
         case EVENT_WITHDRAWAL: withdrawal_lines(out, e); break;
         case EVENT_DEPOSIT: deposit_lines(out, e); break;
@@ -173,18 +175,18 @@ void event_lines(Lines& out, int i) {
 
 }  // namespace
 
-void fill_list(HWND hDlg, std::FILE* ofile) {
+void fill_list(Plan& plan, HWND hDlg, std::FILE* ofile) {
     if (ofile) std::fprintf(ofile, "%s\nList Of Events\n\n%s\n", BOLD_ON, BOLD_OFF);
-    sort_data();
-    for (int i = 0; i < MAX_EVENTS; ++i) scenario.data[i].index = NO_LINE;
+    sort_data(plan);
+    for (int i = 0; i < MAX_EVENTS; ++i) plan.data[i].index = NO_LINE;
 
-    Lines out(hDlg, ofile);
-    const int events = std::clamp<int>(scenario.current_event, 0, DATA_RECORDS);
+    Lines out(plan, hDlg, ofile);
+    const int events = std::clamp<int>(plan.current_event, 0, DATA_RECORDS);
     for (int i = 0; i < events; ++i) {
-        if (i == 0) initial_rates_line(out, scenario.data[0].start_age);
+        if (i == 0) initial_rates_line(out, plan.data[0].start_age);
         out.begin();
         event_lines(out, i);
-        scenario.data[i].index = out.first();
+        plan.data[i].index = out.first();
     }
 
     if (ofile) std::fprintf(ofile, "%s\n\n\nSchedule\n\n%s\n", BOLD_ON, BOLD_OFF);

@@ -22,6 +22,13 @@ constexpr int READ_CHARS = 4096;  // what the program may have shown there
 
 enum class Variant { Open, Save };
 
+// Why a file cannot be saved in the typed folder.
+std::string missing_folder_text(const std::string& folder) {
+    std::error_code ec;
+    return fs::exists(folder, ec) ? "Cannot save there: " + folder + " is not a folder."
+                                  : "Cannot save there: the folder " + folder + " does not exist.";
+}
+
 const DialogTemplate& openfile_template(Variant v) {
     auto make = [](const char* caption) {
         DialogTemplate t;
@@ -180,9 +187,14 @@ private:
         if (slash != std::string::npos) {
             base = typed.substr(slash + 1);
             std::error_code ec;
-            const fs::path where = fs::canonical(slash == 0 ? fs::path("/") : fs::path(typed.substr(0, slash)), ec);
+            const std::string folder = slash == 0 ? "/" : typed.substr(0, slash);
+            const fs::path where = fs::canonical(folder, ec);
             if (ec || !fs::is_directory(where, ec) || base.empty()) {
-                platform().MessageBeep();
+                // A new file cannot be made there: the save says why, not only that it cannot.
+                if (variant_ == Variant::Save && !base.empty())
+                    platform().MessageBox(dlg, missing_folder_text(folder), "FILE ERROR", MB_OK | MB_ICONSTOP);
+                else
+                    platform().MessageBeep();
                 return;
             }
             dir = where.string();

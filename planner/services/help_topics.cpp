@@ -22,7 +22,8 @@ const std::vector<HelpTopic>& help_topics() {
         {1536, "Mortgage Calculator", "mortgage-calculator.html"},
         {1537, "Refinance Analysis", "refinance.html"},
         {1538, "Chance of Success", "chance.html"},
-        {1539, "Historical Test", "history.html"},
+        {1539, "Inflation Calculator", "inflation-calculator.html"},
+        {1540, "Historical Test", "history.html"},
     };
     return topics;
 }

@@ -11,6 +11,8 @@
 #include "planner/services/plotter_start.h"
 #include "planner/shell/open_windows.h"
 #include "planner/shell/scenario_view.h"
+#include "planner/services/open_plan.h"
+#include "planner/services/window_run.h"
 
 namespace qm {
 
@@ -25,17 +27,17 @@ void edit_initial_values(HWND bar) {
 
 void edit_accounts(HWND bar) {
     DoEditAccountsDlg(bar);
-    do_initial_values();
+    do_initial_values(scenario);
 }
 
 // The plotter reads the plot data file of this run; a run stopped at its start-up wrote
 // none, and the plotter would show an older plan.
 void graph(HWND bar) {
-    if (!do_vazaru(bar, RUN_LIST)) return;
+    if (!do_vazaru(bar)) return;
     start_plotter(bar, cfmt("quillgrf.exe plotinf.tmp %d ", planner.plot_type), SW_SHOWNORMAL);
 }
 
-void run(HWND bar) {
+void run_schedule(HWND bar) {
     if (!planner.schedule_is_up) DoScheDlg(bar);
     refill_view();
     if (planner.run_again == 1) DoViewDlg(bar);
@@ -53,6 +55,7 @@ const DialogTemplate& events_template() {
         DialogTemplate t;
         t.name = "events";
         t.caption = "Events";
+        t.tool_window = true;
         t.controls = {button(EB_WITHDRAWAL, "&Withdrawal"),
                       button(EB_DEPOSIT, "&Deposit"),
                       button(EB_LOAN, "&Loan"),
@@ -94,7 +97,7 @@ int16_t DO_THE_SWITCH(HWND hDlg, int id) {
             if (!planner.view_is_up) DoViewDlg(hDlg);
             break;
         case EB_GRAPH: graph(hDlg); break;
-        case EB_RUN: run(hDlg); break;
+        case EB_RUN: run_schedule(hDlg); break;
         case EB_OK: close_bar(hDlg); break;
         default: return 1;
     }
@@ -103,14 +106,11 @@ int16_t DO_THE_SWITCH(HWND hDlg, int id) {
 
 int EVENTDLGPROC(HWND hDlg, unsigned message, std::intptr_t wParam, std::intptr_t) {
     switch (message) {
-        case WM_INITDIALOG: {
-            planner.event_hDlg = hDlg;
-            // Into the main window's client area, below its menu bar.
-            const Point corner = platform().ClientToScreen(planner.hWndMain, {0, 0});
-            platform().SetWindowPos(hDlg, corner.x, corner.y);
+        case WM_INITDIALOG: planner.event_hDlg = hDlg; return 1;
+        case WM_COMMAND:
+            // Escape closes the bar as OK does.
+            DO_THE_SWITCH(hDlg, wParam == IDCANCEL ? EB_OK : static_cast<int>(wParam));
             return 1;
-        }
-        case WM_COMMAND: DO_THE_SWITCH(hDlg, static_cast<int>(wParam)); return 1;
         case WM_CLOSE:
             // The title bar's close box does what OK does.
             close_bar(hDlg);

@@ -22,7 +22,9 @@
 #include "planner/results/schedule_window.h"
 #include "planner/services/file_dialogs.h"
 #include "planner/services/help_topics.h"
+#include "planner/services/open_plan.h"
 #include "planner/services/plotter_start.h"
+#include "planner/services/window_run.h"
 #include "planner/shell/about_box.h"
 #include "planner/shell/event_bar.h"
 #include "planner/shell/main_menu.h"
@@ -137,6 +139,8 @@ bool save_scenario_as(HWND hWnd) {
     }
     scenario_saved();
     add_recent_file(hWnd, path);
+    // The plan has a file now: Save writes to it (after New it was grey).
+    enable_items(hWnd, {CM_SAVE, CM_SAVE_AS});
     if (planner.view_is_up) platform().SetWindowText(planner.view_hDlg, view_caption());
     return true;
 }
@@ -172,12 +176,9 @@ void new_scenario(HWND hWnd) {
 }
 
 void open_scenario_file(HWND hWnd, const std::string& path) {
-    // A file that cannot be taken up changes only the title; Exit records the scenario
-    // still in memory.
-    if (!take_up_scenario(path)) {
-        platform().SetWindowText(hWnd, VAZARU_TITLE);
-        return;
-    }
+    // A file that cannot be taken up changes nothing: the title keeps naming the plan in
+    // memory, which Save still writes and Exit records.
+    if (!take_up_scenario(path)) return;
     scenario_saved();
     add_recent_file(hWnd, path);
     show_scenario_title(hWnd);
@@ -302,14 +303,14 @@ int VAZARUWNDPROC(HWND hWnd, unsigned message, std::intptr_t wParam, std::intptr
 }
 
 HWND InitVazaru() {
-    srand15(static_cast<uint32_t>(std::time(nullptr)));
+    window_random = Rand15(static_cast<uint32_t>(std::time(nullptr)));
     init_all();
     const HWND hWnd = platform().CreateWindow(vazaru_window(), VAZARUWNDPROC);
     if (!hWnd) return 0;
     platform().ShowWindow(hWnd, SW_SHOWNORMAL);
     platform().UpdateWindow(hWnd);
     if (planner.read_file == 1) {
-        do_vazaru(0, RUN_LIST);
+        do_vazaru(0);
         if (scenario.initial_values.no_of_events > 0) DoViewDlg(0);
     }
     return hWnd;

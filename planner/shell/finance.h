@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/winsys/platform.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 

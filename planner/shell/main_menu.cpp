@@ -6,20 +6,13 @@ namespace {
 
 MenuItemSpec separator() { return MenuItemSpec("", 0, MF_SEPARATOR); }
 
-// Every item that needs a scenario except Save.
-const std::vector<int> SCENARIO_COMMANDS = {CM_MORTGAGE,       CM_WITHDRAWAL,
-                                            CM_DEPOSIT,        CM_LOAN,
-                                            CM_TRANSFER,       CM_FUNDAMENTALS,
-                                            CM_READ_ACCOUNTS,  CM_SAVE_ACCOUNTS,
-                                            CM_SAVE_AS,        CM_INITIAL_VALUES,
-                                            CM_VIEW_SCENARIO,  CM_RUN_PLAN,
-                                            CM_PRINT_SCHEDULE, CM_GRAPH_NET_WORTH,
-                                            CM_GRAPH_IN_OUT,   CM_GRAPH_INCOMING,
-                                            CM_GRAPH_OUTGOING, CM_GRAPH_UNUSED,
-                                            CM_ACCOUNTS,       CM_REFINANCE,
-                                            CM_INFLATION,      CM_MORTGAGE_CALCULATOR,
-                                            CM_PRINTER_SETUP,  CM_TOOLBAR,
-                                            CM_CHANCE,         CM_HISTORY};
+// Every item that needs a scenario except Save. The calculators work on figures of their
+// own: they need none (the mortgage calculator's "Use this mortgage in plan" asks itself).
+const std::vector<int> SCENARIO_COMMANDS = {
+    CM_MORTGAGE,       CM_WITHDRAWAL,      CM_DEPOSIT,      CM_LOAN,           CM_TRANSFER,       CM_FUNDAMENTALS,
+    CM_READ_ACCOUNTS,  CM_SAVE_ACCOUNTS,   CM_SAVE_AS,      CM_INITIAL_VALUES, CM_VIEW_SCENARIO,  CM_RUN_PLAN,
+    CM_PRINT_SCHEDULE, CM_GRAPH_NET_WORTH, CM_GRAPH_IN_OUT, CM_GRAPH_INCOMING, CM_GRAPH_OUTGOING, CM_GRAPH_UNUSED,
+    CM_ACCOUNTS,       CM_PRINTER_SETUP,   CM_TOOLBAR,      CM_CHANCE,         CM_HISTORY};
 
 std::vector<int> joined(std::vector<int> ids, const std::vector<int>& more) {
     ids.insert(ids.end(), more.begin(), more.end());

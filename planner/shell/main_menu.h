@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/winsys/platform.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 

@@ -5,6 +5,7 @@
 #include "planner/dialogs/event_dialog.h"
 #include "planner/model/state.h"
 #include "planner/shell/scenario_view.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 
@@ -53,13 +54,8 @@ void refresh_view(HWND owner) {
 }
 
 void open_then_refresh_view(DialogOpener opener, HWND owner) {
-    // While the view edits an event, current_event names that event and not the free
-    // record: an event added now would be written over it. The edit comes to the front.
-    if (planner.el_edit_flag == 1) {
-        if (planner.view_is_up) platform().BringWindowToTop(planner.view_hDlg);
-        return;
-    }
-    // Likewise an event dialog that is open already works on the free record.
+    // An event dialog that is open already (adding, or editing from the view) comes to
+    // the front instead.
     if (const HWND open = open_event_dialog()) {
         platform().BringWindowToTop(open);
         return;

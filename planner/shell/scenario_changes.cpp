@@ -6,6 +6,7 @@
 #include "planner/model/records_io.h"
 #include "planner/model/scenario_ops.h"
 #include "planner/model/state.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 
@@ -31,10 +32,10 @@ std::vector<uint8_t> account_fingerprint(account_info a) {
 
 std::vector<uint8_t> scenario_fingerprint() {
     std::vector<std::vector<uint8_t>> events;
-    for (int i = 0; i < events_in_use(); ++i)
+    for (int i = 0; i < events_in_use(scenario); ++i)
         events.push_back(event_fingerprint(scenario.data[static_cast<std::size_t>(i)]));
     std::vector<std::vector<uint8_t>> accounts;
-    for (int k = 0; k < accounts_in_use(); ++k)
+    for (int k = 0; k < accounts_in_use(scenario); ++k)
         accounts.push_back(account_fingerprint(scenario.AccountData.accinfo[k]));
     std::sort(events.begin(), events.end());
     std::sort(accounts.begin(), accounts.end());
@@ -42,6 +43,15 @@ std::vector<uint8_t> scenario_fingerprint() {
     INITIAL_VALUES iv = scenario.initial_values;
     iv.no_of_events = static_cast<int16_t>(events.size());
     iv.age_now = whole_years(iv.age_now);
+    // The class balances and rates are worked out from the accounts whenever the accounts
+    // editor of the bar or the initial values dialog opens (in whatever order the table
+    // then stands): the user changes them only by changing an account.
+    for (float INITIAL_VALUES::*derived :
+         {&INITIAL_VALUES::current_savings, &INITIAL_VALUES::current_i_savings, &INITIAL_VALUES::current_tf_savings,
+          &INITIAL_VALUES::current_retirement, &INITIAL_VALUES::current_equity, &INITIAL_VALUES::current_assets,
+          &INITIAL_VALUES::savings_rate, &INITIAL_VALUES::i_savings_rate, &INITIAL_VALUES::tf_savings_rate,
+          &INITIAL_VALUES::retirement_rate, &INITIAL_VALUES::appreciation_rate, &INITIAL_VALUES::depreciation_rate})
+        iv.*derived = 0;
     ACCOUNTS table = scenario.AccountData;  // its counts and the next account id
     std::fill(std::begin(table.accinfo), std::end(table.accinfo), account_info{});
 

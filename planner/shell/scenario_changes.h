@@ -2,7 +2,8 @@
 // Whether the scenario was changed since it was opened, made or last saved: its records
 // compared with those of that moment, in what a run leaves alone. A run works in some
 // fields of the events and accounts, moves the start age to the birthday and sorts both
-// tables; none of that is a change the user made.
+// tables, and the initial values' class balances and rates follow the accounts; none of
+// that is a change the user made.
 #include <cstdint>
 #include <vector>
 

@@ -9,6 +9,7 @@
 #include "planner/services/event_descriptions.h"
 #include "planner/services/help_topics.h"
 #include "planner/shell/open_windows.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 
@@ -29,7 +30,7 @@ ControlSpec button(int id, const char* text, ControlKind kind = ControlKind::But
 }
 
 // The dialog that edits an event of this kind, none for a kind this planner does not know.
-DialogOpener editor_of(int16_t type) {
+DialogEditor editor_of(int16_t type) {
     switch (type) {
         case EVENT_RATE_CHANGE: return DoFundDlg;
         case EVENT_DEPOSIT: return DoIncoDlg;
@@ -44,7 +45,7 @@ DialogOpener editor_of(int16_t type) {
 // A saving or printing run describes the scenario into its file, which leaves every event
 // with first line 0, while the view's event lines start at 1.
 bool lines_from_a_file() {
-    const int n = events_in_use();
+    const int n = events_in_use(scenario);
     for (int i = 0; i < n; ++i)
         if (scenario.data[i].index == 0) return true;
     return false;
@@ -64,16 +65,22 @@ int selected_line(HWND hDlg) {
 
 // Later events move one record down; the freed last record is cleared.
 void remove_event(int i) {
-    const int n = events_in_use();
+    const int n = events_in_use(scenario);
     for (int j = i; j < n - 1; ++j) scenario.data[j] = scenario.data[j + 1];
     scenario.current_event = static_cast<int16_t>(n - 1);
-    zero_item(scenario.current_event);
+    zero_item(scenario, scenario.current_event);
+}
+
+// The event as the question before deleting it names it.
+std::string event_named(const DATA& d) {
+    const std::string name = event_name(d);
+    return cfmt("the event %s%sat age %.1f", name.empty() ? "" : ("\"" + name + "\"").c_str(), name.empty() ? "" : " ",
+                d.start_age);
 }
 
 void delete_selected_event(HWND hDlg) {
     const int i = event_of_line(selected_line(hDlg));
-    if (i >= 0) remove_event(i);
-    planner.el_edit_flag = 0;
+    if (i >= 0 && yes_to(hDlg, "Delete " + event_named(scenario.data[i]) + "?", "Delete Event")) remove_event(i);
     refill_view();
 }
 
@@ -111,6 +118,7 @@ const DialogTemplate& event_list_template() {
         t.name = "event_list";
         t.caption = "Scenario";  // the scenario's file name is added when the view opens
         t.close_box = false;
+        t.tool_window = true;
         t.controls = {event_lines(),
                       ControlSpec(-1, ControlKind::Static, "Double click an event to edit."),
                       button(VIEW_OK, "&OK", ControlKind::DefButton),
@@ -137,7 +145,7 @@ int event_of_line(int p) {
     // position of its first line, so this holds also when a run has reordered the table
     // since the list was filled; records without a line hold 1000.
     int found = -1;
-    const int n = events_in_use();
+    const int n = events_in_use(scenario);
     for (int i = 0; i < n; ++i) {
         const int16_t first = scenario.data[i].index;
         if (first <= p && (found < 0 || first > scenario.data[found].index)) found = i;
@@ -146,36 +154,18 @@ int event_of_line(int p) {
 }
 
 void process_the_index(HWND hDlg, int16_t index) {
-    planner.el_edit_flag = 1;
-    const int16_t events = scenario.current_event;
-    // The count comes back only into the scenario it was taken from: New or Open while the
-    // dialog was up brought another one.
-    const uint32_t taken_up = planner.scenarios_taken_up;
-    auto restore_count = [&] {
-        if (planner.scenarios_taken_up == taken_up) scenario.current_event = events;
-    };
     const int line = index == -1 ? selected_line(hDlg) : -1;
     if (line == 0) {
         DoInitDlg(hDlg);
-        restore_count();
         refill_view();
-        planner.el_edit_flag = 0;
         return;
     }
-    const int i = index == -1 ? event_of_line(line) : (index < events_in_use() ? index : -1);
-    const DialogOpener editor = i >= 0 ? editor_of(scenario.data[i].type) : nullptr;
-    if (!editor) {
-        planner.el_edit_flag = 0;
-        return;
-    }
-    // The dialog edits record current_event in place; the count comes back afterwards,
-    // which also takes back the increment of its OK.
-    scenario.current_event = static_cast<int16_t>(i);
-    editor(hDlg);
-    restore_count();
+    const int i = index == -1 ? event_of_line(line) : (index < events_in_use(scenario) ? index : -1);
+    const DialogEditor editor = i >= 0 ? editor_of(scenario.data[i].type) : nullptr;
+    if (!editor) return;
+    editor(hDlg, i);
     refill_view();
     if (planner.view_is_up) platform().BringWindowToTop(planner.view_hDlg);
-    planner.el_edit_flag = 0;
 }
 
 int VIEWDLGPROC(HWND hDlg, unsigned message, std::intptr_t wParam, std::intptr_t lParam) {
@@ -185,7 +175,7 @@ int VIEWDLGPROC(HWND hDlg, unsigned message, std::intptr_t wParam, std::intptr_t
             planner.view_hDlg = hDlg;
             p.SetWindowText(hDlg, view_caption());
             p.ListSetHorizontalExtent(hDlg, VIEW_LIST, LIST_EXTENT);
-            fill_list(hDlg, nullptr);
+            fill_list(scenario, hDlg, nullptr);
             return 1;
         case WM_COMMAND: command(hDlg, static_cast<int>(wParam), static_cast<int>(lParam)); return 1;
         case WM_DESTROY: forget_window(hDlg, planner.view_is_up, planner.view_hDlg); return 0;
@@ -194,7 +184,7 @@ int VIEWDLGPROC(HWND hDlg, unsigned message, std::intptr_t wParam, std::intptr_t
 }
 
 HWND DoViewDlg(HWND hWnd) {
-    sort_data();
+    sort_data(scenario);
     Platform& p = platform();
     if (planner.view_is_up == 1) {
         p.BringWindowToTop(planner.view_hDlg);

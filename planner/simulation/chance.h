@@ -1,19 +1,20 @@
 #pragma once
-// Chance of success: many random-rate runs ("paths") of the scenario as it stands, on all
-// cores, and what they say together.
+// Chance of success: many random-rate runs ("paths") of a plan, on all cores, and what
+// they say together.
 //
 // Path k is one run exactly as the schedule's random run makes it (each account's rate
 // drawn between its random bounds every year, the rate statistics started from the
-// finance.dat bounds in `planner`), drawing from its own generator seeded from the seed
+// bounds of the run options), drawing from its own generator seeded from the seed
 // and k only: the result is the same on any number of threads. Path 0 of seed S makes the
 // draws of `quillmor --schedule F --random --seed S`, so its net worth rows are that
 // run's. A path succeeds when no year needs the overdraft of the withdrawals ("Savings
 // depleted") and the run is not stopped by its debts reaching the allowable debt; a path
 // that fails does so at the age of the year of its first overdraft (or of the stop).
 //
-// Each thread simulates from copies of the calling thread's `scenario`, `planner`, `run`
-// and clock taken before it starts: the caller's state is left as it was, and nothing is
-// written or shown while the paths run.
+// Each path runs on a copy of the plan, with a run state of its own and the run options
+// given: the caller's plan is left as it was, nothing else is shared between paths, and
+// nothing is written or shown while the paths run. Simulations of several plans may run
+// at the same time.
 #include <atomic>
 #include <cstdint>
 #include <optional>
@@ -21,6 +22,8 @@
 #include <vector>
 
 #include "common/base/atomic_file.h"
+#include "planner/engine/run_state.h"
+#include "planner/model/plan.h"
 
 namespace qm {
 
@@ -36,9 +39,13 @@ struct HistoryDraw {
 };
 
 struct ChanceOptions {
-    int paths = 1000;                    // 1 or more; the command line takes CHANCE_MIN_PATHS to CHANCE_MAX_PATHS
-    uint32_t seed = 0;                   // see chance_seed_from_clock
-    int threads = 0;                     // 0: one per core
+    int paths = 1000;   // 1 or more; the command line takes CHANCE_MIN_PATHS to CHANCE_MAX_PATHS
+    uint32_t seed = 0;  // see chance_seed_from_clock
+    int threads = 0;    // 0: one per core
+    // What every path is run with: its date, birthday and random bounds. Each path's rates
+    // are random, from a generator of its own; it has no start-age answer and its lines
+    // go to the simulation.
+    RunOptions run;
     std::optional<HistoryDraw> history;  // none: the bounds' random rates
 };
 
@@ -65,14 +72,14 @@ struct ChanceResult {
     bool cancelled = false;  // Cancel came first: nothing else here is set
 };
 
-// Why the scenario as it stands cannot be simulated (one line: the run's message about
-// its ages or debts, or a start age the run would have to ask for); none when it can.
-std::optional<std::string> chance_refusal();
+// Why the plan cannot be simulated (one line: the run's message about its ages or debts,
+// or a start age the run would have to ask for); none when it can.
+std::optional<std::string> chance_refusal(const Plan& plan);
 
-// Simulates options.paths paths of the scenario on options.threads threads, counting the
+// Simulates options.paths paths of the plan on options.threads threads, counting the
 // paths done into *paths_done (from 0, as they finish) and stopping within a path's time
 // once *cancel is true. A refused scenario gives a result of no paths.
-ChanceResult simulate_chance(const ChanceOptions& options, std::atomic<int>* paths_done = nullptr,
+ChanceResult simulate_chance(const Plan& plan, const ChanceOptions& options, std::atomic<int>* paths_done = nullptr,
                              const std::atomic<bool>* cancel = nullptr);
 
 // A seed for a simulation that was given none, from the clock (shown with the result, so

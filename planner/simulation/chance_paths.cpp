@@ -3,13 +3,10 @@
 #include <cmath>
 #include <limits>
 
-#include "common/base/clock.h"
 #include "common/base/rand15.h"
 #include "planner/engine/history_rates.h"
 #include "planner/engine/run_sink.h"
-#include "planner/engine/run_state.h"
 #include "planner/engine/utils.h"
-#include "planner/model/state.h"
 #include "planner/simulation/chance.h"
 #include "planner/simulation/parallel.h"
 #include "planner/simulation/path_table.h"
@@ -33,15 +30,6 @@ uint32_t path_seed(uint32_t seed, int k) {
     z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
     return static_cast<uint32_t>(z ^ (z >> 31));
 }
-
-// The state every path starts from: the calling thread's.
-struct PathStart {
-    ScenarioState scenario;
-    PlannerState planner;
-    RunState run;
-    LocalTime now;
-    int plan_years = 0;  // that a path draws historical years for
-};
 
 // One path's rows and failure, kept as the run tells them.
 class PathRecorder : public RunObserver {
@@ -78,16 +66,24 @@ struct LongestPath {
     int rows = 0;
 };
 
-void run_path(const PathStart& start, const ChanceOptions& options, int k, PathTable& table, LongestPath& longest) {
-    scenario = start.scenario;
-    run = start.run;
-    srand15(path_seed(options.seed, k));
+// Path k on a copy of the plan; options are its thread's, whose rates are random or drawn
+// from history.
+void run_path(const Plan& plan, const ChanceOptions& chance, RunOptions& options, int k, PathTable& table,
+              LongestPath& longest) {
+    Plan path_plan = plan;
+    RunState run;
+    Rand15 generator(path_seed(chance.seed, k));
     std::optional<HistoryRates> rates;
-    if (options.history) rates = block_history(start.plan_years, options.history->block, options.history->stocks_share);
+    if (chance.history)
+        rates = block_history(plan_years(plan), chance.history->block, chance.history->stocks_share, generator);
     std::array<float, MAX_ROWS> ages;
     PathRecorder path(table.nets_of(k), ages);
     GivenStartAge no_start_age(std::nullopt);
-    run_projection(0, path, no_start_age, rates ? &*rates : nullptr);
+    options.history = rates ? &*rates : nullptr;
+    options.generator = &generator;
+    options.lines = &path;
+    options.start_age = &no_start_age;
+    run_projection(0, path_plan, run, options);
     table.rows[static_cast<std::size_t>(k)] = path.rows();
     table.failure_age[static_cast<std::size_t>(k)] = path.failure_age();
     if (path.rows() > longest.rows) {
@@ -100,9 +96,9 @@ bool cancelled(const std::atomic<bool>* cancel) { return cancel && cancel->load(
 
 }  // namespace
 
-std::optional<std::string> chance_refusal() {
-    if (const auto why = run_refusal()) return why->text;
-    if (start_age_prompt_needed()) return std::string("its start age cannot be used: a run would ask for one");
+std::optional<std::string> chance_refusal(const Plan& plan) {
+    if (const auto why = run_refusal(plan)) return why->text;
+    if (start_age_prompt_needed(plan)) return std::string("its start age cannot be used: a run would ask for one");
     return std::nullopt;
 }
 
@@ -112,29 +108,25 @@ uint32_t chance_seed_from_clock() {
     return static_cast<uint32_t>(t ^ (t >> 32));
 }
 
-ChanceResult simulate_chance(const ChanceOptions& options, std::atomic<int>* paths_done,
+ChanceResult simulate_chance(const Plan& plan, const ChanceOptions& options, std::atomic<int>* paths_done,
                              const std::atomic<bool>* cancel) {
     ChanceResult result;
     result.seed = options.seed;
-    if (options.paths <= 0 || chance_refusal()) return result;
-
-    PathStart start{scenario, planner, run, local_now(), plan_years(scenario)};
-    start.planner.t_do_random = 1;
-    start.run.pfile = nullptr;
+    if (options.paths <= 0 || chance_refusal(plan)) return result;
 
     PathTable table(options.paths);
     const int threads = threads_for(options.threads, (options.paths + PATHS_PER_CHUNK - 1) / PATHS_PER_CHUNK);
     std::vector<LongestPath> longest(static_cast<std::size_t>(threads));
+    RunOptions path_options = options.run;
+    path_options.rates = options.history ? RateSource::history : RateSource::random;
+    std::vector<RunOptions> thread_options(static_cast<std::size_t>(threads), path_options);
     const bool complete = share_out(
-        options.paths, PATHS_PER_CHUNK, threads,
-        [&](int) {
-            planner = start.planner;
-            set_fixed_clock(start.now);
-        },
+        options.paths, PATHS_PER_CHUNK, threads, [](int) {},
         [&](int thread, int first, int last) {
             for (int k = first; k < last; ++k) {
                 if (cancelled(cancel)) return false;
-                run_path(start, options, k, table, longest[static_cast<std::size_t>(thread)]);
+                const auto t = static_cast<std::size_t>(thread);
+                run_path(plan, options, thread_options[t], k, table, longest[t]);
             }
             if (paths_done) paths_done->fetch_add(last - first, std::memory_order_relaxed);
             return true;

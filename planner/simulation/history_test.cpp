@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <limits>
-#include <thread>
 
 #include "planner/engine/run_sink.h"
 #include "planner/engine/run_startup.h"
@@ -15,28 +14,6 @@ namespace {
 
 // Start years taken at a time by a thread: a plan has at most 152 of them.
 constexpr int YEARS_PER_CHUNK = 4;
-
-// Installs the plan in the thread that runs it: each thread has records of its own.
-void take_up(const HistoryPlan& plan) {
-    scenario = plan.scenario;
-    planner = plan.planner;
-    planner.t_do_random = 0;
-    run = plan.run;
-    run.pfile = nullptr;
-    set_fixed_clock(plan.now);
-}
-
-// What the calling thread would learn from the plan, learnt on a thread of its own, so
-// that the caller's records stay as they are.
-template <class Ask>
-auto ask_plan(const HistoryPlan& plan, const Ask& ask) {
-    decltype(ask()) answer{};
-    std::thread([&] {
-        take_up(plan);
-        answer = ask();
-    }).join();
-    return answer;
-}
 
 // One start year's rows and failure, kept as the run tells them.
 class StartYearRecorder : public RunObserver {
@@ -66,30 +43,28 @@ private:
     std::vector<float>& ages_;
 };
 
-void run_start_year(const HistoryPlan& plan, float stocks_share, StartYearResult& result, std::vector<float>& ages) {
-    scenario = plan.scenario;
-    run = plan.run;
-    run.pfile = nullptr;
+// Start year result.start_year on a copy of the plan; options are its thread's.
+void run_start_year(const Plan& plan, float stocks_share, RunOptions& options, StartYearResult& result,
+                    std::vector<float>& ages) {
+    Plan year_plan = plan;
+    RunState run;
     const HistoryRates rates = consecutive_history(result.start_year, stocks_share);
     StartYearRecorder recorder(result, ages);
     GivenStartAge no_start_age(std::nullopt);
-    run_projection(0, recorder, no_start_age, &rates);
+    options.history = &rates;
+    options.lines = &recorder;
+    options.start_age = &no_start_age;
+    run_projection(0, year_plan, run, options);
 }
 
 bool cancelled(const std::atomic<bool>* cancel) { return cancel && cancel->load(std::memory_order_relaxed); }
 
 }  // namespace
 
-HistoryPlan current_plan() { return HistoryPlan{scenario, planner, run, local_now()}; }
-
-std::optional<std::string> history_refusal(const HistoryPlan& plan) {
-    const std::optional<std::string> why = ask_plan(plan, []() -> std::optional<std::string> {
-        if (const auto refusal = run_refusal()) return refusal->text;
-        if (start_age_prompt_needed()) return std::string("its start age cannot be used: a run would ask for one");
-        return std::nullopt;
-    });
-    if (why) return why;
-    const int years = plan_years(plan.scenario);
+std::optional<std::string> history_refusal(const Plan& plan) {
+    if (const auto refusal = run_refusal(plan)) return refusal->text;
+    if (start_age_prompt_needed(plan)) return std::string("its start age cannot be used: a run would ask for one");
+    const int years = plan_years(plan);
     if (years < 1) return std::string("it has no year to project: its end age is not above its start age");
     if (last_start_year(years) < HISTORY_FIRST_YEAR)
         return std::to_string(years) + " plan years are more than the " + std::to_string(HISTORY_YEARS) +
@@ -97,26 +72,35 @@ std::optional<std::string> history_refusal(const HistoryPlan& plan) {
     return std::nullopt;
 }
 
-HistoryTestResult run_history_test(const HistoryPlan& plan, const HistoryTestOptions& options,
-                                   std::atomic<int>* years_done, const std::atomic<bool>* cancel) {
+int start_years(const Plan& plan) {
+    if (history_refusal(plan)) return 0;
+    return last_start_year(plan_years(plan)) - HISTORY_FIRST_YEAR + 1;
+}
+
+HistoryTestResult run_history_test(const Plan& plan, const HistoryTestOptions& options, std::atomic<int>* years_done,
+                                   const std::atomic<bool>* cancel) {
     HistoryTestResult result;
     result.stocks_share = options.stocks_share;
-    if (history_refusal(plan)) return result;
+    const int count = start_years(plan);
+    if (count == 0) return result;
 
     result.first_year = HISTORY_FIRST_YEAR;
-    result.last_year = last_start_year(plan_years(plan.scenario));
-    const int count = result.last_year - result.first_year + 1;
+    result.last_year = HISTORY_FIRST_YEAR + count - 1;
     result.years.resize(static_cast<std::size_t>(count));
     std::vector<std::vector<float>> ages(static_cast<std::size_t>(count));
     const int threads = threads_for(options.threads, (count + YEARS_PER_CHUNK - 1) / YEARS_PER_CHUNK);
+    RunOptions year_options = options.run;
+    year_options.rates = RateSource::history;
+    std::vector<RunOptions> thread_options(static_cast<std::size_t>(threads), year_options);
     const bool complete = share_out(
-        count, YEARS_PER_CHUNK, threads, [&](int) { take_up(plan); },
-        [&](int, int first, int last) {
+        count, YEARS_PER_CHUNK, threads, [](int) {},
+        [&](int thread, int first, int last) {
             for (int k = first; k < last; ++k) {
                 if (cancelled(cancel)) return false;
                 StartYearResult& y = result.years[static_cast<std::size_t>(k)];
                 y.start_year = result.first_year + k;
-                run_start_year(plan, options.stocks_share, y, ages[static_cast<std::size_t>(k)]);
+                run_start_year(plan, options.stocks_share, thread_options[static_cast<std::size_t>(thread)], y,
+                               ages[static_cast<std::size_t>(k)]);
             }
             if (years_done) years_done->fetch_add(last - first, std::memory_order_relaxed);
             return true;

@@ -9,36 +9,26 @@
 // overdraft of the withdrawals and the run is not stopped by its debts; one that fails
 // does so at the age of its first overdraft (or of the stop, when that comes first).
 //
-// The test is given the plan it runs (HistoryPlan): it reads no record of the calling
-// thread and leaves every one as it was; nothing is written or shown while it runs.
+// Each start year runs on a copy of the plan, with a run state of its own and the run
+// options given: the caller's plan is left as it was, nothing is shared between start
+// years, and nothing is written or shown while they run.
 #include <atomic>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "common/base/clock.h"
 #include "planner/engine/history_rates.h"
 #include "planner/engine/run_state.h"
-#include "planner/model/state.h"
+#include "planner/model/plan.h"
 
 namespace qm {
-
-// A plan as a run takes it: the scenario, the planner's options for runs (the random
-// bounds the rate statistics start from, the birthday), the run state a run continues
-// from, and the day the current age's fraction is counted to.
-struct HistoryPlan {
-    ScenarioState scenario;
-    PlannerState planner;
-    RunState run;
-    LocalTime now;
-};
-
-// The plan the calling thread holds, as a run of it would start now.
-HistoryPlan current_plan();
 
 struct HistoryTestOptions {
     float stocks_share = DEFAULT_STOCKS_SHARE;  // STOCKS_SHARE_MIN to STOCKS_SHARE_MAX
     int threads = 0;                            // 0: one per core
+    // What every start year is run with: its date, birthday and random bounds. Its rates
+    // are the start year's; it has no start-age answer and its lines go to the test.
+    RunOptions run;
 };
 
 struct StartYearResult {
@@ -61,12 +51,15 @@ struct HistoryTestResult {
 };
 
 // Why the plan cannot be tested (one line); none when it can.
-std::optional<std::string> history_refusal(const HistoryPlan& plan);
+std::optional<std::string> history_refusal(const Plan& plan);
+
+// The start years of a plan that can be tested, the first of them HISTORY_FIRST_YEAR.
+int start_years(const Plan& plan);
 
 // Runs every start year of the plan (a refused plan gives no start years), counting the
 // start years done into *years_done as they finish and stopping within a run's time once
 // *cancel is true.
-HistoryTestResult run_history_test(const HistoryPlan& plan, const HistoryTestOptions& options,
+HistoryTestResult run_history_test(const Plan& plan, const HistoryTestOptions& options,
                                    std::atomic<int>* years_done = nullptr, const std::atomic<bool>* cancel = nullptr);
 
 // The first line: "Historical success: 118 of 123 start years (95.9%), 1871 to 1993,

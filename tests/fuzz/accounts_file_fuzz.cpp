@@ -7,12 +7,13 @@
 #include "planner/model/scenario_files.h"
 #include "planner/model/scenario_ops.h"
 #include "planner/model/state.h"
+#include "planner/services/open_plan.h"
 
 namespace qm::fuzz {
 
 int fuzz_accounts_file(const uint8_t* data, size_t size) {
     HeadlessPlatform quiet;
-    reset_scenario_state();
+    reset_open_plan();
     put_input(ACCOUNTS_FILE, data, size);
     const auto before = record_bytes(scenario.AccountData);
 
@@ -24,11 +25,11 @@ int fuzz_accounts_file(const uint8_t* data, size_t size) {
     require(n >= 0 && n <= MAX_ACCOUNTS);
     std::string text;
     for (int i = 0; i < n; ++i) {
-        cat_account(scenario.AccountData.accinfo[i].id, text);
+        cat_account(scenario, scenario.AccountData.accinfo[i].id, text);
         text += acc_type_name(scenario.AccountData.accinfo[i].accounttype);
     }
-    sortaccs();
-    sortaccsorder();
+    sortaccs(scenario);
+    sortaccsorder(scenario);
     return 0;
 }
 

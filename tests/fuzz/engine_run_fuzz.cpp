@@ -10,26 +10,31 @@
 #include "planner/engine/run_state.h"
 #include "planner/engine/utils.h"
 #include "planner/model/scenario_files.h"
-#include "planner/model/state.h"
 
 namespace qm::fuzz {
 
 int fuzz_engine_run(const uint8_t* data, size_t size) {
     HeadlessPlatform quiet;
-    const FixedClockInstall noon(LocalTime{2001, 3, 5, 12, 0, 0});
     put_input("fuzz.ret", data, size);
-    for (int16_t random : {0, 1}) {
-        // A run changes the scenario it projects, so each starts from a fresh read.
-        reset_scenario_state();
-        reset_planner_state();
-        reset_run_state();
-        srand15(20240617u);
-        planner.szFName = "fuzz.ret";
-        if (!get_vazaru()) return 0;
-        planner.t_do_random = random;
+    const Loaded<Plan> read = read_plan("fuzz.ret");
+    if (!read.value) return 0;
+    for (RateSource rates : {RateSource::accounts, RateSource::random}) {
+        // A run changes the plan it projects, so each starts from the plan as read.
+        Plan plan = *read.value;
+        RunState run;
+        Rand15 generator(20240617u);
         SilentSink nothing;
         GivenStartAge start_age(30.0f);
-        if (run_projection(0, nothing, start_age)) require(run.age <= 121.0f);
+        RunOptions options;
+        options.rates = rates;
+        options.generator = &generator;
+        options.now = LocalTime{2001, 3, 5, 12, 0, 0};
+        options.b_mon = plan.initial_values.b_mon;
+        options.b_day = plan.initial_values.b_day;
+        options.scenario_path = "fuzz.ret";
+        options.lines = &nothing;
+        options.start_age = &start_age;
+        if (run_projection(0, plan, run, options)) require(run.age <= 121.0f);
     }
     return 0;
 }

@@ -7,12 +7,13 @@
 #include "harnesses.h"
 #include "planner/model/scenario_files.h"
 #include "planner/model/state.h"
+#include "planner/services/open_plan.h"
 
 namespace qm::fuzz {
 
 int fuzz_finance_dat(const uint8_t* data, size_t size) {
     HeadlessPlatform quiet;
-    reset_planner_state();
+    planner = PlannerState{};
     planner.szFName = "previous.ret";
     put_input(SETTINGS_FILE, data, size);
 

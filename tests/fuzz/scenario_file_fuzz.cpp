@@ -8,6 +8,7 @@
 #include "planner/model/scenario_files.h"
 #include "planner/model/scenario_ops.h"
 #include "planner/model/state.h"
+#include "planner/services/open_plan.h"
 
 namespace qm::fuzz {
 
@@ -26,8 +27,7 @@ std::vector<uint8_t> scenario_memory() {
 
 int fuzz_scenario_file(const uint8_t* data, size_t size) {
     HeadlessPlatform quiet;
-    reset_scenario_state();
-    reset_planner_state();
+    reset_open_plan();
     put_input("fuzz.ret", data, size);
     planner.szFName = "fuzz.ret";
     const auto before = scenario_memory();
@@ -40,15 +40,15 @@ int fuzz_scenario_file(const uint8_t* data, size_t size) {
     require(scenario.AccountData.no_of_accounts >= 0 && scenario.AccountData.no_of_accounts <= MAX_ACCOUNTS);
     std::string text;
     for (int i = 0; i < scenario.current_event; ++i) {
-        cat_account(scenario.data[i].to, text);
-        cat_account(scenario.data[i].from, text);
+        cat_account(scenario, scenario.data[i].to, text);
+        cat_account(scenario, scenario.data[i].from, text);
     }
     for (int i = 0; i < scenario.AccountData.no_of_accounts; ++i)
         text += acc_type_name(scenario.AccountData.accinfo[i].accounttype);
-    sort_data();
-    init_items();
-    sortaccs();
-    sortaccsorder();
+    sort_data(scenario);
+    init_items(scenario);
+    sortaccs(scenario);
+    sortaccsorder(scenario);
     return 0;
 }
 

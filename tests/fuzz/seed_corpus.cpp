@@ -17,6 +17,7 @@
 #include "planner/engine/schedule_marks.h"
 #include "planner/model/records_io.h"
 #include "planner/model/state.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 namespace {

@@ -75,7 +75,8 @@ GoldenFolder list_folder() {
     const std::regex scenario("([a-z0-9_]+)\\.ret");
     const std::regex settings("([a-z0-9_]+)\\.finance\\.dat");
     const std::regex expected("([a-z0-9_]+)\\.([a-z0-9.-]+)\\.(sch|plot)");
-    const std::regex own_file("README\\.md|CMakeLists\\.txt|\\.gitattributes|[a-z0-9_]+_test\\.cpp");
+    // chance/ holds the chance of success cases, with a test of their own.
+    const std::regex own_file("README\\.md|CMakeLists\\.txt|\\.gitattributes|[a-z0-9_]+_test\\.cpp|chance");
     GoldenFolder folder;
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(golden_dir, ec)) {

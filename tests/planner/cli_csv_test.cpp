@@ -17,6 +17,7 @@
 #include "support/schedule_figures.h"
 #include "support/state_fixture.h"
 #include "support/temp_working_dir.h"
+#include "planner/services/open_plan.h"
 
 namespace qm::test {
 namespace {

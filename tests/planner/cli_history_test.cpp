@@ -14,6 +14,8 @@
 #include "planner/model/scenario_files.h"
 #include "planner/model/state.h"
 #include "planner/program_state.h"
+#include "planner/services/open_plan.h"
+#include "planner/services/window_run.h"
 #include "planner/simulation/history_test.h"
 #include "support/run_program.h"
 #include "support/schedule_rows.h"
@@ -106,7 +108,8 @@ protected:
         EXPECT_EQ(get_vazaru(), 1);
         HistoryTestOptions o;
         o.stocks_share = stocks_share;
-        return run_history_test(current_plan(), o);
+        o.run = window_run_options(RateSource::history);
+        return run_history_test(scenario, o);
     }
 };
 

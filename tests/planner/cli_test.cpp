@@ -28,6 +28,9 @@
 #include "support/schedule_rows.h"
 #include "support/state_fixture.h"
 #include "support/temp_working_dir.h"
+#include "planner/services/open_plan.h"
+#include "planner/services/window_run.h"
+#include "support/open_plan_run.h"
 
 namespace qm::test {
 namespace {
@@ -128,8 +131,7 @@ protected:
         planner.do_detailed = detailed;
         planner.show_accounts = accounts;
         ScheduleFileSink file("engine.sch");
-        const UseRunOutput output(file);
-        EXPECT_EQ(do_vazaru(0, RUN_SCHEDULE), 1);
+        EXPECT_EQ(do_vazaru(0, file), 1);
         EXPECT_TRUE(file.written());
         std::string bytes = read_file("engine.sch");
         std::remove("engine.sch");
@@ -172,10 +174,10 @@ TEST_F(PlannerProgram, ScheduleEqualsTheWindowsFirstRunAfterOpeningTheExample) {
     planner.szFName = "plan.ret";
     ASSERT_EQ(get_vazaru(), 1);
     std::vector<std::string> stored;
-    for (int i = 0; i < accounts_in_use(); ++i) stored.push_back(account_name(scenario.AccountData.accinfo[i]));
-    sortaccsorder();
+    for (int i = 0; i < accounts_in_use(scenario); ++i) stored.push_back(account_name(scenario.AccountData.accinfo[i]));
+    sortaccsorder(scenario);
     std::vector<std::string> access;
-    for (int i = 0; i < accounts_in_use(); ++i) access.push_back(account_name(scenario.AccountData.accinfo[i]));
+    for (int i = 0; i < accounts_in_use(scenario); ++i) access.push_back(account_name(scenario.AccountData.accinfo[i]));
     EXPECT_EQ(stored, access) << "the example is stored in access order";
     ASSERT_GE(stored.size(), 2u);
 
@@ -187,8 +189,7 @@ TEST_F(PlannerProgram, ScheduleEqualsTheWindowsFirstRunAfterOpeningTheExample) {
     planner.show_accounts = 1;
     ScheduleFileSink file("window.sch");
     {
-        const UseRunOutput output(file);
-        ASSERT_EQ(do_vazaru(0, RUN_SCHEDULE), 1);
+        ASSERT_EQ(do_vazaru(0, file), 1);
     }
     ASSERT_TRUE(file.written());
     EXPECT_EQ(read_file("window.sch"), r.out);
@@ -255,7 +256,7 @@ TEST_F(PlannerProgram, ChancePathZeroHasTheRowsOfTheSeededRandomRun) {
     one.seed = 11;
     const auto rows = schedule_rows(single.out);
     EXPECT_EQ(rows.size(), 46u);
-    EXPECT_EQ(single_path_rows(simulate_chance(one)), rows);
+    EXPECT_EQ(single_path_rows(simulate_open_plan(one)), rows);
 }
 
 TEST_F(PlannerProgram, ChanceCsvHoldsTheTableAndTheSummaryStaysOnStandardOutput) {

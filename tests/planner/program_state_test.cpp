@@ -6,18 +6,18 @@
 #include "common/base/clock.h"
 #include "common/base/rand15.h"
 #include "common/print/printer.h"
-#include "planner/engine/run_output.h"
 #include "planner/engine/run_state.h"
 #include "planner/model/state.h"
 #include "planner/program_state.h"
 #include "support/scenario_builder.h"
+#include "planner/services/open_plan.h"
 
 namespace qm::test {
 namespace {
 
 int first_draws(int n) {
     int sum = 0;
-    for (int k = 0; k < n; ++k) sum = sum * 7 + rand15();
+    for (int k = 0; k < n; ++k) sum = sum * 7 + window_random.next();
     return sum;
 }
 
@@ -32,7 +32,6 @@ TEST(ProgramState, OneResetClearsEveryValueThePlannerKeeps) {
     scenario.initial_values.age_now = 55;
     planner.szFName = "plan.ret";
     planner.view_is_up = 1;
-    planner.el_edit_flag = 1;
     planner.init_is_up = 1;
     planner.init_hDlg = 7;
     for (int16_t* is_up : {&planner.with_is_up, &planner.dep_is_up, &planner.tran_is_up, &planner.loan_is_up,
@@ -45,7 +44,6 @@ TEST(ProgramState, OneResetClearsEveryValueThePlannerKeeps) {
     planner.tmp_fromid = 2;
     planner.tmp_toid = 3;
     planner.updown = 1;
-    planner.Edit_On = 1;
     planner.Selected_Item = 3;
     planner.Selected_Type = 4;
     planner.index = 5;
@@ -55,7 +53,7 @@ TEST(ProgramState, OneResetClearsEveryValueThePlannerKeeps) {
     run.countr = 3;
     print_job.bAbortPrn = 1;
     print_job.printing = true;
-    srand15(99);
+    window_random = Rand15(99);
     set_fixed_clock(LocalTime{2001, 11, 18, 13, 0, 0});
 
     reset_program_state();
@@ -65,7 +63,6 @@ TEST(ProgramState, OneResetClearsEveryValueThePlannerKeeps) {
     EXPECT_EQ(scenario.initial_values.age_now, start_age);
     EXPECT_EQ(planner.szFName, "");
     EXPECT_EQ(planner.view_is_up, 0);
-    EXPECT_EQ(planner.el_edit_flag, 0);
     EXPECT_EQ(planner.init_is_up, 0);
     EXPECT_EQ(planner.init_hDlg, 0);
     for (int16_t is_up : {planner.with_is_up, planner.dep_is_up, planner.tran_is_up, planner.loan_is_up,
@@ -78,7 +75,6 @@ TEST(ProgramState, OneResetClearsEveryValueThePlannerKeeps) {
     EXPECT_EQ(planner.tmp_fromid, 0);
     EXPECT_EQ(planner.tmp_toid, 0);
     EXPECT_EQ(planner.updown, 0);
-    EXPECT_EQ(planner.Edit_On, 0);
     EXPECT_EQ(planner.Selected_Item, 0);
     EXPECT_EQ(planner.Selected_Type, 0);
     EXPECT_EQ(planner.index, 0);
@@ -90,7 +86,6 @@ TEST(ProgramState, OneResetClearsEveryValueThePlannerKeeps) {
     EXPECT_FALSE(print_job.printing);
     EXPECT_EQ(first_draws(5), fresh_draws) << "the generator as at program start";
     EXPECT_FALSE(fixed_clock()) << "the real clock";
-    EXPECT_EQ(run_output(), nullptr) << "an output is provided only by a guard around its run";
 }
 
 // What the mortgage calculator hands to the mortgage dialog starts as at program start.

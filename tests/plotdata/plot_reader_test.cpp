@@ -127,18 +127,24 @@ TEST_F(PlotReader, PointCountComesFromTheFileAndStaysWithinCapacity) {
     }
 }
 
-TEST_F(PlotReader, KeepsTwentyAccountsAndReadsPastTheRest) {
-    PlotFile file;
-    file.names.clear();
-    for (int a = 1; a <= 25; ++a) file.names.push_back("Account " + std::to_string(a));
-    file.points = 12;
-    file.announced = "12.00";
-    ASSERT_EQ(read(file), 1);
-    EXPECT_EQ(pd.no_of_accounts, PLOT_MAX_ACCOUNTS);
-    EXPECT_EQ(pd.accountname[0], "Account 1\n");
-    EXPECT_EQ(pd.accountname[19], "Account 20\n");
-    EXPECT_EQ(pd.no_of_points, 12.0f);
-    expect_points(12, PLOT_MAX_ACCOUNTS);
+// The planner writes up to 49 accounts: every one is kept, with its amounts at every
+// point; a file that names more is read past the rest without shifting the points.
+TEST_F(PlotReader, KeepsEveryAccountThePlannerWritesAndReadsPastTheRest) {
+    for (const int named : {49, 52}) {
+        PlotFile file;
+        file.names.clear();
+        for (int a = 1; a <= named; ++a) file.names.push_back("Account " + std::to_string(a));
+        file.points = 12;
+        file.announced = "12.00";
+        pd = PlotData{};
+        ASSERT_EQ(read(file), 1);
+        EXPECT_EQ(pd.no_of_accounts, 49) << named;
+        EXPECT_EQ(pd.accountname[0], "Account 1\n");
+        EXPECT_EQ(pd.accountname[20], "Account 21\n");
+        EXPECT_EQ(pd.accountname[48], "Account 49\n");
+        EXPECT_EQ(pd.no_of_points, 12.0f);
+        expect_points(12, 49);
+    }
 }
 
 TEST_F(PlotReader, CutsOverlongTitlesAndNamesWithoutShiftingTheLinesAfterThem) {

@@ -36,29 +36,30 @@ TEST(DoMinmax, RoundsTheRangeToTenStepsWithZeroOnAGridLine) {
 
 class ValueAxis : public PlotFixture {};
 
-// 600 x 450 with the recorder's metrics: texth 16, yo 370, ytinc 33, yaxisl 330.
+// 600 x 450 with the recorder's metrics: texth 16; the legend stands below the plot in
+// three rows (60 with its gap): yo 310, ytinc 27, yaxisl 270.
 TEST_F(ValueAxis, NetWorthUpTo480000HasStepsOf75000WithoutCents) {
     points(4);
     column(6, {120000, 240000, 360000, 480000});
     RecordingCanvas c = draw(PLOT_NET_WORTH);
-    EXPECT_EQ(plot.yo, 370);
-    EXPECT_EQ(plot.yaxisl, 330);
+    EXPECT_EQ(plot.yo, 310);
+    EXPECT_EQ(plot.yaxisl, 270);
     EXPECT_FLOAT_EQ(plot.span, 750000);
     EXPECT_FLOAT_EQ(plot.vptic, 75000);
     EXPECT_EQ(plot.yaxis0, plot.yo);
-    EXPECT_EQ(plot_y(375000), 370 - 165);
-    EXPECT_EQ(plot_y(480000), 158);  // 158.8 truncated
+    EXPECT_EQ(plot_y(375000), 310 - 135);
+    EXPECT_EQ(plot_y(480000), 137);  // 137.2 truncated
 
     const char* labels[] = {"0",        "$75,000",  "$150,000", "$225,000", "$300,000", "$375,000",
                             "$450,000", "$525,000", "$600,000", "$675,000", "$750,000"};
     for (int a = 0; a <= 10; ++a) {
         const DrawCall* t = text_call(c, labels[a]);
         ASSERT_NE(t, nullptr) << labels[a];
-        // x = xo - (length with cents - 3) * textw - yticl - xtinc / 4 - 1; xtinc is 192 / 4,
-        // the plot area ending a character (11) short of the legend box at 346.
+        // x = xo - (length with cents - 3) * textw - yticl - xtinc / 4 - 1; xtinc is 435 / 4,
+        // the plot area ending two characters (22) short of the right edge.
         const int length = static_cast<int>(std::string(labels[a]).size()) + 3;
-        EXPECT_EQ(t->logical[0].x, 143 - (length - 3) * 11 - 4 - 48 / 4 - 1) << labels[a];
-        EXPECT_EQ(t->logical[0].y, 370 - 15 / 2 - a * 33) << labels[a];
+        EXPECT_EQ(t->logical[0].x, 143 - (length - 3) * 11 - 4 - 108 / 4 - 1) << labels[a];
+        EXPECT_EQ(t->logical[0].y, 310 - 15 / 2 - a * 27) << labels[a];
     }
     EXPECT_FLOAT_EQ(plot.maxy, 750000);  // the last value labelled
 }
@@ -103,9 +104,11 @@ TEST_F(ValueAxis, AllZeroGraphHasAxesAndOneLabel) {
 
 TEST_F(ValueAxis, ShortWindowLabelsEveryFewGridLines) {
     points(3);
-    column(6, {100, 200, 300});
-    forced_ = {40, 0, 11};  // a tall font: texth 40, yaxisl 170, less than 10 or 5 lines
-    RecordingCanvas c = draw(PLOT_NET_WORTH);
+    column(7, {100, 200, 300});
+    // A tall font: texth 40, yaxisl 170, less than 10 or 5 lines; the legend of
+    // incoming / outgoing fits beside the plot and takes none of its height.
+    forced_ = {40, 0, 11};
+    RecordingCanvas c = draw(PLOT_IN_OUT);
     EXPECT_EQ(plot.yaxisl, 170);
     EXPECT_EQ(plot.vinc, 1);  // left by the age labels
     // Values 0, 3, 6 and 9 steps up: 0, $135, $270, $405 of a 450 axis.

@@ -46,10 +46,11 @@ TEST_F(Graph, FlowGraphsLeaveOutTheClosingPoint) {
     struct Case {
         int type, series, count, xtinc;
     };
-    // 30 points, 600 wide: xtinc = (legend box left - 11 - 143) / count, the box as wide
-    // as the type's longest label needs (192, 313, 203 and 192 for the plot area).
+    // 30 points, 600 wide. The legend of " Incoming" fits into a quarter of the width
+    // beside the plot: xtinc = (legend box left 467 - 11 - 143) / 29. The others do not,
+    // even in two thirds of the type, and stand below: xtinc = (600 - 22 - 143) / count.
     const Case cases[] = {
-        {PLOT_NET_WORTH, 6, 30, 6}, {PLOT_IN_OUT, 2, 29, 10}, {PLOT_INCOMING, 4, 29, 7}, {PLOT_OUTGOING, 6, 29, 6}};
+        {PLOT_NET_WORTH, 6, 30, 14}, {PLOT_IN_OUT, 2, 29, 10}, {PLOT_INCOMING, 4, 29, 15}, {PLOT_OUTGOING, 6, 29, 15}};
     fill_columns(30);
     for (const Case& k : cases) {
         plot.line_on = 1;
@@ -147,8 +148,9 @@ TEST_F(Graph, AgeLabelsThinOutOnANarrowWindow) {
     struct Case {
         int width, vinc, labels;
     };
-    // The legend box takes 265 of the width beside the plot area.
-    const Case cases[] = {{2100, 1, 46}, {1300, 3, 16}, {900, 5, 10}, {600, 7, 7}};
+    // The legend box takes 254 of the width beside the plot area at 2100 and 1300, 210 in
+    // a smaller type at 900; at 600 it stands below and the plot area is 435 wide.
+    const Case cases[] = {{2100, 1, 46}, {1300, 3, 16}, {900, 5, 10}, {600, 5, 10}};
     points(46);
     column(6, std::vector<float>(46, 1000));
     for (const Case& k : cases) {
@@ -165,32 +167,72 @@ TEST_F(Graph, AgeLabelsThinOutOnANarrowWindow) {
     }
 }
 
+// At 600 x 450 the six labels of up to 20 characters fit beside the plot in no type of
+// two thirds of the graph font's height or more: they stand below it in two columns of
+// entries 242 wide, centred, between the age labels and the title lines.
 TEST_F(Graph, LegendListsTheSeriesWithTheirColours) {
     points(2);
     RecordingCanvas c = draw(PLOT_NET_WORTH);
-    // legendw = (20 + 1) * 11; legendx = 600 - 231 - 11 - 8. The box's top is the plot
-    // area's (370 - 330); its rows, a font height each, start 2 below it.
-    EXPECT_EQ(plot.legendw, 231);
-    EXPECT_EQ(plot.legendx, 350);
-    EXPECT_EQ(plot.legendy, 40 - 16 + 2);
+    EXPECT_EQ(plot.legendw, 231);  // (20 + 1) * 11, what the pie's list leaves the pie
+    const LegendLayout& lg = plot.legend;
+    EXPECT_TRUE(lg.below);
+    EXPECT_EQ(lg.columns, 2);
+    EXPECT_EQ(lg.rows, 3);
+    // yo = 450 - 5 x 16 - (3 x 16 + 4 + 8); the box starts 2 below the age labels' 15.
+    EXPECT_EQ(plot.yo, 310);
+    EXPECT_EQ(plot.xtinc, 435 / 2);
     for (int i = 0; i < 6; ++i) {
+        const Point at{62 + (i % 2) * 242, 332 + (i / 2) * 16};
         const std::vector<DrawCall> swatch = with_pen(c, DrawOp::Rectangle, series_colour(i));
         ASSERT_EQ(swatch.size(), 1u) << i;
         EXPECT_EQ(swatch[0].brush.colour, series_colour(i));
-        EXPECT_EQ(swatch[0].logical[0], (Point{350, 42 + i * 16}));
-        EXPECT_EQ(swatch[0].logical[1], (Point{361, 42 + i * 16 + 15}));
+        EXPECT_EQ(swatch[0].logical[0], at);
+        EXPECT_EQ(swatch[0].logical[1], (Point{at.x + 11, at.y + 15}));
         const DrawCall* label = text_call(c, AccTypes[i]);
         ASSERT_NE(label, nullptr) << i;
-        EXPECT_EQ(label->logical[0], (Point{361, 42 + i * 16}));
+        EXPECT_EQ(label->logical[0], (Point{at.x + 11, at.y}));
+        EXPECT_EQ(label->font.height, 15) << i;
     }
     // The sunken box: its outline first, then its white and light grey edges.
     const std::vector<DrawCall> rectangles = c.of(DrawOp::Rectangle);
     const DrawCall* box = nullptr;
     for (const DrawCall& d : rectangles) {
-        if (d.brush.style == BrushStyle::Hollow && d.logical[0] == (Point{346, 40})) box = &d;
+        if (d.brush.style == BrushStyle::Hollow && d.logical[0] == (Point{58, 330})) box = &d;
     }
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->logical[1], (Point{346 + 11 * 22, 40 + 6 * 16 + 4}));
+    EXPECT_EQ(box->logical[1], (Point{58 + 2 * 242, 330 + 3 * 16 + 4}));
+    EXPECT_LT(box->logical[1].y, 450 - 3 * 16 - 6);  // above the first title line
+}
+
+// At 1280 x 800 the same legend fits beside the plot in a smaller type: 19 high and 14
+// wide (the graph font is 26 and 19), 14 x 22 + 12 = 320, a quarter of the width.
+TEST_F(Graph, ALegendBesideThePlotTakesAQuarterOfTheWidthInASmallerType) {
+    points(2);
+    RecordingCanvas c = draw(PLOT_NET_WORTH, 1280, 800);
+    const LegendLayout& lg = plot.legend;
+    EXPECT_FALSE(lg.below);
+    EXPECT_EQ(lg.font.height, 19);
+    EXPECT_EQ(lg.textw, 14);
+    EXPECT_EQ(lg.texth, 21);
+    EXPECT_EQ(lg.box.left, 960);
+    EXPECT_EQ(plot.yo - plot.yaxisl, 65);
+    for (int i = 0; i < 6; ++i) {
+        const std::vector<DrawCall> swatch = with_pen(c, DrawOp::Rectangle, series_colour(i));
+        ASSERT_EQ(swatch.size(), 1u) << i;
+        EXPECT_EQ(swatch[0].logical[0], (Point{964, 67 + 21 * i}));
+        EXPECT_EQ(swatch[0].logical[1], (Point{978, 86 + 21 * i}));
+        const DrawCall* label = text_call(c, AccTypes[i]);
+        ASSERT_NE(label, nullptr) << i;
+        EXPECT_EQ(label->logical[0], (Point{978, 67 + 21 * i}));
+        EXPECT_EQ(label->font.height, 19) << i;
+    }
+    // The graph font comes back for what is drawn after the legend.
+    const DrawCall* age = text_call(c, "30");
+    ASSERT_NE(age, nullptr);
+    EXPECT_EQ(age->font.height, 26);
+    // The plot area runs up to a character short of the box.
+    EXPECT_EQ(plot.xo, 13 * 19);
+    EXPECT_EQ(plot.xtinc, (960 - 19 - 13 * 19) / 2);
 }
 
 TEST_F(Graph, AccountGraphShowsItsGroup) {
@@ -214,7 +256,9 @@ TEST_F(Graph, AccountGraphShowsItsGroup) {
         // Names are written without their newline, one width further right than labels.
         const DrawCall* name = text_call(c, "Account " + std::to_string(s + 11));
         ASSERT_NE(name, nullptr);
-        EXPECT_EQ(name->logical[0].x, plot.legendx + 2 * plot.textw);
+        // "Account 11\n" fits beside in type 13 high and 10 wide: the box starts at
+        // 600 - 13 x 10 - 12, its swatches 4 further right.
+        EXPECT_EQ(name->logical[0].x, 458 + 4 + 2 * 10);
     }
     EXPECT_TRUE(line_calls(c, 5).empty());
     // legendw from the longest name line, "Account 11\n".
@@ -275,8 +319,9 @@ TEST_F(Graph, StrangeValuesAndSizesDrawSafely) {
 }
 
 TEST_F(Graph, NoPointsDrawsTheFrameAndAxes) {
-    // One empty slot, as wide as the plot area beside each type's legend.
-    const int widths[] = {192, 313, 203, 192, 412};
+    // One empty slot, as wide as the plot area: beside the legend of graphs 2 and 5 (no
+    // accounts), above the legend of the others.
+    const int widths[] = {435, 313, 435, 435, 412};
     for (int type = 1; type <= 5; ++type) {
         RecordingCanvas c = draw(type);
         EXPECT_EQ(plot.xtinc, widths[type - 1]) << type;

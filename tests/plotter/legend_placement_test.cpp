@@ -47,7 +47,7 @@ struct Drawn {
 
 class LegendPlacement : public PlotFixture {
 protected:
-    static constexpr Size sizes[] = {{600, 450}, {1920, 1080}};
+    static constexpr Size sizes[] = {{600, 450}, {1280, 800}, {1920, 1080}};
 
     // 30 points of large values in every column, and ten accounts of the longest name.
     void SetUp() override {
@@ -150,6 +150,57 @@ TEST_F(LegendPlacement, GraphLegendsMeetNeitherThePlotAreaNorTheTitles) {
     }
 }
 
+// The plot keeps at least three quarters of the width: a legend beside it takes at most
+// a quarter, from its box's left edge to the right edge (in a smaller type where the
+// graph's does not fit), and one that does not fit stands below the plot area, which
+// then runs across the width. Every graph, at the default size and a large one.
+TEST_F(LegendPlacement, TheLegendTakesAtMostAQuarterOfTheWidth) {
+    struct Want {
+        Size size;
+        int type;
+        bool below;
+    };
+    // The ten account names of 29 characters fit beside the plot at neither size; the
+    // labels of up to 20 characters fit at 1280 in a smaller type; " Incoming" fits at both.
+    const Want wants[] = {
+        {{600, 450}, PLOT_NET_WORTH, true},   {{600, 450}, PLOT_IN_OUT, false},
+        {{600, 450}, PLOT_INCOMING, true},    {{600, 450}, PLOT_OUTGOING, true},
+        {{600, 450}, PLOT_ACCOUNTS, true},    {{600, 450}, PLOT_RANGE, false},
+        {{1280, 800}, PLOT_NET_WORTH, false}, {{1280, 800}, PLOT_IN_OUT, false},
+        {{1280, 800}, PLOT_INCOMING, false},  {{1280, 800}, PLOT_OUTGOING, false},
+        {{1280, 800}, PLOT_ACCOUNTS, true},   {{1280, 800}, PLOT_RANGE, false},
+    };
+    for (const Want& w : wants) {
+        const int W = w.size.cx, H = w.size.cy;
+        SCOPED_TRACE(std::to_string(W) + "x" + std::to_string(H) + " type " + std::to_string(w.type));
+        plot.plot_type = static_cast<int16_t>(w.type);
+        plot.start = 0;
+        plot.end = ACCOUNT_GROUP_SIZE;
+        const RecordingCanvas c = draw(w.type, W, H, 0, ACCOUNT_GROUP_SIZE);
+        const std::vector<std::string> labels = w.type == PLOT_RANGE ? range_legend : legend_of(w.type);
+        const std::optional<Rect> box = legend_box(c, labels);
+        ASSERT_TRUE(box.has_value());
+        const int slots = std::max(plot.xaxisl / std::max(plot.xtinc, 1), 1);
+        EXPECT_GT(plot.xo + plot.xaxisl, 3 * W / 4 - plot.textw - slots) << "plot area " << show(plot_area());
+        EXPECT_EQ(plot.legend.below, w.below);
+        if (w.below) {
+            EXPECT_GE(box->top, plot.yo + plot.font_height) << show(*box);
+            EXPECT_GE(box->left, 0);
+            EXPECT_LE(box->right, W);
+        } else {
+            EXPECT_LE(W - box->left, W / 4) << show(*box);
+            EXPECT_EQ(box->top, plot.yo - plot.yaxisl);
+        }
+        // Each label in a type no larger than the graph's, no smaller than two thirds of it.
+        for (const std::string& label : labels) {
+            const DrawCall* d = text_call(c, label);
+            ASSERT_NE(d, nullptr) << label;
+            EXPECT_LE(d->font.height, H / 30) << label;
+            EXPECT_GE(3 * d->font.height, 2 * (H / 30)) << label;
+        }
+    }
+}
+
 TEST_F(LegendPlacement, TheRangeLegendMeetsNeitherThePlotAreaNorTheTitles) {
     for (const Size s : sizes) {
         SCOPED_TRACE(std::to_string(s.cx) + "x" + std::to_string(s.cy));
@@ -215,32 +266,64 @@ TEST_F(LegendPlacement, AValueBoxAtTheWindowsCornerStaysInside) {
     }
 }
 
-// In bar form the box names the bar it is opened over: the shortest of those reaching
-// the pointer, which is drawn last and so seen; above every bar it names none.
-TEST_F(LegendPlacement, ABarsValueBoxNamesItsSeries) {
+// In bar form the box shows the bar it is opened over: the shortest of those reaching
+// the pointer, which is drawn last and so seen, with that series' own value at that age
+// and the age. Above every bar, and in line form, it shows the pointer's height alone.
+TEST_F(LegendPlacement, ABarsValueBoxShowsItsSeriesOwnValue) {
     points(2);
-    column(6, {300000, 1});  // " Net Worth", the first series
-    column(1, {900000, 1});  // " Investment Accounts"
-    for (int c = 2; c <= 5; ++c) column(c, {0, 0});
+    column(6, {300000, 200000});   // "Net Worth", the first series
+    column(1, {900000, 400000});   // "Investment Accounts"
+    column(3, {1150000, 700000});  // "Vazarument Accounts"
+    for (int c : {2, 4, 5}) column(c, {0, 0});
     plot.line_on = 0;
     plot.plot_type = PLOT_NET_WORTH;
     draw(PLOT_NET_WORTH);
-    const int x = plot.xo + plot.xtinc / 2;
+    using Lines = std::vector<std::string>;
     const struct {
-        float value;
-        std::string name;
-    } cases[] = {{100000, " Net Worth"}, {600000, " Investment Accounts"}, {plot.miny + plot.span, ""}};
+        int point;
+        float height;
+        Lines lines;
+    } cases[] = {
+        {0, 100000, {"Age 30", "Net Worth", "$300,000"}},
+        {0, 600000, {"Age 30", "Investment Accounts", "$900,000"}},
+        {0, 1000000, {"Age 30", "Vazarument Accounts", "$1,150,000"}},
+        {1, 300000, {"Age 31", "Investment Accounts", "$400,000"}},
+        {1, 650000, {"Age 31", "Vazarument Accounts", "$700,000"}},
+    };
     for (const auto& k : cases) {
-        const Point p{x, plot_y(k.value) + 1};
+        const Point p{plot.xo + k.point * plot.xtinc + plot.xtinc / 2, plot_y(k.height)};
         ASSERT_EQ(mouse_region(PLOT_NET_WORTH, p), MOUSE_ON_GRAPH);
         ASSERT_TRUE(open_value_box(MOUSE_ON_GRAPH, p));
-        EXPECT_EQ(plot.box_label, k.name) << k.value;
+        EXPECT_EQ(plot.box_lines, k.lines) << k.height;
+        EXPECT_EQ(plot.box_value, "") << k.height;
     }
-    // In line form the box holds the value only.
+    // Above every bar: the height under the pointer, the axis' top of 1500000.
+    const Point above{plot.xo + plot.xtinc / 2, plot.yo - plot.yaxisl};
+    ASSERT_TRUE(open_value_box(MOUSE_ON_GRAPH, above));
+    EXPECT_TRUE(plot.box_lines.empty());
+    EXPECT_EQ(plot.box_value, "$1,500,000");
+    // In line form the box holds the height only.
     plot.line_on = 1;
     draw(PLOT_NET_WORTH);
-    ASSERT_TRUE(open_value_box(MOUSE_ON_GRAPH, {x, plot_y(100000)}));
-    EXPECT_EQ(plot.box_label, "");
+    ASSERT_TRUE(open_value_box(MOUSE_ON_GRAPH, {plot.xo + plot.xtinc / 2, plot.yo}));
+    EXPECT_TRUE(plot.box_lines.empty());
+    EXPECT_EQ(plot.box_value, "0");
+}
+
+// An account graph's bar box names the account.
+TEST_F(LegendPlacement, AnAccountBarsValueBoxNamesTheAccount) {
+    points(1);
+    accounts({"Checking", "Brokerage"});
+    plot.pd.accountamt[0][0] = 20000;
+    plot.pd.accountamt[0][1] = 90000;
+    plot.line_on = 0;
+    plot.plot_type = PLOT_ACCOUNTS;
+    plot.start = 0;
+    plot.end = 2;
+    draw(PLOT_ACCOUNTS, 600, 450, 0, 2);
+    const Point p{plot.xo + plot.xtinc / 2, plot_y(50000)};
+    ASSERT_TRUE(open_value_box(MOUSE_ON_GRAPH, p));
+    EXPECT_EQ(plot.box_lines, (std::vector<std::string>{"Age 30", "Brokerage", "$90,000"}));
 }
 
 }  // namespace

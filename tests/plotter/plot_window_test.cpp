@@ -105,6 +105,8 @@ TEST_F(PlotWindow, MenuHoldsOneItemPerGroupOfTenAccounts) {
     const Items head = {{101, "&Net Worth"}, {102, "In&coming / Outgoing"}, {103, "&Incoming"}, {104, "&Outgoing"}};
     const Items tail = {{998, "-"}, {999, "Reread Datafile"}, {998, "-"}, {1, "&Print Graph"},
                         {110, "&Export..."}, {0, "-"}, {0, "-"}, {107, "E&xit"}, {0, "-"}, {108, "A&bout"}};
+    const Items five_groups = {{998, "-"},           {666, "Accounts 1-10"},  {667, "Accounts 11-20"},
+                               {668, "Accounts 21-30"}, {669, "Accounts 31-40"}, {670, "Accounts 41-50"}};
     const struct {
         int accounts;
         Items account_items;
@@ -114,7 +116,9 @@ TEST_F(PlotWindow, MenuHoldsOneItemPerGroupOfTenAccounts) {
         {10, {{998, "-"}, {666, "Accounts 1-10"}}},
         {15, {{998, "-"}, {666, "Accounts 1-10"}, {667, "Accounts 11-20"}}},
         {20, {{998, "-"}, {666, "Accounts 1-10"}, {667, "Accounts 11-20"}}},
-        {25, {{998, "-"}, {666, "Accounts 1-10"}, {667, "Accounts 11-20"}}},  // the reader keeps 20
+        {25, {{998, "-"}, {666, "Accounts 1-10"}, {667, "Accounts 11-20"}, {668, "Accounts 21-30"}}},
+        {49, five_groups},
+        {52, five_groups},  // more than the planner writes: the reader keeps 49
     };
     for (const auto& c : cases) {
         reset_plotter_state();
@@ -149,6 +153,32 @@ TEST_F(PlotWindow, AccountItemsShowTheirGroup) {
     EXPECT_EQ(plot.plot_type, PLOT_INCOMING);
     EXPECT_EQ(plot.zoomtitle, "INCOMING");
     EXPECT_EQ(checked_items(), (std::vector<int>{IDM_INCOMING, IDM_BAR}));
+}
+
+// The last group of 49 accounts: Accounts 41-50 shows accounts 41 to 49 with their own
+// balances (account a holds 1000 (a + 1) + 100 p at point p), their pie too.
+TEST_F(PlotWindow, TheLastGroupOfFortyNineAccountsShowsItsOwnAccounts) {
+    ASSERT_NE(start("1", {1, 5, 49}), 0);
+    ASSERT_TRUE(ws_.choose_menu(h_, 670));
+    EXPECT_EQ(plot.start, 40);
+    EXPECT_EQ(plot.end, 49);
+    EXPECT_EQ(plot.zoomno, 9);
+    const auto texts = shown_texts();
+    EXPECT_TRUE(has(texts, "Account 41"));
+    EXPECT_TRUE(has(texts, "Account 49"));
+    EXPECT_FALSE(has(texts, "Account 40"));
+    // The value axis is fitted to the group's largest balance, 49000 + 400 at the last
+    // point: 0.494 x 10^5 gives trunc(5.434) = 5 steps of 10^4 x 1.5.
+    EXPECT_FLOAT_EQ(plot.miny, 0);
+    EXPECT_FLOAT_EQ(plot.span, 75000.0f);
+    // Its pie at point 2: the nine balances 1000 (a + 1) + 200 for a = 40 to 48.
+    ASSERT_TRUE(ws_.mouse(h_, WM_LBUTTONDBLCLK, plot.xo + 2 * plot.xtinc + 1, plot.yo - 1));
+    ASSERT_EQ(plot.plot_type, PLOT_PIE);
+    ws_.pump();
+    float total = 0;
+    for (int a = 40; a < 49; ++a) total += 1000.0f * (a + 1) + 200.0f;
+    EXPECT_FLOAT_EQ(plot.TotVal[9], total);
+    EXPECT_FLOAT_EQ(plot.TotVal[1], 41200.0f);
 }
 
 TEST_F(PlotWindow, CommandLineChoosesTheGraphOnlyByADigitFromOneToFour) {

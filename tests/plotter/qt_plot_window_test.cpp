@@ -2,12 +2,16 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
 #include <QKeySequence>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -61,18 +65,31 @@ TEST(PlotWindowQt, OpensOnTheScreenNamedByItsGraphAndTheValueBoxLeavesNoTrace) {
     EXPECT_EQ(qt.GetCapture(), 0);
 }
 
+// The graph window of a plot file of 12 points and 2 accounts, with pictures written as
+// the program writes them.
+struct QtAppFirst {
+    QtAppFirst() { ensure_lasting_qt_app(); }
+};
+
+class PlotWindowExportQt : public ::testing::Test, private QtAppFirst {
+protected:
+    void SetUp() override {
+        reset_plotter_state();
+        write_plot_file("plotinf.tmp", {1, 12, 2});
+        h = plotter_start("1");
+        ASSERT_NE(h, 0);
+        QApplication::processEvents();
+    }
+
+    TempWorkingDir dir;
+    QtPlatform qt;
+    const PictureWriterInstall pictures{write_plot_picture};
+    HWND h = 0;
+};
+
 // Export through the menu: Qt's save dialog takes the name, the picture is the window's
 // graph at its size, and the CSV its series.
-TEST(PlotWindowQt, ExportWritesThePictureAndTheSeriesChosenInTheSaveDialog) {
-    ensure_lasting_qt_app();
-    reset_plotter_state();
-    TempWorkingDir dir;
-    write_plot_file("plotinf.tmp", {1, 12, 2});
-    QtPlatform qt;
-    const PictureWriterInstall pictures(write_plot_picture);
-    const HWND h = plotter_start("1");
-    ASSERT_NE(h, 0);
-    QApplication::processEvents();
+TEST_F(PlotWindowExportQt, ExportWritesThePictureAndTheSeriesChosenInTheSaveDialog) {
     const Rect client = qt.GetClientRect(h);
     for (const char* name : {"graph.png", "series.csv"}) {
         const QString path = QDir::current().filePath(name);
@@ -96,6 +113,71 @@ TEST(PlotWindowQt, ExportWritesThePictureAndTheSeriesChosenInTheSaveDialog) {
     EXPECT_EQ(picture.size(), QSize(client.right, client.bottom));
     EXPECT_TRUE(has_colour(picture, lpColor[1]));  // series 0, the net worth
     EXPECT_EQ(read_file("series.csv").rfind("Age,Net Worth,Investment Accounts,", 0), 0u);
+}
+
+QFileDialog* shown_file_dialog() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        if (dialog && dialog->isVisible()) return dialog;
+    }
+    return nullptr;
+}
+
+// A person at the export dialog: the graph window waits while it is up, the dialog itself
+// takes keys and clicks. The name is typed into its field and Save clicked; a second
+// time Escape leaves it, and nothing is written.
+TEST_F(PlotWindowExportQt, TheExportDialogTakesThePersonsKeysAndClicks) {
+    QAction* item = qt.menu_action(h, IDM_EXPORT);
+    ASSERT_NE(item, nullptr);
+
+    struct Seen {
+        bool dialog = false, enabled = false, owner_waits = false, typed = false, stuck = false;
+    };
+    auto person = [&](Seen& seen, bool save) {
+        QFileDialog* dialog = shown_file_dialog();
+        seen.dialog = dialog != nullptr;
+        if (!dialog) return;
+        seen.enabled = dialog->isEnabled();
+        seen.owner_waits = !qt.window_widget(h)->isEnabled();
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        if (save && name) {
+            name->setFocus();
+            QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(name, "typed.png");
+            seen.typed = name->text() == "typed.png";
+            auto* buttons = dialog->findChild<QDialogButtonBox*>("buttonBox");
+            QPushButton* ok = buttons ? buttons->button(QDialogButtonBox::Save) : nullptr;
+            if (ok) QTest::mouseClick(ok, Qt::LeftButton);
+        } else {
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        }
+        // A dialog that took nothing would wait for ever: the test closes it and says so.
+        if (dialog->isVisible()) {
+            seen.stuck = true;
+            dialog->reject();
+        }
+    };
+
+    Seen saved;
+    QTimer::singleShot(0, qApp, [&] { person(saved, true); });
+    item->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(saved.dialog);
+    EXPECT_TRUE(saved.enabled);
+    EXPECT_TRUE(saved.owner_waits);
+    EXPECT_TRUE(saved.typed);
+    EXPECT_FALSE(saved.stuck);
+    EXPECT_TRUE(QFile::exists("typed.png"));
+    EXPECT_TRUE(qt.window_widget(h)->isEnabled());
+
+    Seen escaped;
+    QTimer::singleShot(0, qApp, [&] { person(escaped, false); });
+    item->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(escaped.dialog);
+    EXPECT_FALSE(escaped.stuck);
+    EXPECT_EQ(QDir::current().entryList({"*.png"}, QDir::Files), QStringList{"typed.png"});
+    EXPECT_TRUE(qt.window_widget(h)->isEnabled());
 }
 
 }  // namespace

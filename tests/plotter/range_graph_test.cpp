@@ -121,6 +121,35 @@ TEST_F(RangeWindow, SixOpensTheRangeWithItsMenuItemChecked) {
     EXPECT_FALSE(checked(IDM_NET_WORTH));
 }
 
+// The range has neither a line nor a bar form: both Type items are grey and unticked
+// while it is shown, and a right double-click changes no form; another graph gives them
+// back with the form it is drawn in.
+TEST_F(RangeWindow, TheTypeMenuIsGreyWhileTheRangeIsShown) {
+    write_plot_file("plotinf.tmp", {});
+    write_range(RANGE_FILE_NAME);
+    ASSERT_NE(start("6"), 0);
+    const HMENU menu = ws_.GetMenu(h_);
+    auto state = [&](int id) { return ws_.GetMenuState(menu, id); };
+    EXPECT_EQ(state(IDM_LINE), static_cast<int>(MF_GRAYED));
+    EXPECT_EQ(state(IDM_BAR), static_cast<int>(MF_GRAYED));
+    EXPECT_FALSE(ws_.choose_menu(h_, IDM_BAR));
+    const int16_t form = plot.line_on;
+    ASSERT_TRUE(ws_.mouse(h_, WM_RBUTTONDBLCLK, plot.xo + 5, plot.yo - 5));
+    EXPECT_EQ(plot.line_on, form);
+    EXPECT_EQ(state(IDM_LINE), static_cast<int>(MF_GRAYED));
+    EXPECT_EQ(state(IDM_BAR), static_cast<int>(MF_GRAYED));
+
+    ASSERT_TRUE(ws_.choose_menu(h_, IDM_NET_WORTH));
+    EXPECT_EQ(state(IDM_LINE), static_cast<int>(MF_UNCHECKED | MF_ENABLED));
+    EXPECT_EQ(state(IDM_BAR), static_cast<int>(MF_CHECKED | MF_ENABLED));
+    ASSERT_TRUE(ws_.choose_menu(h_, IDM_LINE));
+    ASSERT_TRUE(ws_.choose_menu(h_, IDM_RANGE));
+    EXPECT_EQ(state(IDM_LINE), static_cast<int>(MF_GRAYED));
+    ASSERT_TRUE(ws_.choose_menu(h_, IDM_OUTGOING));
+    EXPECT_EQ(state(IDM_LINE), static_cast<int>(MF_CHECKED | MF_ENABLED));
+    EXPECT_EQ(state(IDM_BAR), static_cast<int>(MF_UNCHECKED | MF_ENABLED));
+}
+
 TEST_F(RangeWindow, TheRangeAloneIsEnoughAndAMissingRangeIsSaid) {
     write_range(RANGE_FILE_NAME);
     ASSERT_NE(start("6 "), 0);

@@ -8,6 +8,7 @@
 
 #include "planner/model/scenario_files.h"
 #include "planner/model/state.h"
+#include "planner/services/open_plan.h"
 
 namespace qm::test {
 

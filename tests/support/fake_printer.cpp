@@ -47,6 +47,12 @@ public:
     Size physical_page_size() const override { return spec_.physical; }
     int16_t orientation() const override { return spec_.orientation; }
     std::string output_directory() const override { return spec_.output_directory; }
+    // As the pages' recording canvas measures it.
+    FontMetrics measure_font(const Font& f) override {
+        RecordingCanvas measure;
+        measure.select_font(f);
+        return measure.font_metrics();
+    }
 
 private:
     PrintedDoc& doc() { return system_.docs[doc_]; }

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "common/print/printer_settings.h"
+#include "support/temp_working_dir.h"
 
 namespace qm::test {
 
@@ -47,6 +48,15 @@ private:
     std::filesystem::path config_;
     std::string path_;
     SettingsPathInstall settings_;
+};
+
+// A settings file of the test's own, without a device entry, in a fresh working
+// directory; write() gives it a text.
+class ProfileFile : public ::testing::Test {
+protected:
+    void write(const std::string& text) { std::ofstream(config.path()) << text; }
+    TempWorkingDir dir;
+    PrinterConfig config{dir.path(), std::nullopt};
 };
 
 }  // namespace qm::test

@@ -7,6 +7,7 @@
 
 #include "planner/model/records.h"
 #include "planner/model/state.h"
+#include "planner/services/open_plan.h"
 
 namespace qm::test {
 

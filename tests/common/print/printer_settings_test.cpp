@@ -54,13 +54,6 @@ TEST(DeviceEntry, DefaultIsTheSystemsPrinterElseThePdfPrinterHere) {
     EXPECT_EQ(default_device_entry(""), "PDF,pdf,.");
 }
 
-class ProfileFile : public ::testing::Test {
-protected:
-    void write(const std::string& text) { std::ofstream(config.path()) << text; }
-    TempWorkingDir dir;
-    PrinterConfig config{dir.path(), std::nullopt};
-};
-
 TEST_F(ProfileFile, ReadsEntriesOfTheirSectionInAnyCase) {
     write("; printers\n[fonts]\ndevice=not this one\n[Windows]\n  Device = HP,HPPCL,LPT1:  \nload=\n[other]\nx=1\n");
     EXPECT_EQ(GetProfileString("windows", "device", ",,,"), "HP,HPPCL,LPT1:");
@@ -82,27 +75,6 @@ TEST_F(ProfileFile, WritingKeepsEveryOtherLine) {
     ASSERT_TRUE(WriteProfileString("PDF,.", "paper", "A4"));
     EXPECT_EQ(read_file(config.path()),
               "; my printers\n[windows]\ndevice=PDF,pdf,.\nspooler=yes\n\n[fonts]\nface=serif\n[PDF,.]\npaper=A4\n");
-}
-
-TEST_F(ProfileFile, RecentFilesAreTheLastFourOpenedMostRecentFirstOnceEach) {
-    // A settings file of before, with a printer and no list.
-    write("[windows]\ndevice=Office,cups,Office\n");
-    EXPECT_TRUE(read_recent_files().empty());
-    const std::string here = std::filesystem::current_path().string();
-    for (const char* name : {"a.ret", "b.ret", "./c.ret", "d.ret", "e.ret"}) ASSERT_TRUE(remember_recent_file(name));
-    EXPECT_EQ(read_recent_files(),
-              (std::vector<std::string>{here + "/e.ret", here + "/d.ret", here + "/c.ret", here + "/b.ret"}));
-    // Opened again, a file moves to the head instead of standing twice.
-    ASSERT_TRUE(remember_recent_file(here + "/sub/../c.ret"));
-    EXPECT_EQ(read_recent_files(),
-              (std::vector<std::string>{here + "/c.ret", here + "/e.ret", here + "/d.ret", here + "/b.ret"}));
-    EXPECT_EQ(GetProfileString("windows", "device", ""), "Office,cups,Office");
-    EXPECT_FALSE(remember_recent_file(""));
-}
-
-TEST_F(ProfileFile, AShortRecentListLeavesItsOtherEntriesEmpty) {
-    write("[Recent Files]\nFile1=/plans/a.ret\nFile2=\nFile3=  /plans/c.ret \n");
-    EXPECT_EQ(read_recent_files(), (std::vector<std::string>{"/plans/a.ret", "/plans/c.ret"}));
 }
 
 TEST_F(ProfileFile, PageSetupIsKeptPerPrinter) {

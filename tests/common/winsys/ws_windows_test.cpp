@@ -276,6 +276,69 @@ TEST_F(WindowsTest, TheClientAreaLiesWhereTheBackEndSaysAndMovesWithItsWindow) {
     EXPECT_EQ(ws.ClientToScreen(4242, {7, 8}), (Point{7, 8}));  // no such window
 }
 
+DialogTemplate tool(const std::string& name) {
+    DialogTemplate t = ok_cancel(name);
+    t.tool_window = true;
+    return t;
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// Tool windows open beside the main window where the screen has room, else below its
+// menu bar, each right of those already there; never over the menu bar, which lies
+// between the frame's top and the client area's. Other dialogs are left where they are.
+TEST_F(WindowsTest, ToolWindowsOpenBesideTheMainWindowOrBelowItsMenuBar) {
+    const HWND main = ws.CreateWindow(main_window(), {});
+    ws.moved_to(main, {120, 80, 764, 584}, 640, 460, Point{122, 102});
+    const HWND beside = ws.CreateDialog(tool("events"), 0, {});
+    EXPECT_EQ(ws.window(beside)->tool_of, main);
+    EXPECT_EQ(ws.window(beside)->owner, 0);
+    EXPECT_EQ(ws.GetWindowRect(beside), (Rect{764, 102, 1164, 402}));
+    ws.DestroyWindow(beside);
+
+    // A main window in the middle of the screen: no room beside it.
+    ws.moved_to(main, {300, 60, 944, 564}, 640, 460, Point{302, 100});
+    const Rect menu_bar{300, 60, 944, 100};
+    const HWND first = ws.CreateDialog(tool("events"), 0, {});
+    const HWND second = ws.CreateDialog(tool("event_list"), first, {});
+    const HWND other = ws.CreateDialog(ok_cancel("withdrawal"), 0, {});
+    EXPECT_EQ(ws.GetWindowRect(first), (Rect{302, 100, 702, 400}));
+    EXPECT_EQ(ws.GetWindowRect(second), (Rect{702, 100, 1102, 400}));
+    EXPECT_EQ(ws.ClientToScreen(second, {0, 0}), (Point{702, 100}));
+    for (const HWND h : {first, second}) EXPECT_FALSE(overlap(ws.GetWindowRect(h), menu_bar)) << h;
+    EXPECT_EQ(ws.window(other)->tool_of, 0);
+    EXPECT_EQ(ws.GetWindowRect(other), (Rect{0, 0, 400, 300}));
+}
+
+// What the person gave a window, place and size, the next window of its template takes
+// while the program runs, moved wholly onto the screen; another template keeps its own.
+TEST_F(WindowsTest, APlaceAndSizeTheUserChoseAreKeptForTheNextWindowOfTheTemplate) {
+    const HWND main = ws.CreateWindow(main_window(), {});
+    ws.moved_to(main, {300, 60, 944, 564}, 640, 460, Point{302, 100});
+    const HWND view = ws.CreateDialog(tool("event_list"), 0, {});
+    ws.moved_to(view, {50, 200, 950, 760}, 896, 530, Point{52, 228}, true);
+    ws.DestroyWindow(view);
+    const HWND again = ws.CreateDialog(tool("event_list"), 0, {});
+    EXPECT_EQ(ws.GetWindowRect(again), (Rect{50, 200, 950, 760}));
+    EXPECT_EQ(ws.GetClientRect(again), (Rect{0, 0, 896, 530}));
+    EXPECT_EQ(ws.ClientToScreen(again, {0, 0}), (Point{52, 228}));
+    const HWND unrelated = ws.CreateDialog(ok_cancel("withdrawal"), 0, {});
+    EXPECT_EQ(ws.GetWindowRect(unrelated), (Rect{0, 0, 400, 300}));
+
+    // Left partly off the screen (1280 x 800), it comes back wholly on it.
+    ws.moved_to(again, {1000, 600, 1900, 1160}, 896, 530, Point{1002, 628}, true);
+    ws.DestroyWindow(again);
+    const HWND back = ws.CreateDialog(tool("event_list"), 0, {});
+    EXPECT_EQ(ws.GetWindowRect(back), (Rect{380, 240, 1280, 800}));
+    EXPECT_EQ(ws.ClientToScreen(back, {0, 0}), (Point{382, 268}));
+    // A move the program made itself (no person's) is not kept.
+    ws.moved_to(back, {10, 10, 910, 570}, 896, 530, Point{12, 38});
+    ws.DestroyWindow(back);
+    EXPECT_EQ(ws.GetWindowRect(ws.CreateDialog(tool("event_list"), 0, {})), (Rect{380, 240, 1280, 800}));
+}
+
 TEST_F(WindowsTest, HiddenDialogTakesNoInputUntilShown) {
     DialogTemplate t = ok_cancel("print_sch");
     t.hidden = true;

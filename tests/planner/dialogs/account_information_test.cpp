@@ -7,6 +7,7 @@
 
 #include "accounts_fixture.h"
 #include "planner/model/string_table.h"
+#include "planner/services/open_plan.h"
 
 namespace qm::test {
 namespace {
@@ -15,7 +16,6 @@ class AccountInformation : public AccountsDialogs {
 protected:
     int16_t adding(HeadlessPlatform::Script script) {
         ws.on_dialog("accountinfo", std::move(script));
-        planner.Edit_On = 0;
         return DoAccInfoDlg(0);
     }
     int16_t editing(int i, HeadlessPlatform::Script script) {
@@ -143,7 +143,7 @@ TEST_F(AccountInformation, OnlyVazarumentAndTaxFreeSavingsCanBeMarkedForThePenal
                 EXPECT_EQ(p.press(h, AI_PENALTY), s.enabled) << "a disabled box takes no click";
             }
             EXPECT_EQ(p.enabled(h, AI_PENALTY), s.enabled);
-            EXPECT_EQ(account(0).penalty_applies, s.penalty);
+            EXPECT_EQ(open_account_entry()->penalty_applies, s.penalty);
             EXPECT_EQ(p.checked(h, AI_PENALTY), s.penalty);
         }
         // Even a click that reached the box of an asset would leave it unmarked.
@@ -181,7 +181,13 @@ TEST_F(AccountInformation, AmountsAndRatesAreCheckedWithinTheirBoundsInOrder) {
         {AI_AMOUNT, "-1", false},
         {AI_AMOUNT, "100000000", true},
         {AI_AMOUNT, "", true},
+        {AI_AMOUNT, "$1,234.50", true},  // money as people write it
+        {AI_AMOUNT, "1,234", true},
+        {AI_AMOUNT, "12,34", false},
+        {AI_AMOUNT, "lots", false},
         {AI_RATE, "99", true},
+        {AI_RATE, "5%", false},
+        {AI_RATE, "1,000", false},  // grouping is for money only
         {AI_RATE, "99.01", false},
         {AI_RATE, "-99", true},
         {AI_RATE, "-99.01", false},
@@ -245,8 +251,8 @@ TEST_F(AccountInformation, CancelPutsBackWhatARefusedOkStored) {
             p.press(h, AI_PENALTY);
             p.press(h, AI_OK);
             EXPECT_FALSE(p.ended(h));
-            const account_info& a = scenario.AccountData.accinfo[planner.index];
-            EXPECT_EQ(account_name(a), "Renamed") << "stored as each field passed";
+            const account_info& a = *open_account_entry();
+            EXPECT_EQ(account_name(a), "Renamed") << "stored in the copy as each field passed";
             EXPECT_EQ(a.accountamt, 500.0f);
             if (leave == CANCEL_BUTTON) p.press(h, AI_CANCEL);
             if (leave == ESCAPE) p.cancel_key(h);
@@ -292,11 +298,9 @@ TEST_F(AccountInformation, OpensOnlyOnAnEntryOfTheTable) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.edit_on) + " " + std::to_string(c.selected) + " " + std::to_string(c.count));
         ws.dialogs_opened.clear();
-        planner.Edit_On = c.edit_on;
-        planner.Selected_Item = c.selected;
         scenario.AccountData.no_of_accounts = c.count;
         if (c.opens) ws.on_dialog("accountinfo", [](HeadlessPlatform& p, HWND h) { p.press(h, AI_CANCEL); });
-        EXPECT_EQ(DoAccInfoDlg(0), c.opens ? 1 : 0);
+        EXPECT_EQ(c.edit_on ? DoAccInfoDlg(0, c.selected) : DoAccInfoDlg(0), c.opens ? 1 : 0);
         EXPECT_EQ(ws.dialogs_opened.size(), c.opens ? 1u : 0u);
     }
 }

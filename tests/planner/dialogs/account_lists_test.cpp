@@ -8,6 +8,7 @@
 
 #include "accounts_fixture.h"
 #include "planner/dialogs/account_lists.h"
+#include "planner/services/open_plan.h"
 
 namespace qm::test {
 namespace {

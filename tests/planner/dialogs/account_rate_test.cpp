@@ -7,6 +7,7 @@
 #include "planner/dialogs/account_rate.h"
 #include "planner/dialogs/dialog_openers.h"
 #include "planner/model/string_table.h"
+#include "planner/services/open_plan.h"
 
 namespace qm::test {
 namespace {

@@ -13,6 +13,7 @@
 #include "planner/model/state.h"
 #include "support/scenario_builder.h"
 #include "support/state_fixture.h"
+#include "planner/services/open_plan.h"
 
 namespace qm::test {
 
@@ -41,10 +42,9 @@ protected:
     static account_info& account(int i) { return scenario.AccountData.accinfo[i]; }
     // Opens Account Information on account i, as EDIT does.
     static int16_t edit_account(int i) {
-        planner.Edit_On = 1;
         planner.Selected_Item = static_cast<int16_t>(i);
         planner.Selected_Type = account(i).accounttype;
-        return DoAccInfoDlg(0);
+        return DoAccInfoDlg(0, i);
     }
 };
 

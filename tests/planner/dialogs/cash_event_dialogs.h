@@ -8,6 +8,7 @@
 
 #include "planner/dialogs/deposit_dialog.h"
 #include "planner/dialogs/dialog_openers.h"
+#include "planner/dialogs/event_dialog.h"
 #include "planner/dialogs/transfer_dialog.h"
 #include "planner/dialogs/withdrawal_dialog.h"
 #include "planner/model/records.h"
@@ -36,6 +37,7 @@ struct CashEventDialog {
     const char* templ;
     const char* caption;
     DialogOpener opener;
+    DialogEditor editor;
     int16_t type;
     int16_t PlannerState::*is_up;
     int PlannerState::*hDlg;
@@ -52,6 +54,7 @@ inline const std::vector<CashEventDialog>& cash_event_dialogs() {
     static const std::vector<CashEventDialog> dialogs = {
         {"withdrawal",
          "Withdrawal",
+         DoWithDlg,
          DoWithDlg,
          EVENT_WITHDRAWAL,
          &PlannerState::with_is_up,
@@ -79,6 +82,7 @@ inline const std::vector<CashEventDialog>& cash_event_dialogs() {
         {"income",
          "Deposit",
          DoIncoDlg,
+         DoIncoDlg,
          EVENT_DEPOSIT,
          &PlannerState::dep_is_up,
          &PlannerState::dep_hDlg,
@@ -103,6 +107,7 @@ inline const std::vector<CashEventDialog>& cash_event_dialogs() {
          {{INCO_ACCOUNT, &DATA::to, &PlannerState::tmp_id}}},
         {"transfer",
          "Transfer",
+         DoTranDlg,
          DoTranDlg,
          EVENT_TRANSFER,
          &PlannerState::tran_is_up,

@@ -16,6 +16,7 @@
 #include "planner/services/help_topics.h"
 #include "support/scenario_builder.h"
 #include "support/state_fixture.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 namespace {
@@ -24,32 +25,41 @@ using test::cash_event_dialogs;
 using test::CashEventDialog;
 using User = std::function<void(HeadlessPlatform&, HWND)>;
 
-// A whole valid event, typed field by field.
+// A whole valid event, typed field by field; a transfer's two combos choose two accounts
+// where the table has them.
 void type_valid(HeadlessPlatform& p, HWND dlg, const CashEventDialog& d) {
     const std::pair<int, const char*> typed[] = {
         {d.name, "Trip"}, {d.start_age, "40"}, {d.end_age, "50"}, {d.amount, "1000"}, {d.apply_rate, "3"}};
     for (const auto& [id, text] : typed) ASSERT_TRUE(p.type_text(dlg, id, text)) << id;
+    if (d.combos.size() < 2) return;
+    for (int line = 0; line < 2; ++line)
+        if (static_cast<int>(p.rows(dlg, d.combos[line].id).size()) > line) p.select_row(dlg, d.combos[line].id, line);
 }
 
 class CashEventDialogs : public test::CleanState {
 protected:
     HeadlessPlatform ws;
 
-    // Opens the dialog from the main window (no owner); the user acts in it.
+    std::optional<int> edited;  // the event the next open() edits, as the scenario view does; none: it adds one
+    // Opens the dialog from the main window (no owner); the user acts in it. A transfer
+    // passes OK only between two accounts: without any, it is given two.
     int16_t open(const CashEventDialog& d, User user) {
+        if (d.combos.size() == 2 && scenario.AccountData.no_of_accounts == 0) {
+            test::add_account("From", ACC_INVESTMENT, 0, 1);
+            test::add_account("To", ACC_INVESTMENT, 0, 1);
+        }
         ws.on_dialog(d.templ, std::move(user));
-        return d.opener(0);
+        return edited ? d.editor(0, *edited) : d.opener(0);
     }
     // Two events, and the dialog editing the first as the scenario view has it edited.
-    static void edit_first_of_two() {
+    void edit_first_of_two() {
         DATA& first = test::add_event(EVENT_DEPOSIT, "Gift", 45, 55);
         first.amount = 500;
         first.sell_age = 2;
         first.inflate_flag = 1;
         first.taxes = 7;
         test::add_event(EVENT_WITHDRAWAL, "Later", 60, 70).taxes = 250;
-        planner.el_edit_flag = 1;
-        scenario.current_event = 0;
+        edited = 0;
     }
     bool only_message(const std::string& text, const std::string& caption, HWND owner) const {
         return ws.messages.size() == 1 && ws.messages[0].text == text && ws.messages[0].caption == caption &&
@@ -158,7 +168,7 @@ TEST_F(CashEventDialogs, OkChecksInItsOrderStoringEachFieldAsItPasses) {
                 {d.start_age, "0"}, {d.end_age, "121"}, {d.amount, "0"}, {d.apply_rate, "-21"}};
             type_valid(p, dlg, d);
             for (const auto& [id, text] : wrong) p.type_text(dlg, id, text);
-            const DATA& r = scenario.data[0];
+            const DATA& r = *open_event_record();
             const char* const captions[] = {"START AGE ERROR", "END AGE ERROR", "AMOUNT ERROR", "APPLY RATE ERROR"};
             const std::pair<int, const char*> right[] = {
                 {d.start_age, "40"}, {d.end_age, "50"}, {d.amount, "1000"}, {d.apply_rate, "3"}};
@@ -181,8 +191,9 @@ TEST_F(CashEventDialogs, OkChecksInItsOrderStoringEachFieldAsItPasses) {
     }
 }
 
-TEST_F(CashEventDialogs, AOneTimeEventsEndAgeIsAnyNumberAndTextThatIsNoNumberIsZero) {
-    const std::pair<const char*, float> cases[] = {{"abc", 0.0f}, {"130", 130.0f}, {"-3", -3.0f}, {"", 0.0f}};
+// Text that is no number is refused with the end age's own message, as any other field's.
+TEST_F(CashEventDialogs, AOneTimeEventsEndAgeIsAnyNumberAndEmptyIsZero) {
+    const std::pair<const char*, float> cases[] = {{"130", 130.0f}, {"-3", -3.0f}, {"", 0.0f}};
     for (const CashEventDialog& d : cash_event_dialogs()) {
         for (const auto& [text, stored] : cases) {
             SCOPED_TRACE(std::string(d.templ) + " " + text);
@@ -200,6 +211,23 @@ TEST_F(CashEventDialogs, AOneTimeEventsEndAgeIsAnyNumberAndTextThatIsNoNumberIsZ
             EXPECT_EQ(scenario.data[0].end_age, stored);
         }
     }
+    for (const CashEventDialog& d : cash_event_dialogs()) {
+        SCOPED_TRACE(std::string(d.templ) + " abc");
+        reset_program_state();
+        ws.messages.clear();
+        HWND seen = 0;
+        open(d, [&](HeadlessPlatform& p, HWND dlg) {
+            seen = dlg;
+            type_valid(p, dlg, d);
+            p.press(dlg, d.once);
+            p.type_text(dlg, d.end_age, "abc");
+            p.press(dlg, d.ok);
+            EXPECT_FALSE(p.ended(dlg));
+            p.press(dlg, d.cancel);
+        });
+        EXPECT_TRUE(only_message(load_string(7), "END AGE ERROR", seen));
+        EXPECT_EQ(scenario.current_event, 0);
+    }
 }
 
 TEST_F(CashEventDialogs, PlainCheckBoxesInvertTheRecordsFlagAtOnceAndShowIt) {
@@ -208,7 +236,7 @@ TEST_F(CashEventDialogs, PlainCheckBoxesInvertTheRecordsFlagAtOnceAndShowIt) {
         reset_program_state();
         edit_first_of_two();
         open(d, [&](HeadlessPlatform& p, HWND dlg) {
-            const DATA& r = scenario.data[0];
+            const DATA& r = *open_event_record();
             for (const test::PlainCheckBox& box : d.check_boxes) {
                 SCOPED_TRACE(box.text);
                 const int16_t was = r.*box.flag;
@@ -225,7 +253,8 @@ TEST_F(CashEventDialogs, PlainCheckBoxesInvertTheRecordsFlagAtOnceAndShowIt) {
 }
 
 // The user pressed Cancel: nothing typed reaches the scenario, also not what a refused OK
-// had stored already, nor a check box's change; a new event does not join.
+// had stored already in the dialog's copy, nor a check box's change; a new event does not
+// join, and the plan is as it was, byte for byte.
 TEST_F(CashEventDialogs, EveryWayOfCancellingPutsTheRecordBackAsItOpened) {
     struct Way {
         const char* name;
@@ -243,33 +272,30 @@ TEST_F(CashEventDialogs, EveryWayOfCancellingPutsTheRecordBackAsItOpened) {
                 reset_program_state();
                 edit_first_of_two();
                 if (!editing) {
-                    planner.el_edit_flag = 0;
+                    edited.reset();
                     scenario.current_event = 1;  // the withdrawal "Later" is beyond the events
                 }
-                const std::size_t at = editing ? 0 : 1;
+                const int16_t events = scenario.current_event;
                 const auto events_before = scenario.data;
-                std::vector<uint8_t> as_opened;
                 const int16_t code = open(d, [&](HeadlessPlatform& p, HWND dlg) {
-                    as_opened = record_bytes(scenario.data[at]);
+                    const DATA& copy = *open_event_record();
+                    if (!editing) {
+                        EXPECT_EQ(copy.type, 0) << "a cleared record";
+                        EXPECT_EQ(copy.taxes, events_before[1].taxes) << "what zero_item leaves";
+                    }
                     type_valid(p, dlg, d);
                     p.type_text(dlg, d.amount, "0.5");
                     ASSERT_TRUE(p.press(dlg, d.ok));
                     ASSERT_FALSE(p.ended(dlg));
-                    ASSERT_EQ(event_name(scenario.data[at]), "Trip") << "stored before the refusal";
+                    ASSERT_EQ(event_name(copy), "Trip") << "stored before the refusal";
                     for (const test::PlainCheckBox& box : d.check_boxes) p.press(dlg, box.id);
                     ASSERT_TRUE(way.leave(p, dlg, d));
                     EXPECT_TRUE(p.ended(dlg));
                 });
                 EXPECT_EQ(code, 1);
-                EXPECT_EQ(scenario.current_event, editing ? 0 : 1);
-                EXPECT_EQ(record_bytes(scenario.data[at]), as_opened);
-                if (editing) {
-                    EXPECT_EQ(record_bytes(scenario.data[0]), record_bytes(events_before[0]));
-                } else {
-                    EXPECT_EQ(scenario.data[1].type, 0) << "cleared at the opening, and so it stays";
-                    EXPECT_EQ(scenario.data[1].taxes, events_before[1].taxes);
-                }
-                EXPECT_EQ(record_bytes(scenario.data[editing ? 1 : 0]), record_bytes(events_before[editing ? 1 : 0]));
+                EXPECT_EQ(scenario.current_event, events);
+                for (int i : {0, 1}) EXPECT_EQ(record_bytes(scenario.data[i]), record_bytes(events_before[i])) << i;
+                EXPECT_EQ(open_event_record(), nullptr);
                 EXPECT_EQ(planner.*d.is_up, 0);
             }
         }
@@ -282,6 +308,10 @@ TEST_F(CashEventDialogs, TheDescriptionTakesAtMost49Characters) {
         SCOPED_TRACE(d.templ);
         reset_program_state();
         edit_first_of_two();
+        if (d.combos.size() == 2) {  // a transfer hands its record back only between two accounts
+            scenario.data[0].from = static_cast<int16_t>(test::add_account("From", ACC_INVESTMENT, 0, 1));
+            scenario.data[0].to = static_cast<int16_t>(test::add_account("To", ACC_INVESTMENT, 0, 1));
+        }
         set_field_text(scenario.data[0].name, long_name);  // as a scenario file may bring it
         open(d, [&](HeadlessPlatform& p, HWND dlg) {
             EXPECT_EQ(p.text(dlg, d.name), long_name.substr(0, 49));
@@ -289,6 +319,7 @@ TEST_F(CashEventDialogs, TheDescriptionTakesAtMost49Characters) {
             EXPECT_EQ(event_name(scenario.data[0]), long_name.substr(0, 49));
         });
         reset_program_state();
+        edited.reset();
         open(d, [&](HeadlessPlatform& p, HWND dlg) {
             type_valid(p, dlg, d);
             p.type_text(dlg, d.name, std::string(60, 'y'));
@@ -317,12 +348,11 @@ protected:
         return v;
     }
     // An event of the dialog's kind whose combos all hold the given id, being edited.
-    static DATA& edited_event(const CashEventDialog& d, int16_t id) {
+    DATA& edited_event(const CashEventDialog& d, int16_t id) {
         DATA& e = test::add_event(d.type, "Moved", 40, 50);
         e.amount = 100;
         for (const test::AccountCombo& c : d.combos) e.*c.stored = id;
-        planner.el_edit_flag = 1;
-        scenario.current_event = 0;
+        edited = static_cast<int>(&e - scenario.data.data());
         return e;
     }
 };
@@ -345,7 +375,7 @@ TEST_F(AccountCombos, ListTheAccountsByNameAndSelectTheStoredOne) {
             p.press(dlg, d->cancel);
         });
         scenario.current_event = 0;
-        planner.el_edit_flag = 0;
+        edited.reset();
     }
 }
 
@@ -401,21 +431,51 @@ TEST_F(AccountCombos, ACancelledChoiceIsForgotten) {
     }
 }
 
+// A deposit keeps the cleared id; a transfer, whose two ids are then the same, is refused.
 TEST_F(AccountCombos, WithoutAccountsTheyAreEmptyAndANewEventKeepsItsClearedId) {
     for (const CashEventDialog* d : with_combos()) {
         SCOPED_TRACE(d->templ);
         reset_program_state();
-        open(*d, [&](HeadlessPlatform& p, HWND dlg) {
+        ws.messages.clear();
+        ws.on_dialog(d->templ, [&](HeadlessPlatform& p, HWND dlg) {
             for (const test::AccountCombo& c : d->combos) {
                 EXPECT_TRUE(p.rows(dlg, c.id).empty());
                 EXPECT_EQ(p.selection(dlg, c.id), -1);
             }
             type_valid(p, dlg, *d);
             ASSERT_TRUE(p.press(dlg, d->ok));
+            if (!p.ended(dlg)) p.press(dlg, d->cancel);
         });
-        ASSERT_EQ(scenario.current_event, 1);
+        d->opener(0);
+        const bool transfer = d->combos.size() == 2;
+        ASSERT_EQ(scenario.current_event, transfer ? 0 : 1);
+        EXPECT_EQ(ws.messages.size(), transfer ? 1u : 0u);
         for (const test::AccountCombo& c : d->combos) EXPECT_EQ(scenario.data[0].*c.stored, 0);
     }
+}
+
+// A transfer from an account into itself is refused once the fields have passed, and
+// nothing joins the scenario; two different accounts pass.
+TEST_F(AccountCombos, ATransferIntoTheAccountItComesFromIsRefused) {
+    const CashEventDialog* transfer = nullptr;
+    for (const CashEventDialog* d : with_combos())
+        if (d->combos.size() == 2) transfer = d;
+    ASSERT_NE(transfer, nullptr);
+    open(*transfer, [&](HeadlessPlatform& p, HWND dlg) {
+        type_valid(p, dlg, *transfer);
+        for (const test::AccountCombo& c : transfer->combos) p.select_row(dlg, c.id, 1);
+        ASSERT_TRUE(p.press(dlg, transfer->ok));
+        EXPECT_FALSE(p.ended(dlg));
+        EXPECT_EQ(scenario.current_event, 0);
+        EXPECT_TRUE(only_message("Choose two different accounts.", "ACCOUNT ERROR", dlg));
+        p.select_row(dlg, transfer->combos[1].id, 2);
+        ASSERT_TRUE(p.press(dlg, transfer->ok));
+        EXPECT_TRUE(p.ended(dlg));
+    });
+    ASSERT_EQ(scenario.current_event, 1);
+    EXPECT_EQ(scenario.data[0].from, ira);
+    EXPECT_EQ(scenario.data[0].to, savings);
+    EXPECT_EQ(ws.messages.size(), 1u);
 }
 
 // Nothing is ever written past the event table: with 90 events no dialog that adds opens;
@@ -435,8 +495,7 @@ TEST_F(CashEventDialogs, TheNinetyFirstEventIsRefusedBeforeAnyDialogOpens) {
         EXPECT_EQ(scenario.current_event, MAX_EVENTS);
         EXPECT_EQ(record_bytes(scenario.data[MAX_EVENTS]), spare);
 
-        planner.el_edit_flag = 1;
-        scenario.current_event = 5;
+        edited = 5;
         open(d, [&](HeadlessPlatform& p, HWND dlg) {
             type_valid(p, dlg, d);
             p.press(dlg, d.ok);

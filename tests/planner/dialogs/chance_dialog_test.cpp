@@ -30,6 +30,8 @@
 #include "support/file_size_limit.h"
 #include "support/state_fixture.h"
 #include "support/temp_working_dir.h"
+#include "planner/services/open_plan.h"
+#include "support/open_plan_run.h"
 
 namespace qm::test {
 namespace {
@@ -107,7 +109,7 @@ protected:
         ChanceOptions o;
         o.paths = paths;
         o.seed = seed;
-        return simulate_chance(o);
+        return simulate_open_plan(o);
     }
 
     bool shows_no_result() const {
@@ -239,7 +241,7 @@ TEST_F(ChanceDialog, BadPathCountsAndSeedsAreRefusedWithTheirMessages) {
 
 TEST_F(ChanceDialog, AScenarioTheSimulationRefusesIsShownItsReasonAndNothingRuns) {
     scenario.initial_values.end_age = 130;
-    const std::string why = chance_refusal().value_or("");
+    const std::string why = chance_refusal(scenario).value_or("");
     ASSERT_FALSE(why.empty());
     open([&](HeadlessPlatform& p, HWND h) {
         start(p, h, "200", "11");

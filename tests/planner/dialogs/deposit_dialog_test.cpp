@@ -8,6 +8,7 @@
 #include "planner/model/state.h"
 #include "support/scenario_builder.h"
 #include "support/state_fixture.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 namespace {
@@ -25,8 +26,6 @@ TEST_F(DepositDialog, ShowsItsRecordAndOkStoresEveryFieldAndTheChosenAccount) {
     d.sell_age = 2.5f;
     d.once = 1;
     d.to = 0;
-    planner.el_edit_flag = 1;
-    scenario.current_event = 0;
     ws.on_dialog("income", [&](HeadlessPlatform& p, HWND dlg) {
         EXPECT_EQ(p.title(dlg), "Deposit");
         EXPECT_EQ(p.text(dlg, INCO_NAME), "Salary");
@@ -40,14 +39,14 @@ TEST_F(DepositDialog, ShowsItsRecordAndOkStoresEveryFieldAndTheChosenAccount) {
 
         p.type_text(dlg, INCO_NAME, "Pension");
         p.type_text(dlg, INCO_START_AGE, "65");
-        p.type_text(dlg, INCO_END_AGE, "not a number");  // one-time: a plain number
+        p.type_text(dlg, INCO_END_AGE, "");  // one-time: any number, and empty is 0
         p.type_text(dlg, INCO_AMOUNT, "20000");
         p.type_text(dlg, INCO_APPLY_RATE, "-1");
         p.press(dlg, INCO_INFLATE);
         p.select_row(dlg, INCO_ACCOUNT, 0);
         p.press(dlg, INCO_OK);
     });
-    EXPECT_EQ(DoIncoDlg(0), 1);
+    EXPECT_EQ(DoIncoDlg(0, 0), 1);
     EXPECT_EQ(event_name(d), "Pension");
     EXPECT_EQ(d.start_age, 65.0f);
     EXPECT_EQ(d.end_age, 0.0f);

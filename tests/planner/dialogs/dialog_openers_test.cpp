@@ -28,7 +28,10 @@ std::vector<Opener> openers() {
             opener("transfer", DoTranDlg),
             opener("fundamentals", DoFundDlg),
             opener("mortgagec", DoMcDlg),
-            opener("moschedule", DoMoScheDlg),
+            opener("moschedule", [](HWND h) {
+                DATA mortgage{};
+                return DoMoScheDlg(h, mortgage);
+            }),
             opener("refinance", DoRefDlg),
             opener("inflate", DoInfDlg),
             opener("chance", DoChanceDlg)};

@@ -8,6 +8,7 @@
 #include "planner/dialogs/account_lists.h"
 #include "planner/dialogs/dialog_openers.h"
 #include "planner/model/string_table.h"
+#include "planner/services/open_plan.h"
 
 namespace qm::test {
 namespace {
@@ -177,7 +178,8 @@ TEST_F(EditAccounts, AnAccountThatAnEventNeedsIsNotDeleted) {
         EXPECT_EQ(planner.view_is_up, c.required ? 0 : 1) << "the scenario view closes for the changes";
         EXPECT_EQ(ws.IsWindow(view), !c.required);
         if (!c.required) {
-            EXPECT_TRUE(ws.messages.empty()) << "no question asked";
+            ASSERT_EQ(ws.messages.size(), 1u) << "only the question before deleting";
+            EXPECT_EQ(ws.messages[0].text, "Delete the account \"Savings\"?");
             continue;
         }
         ASSERT_EQ(ws.messages.size(), 2u);
@@ -188,6 +190,32 @@ TEST_F(EditAccounts, AnAccountThatAnEventNeedsIsNotDeleted) {
             EXPECT_EQ(m.style, MB_OK | MB_ICONEXCLAMATION);
             EXPECT_EQ(m.owner, editor);
         }
+    }
+}
+
+// DELETE asks first, naming the account; No keeps it, Yes deletes it.
+TEST_F(EditAccounts, DeleteAsksFirstNamingTheAccount) {
+    add_account("Checking", ACC_INVESTMENT, 10, 1);
+    add_account("Savings", ACC_INVESTMENT, 20, 2);
+    ws.answers = {IDNO, IDYES};
+    HWND editor = 0;
+    open([&](HeadlessPlatform& p, HWND h) {
+        editor = h;
+        p.select_row(h, EA_LIST, 1);
+        EXPECT_TRUE(p.press(h, EA_DELETE));
+        EXPECT_EQ(p.rows(h, EA_LIST).size(), 2u) << "No keeps it";
+        EXPECT_TRUE(p.press(h, EA_DELETE));
+        EXPECT_EQ(p.rows(h, EA_LIST).size(), 1u) << "Yes deletes it";
+        leave(p, h);
+    });
+    EXPECT_EQ(scenario.AccountData.no_of_accounts, 1);
+    EXPECT_EQ(account_name(account(0)), "Checking");
+    ASSERT_EQ(ws.messages.size(), 2u);
+    for (const ShownMessage& m : ws.messages) {
+        EXPECT_EQ(m.text, "Delete the account \"Savings\"?");
+        EXPECT_EQ(m.caption, "Delete Account");
+        EXPECT_EQ(m.style, MB_YESNO | MB_ICONQUESTION);
+        EXPECT_EQ(m.owner, editor);
     }
 }
 
@@ -208,18 +236,18 @@ TEST_F(EditAccounts, AddAndEditCloseTheListForAccountInformationWhichOpensItAgai
     add_account("Savings", ACC_RETIREMENT, 1000, 8);
     add_account("Bonds", ACC_INVESTMENT, 500, 4);
     struct Seen {
-        int16_t accounts_is_up, Edit_On, Selected_Item, Selected_Type;
+        int16_t accounts_is_up;
+        std::string name;  // the account name shown: none for a new account
+        int16_t Selected_Item, Selected_Type;
     };
     std::vector<Seen> seen;  // in each Account Information opened
-    auto look = [&] {
-        seen.push_back({planner.accounts_is_up, planner.Edit_On, planner.Selected_Item, planner.Selected_Type});
+    auto look = [&](HeadlessPlatform& p, HWND h) {
+        seen.push_back({planner.accounts_is_up, p.text(h, AI_NAME), planner.Selected_Item, planner.Selected_Type});
     };
-    std::vector<int16_t> edit_on_in_editor;
     auto editor = [&](std::function<void(HeadlessPlatform&, HWND)> act) {
         ws.on_dialog("editaccounts", [&, act](HeadlessPlatform& p, HWND h) {
             EXPECT_EQ(planner.accounts_is_up, 1);
             EXPECT_EQ(planner.accounts_hDlg, h);
-            edit_on_in_editor.push_back(planner.Edit_On);
             act(p, h);
         });
     };
@@ -229,7 +257,7 @@ TEST_F(EditAccounts, AddAndEditCloseTheListForAccountInformationWhichOpensItAgai
         p.press(h, EA_ADD);
     });
     ws.on_dialog("accountinfo", [&](HeadlessPlatform& p, HWND h) {
-        look();
+        look(p, h);
         type_fields(p, h, VALID);
         p.press(h, AI_OK);
     });
@@ -238,12 +266,12 @@ TEST_F(EditAccounts, AddAndEditCloseTheListForAccountInformationWhichOpensItAgai
         p.press(h, EA_EDIT);
     });
     ws.on_dialog("accountinfo", [&](HeadlessPlatform& p, HWND h) {
-        look();
+        look(p, h);
         p.press(h, AI_CANCEL);
     });
     editor([](HeadlessPlatform& p, HWND h) { p.double_click_row(h, EA_LIST, 0); });
     ws.on_dialog("accountinfo", [&](HeadlessPlatform& p, HWND h) {
-        look();
+        look(p, h);
         p.press(h, AI_OK);
     });
     bool returned_early = true;
@@ -258,16 +286,14 @@ TEST_F(EditAccounts, AddAndEditCloseTheListForAccountInformationWhichOpensItAgai
                                                            "editaccounts", "accountinfo", "editaccounts"}));
     ASSERT_EQ(seen.size(), 3u);
     EXPECT_EQ(seen[0].accounts_is_up, 0) << "the list is closed meanwhile";
-    EXPECT_EQ(seen[0].Edit_On, 0);
-    EXPECT_EQ(seen[1].Edit_On, 1);
+    EXPECT_EQ(seen[0].name, "") << "a new account";
+    EXPECT_EQ(seen[1].name, "Savings");
     EXPECT_EQ(seen[1].Selected_Item, 2);
     EXPECT_EQ(seen[1].Selected_Type, ACC_RETIREMENT);
-    EXPECT_EQ(seen[2].Edit_On, 1);
+    EXPECT_EQ(seen[2].name, "Bonds");
     EXPECT_EQ(seen[2].Selected_Item, 0);
     EXPECT_EQ(seen[2].Selected_Type, ACC_INVESTMENT);
-    EXPECT_EQ(edit_on_in_editor, (std::vector<int16_t>{0, 0, 0, 0}));
     EXPECT_EQ(planner.accounts_is_up, 0);
-    EXPECT_EQ(planner.Edit_On, 0);
     EXPECT_EQ(scenario.AccountData.no_of_accounts, 3);
 }
 

@@ -14,6 +14,7 @@
 #include "planner/dialogs/account_lists.h"
 #include "planner/dialogs/account_rate.h"
 #include "planner/dialogs/dialog_openers.h"
+#include "planner/dialogs/event_dialog.h"
 #include "planner/model/records_io.h"
 #include "planner/model/scenario_ops.h"
 #include "planner/model/state.h"
@@ -21,6 +22,7 @@
 #include "planner/services/help_topics.h"
 #include "support/scenario_builder.h"
 #include "support/state_fixture.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 namespace {
@@ -44,21 +46,19 @@ protected:
 
     // Opens the dialog from the main window (no owner) to add a rate change.
     int16_t open(User user) {
-        ws.on_dialog("fundamentals", [this, user](HeadlessPlatform& p, HWND h) {
-            dlg = h;
-            user(p, h);
-        });
+        script(std::move(user));
         return DoFundDlg(0);
     }
     // Opens it on event i as the scenario view does.
     int16_t edit(int16_t i, User user) {
-        const int16_t events = scenario.current_event;
-        planner.el_edit_flag = 1;
-        scenario.current_event = i;
-        const int16_t code = open(std::move(user));
-        scenario.current_event = events;
-        planner.el_edit_flag = 0;
-        return code;
+        script(std::move(user));
+        return DoFundDlg(0, i);
+    }
+    void script(User user) {
+        ws.on_dialog("fundamentals", [this, user](HeadlessPlatform& p, HWND h) {
+            dlg = h;
+            user(p, h);
+        });
     }
     int opened(const std::string& templ) const {
         return static_cast<int>(std::count(ws.dialogs_opened.begin(), ws.dialogs_opened.end(), templ));
@@ -222,7 +222,7 @@ TEST_F(Fundamentals, TheAccountButtonOrADoubleClickChangesTheRateOfTheChosenAcco
         const DATA& d = scenario.data[0];
         EXPECT_EQ(rate_account(d), ira);
         EXPECT_EQ(new_account_rate(d), 7.5f);
-        const account_info& a = scenario.AccountData.accinfo[get_acc_index(ira)];
+        const account_info& a = scenario.AccountData.accinfo[get_acc_index(scenario, ira)];
         EXPECT_EQ(a.currentrate, 7.5f);
         EXPECT_EQ(a.accountrate, 6.0f);
     }
@@ -360,7 +360,7 @@ TEST_F(Fundamentals, CancelAfterARefusedOkPutsTheRateChangeBackAsItWas) {
             type_fields(p, h, "50", "10", "-1");
             p.press(h, FUND_OK);
             ASSERT_FALSE(p.ended(h));
-            ASSERT_EQ(rate_account(scenario.data[1]), ira) << "the refused OK stored what came before";
+            ASSERT_EQ(rate_account(*open_event_record()), ira) << "the refused OK stored what came before";
             if (leave == CANCEL_BUTTON) p.press(h, FUND_CANCEL);
             if (leave == ESCAPE) p.cancel_key(h);
             EXPECT_TRUE(p.ended(h));
@@ -368,7 +368,7 @@ TEST_F(Fundamentals, CancelAfterARefusedOkPutsTheRateChangeBackAsItWas) {
         EXPECT_EQ(record_bytes(scenario.data[1]), before);
         EXPECT_EQ(scenario.current_event, 2);
         EXPECT_EQ(planner.fund_is_up, 0);
-        EXPECT_EQ(scenario.AccountData.accinfo[get_acc_index(ira)].currentrate, 9.0f)
+        EXPECT_EQ(scenario.AccountData.accinfo[get_acc_index(scenario, ira)].currentrate, 9.0f)
             << "the account's scratch rate stays";
     }
     // A new one that was refused and cancelled never joins the scenario.

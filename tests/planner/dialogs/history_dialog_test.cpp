@@ -19,6 +19,8 @@
 #include "planner/dialogs/dialog_openers.h"
 #include "planner/model/records_io.h"
 #include "planner/model/state.h"
+#include "planner/services/open_plan.h"
+#include "planner/services/window_run.h"
 #include "planner/simulation/history_test.h"
 #include "plotdata/history_file.h"
 #include "support/example_scenario.h"
@@ -64,7 +66,8 @@ protected:
     static HistoryTestResult tested(float stocks) {
         HistoryTestOptions o;
         o.stocks_share = stocks;
-        return run_history_test(current_plan(), o);
+        o.run = window_run_options(RateSource::history);
+        return run_history_test(scenario, o);
     }
 
     bool shows_no_result() const {

@@ -17,6 +17,7 @@
 #include "support/scenario_builder.h"
 #include "support/state_fixture.h"
 #include "typed_fields.h"
+#include "planner/services/open_plan.h"
 
 namespace qm::test {
 namespace {
@@ -123,6 +124,11 @@ TEST_F(InflationDialog, ChecksInOrderAndKeepsWhatPassedBeforeARefusal) {
         {with(EXAMPLE, INF_AMOUNT, "0.5"), "This amount must be a value from 1.0 - 99999999.00", "Amount Error!", 3},
         {with(EXAMPLE, INF_AMOUNT, "100000010"), "This amount must be a value from 1.0 - 99999999.00", "Amount Error!",
          3},
+        // Text that is not wholly a number is refused as a value out of range is.
+        {with(EXAMPLE, INF_START_AGE, "30 years"), "Start age must be a value from 1 - 120.", "Start Age Error!", 0},
+        {with(EXAMPLE, INF_RATE, "4%"), "Inflation Rate must be a value from -100 - 100.", "Rate Error!", 2},
+        {with(EXAMPLE, INF_AMOUNT, "$1,000.x"), "This amount must be a value from 1.0 - 99999999.00", "Amount Error!",
+         3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -145,6 +151,18 @@ TEST_F(InflationDialog, ChecksInOrderAndKeepsWhatPassedBeforeARefusal) {
         EXPECT_EQ(planner.inf_amt1, 0.0f);
         EXPECT_EQ(shown(INF_INFLATED), "0.00         ");
     }
+}
+
+// The amount is money: a leading "$" and grouping commas are taken.
+TEST_F(InflationDialog, TheAmountTakesACurrencySignAndGroupingCommas) {
+    open([&](HeadlessPlatform& p, HWND h) {
+        type_all(p, h, with(EXAMPLE, INF_AMOUNT, "$1,000"));
+        p.press(h, INF_CALCULATE);
+        EXPECT_EQ(p.text(h, INF_INFLATED), "1480.24      ");
+        p.press(h, INF_OK);
+    });
+    EXPECT_TRUE(ws.messages.empty());
+    EXPECT_EQ(planner.inf_amt, 1000.0f);
 }
 
 TEST_F(InflationDialog, TheAmountFieldReadsFourteenCharactersAndTheOthersNine) {

@@ -16,6 +16,7 @@
 #include "planner/services/help_topics.h"
 #include "support/scenario_builder.h"
 #include "support/state_fixture.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 namespace {
@@ -44,11 +45,14 @@ float INITIAL_VALUES::*const USER_FIELDS[] = {&INITIAL_VALUES::age_now,        &
                                               &INITIAL_VALUES::penalty_age,    &INITIAL_VALUES::penalty_rate};
 using UserValues = std::array<float, std::size(USER_FIELDS)>;
 
-UserValues user_values() {
+UserValues user_values(const INITIAL_VALUES& iv = scenario.initial_values) {
     UserValues v{};
-    for (std::size_t i = 0; i < v.size(); ++i) v[i] = scenario.initial_values.*USER_FIELDS[i];
+    for (std::size_t i = 0; i < v.size(); ++i) v[i] = iv.*USER_FIELDS[i];
     return v;
 }
+
+// The values the open dialog works on.
+UserValues working_values() { return user_values(*open_initial_values()); }
 
 void set_user_values(const UserValues& v) {
     for (std::size_t i = 0; i < v.size(); ++i) scenario.initial_values.*USER_FIELDS[i] = v[i];
@@ -233,7 +237,7 @@ TEST_F(InitialValuesDialog, AgesMustLieWithinOneAndOneHundredTwentyAndAtMostOneH
             type_all(p, h, t);
             p.press(h, INIT_OK);
             ended = p.ended(h);
-            EXPECT_EQ(scenario.initial_values.end_age, c.end_age);
+            EXPECT_EQ(open_initial_values()->end_age, c.end_age);
             EXPECT_EQ(shown(INIT_END_AGE), c.shown);
         });
         EXPECT_EQ(ended, c.caption == nullptr) << "a refusal keeps the dialog open";
@@ -371,7 +375,8 @@ TEST_F(InitialValuesDialog, OkChecksTheFieldsInItsOrderAndStopsAtTheFirstRefusal
             type_all(p, h, c.typed);
             p.press(h, INIT_OK);
             EXPECT_FALSE(p.ended(h));
-            const UserValues now = user_values();
+            const UserValues now = working_values();
+            EXPECT_EQ(user_values(), before) << "nothing reaches the plan before OK passes";
             for (int i = 0; i < c.stored; ++i) EXPECT_NE(now[i], before[i]) << "field " << i << " stored";
             for (int i = c.stored; i < 6; ++i) EXPECT_EQ(now[i], before[i]) << "field " << i << " kept";
         });
@@ -381,7 +386,7 @@ TEST_F(InitialValuesDialog, OkChecksTheFieldsInItsOrderAndStopsAtTheFirstRefusal
 }
 
 // Cancel, Escape and the close box: whatever a refused OK or the age-range correction
-// stored goes back to what the opening left, while the opening's own work stays.
+// stored in the dialog's copy is dropped, while the opening's own work stays.
 TEST_F(InitialValuesDialog, CancelAfterARefusedOkLeavesTheValuesAsTheyWereAtOpening) {
     enum class Way { CancelButton, EscapeKey, CloseBox };
     struct Refusal {
@@ -409,7 +414,8 @@ TEST_F(InitialValuesDialog, CancelAfterARefusedOkLeavesTheValuesAsTheyWereAtOpen
                 type_all(p, h, r.typed);
                 p.press(h, INIT_OK);
                 ASSERT_FALSE(p.ended(h));
-                ASSERT_FALSE(user_values() == at_opening) << "the refused OK stored something";
+                ASSERT_FALSE(working_values() == at_opening) << "the refused OK stored something";
+                EXPECT_EQ(user_values(), at_opening) << "but only in the dialog's copy";
                 switch (way) {
                     case Way::CancelButton: p.press(h, INIT_CANCEL); break;
                     case Way::EscapeKey: p.cancel_key(h); break;

@@ -9,6 +9,7 @@
 
 #include "loan_dialogs_fixture.h"
 #include "planner/model/scenario_ops.h"
+#include "planner/services/open_plan.h"
 
 namespace qm::test {
 namespace {
@@ -19,7 +20,7 @@ const Typed VALID = {{LOAN_NAME, "Car"},      {LOAN_START_AGE, "40"},   {LOAN_PA
 
 class LoanDialog : public LoanDialogs {
 protected:
-    LoanDialog() : LoanDialogs({DoLoanDlg, "loan", LOAN_OK, LOAN_CANCEL, LOAN_HELP, HELP_LOAN}) {}
+    LoanDialog() : LoanDialogs({DoLoanDlg, DoLoanDlg, "loan", LOAN_OK, LOAN_CANCEL, LOAN_HELP, HELP_LOAN}) {}
 };
 
 TEST_F(LoanDialog, HasItsFieldsWithTheirLabelsAndItsButtons) {
@@ -225,8 +226,8 @@ TEST_F(LoanDialog, CalculateShowsThePaymentAndCancelThenLeavesNoNewEvent) {
         p.press(h, LOAN_CALCULATE);
         EXPECT_FALSE(p.ended(h));
         EXPECT_EQ(shown(LOAN_PAYMENT), "733.7647   ");
-        EXPECT_EQ(scenario.data[1].monthly_payment, 733.764709f) << "CALCULATE stores as OK does";
-        EXPECT_EQ(scenario.data[1].type, 0) << "but does not make it an event";
+        EXPECT_EQ(working().monthly_payment, 733.764709f) << "CALCULATE stores as OK does";
+        EXPECT_EQ(working().type, 0) << "but does not make it an event";
         p.press(h, LOAN_CANCEL);
         EXPECT_TRUE(p.ended(h));
     });
@@ -267,7 +268,7 @@ TEST_F(LoanDialog, CancelAfterCalculateOrARefusedOkLeavesTheLoanAsItWas) {
                 p.select_row(h, LOAN_ACCOUNT, 0);  // "Other"
                 p.press(h, b.button);
                 ASSERT_FALSE(p.ended(h));
-                ASSERT_NE(bytes(0), before) << "something was stored";
+                ASSERT_NE(working_bytes(), before) << "something was stored";
                 close_by(p, h, way);
                 EXPECT_TRUE(p.ended(h));
             });

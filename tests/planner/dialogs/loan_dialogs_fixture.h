@@ -14,6 +14,7 @@
 
 #include "common/winsys/headless_platform.h"
 #include "planner/dialogs/dialog_openers.h"
+#include "planner/dialogs/event_dialog.h"
 #include "planner/model/records_io.h"
 #include "planner/model/state.h"
 #include "planner/model/string_table.h"
@@ -21,6 +22,7 @@
 #include "support/scenario_builder.h"
 #include "support/state_fixture.h"
 #include "typed_fields.h"
+#include "planner/services/open_plan.h"
 
 namespace qm::test {
 
@@ -56,6 +58,7 @@ constexpr Way WAYS[] = {Way::CancelButton, Way::EscapeKey, Way::CloseBox};
 
 struct DialogIds {
     DialogOpener opener;
+    DialogEditor editor;
     const char* templ;
     int ok;
     int cancel;
@@ -70,16 +73,14 @@ protected:
     explicit LoanDialogs(const DialogIds& ids) : ids_(ids) {}
 
     // Opens the dialog from the main window to add an event.
-    int16_t add(const User& user) { return open(user); }
+    int16_t add(const User& user) {
+        script(user);
+        return ids_.opener(0);
+    }
     // Opens it on event i, as the scenario view's EDIT does.
     int16_t edit(int i, const User& user) {
-        const int16_t events = scenario.current_event;
-        planner.el_edit_flag = 1;
-        scenario.current_event = static_cast<int16_t>(i);
-        const int16_t code = open(user);
-        scenario.current_event = events;
-        planner.el_edit_flag = 0;
-        return code;
+        script(user);
+        return ids_.editor(0, i);
     }
 
     void close_by(HeadlessPlatform& p, HWND h, Way way) const {
@@ -91,6 +92,9 @@ protected:
     }
     std::string shown(int id) const { return ws.text(dlg, id); }
     static std::vector<uint8_t> bytes(int i) { return record_bytes(scenario.data[static_cast<std::size_t>(i)]); }
+    // The copy of the record the open dialog works on, and its bytes.
+    static const DATA& working() { return *open_event_record(); }
+    static std::vector<uint8_t> working_bytes() { return record_bytes(working()); }
 
     // Each case on its own, the other fields valid, in a new event.
     void expect_bounds(const Typed& valid, const std::vector<BoundCase>& cases) {
@@ -137,7 +141,7 @@ protected:
                 before_ok(p, h);
                 p.press(h, ids_.ok);
                 EXPECT_FALSE(p.ended(h));
-                const DATA& d = scenario.data[0];
+                const DATA& d = working();
                 for (std::size_t k = 0; k < steps.size(); ++k)
                     EXPECT_EQ(stored(d, steps[k].field), k < first ? typed_value(valid, steps[k].id) : 0.0f)
                         << "field " << steps[k].id;
@@ -167,12 +171,11 @@ protected:
     HWND dlg = 0;
 
 private:
-    int16_t open(const User& user) {
+    void script(const User& user) {
         ws.on_dialog(ids_.templ, [this, user](HeadlessPlatform& p, HWND h) {
             dlg = h;
             user(p, h);
         });
-        return ids_.opener(0);
     }
 
     DialogIds ids_;

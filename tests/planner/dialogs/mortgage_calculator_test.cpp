@@ -22,6 +22,7 @@
 #include "support/scenario_builder.h"
 #include "support/state_fixture.h"
 #include "typed_fields.h"
+#include "planner/services/open_plan.h"
 
 namespace qm::test {
 namespace {
@@ -32,6 +33,9 @@ const Typed HOUSE = {{MC_RATE, "6"}, {MC_AMOUNT, "200000"}, {MC_DOWN_PAYMENT, "2
 class MortgageCalculator : public CleanState {
 protected:
     using User = std::function<void(HeadlessPlatform&, HWND)>;
+
+    // A plan taken up, which "Use this mortgage in plan" needs.
+    void SetUp() override { planner.current_file = "./temp1.ret"; }
 
     int16_t open(const User& user, HWND owner = 0) {
         ws.on_dialog("mortgagec", [this, user](HeadlessPlatform& p, HWND h) {
@@ -137,6 +141,44 @@ TEST_F(MortgageCalculator, OkAloneComputesToo) {
     EXPECT_EQ(shown(MC_PAYMENT), "0.00     ");
 }
 
+// A down payment above the amount would give a negative payment: refused with a message
+// that says so, after the down payment's own check, and nothing computed. Equal passes.
+TEST_F(MortgageCalculator, ADownPaymentAboveTheAmountIsRefused) {
+    HWND seen = 0;
+    open([&](HeadlessPlatform& p, HWND h) {
+        seen = h;
+        type_all(p, h, with(with(HOUSE, MC_AMOUNT, "100000"), MC_DOWN_PAYMENT, "150000"));
+        p.press(h, MC_CALCULATE);
+        p.press(h, MC_OK);
+        EXPECT_FALSE(p.ended(h));
+        EXPECT_EQ(shown(MC_PAYMENT), "0.0");
+        p.type_text(h, MC_DOWN_PAYMENT, "100000");
+        p.press(h, MC_OK);
+        EXPECT_TRUE(p.ended(h));
+    });
+    ASSERT_EQ(ws.messages.size(), 2u);
+    for (const auto& m : ws.messages) {
+        EXPECT_EQ(m.text, "The down payment cannot be more than the amount.");
+        EXPECT_EQ(m.caption, "DOWN PAYMENT ERROR");
+        EXPECT_EQ(m.style, MB_OK | MB_ICONHAND);
+        EXPECT_EQ(m.owner, seen);
+    }
+    EXPECT_EQ(planner.smp, "0.00     ");
+}
+
+// Money as people write it: a leading "$" and grouping commas.
+TEST_F(MortgageCalculator, AmountsTakeACurrencySignAndGroupingCommas) {
+    open([&](HeadlessPlatform& p, HWND h) {
+        type_all(p, h, with(with(HOUSE, MC_AMOUNT, "$200,000"), MC_DOWN_PAYMENT, "20,000"));
+        p.press(h, MC_OK);
+        EXPECT_TRUE(p.ended(h));
+    });
+    EXPECT_TRUE(ws.messages.empty());
+    EXPECT_EQ(planner.camount, 200000.0f);
+    EXPECT_EQ(planner.cdown_payment, 20000.0f);
+    EXPECT_EQ(planner.smp, "1079.19  ");
+}
+
 // Each case on its own, the other fields valid. A refused text stays in its buffer and
 // the calculator stays open.
 TEST_F(MortgageCalculator, FieldsAreAcceptedOnlyWithinTheirBounds) {
@@ -159,14 +201,20 @@ TEST_F(MortgageCalculator, FieldsAreAcceptedOnlyWithinTheirBounds) {
         {MC_YEARS, "0", 5, "NO OF YEARS ERROR"},
         {MC_YEARS, "101", 5, "NO OF YEARS ERROR"},
         {MC_YEARS, "65566", 5, "NO OF YEARS ERROR"},  // not 30 after 16 bits
+        {MC_YEARS, "30 yrs", 5, "NO OF YEARS ERROR"},
+        {MC_RATE, "6%", 6, "RATE ERROR"},
+        {MC_AMOUNT, "$40000", 0, ""},
+        {MC_AMOUNT, "abc", 2, "AMOUNT ERROR"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.id) + ": " + c.text);
         reset_program_state();
         ws.messages.clear();
         bool ended = false;
+        // Without a down payment, so that the amount meets its own bounds only.
+        const Typed base = c.id == MC_AMOUNT ? with(HOUSE, MC_DOWN_PAYMENT, "0") : HOUSE;
         open([&](HeadlessPlatform& p, HWND h) {
-            type_all(p, h, with(HOUSE, c.id, c.text));
+            type_all(p, h, with(base, c.id, c.text));
             p.press(h, MC_OK);
             ended = p.ended(h);
             if (!ended) p.press(h, MC_CANCEL);

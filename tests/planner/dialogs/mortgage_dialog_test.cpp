@@ -10,6 +10,7 @@
 
 #include "loan_dialogs_fixture.h"
 #include "planner/model/scenario_ops.h"
+#include "planner/services/open_plan.h"
 
 namespace qm::test {
 namespace {
@@ -22,7 +23,7 @@ const Typed VALID = {{MORT_NAME, "House"},     {MORT_START_AGE, "35"},       {MO
 
 class MortgageDialog : public LoanDialogs {
 protected:
-    MortgageDialog() : LoanDialogs({DoMortDlg, "mortgage", MORT_OK, MORT_CANCEL, MORT_HELP, HELP_MORTGAGE}) {}
+    MortgageDialog() : LoanDialogs({DoMortDlg, DoMortDlg, "mortgage", MORT_OK, MORT_CANCEL, MORT_HELP, HELP_MORTGAGE}) {}
 
     static DATA& a_mortgage() {
         DATA& d = add_event(EVENT_MORTGAGE, "Flat", 30, 60);
@@ -213,6 +214,48 @@ TEST_F(MortgageDialog, OkStoresTheMortgageWithItsPayment) {
     EXPECT_EQ(shown(MORT_PAYMENT), "733.7647   ");
 }
 
+// The dialog borrows the amount less the down payment: one above the amount is refused,
+// after the down payment's own check, and the mortgage does not join the plan.
+TEST_F(MortgageDialog, ADownPaymentAboveTheAmountIsRefused) {
+    HWND seen = 0;
+    add([&](HeadlessPlatform& p, HWND h) {
+        seen = h;
+        type_all(p, h, with(with(VALID, MORT_AMOUNT, "100000"), MORT_DOWN_PAYMENT, "150000"));
+        p.press(h, MORT_OK);
+        EXPECT_FALSE(p.ended(h));
+        EXPECT_EQ(scenario.data[0].monthly_payment, 0.0f) << "no payment computed";
+        p.type_text(h, MORT_DOWN_PAYMENT, "100000");
+        p.press(h, MORT_OK);
+        EXPECT_TRUE(p.ended(h));
+    });
+    ASSERT_EQ(ws.messages.size(), 1u);
+    EXPECT_EQ(ws.messages[0].text, "The down payment cannot be more than the amount.");
+    EXPECT_EQ(ws.messages[0].caption, "DOWN PAYMENT ERROR");
+    EXPECT_EQ(ws.messages[0].style, MB_OK | MB_ICONHAND);
+    EXPECT_EQ(ws.messages[0].owner, seen);
+    EXPECT_EQ(scenario.current_event, 1);
+    EXPECT_EQ(scenario.data[0].monthly_payment, 0.0f);
+}
+
+// The money fields take a leading "$" and grouping commas; the others only numbers.
+TEST_F(MortgageDialog, MoneyFieldsTakeACurrencySignAndGroupingCommas) {
+    add([&](HeadlessPlatform& p, HWND h) {
+        type_all(
+            p, h,
+            with(with(with(with(VALID, MORT_AMOUNT, "$120,000"), MORT_DOWN_PAYMENT, "20,000.00"), MORT_TAXES, "$1,500"),
+                 MORT_CLOSING, "3,000"));
+        p.press(h, MORT_OK);
+        EXPECT_TRUE(p.ended(h));
+    });
+    EXPECT_TRUE(ws.messages.empty());
+    const DATA& d = scenario.data[0];
+    EXPECT_EQ(d.amount, 120000.0f);
+    EXPECT_EQ(d.down_payment, 20000.0f);
+    EXPECT_EQ(property_taxes(d), 1500.0f);
+    EXPECT_EQ(d.closing, 3000.0f);
+    EXPECT_EQ(d.monthly_payment, 733.764709f);
+}
+
 TEST_F(MortgageDialog, FieldsAreAcceptedOnlyWithinTheirBounds) {
     expect_bounds(VALID, {
                              {MORT_RATE, "1", 0, "", &DATA::rate},
@@ -271,14 +314,14 @@ TEST_F(MortgageDialog, TheRefinanceMarkReachesTheRecordAtTheNextOkCalculateOrSch
         edit(0, [&](HeadlessPlatform& p, HWND h) {
             p.press(h, MORT_REFINANCE);
             EXPECT_EQ(p.checked(h, MORT_REFINANCE), 1);
-            EXPECT_EQ(refinance_flag(scenario.data[0]), 0) << "not at the click";
+            EXPECT_EQ(refinance_flag(working()), 0) << "not at the click";
             p.press(h, button);
-            EXPECT_EQ(refinance_flag(scenario.data[0]), 1);
+            EXPECT_EQ(refinance_flag(working()), 1);
             EXPECT_EQ(p.ended(h), button == MORT_OK);
             if (button == MORT_OK) return;
             p.press(h, MORT_REFINANCE);
             p.press(h, button);
-            EXPECT_EQ(refinance_flag(scenario.data[0]), 0) << "cleared the same way";
+            EXPECT_EQ(refinance_flag(working()), 0) << "cleared the same way";
             p.press(h, MORT_OK);
         });
         EXPECT_TRUE(ws.messages.empty());
@@ -304,8 +347,8 @@ TEST_F(MortgageDialog, CalculateAndScheduleStoreAndKeepTheDialogOpen) {
             EXPECT_FALSE(p.ended(h));
             EXPECT_EQ(ws.messages.size(), 1u);
             EXPECT_EQ(shown(MORT_PAYMENT), "733.7647   ");
-            EXPECT_EQ(scenario.data[0].monthly_payment, 733.764709f);
-            EXPECT_EQ(scenario.data[0].type, 0) << "not an event yet";
+            EXPECT_EQ(working().monthly_payment, 733.764709f);
+            EXPECT_EQ(working().type, 0) << "not an event yet";
             p.press(h, MORT_OK);
         });
         EXPECT_EQ(scenario.current_event, 1);
@@ -341,7 +384,7 @@ TEST_F(MortgageDialog, CancelAfterCalculateScheduleOrARefusedOkLeavesTheScenario
                     p.press(h, MORT_REFINANCE);
                     p.press(h, b.button);
                     ASSERT_FALSE(p.ended(h));
-                    ASSERT_NE(bytes(at), before) << "something was stored";
+                    ASSERT_NE(working_bytes(), before) << "something was stored";
                     close_by(p, h, way);
                     EXPECT_TRUE(p.ended(h));
                 };

@@ -15,11 +15,13 @@
 #include "help_request.h"
 #include "planner/calculators/amortisation.h"
 #include "planner/dialogs/dialog_openers.h"
+#include "planner/dialogs/event_dialog.h"
 #include "planner/dialogs/mortgage_dialog.h"
 #include "planner/model/state.h"
 #include "support/scenario_builder.h"
 #include "support/state_fixture.h"
 #include "typed_fields.h"
+#include "planner/services/open_plan.h"
 
 namespace qm::test {
 namespace {
@@ -68,7 +70,7 @@ TEST_F(MortgageScheduleDialog, ScheduleFromTheMortgageDialogListsTheMortgageYear
         EXPECT_EQ(planner.mosched_hDlg, h);
         EXPECT_EQ(p.title(h), "Mortgage Schedule");
         EXPECT_EQ(p.any_window(h)->owner, mortgage);
-        listed = scenario.data[0];
+        listed = *open_event_record();
         p.press(h, MOSCHED_OK);
         EXPECT_TRUE(p.ended(h));
     });
@@ -144,12 +146,11 @@ TEST_F(MortgageScheduleDialog, ARateOfZeroListsNothing) {
     DATA& d = add_event(EVENT_MORTGAGE, "Free", 30, 60);
     d.amount = 100000;
     d.no_years = 30;
-    scenario.current_event = 0;
     ws.on_dialog("moschedule", [&](HeadlessPlatform& p, HWND h) {
         schedule = h;
         p.press(h, MOSCHED_OK);
     });
-    EXPECT_EQ(DoMoScheDlg(0), 1);
+    EXPECT_EQ(DoMoScheDlg(0, d), 1);
     ASSERT_NE(schedule, 0);
     EXPECT_TRUE(rows().empty());
     EXPECT_EQ(scenario.data[0].last_period, 0);

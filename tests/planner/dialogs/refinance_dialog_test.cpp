@@ -24,6 +24,7 @@
 #include "support/scenario_builder.h"
 #include "support/state_fixture.h"
 #include "typed_fields.h"
+#include "planner/services/open_plan.h"
 
 namespace qm::test {
 namespace {
@@ -52,16 +53,12 @@ protected:
 
     // From the mortgage dialog editing event 0, as the scenario view opens it.
     void from_mortgage(const User& user) {
-        planner.el_edit_flag = 1;
-        scenario.current_event = 0;
         ws.on_dialog("mortgage", [](HeadlessPlatform& p, HWND h) {
             EXPECT_TRUE(p.press(h, MORT_ANALYSIS));
             p.press(h, MORT_CANCEL);
         });
         script(user);
-        DoMortDlg(0);
-        scenario.current_event = 1;
-        planner.el_edit_flag = 0;
+        DoMortDlg(0, 0);
     }
 
     // 120000 less 20000 down at 8 per cent over 30 years from 30.
@@ -322,7 +319,10 @@ TEST_F(RefinanceDialog, TheAnalysisRunsOnlyOnFiguresWithinTheirBounds) {
         {REF_POINTS, "100", 0, ""},
         {REF_POINTS, "-0.5", POINTS, "POINTS ERROR"},
         {REF_POINTS, "100.5", POINTS, "POINTS ERROR"},
-        {REF_POINTS, "abc", 0, ""},  // no number: 0
+        {REF_POINTS, "", 0, ""},  // empty: 0
+        {REF_POINTS, "abc", POINTS, "POINTS ERROR"},
+        {REF_NEW_AMOUNT, "$1,000", 0, ""},
+        {REF_NEW_RATE, "6%", 6, "RATE ERROR"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.id) + ": " + c.text);

@@ -8,6 +8,7 @@
 #include "planner/model/state.h"
 #include "support/scenario_builder.h"
 #include "support/state_fixture.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 namespace {
@@ -26,8 +27,6 @@ TEST_F(TransferDialog, ShowsItsRecordAndOkStoresEveryFieldAndBothAccounts) {
     t.inflate_flag = 1;
     t.from = static_cast<int16_t>(savings);
     t.to = static_cast<int16_t>(ira);
-    planner.el_edit_flag = 1;
-    scenario.current_event = 0;
     ws.on_dialog("transfer", [&](HeadlessPlatform& p, HWND dlg) {
         EXPECT_EQ(p.title(dlg), "Transfer");
         EXPECT_EQ(p.text(dlg, TRAN_NAME), "Rollover");
@@ -45,16 +44,17 @@ TEST_F(TransferDialog, ShowsItsRecordAndOkStoresEveryFieldAndBothAccounts) {
         p.press(dlg, TRAN_ONCE);
         p.type_text(dlg, TRAN_END_AGE, "0");
         p.select_row(dlg, TRAN_FROM, 0);
+        p.select_row(dlg, TRAN_TO, 1);
         p.press(dlg, TRAN_OK);
     });
-    EXPECT_EQ(DoTranDlg(0), 1);
+    EXPECT_EQ(DoTranDlg(0, 0), 1);
     EXPECT_EQ(event_name(t), "Back again");
     EXPECT_EQ(t.start_age, 55.0f);
     EXPECT_EQ(t.end_age, 0.0f);
     EXPECT_EQ(t.amount, 800.0f);
     EXPECT_EQ(t.once, 1);
-    EXPECT_EQ(t.from, ira) << "the same account on both sides is taken as it is";
-    EXPECT_EQ(t.to, ira);
+    EXPECT_EQ(t.from, ira);
+    EXPECT_EQ(t.to, savings);
     EXPECT_EQ(t.type, EVENT_TRANSFER);
 }
 

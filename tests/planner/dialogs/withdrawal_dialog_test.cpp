@@ -9,8 +9,10 @@
 #include "common/winsys/headless_platform.h"
 #include "planner/dialogs/dialog_openers.h"
 #include "planner/model/state.h"
+#include "planner/model/string_table.h"
 #include "support/scenario_builder.h"
 #include "support/state_fixture.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 namespace {
@@ -22,6 +24,11 @@ protected:
     int16_t open(std::function<void(HeadlessPlatform&, HWND)> user) {
         ws.on_dialog("withdrawal", std::move(user));
         return DoWithDlg(0);
+    }
+    // Opens it on event i, as the scenario view's EDIT does.
+    int16_t edit(int i, std::function<void(HeadlessPlatform&, HWND)> user) {
+        ws.on_dialog("withdrawal", std::move(user));
+        return DoWithDlg(0, i);
     }
 };
 
@@ -52,9 +59,7 @@ TEST_F(WithdrawalDialog, AnEditedWithdrawalShowsItsRecordAndOkStoresEveryField) 
     w.from = 1;
     w.taxes = 12000;
     w.inflate_flag = 1;
-    planner.el_edit_flag = 1;
-    scenario.current_event = 0;
-    open([](HeadlessPlatform& p, HWND dlg) {
+    edit(0, [](HeadlessPlatform& p, HWND dlg) {
         EXPECT_EQ(p.text(dlg, WITH_NAME), "Living");
         EXPECT_EQ(p.text(dlg, WITH_START_AGE), "62.50 ");
         EXPECT_EQ(p.text(dlg, WITH_END_AGE), "90.00 ");
@@ -70,7 +75,7 @@ TEST_F(WithdrawalDialog, AnEditedWithdrawalShowsItsRecordAndOkStoresEveryField) 
         p.type_text(dlg, WITH_END_AGE, "75");
         p.type_text(dlg, WITH_AMOUNT, "5000");
         p.type_text(dlg, WITH_APPLY_RATE, "2");
-        p.type_text(dlg, WITH_MINIMUM, "lots");
+        p.type_text(dlg, WITH_MINIMUM, "");
         p.press(dlg, WITH_SMART);
         p.press(dlg, WITH_OK);
     });
@@ -80,15 +85,15 @@ TEST_F(WithdrawalDialog, AnEditedWithdrawalShowsItsRecordAndOkStoresEveryField) 
     EXPECT_EQ(w.amount, 5000.0f);
     EXPECT_EQ(w.sell_age, 2.0f);
     EXPECT_EQ(w.from, 0);
-    EXPECT_EQ(w.taxes, 0.0f) << "the minimum is a number without bounds; text that is no number is 0";
+    EXPECT_EQ(w.taxes, 0.0f) << "the minimum is a number without bounds; empty is 0";
     EXPECT_EQ(w.type, EVENT_WITHDRAWAL);
-    EXPECT_EQ(scenario.current_event, 1) << "OK counts the edited event in; the view takes the count back";
+    EXPECT_EQ(scenario.current_event, 1) << "an edit hands the event back in its place";
 }
 
 // The minimum smart withdrawal is read from a buffer of 10 characters.
 TEST_F(WithdrawalDialog, TheMinimumSmartWithdrawalIsAnyNumberOfNineCharacters) {
     const std::pair<const char*, float> cases[] = {
-        {"-250", -250.0f}, {"123456789", 123456789.0f}, {"1234567890", 123456789.0f}};
+        {"-250", -250.0f}, {"123456789", 123456789.0f}, {"1234567890", 123456789.0f}, {"$2,500", 2500.0f}};
     for (const auto& [text, stored] : cases) {
         SCOPED_TRACE(text);
         reset_program_state();
@@ -102,6 +107,26 @@ TEST_F(WithdrawalDialog, TheMinimumSmartWithdrawalIsAnyNumberOfNineCharacters) {
         ASSERT_EQ(scenario.current_event, 1);
         EXPECT_EQ(scenario.data[0].taxes, stored);
     }
+}
+
+// Text that is no amount is refused as the amount's is, and nothing joins the scenario.
+TEST_F(WithdrawalDialog, AMinimumThatIsNoAmountIsRefused) {
+    HWND seen = 0;
+    open([&](HeadlessPlatform& p, HWND dlg) {
+        seen = dlg;
+        p.type_text(dlg, WITH_START_AGE, "60");
+        p.type_text(dlg, WITH_END_AGE, "80");
+        p.type_text(dlg, WITH_AMOUNT, "100");
+        p.type_text(dlg, WITH_MINIMUM, "lots");
+        p.press(dlg, WITH_OK);
+        EXPECT_FALSE(p.ended(dlg));
+        p.press(dlg, WITH_CANCEL);
+    });
+    EXPECT_EQ(scenario.current_event, 0);
+    ASSERT_EQ(ws.messages.size(), 1u);
+    EXPECT_EQ(ws.messages[0].text, load_string(2));
+    EXPECT_EQ(ws.messages[0].caption, "AMOUNT ERROR");
+    EXPECT_EQ(ws.messages[0].owner, seen);
 }
 
 }  // namespace

@@ -24,6 +24,8 @@
 #include "support/scenario_builder.h"
 #include "support/state_fixture.h"
 #include "support/temp_working_dir.h"
+#include "planner/services/open_plan.h"
+#include "planner/services/window_run.h"
 
 namespace qm::test {
 
@@ -42,7 +44,7 @@ class TestOutputFile : public FileSink {
 public:
     explicit TestOutputFile(std::string path, std::string first_line = "")
         : path_(std::move(path)), first_line_(std::move(first_line)) {}
-    bool open(HWND) override {
+    bool open(HWND, Plan&) override {
         ++opened;
         file_ = std::fopen(path_.c_str(), "w");
         if (file_ && !first_line_.empty()) std::fprintf(file_, "%s\n", first_line_.c_str());
@@ -67,6 +69,8 @@ protected:
     FixedClockInstall clock{LocalTime{2001, 11, 18, 13, 0, 0}};
     HWND dlg = 0;
     std::optional<ListSink> list_;
+    RunOptions options_;
+    std::optional<Projection> projection_;
 
     void SetUp() override { dlg = fake.make_dialog({SCHEDULE_LIST}); }
 
@@ -74,6 +78,17 @@ protected:
     LineSink& list() {
         if (!list_) list_.emplace(dlg);
         return *list_;
+    }
+
+    // The run at work for the engine's parts: the open plan, the window's run state and
+    // its options as they stand now, the lines into the dialog's list.
+    Projection& projection(RateSource rates = RateSource::accounts) {
+        options_ = window_run_options(rates);
+        options_.lines = &list();
+        projection_.reset();
+        projection_.emplace(Projection{scenario, run, options_, window_random, nullptr});
+        list().follow(&run);
+        return *projection_;
     }
 
     void ages(float now, float end) {
@@ -95,9 +110,9 @@ protected:
         return scenario.data[90];
     }
 
-    // A mode 0 run into the dialog's list; returns its rows.
-    std::vector<std::string> run_list() {
-        EXPECT_EQ(do_vazaru(dlg, RUN_LIST), 1);
+    // A run into the dialog's list; returns its rows.
+    std::vector<std::string> run_list(RateSource rates = RateSource::accounts) {
+        EXPECT_EQ(do_vazaru(dlg, rates), 1);
         return fake.rows(dlg, SCHEDULE_LIST);
     }
 

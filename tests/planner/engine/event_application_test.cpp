@@ -4,6 +4,7 @@
 #include "engine_fixture.h"
 #include "planner/engine/event_application.h"
 #include "planner/engine/loan.h"
+#include "planner/services/open_plan.h"
 
 namespace qm::test {
 namespace {
@@ -111,7 +112,7 @@ protected:
         smart_flag(w) = 1;
     }
     std::string withdrawn() {
-        init_stuff(0, list());
+        init_stuff(projection(), 0, list());
         const auto& rows = fake.rows(dlg, 101);
         return rows.size() >= 2 ? rows[rows.size() - 2] : std::string();
     }

@@ -13,6 +13,7 @@
 #include "engine_fixture.h"
 #include "planner/model/scenario_files.h"
 #include "support/run_program.h"
+#include "planner/services/open_plan.h"
 
 namespace qm::test {
 namespace {

@@ -21,8 +21,9 @@ TEST(HistoryRates, ConsecutiveYearsRunFromTheStartYearToTheTablesEnd) {
 }
 
 TEST(HistoryRates, BlocksAreConsecutiveYearsWithinTheTableDrawnFromTheGenerator) {
-    srand15(5);
-    const HistoryRates h = block_history(45, 5, 60);
+    Rand15 generator(5);
+    const Rand15 start = generator;
+    const HistoryRates h = block_history(45, 5, 60, generator);
     ASSERT_EQ(h.years, 45);
     std::set<int> firsts;
     for (int k = 0; k < h.years; ++k) {
@@ -36,17 +37,17 @@ TEST(HistoryRates, BlocksAreConsecutiveYearsWithinTheTableDrawnFromTheGenerator)
         }
     }
     EXPECT_GT(firsts.size(), 1u);
-    srand15(5);
-    EXPECT_EQ(block_history(45, 5, 60).calendar, h.calendar) << "the same generator draws the same blocks";
+    Rand15 again = start;
+    EXPECT_EQ(block_history(45, 5, 60, again).calendar, h.calendar) << "the same generator draws the same blocks";
     // A block of the whole table can only start at its first year; no plan has more years
     // than a run visits.
-    const HistoryRates whole = block_history(160, HISTORY_YEARS, 60);
+    const HistoryRates whole = block_history(160, HISTORY_YEARS, 60, generator);
     ASSERT_EQ(whole.years, HISTORY_PLAN_YEARS);
     for (int k = 0; k < whole.years; ++k) EXPECT_EQ(whole.calendar[static_cast<std::size_t>(k)], 1871 + k);
     // Blocks of one year reach every year of the table, the first and the last among them.
     std::set<int> seen;
     for (int draw = 0; draw < 200; ++draw) {
-        const HistoryRates one = block_history(121, 1, 60);
+        const HistoryRates one = block_history(121, 1, 60, generator);
         for (int k = 0; k < one.years; ++k) seen.insert(one.calendar[static_cast<std::size_t>(k)]);
     }
     EXPECT_EQ(seen.size(), static_cast<std::size_t>(HISTORY_YEARS));

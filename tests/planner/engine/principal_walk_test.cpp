@@ -10,7 +10,16 @@
 namespace qm::test {
 namespace {
 
-using PrincipalWalkTest = CleanState;
+// A run at work on a plan of its own, for the walks it keeps.
+class PrincipalWalkTest : public CleanState {
+protected:
+    Plan plan;
+    RunState run;
+    RunOptions options;
+    Rand15 generator;
+    Projection projection_{plan, run, options, generator, nullptr};
+    Projection& projection() { return projection_; }
+};
 
 bool same_bits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
@@ -26,13 +35,13 @@ TEST_F(PrincipalWalkTest, EveryYearEqualsTheWalkFromPeriodZero) {
         for (float yearly : yearly_rates)
             for (int16_t years : terms)
                 for (int first : first_years) {
-                    reset_run_state();
+                    run = RunState{};
                     const float rate = static_cast<float>(yearly * 0.01 / 12);
                     const int16_t n = static_cast<int16_t>(years * 12);
                     for (int y = first; y < years + 2; ++y) {
                         const auto start = static_cast<int16_t>(y * 12);
                         const auto end = static_cast<int16_t>(start + 11);
-                        const float walked = year_principal(3, amount, rate, n, start, end);
+                        const float walked = year_principal(projection(), 3, amount, rate, n, start, end);
                         const float direct = calc_principal(amount, rate, n, start, end);
                         ASSERT_TRUE(same_bits(walked, direct))
                             << amount << " at " << yearly << "% for " << years << " years, year " << y << ": " << walked
@@ -45,14 +54,14 @@ TEST_F(PrincipalWalkTest, EveryYearEqualsTheWalkFromPeriodZero) {
 
 TEST_F(PrincipalWalkTest, OtherArgumentsOrAnEarlierYearStartTheWalkAgain) {
     const float rate = static_cast<float>(6 * 0.01 / 12);
-    year_principal(0, 10000, rate, 120, 0, 11);
-    year_principal(0, 10000, rate, 120, 12, 23);
-    EXPECT_TRUE(same_bits(year_principal(0, 20000, rate, 120, 24, 35), calc_principal(20000, rate, 120, 24, 35)));
-    EXPECT_TRUE(same_bits(year_principal(0, 20000, rate, 120, 0, 11), calc_principal(20000, rate, 120, 0, 11)));
+    year_principal(projection(), 0, 10000, rate, 120, 0, 11);
+    year_principal(projection(), 0, 10000, rate, 120, 12, 23);
+    EXPECT_TRUE(same_bits(year_principal(projection(), 0, 20000, rate, 120, 24, 35), calc_principal(20000, rate, 120, 24, 35)));
+    EXPECT_TRUE(same_bits(year_principal(projection(), 0, 20000, rate, 120, 0, 11), calc_principal(20000, rate, 120, 0, 11)));
     EXPECT_TRUE(
-        same_bits(year_principal(0, 20000, rate * 2, 120, 12, 23), calc_principal(20000, rate * 2, 120, 12, 23)));
-    EXPECT_TRUE(same_bits(year_principal(0, 20000, rate, 60, 12, 23), calc_principal(20000, rate, 60, 12, 23)));
-    EXPECT_EQ(year_principal(0, 20000, rate, 60, 30, 20), calc_principal(20000, rate, 60, 30, 20));
+        same_bits(year_principal(projection(), 0, 20000, rate * 2, 120, 12, 23), calc_principal(20000, rate * 2, 120, 12, 23)));
+    EXPECT_TRUE(same_bits(year_principal(projection(), 0, 20000, rate, 60, 12, 23), calc_principal(20000, rate, 60, 12, 23)));
+    EXPECT_EQ(year_principal(projection(), 0, 20000, rate, 60, 30, 20), calc_principal(20000, rate, 60, 30, 20));
 }
 
 }  // namespace

@@ -7,7 +7,10 @@
 #include "engine_fixture.h"
 #include "planner/engine/text_helpers.h"
 #include "planner/model/records_io.h"
+#include "planner/services/open_plan.h"
+#include "planner/services/window_run.h"
 #include "plotdata/plot_reader.h"
+#include "support/open_plan_run.h"
 
 namespace qm::test {
 namespace {
@@ -92,10 +95,10 @@ TEST_F(ProjectionRun, AnObserverIsToldTheRowsOverdraftsAndStopTheScheduleShowsAn
     shown.insert(shown.end() - 1, "70.0   stop");
 
     std::remove("plotinf.tmp");
-    reset_run_state();
+    run = RunState{};
     Follower follower;
     GivenStartAge none(std::nullopt);
-    ASSERT_EQ(run_projection(dlg, follower, none), 1);
+    ASSERT_EQ(run_open_plan(dlg, follower, none), 1);
     EXPECT_EQ(follower.told, shown);
     EXPECT_FALSE(std::ifstream("plotinf.tmp").good()) << "nobody plots this run";
     EXPECT_EQ(RunResult::now().numbers, listed.numbers);
@@ -234,8 +237,7 @@ TEST_F(ProjectionRun, ListIsLeftAtTheTopOrAtTheEnd) {
 TEST_F(ProjectionRun, RandomRunReportsStatisticsOfTheDrawnRatesOnly) {
     ages(30, 35);
     add_account("Fixed", ACC_INVESTMENT, 1000, 5);
-    planner.t_do_random = 1;
-    auto rows = run_list();
+    auto rows = run_list(RateSource::random);
     EXPECT_EQ(rows.back(), "Rate Statistics:");
     EXPECT_EQ(year(rows, 30)[3], "  Random interest rates in effect.");
 
@@ -243,7 +245,7 @@ TEST_F(ProjectionRun, RandomRunReportsStatisticsOfTheDrawnRatesOnly) {
     account_info& drawn = account(add_account("Drawn", ACC_INVESTMENT, 1000, 5));
     drawn.random_min = 4;
     drawn.random_max = 4;
-    rows = run_list();
+    rows = run_list(RateSource::random);
     EXPECT_EQ(rows.back(), "Average Investment Rate = 4.00   Number = 5   Min = 4.00   Max = 4.00  ");
     EXPECT_TRUE(contains(year(rows, 31), "      Drawn rate=4.00%"));
 }
@@ -252,7 +254,7 @@ TEST_F(ProjectionRun, DialogWithoutTheListGetsOnlyThePlotFile) {
     ages(30, 40);
     add_account("Savings", ACC_INVESTMENT, 1000, 5);
     const HWND bare = fake.make_dialog({});
-    EXPECT_EQ(do_vazaru(bare, RUN_LIST), 1);
+    EXPECT_EQ(do_vazaru(bare), 1);
     EXPECT_TRUE(fake.rows(bare, 101).empty());
     const auto plot = read_lines("plotinf.tmp");
     ASSERT_FALSE(plot.empty());
@@ -264,8 +266,7 @@ TEST_F(ProjectionRun, ScheduleFileHasBoldMarkersAndTheHeaderPlace) {
     add_account("Savings", ACC_INVESTMENT, 1000, 0);
     add_event(EVENT_DEPOSIT, "Early", 29, 29).amount = 5;
     TestOutputFile file("schedule.sch", "Description");
-    const UseRunOutput output(file);
-    ASSERT_EQ(do_vazaru(dlg, RUN_SCHEDULE), 1);
+    ASSERT_EQ(do_vazaru(dlg, file), 1);
     EXPECT_TRUE(file.written());
     EXPECT_TRUE(fake.rows(dlg, 101).empty());
 
@@ -316,20 +317,17 @@ TEST_F(ProjectionRun, ScheduleFileHasBoldMarkersAndTheHeaderPlace) {
 TEST_F(ProjectionRun, CancelledOutputSetUpEndsTheRunBeforeAnything) {
     {
         TestOutputFile cancelled("missing/schedule.sch");
-        const UseRunOutput output(cancelled);
-        EXPECT_EQ(do_vazaru(dlg, RUN_PRINT), 0);
+        EXPECT_EQ(do_vazaru(dlg, cancelled), 0);
         EXPECT_EQ(cancelled.opened, 1);
         EXPECT_FALSE(cancelled.written());
     }
     EXPECT_FALSE(std::filesystem::exists("plotinf.tmp"));
-    EXPECT_EQ(run_output(), nullptr) << "the output was provided for that run only";
-    EXPECT_EQ(do_vazaru(dlg, RUN_SCHEDULE), 0);
     EXPECT_TRUE(fake.messages.empty());
 }
 
 TEST_F(ProjectionRun, PlotFileThatCannotBeCreatedIsReported) {
     std::filesystem::create_directory("plotinf.tmp");
-    EXPECT_EQ(do_vazaru(dlg, RUN_LIST), 0);
+    EXPECT_EQ(do_vazaru(dlg), 0);
     ASSERT_EQ(fake.messages.size(), 1u);
     EXPECT_EQ(fake.messages[0].text, "Cannot open plot file");
     EXPECT_EQ(fake.messages[0].caption, "FILE ERROR");
@@ -375,24 +373,24 @@ TEST_F(ProjectionRun, RunThatNobodyReadsMakesNoLineAndLeavesEverythingElseTheSam
     living.from = 1;
     planner.do_detailed = 1;
     planner.show_accounts = 1;
-    const ScenarioState start = scenario;
+    const Plan start = scenario;
 
-    for (int16_t random : {0, 1}) {
-        planner.t_do_random = random;
+    for (RateSource rates : {RateSource::accounts, RateSource::random}) {
+        const bool random = rates == RateSource::random;
         scenario = start;
-        reset_run_state();
-        srand15(7);
+        run = RunState{};
+        window_random = Rand15(7);
         fake.ListResetContent(dlg, SCHEDULE_LIST);
-        const auto rows = run_list();
+        const auto rows = run_list(rates);
         ASSERT_GT(rows.size(), 100u);
         const RunResult listed = RunResult::now();
 
         scenario = start;
-        reset_run_state();
-        srand15(7);
+        run = RunState{};
+        window_random = Rand15(7);
         UnreadSink unread;
         GivenStartAge no_age(std::nullopt);
-        ASSERT_EQ(run_projection(dlg, unread, no_age), 1);
+        ASSERT_EQ(run_open_plan(dlg, unread, no_age, rates), 1);
         EXPECT_EQ(unread.lines, 0) << "random " << random;
         const RunResult silent = RunResult::now();
         EXPECT_EQ(silent.plot, listed.plot) << "random " << random;
@@ -407,7 +405,7 @@ TEST_F(ProjectionRun, OutputOfARunThatEndsAtStartUpIsClosedUnfinished) {
     std::filesystem::create_directory("plotinf.tmp");
     TestOutputFile file("schedule.sch", "Description");
     GivenStartAge no_age(std::nullopt);
-    EXPECT_EQ(run_projection(dlg, file, no_age), 0);
+    EXPECT_EQ(run_open_plan(dlg, file, no_age), 0);
     EXPECT_EQ(file.opened, 1);
     EXPECT_FALSE(file.written());
     EXPECT_EQ(read_lines("schedule.sch"), std::vector<std::string>{"Description"});

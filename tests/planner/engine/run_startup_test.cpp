@@ -7,6 +7,9 @@
 #include "engine_fixture.h"
 #include "planner/engine/run_startup.h"
 #include "planner/engine/start_age_dialog.h"
+#include "planner/services/open_plan.h"
+#include "planner/services/window_run.h"
+#include "support/open_plan_run.h"
 
 namespace qm::test {
 namespace {
@@ -36,7 +39,7 @@ TEST_F(RunStartup, BirthdayFractionCountsDaysSinceTheLastBirthday) {
         planner.b_mon = static_cast<int16_t>(c.b_mon);
         planner.b_day = static_cast<int16_t>(c.b_day);
         const FixedClockInstall today(LocalTime{2001, c.month, c.day, 9, 0, 0});
-        EXPECT_EQ(getdateper(), static_cast<float>(c.days / 365.0))
+        EXPECT_EQ(getdateper(local_now(), planner.b_mon, planner.b_day), static_cast<float>(c.days / 365.0))
             << "birthday " << c.b_mon << "/" << c.b_day << " on " << c.month << "/" << c.day;
     }
 }
@@ -66,10 +69,10 @@ TEST_F(RunStartup, RandomRatesStepByWholePointsAboveTheLowerBound) {
         {3, 3, {3}},
         {5, 2, {5, 4}},
     };
-    srand15(7);
+    window_random = Rand15(7);
     for (const Case& c : cases) {
         std::set<float> seen;
-        for (int k = 0; k < 20000; ++k) seen.insert(get_random(c.min, c.max));
+        for (int k = 0; k < 20000; ++k) seen.insert(get_random(window_random, c.min, c.max));
         EXPECT_EQ(seen, c.values) << c.min << " to " << c.max;
     }
 }
@@ -80,7 +83,7 @@ TEST_F(RunStartup, EventsAreOrderedByKindThenStartAgeKeepingTies) {
     add_event(EVENT_WITHDRAWAL, "w35", 35, 35);
     add_event(EVENT_DEPOSIT, "d40b", 40, 40);
     add_event(EVENT_RATE_CHANGE, "r60", 60, 60);
-    sort_by_type();
+    sort_by_type(scenario);
     std::vector<std::string> order;
     for (int i = 0; i < scenario.current_event; ++i) order.push_back(scenario.data[i].name);
     EXPECT_EQ(order, (std::vector<std::string>{"r60", "d40", "d40b", "w35", "w40"}));
@@ -93,7 +96,7 @@ TEST_F(RunStartup, StartingBalancesReplaceSavingsAndAddToEquityAndAssets) {
     run.equity = 50;
     account(0).currentamt = 9;
     account(0).currentrate = 9;
-    init_initials();
+    init_initials(projection());
     EXPECT_EQ(run.i_savings, 100);
     EXPECT_EQ(run.equity, 250);
     EXPECT_EQ(account(0).currentamt, 100);
@@ -111,7 +114,7 @@ protected:
 };
 
 TEST_F(StartAgePrompt, RefusesAgesOutsideOneToHundredTwentyAndTakesWholeYears) {
-    EXPECT_TRUE(start_age_prompt_needed());
+    EXPECT_TRUE(start_age_prompt_needed(scenario));
     std::string shown;
     fake.on_dialog("start_age", [&](HeadlessPlatform& f, HWND h) {
         shown = f.text(h, 101);
@@ -153,7 +156,7 @@ TEST_F(StartAgePrompt, AcceptsBothBounds) {
 
 TEST_F(StartAgePrompt, UnansweredPromptStopsTheRun) {
     std::ofstream("plotinf.tmp") << "stale\n";
-    EXPECT_EQ(do_vazaru(dlg, RUN_LIST), 0);
+    EXPECT_EQ(do_vazaru(dlg), 0);
     EXPECT_EQ(fake.dialogs_opened, std::vector<std::string>{"start_age"});
     EXPECT_EQ(scenario.initial_values.age_now, 30);
     // The plot file of a run that stopped never replaces the last one.
@@ -164,7 +167,7 @@ TEST_F(StartAgePrompt, UnansweredPromptStopsTheRun) {
 TEST_F(StartAgePrompt, AGivenStartAgeAnswersWithoutTheDialog) {
     GivenStartAge given(45.7f);
     ListSink rows(dlg);
-    EXPECT_EQ(run_projection(dlg, rows, given), 1);
+    EXPECT_EQ(run_open_plan(dlg, rows, given), 1);
     EXPECT_TRUE(fake.dialogs_opened.empty());
     EXPECT_EQ(scenario.initial_values.age_now, 45);
     EXPECT_EQ(row_ages(fake.rows(dlg, SCHEDULE_LIST)).front(), "45.0  ");
@@ -172,7 +175,7 @@ TEST_F(StartAgePrompt, AGivenStartAgeAnswersWithoutTheDialog) {
     scenario.initial_values.age_now = 30;
     const std::vector<std::string> complete = read_lines("plotinf.tmp");
     GivenStartAge none(std::nullopt);
-    EXPECT_EQ(run_projection(dlg, rows, none), 0);
+    EXPECT_EQ(run_open_plan(dlg, rows, none), 0);
     EXPECT_TRUE(fake.dialogs_opened.empty());
     EXPECT_EQ(scenario.initial_values.age_now, 30);
     EXPECT_EQ(read_lines("plotinf.tmp"), complete) << "the complete run's plot file stays";
@@ -181,12 +184,12 @@ TEST_F(StartAgePrompt, AGivenStartAgeAnswersWithoutTheDialog) {
 
 TEST_F(StartAgePrompt, NotNeededForAUsableAge) {
     scenario.data[0].start_age = 20;
-    EXPECT_FALSE(start_age_prompt_needed());
+    EXPECT_FALSE(start_age_prompt_needed(scenario));
     // A current age beyond the end age starts the run at the end age.
     ages(90, 84);
-    EXPECT_FALSE(start_age_prompt_needed());
+    EXPECT_FALSE(start_age_prompt_needed(scenario));
     ages(0, 84);
-    EXPECT_TRUE(start_age_prompt_needed());
+    EXPECT_TRUE(start_age_prompt_needed(scenario));
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "common/base/cfmt.h"
 #include "engine_fixture.h"
 #include "planner/engine/loan.h"
+#include "planner/services/open_plan.h"
+#include "planner/services/window_run.h"
 
 namespace qm::test {
 namespace {
@@ -173,12 +175,11 @@ TEST_F(Safety, AgesThatCannotBeProjectedAreRefusedBeforeAnyFile) {
     };
     add_event(EVENT_DEPOSIT, "Gift", 40, 40);
     TestOutputFile file("schedule.sch");
-    const UseRunOutput output(file);
     for (const Case& c : cases) {
         fake.messages.clear();
         ages(c.age_now, c.end_age);
         scenario.data[0].start_age = c.event_start;
-        EXPECT_EQ(do_vazaru(dlg, RUN_SCHEDULE), 0) << c.text;
+        EXPECT_EQ(do_vazaru(dlg, file), 0) << c.text;
         ASSERT_EQ(fake.messages.size(), 1u) << c.text;
         EXPECT_EQ(fake.messages[0].text, c.text);
         EXPECT_EQ(fake.messages[0].caption, "AGE ERROR");
@@ -224,9 +225,8 @@ TEST_F(Safety, DebtsWhosePaymentCannotBeComputedAreRefusedBeforeAnyFile) {
         d.rate = c.rate;
         d.no_years = c.years;
         TestOutputFile file("schedule.sch");
-        const UseRunOutput output(file);
         const bool refused = c.text[0] != '\0';
-        EXPECT_EQ(do_vazaru(dlg, RUN_SCHEDULE), refused ? 0 : 1);
+        EXPECT_EQ(do_vazaru(dlg, file), refused ? 0 : 1);
         if (!refused) {
             EXPECT_TRUE(fake.messages.empty());
             continue;

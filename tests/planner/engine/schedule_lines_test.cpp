@@ -28,15 +28,19 @@ TEST_F(ScheduleLines, FileGetsTwoEmptyLinesBeforeTheHeaderPlace) {
 }
 
 TEST_F(ScheduleLines, OnlyYearsBelowTheStartAgeOfAProjectingRunAreSilent) {
-    run.age = 0;
-    run.age_start = 30;
-    send_item(RUN_LIST, nullptr, dlg, SCHEDULE_LIST, "description before any run");
-    run.projecting = true;
-    run.age = 29;
-    send_item(RUN_LIST, nullptr, dlg, SCHEDULE_LIST, "silent year");
-    run.age = 30;
-    send_item(RUN_LIST, nullptr, dlg, SCHEDULE_LIST, "start year");
-    EXPECT_EQ(fake.rows(dlg, SCHEDULE_LIST), (std::vector<std::string>{"description before any run", "start year"}));
+    RunState projecting;
+    projecting.age = 0;
+    projecting.age_start = 30;
+    ListSink list(dlg);
+    list.follow(&projecting);
+    list.send("description before any run");
+    projecting.projecting = true;
+    projecting.age = 29;
+    list.send("silent year");
+    projecting.age = 30;
+    list.send("start year");
+    send_item(RUN_LIST, nullptr, dlg, SCHEDULE_LIST, "no run followed");
+    EXPECT_EQ(fake.rows(dlg, SCHEDULE_LIST), (std::vector<std::string>{"description before any run", "start year", "no run followed"}));
 }
 
 // The marks are lines of their own, spelled as the page maker and the printer read them.
@@ -72,12 +76,14 @@ TEST_F(ScheduleLines, LinesAreMadeOnlyForASinkThatReadsThemOutsideSilentYears) {
     EXPECT_EQ(made, 0);
 
     ListSink list(dlg);
-    run.projecting = true;
-    run.age_start = 30;
-    run.age = 29;
+    RunState projecting;
+    list.follow(&projecting);
+    projecting.projecting = true;
+    projecting.age_start = 30;
+    projecting.age = 29;
     list.send(make);
     EXPECT_EQ(made, 0) << "a silent year";
-    run.age = 30;
+    projecting.age = 30;
     EXPECT_EQ(list.send(make), 0);
     EXPECT_EQ(made, 1);
     EXPECT_EQ(fake.rows(dlg, SCHEDULE_LIST), std::vector<std::string>{"line"});

@@ -3,6 +3,7 @@
 #include "engine_fixture.h"
 #include "planner/engine/run_tables.h"
 #include "planner/engine/withdrawals.h"
+#include "planner/services/open_plan.h"
 
 namespace qm::test {
 namespace {
@@ -20,11 +21,11 @@ protected:
     // An account already loaded into the run, with its class balance.
     int funded(const char* name, int type, float amount) {
         const int id = add_account(name, type, amount, 0);
-        if (float* c = class_balance(type)) *c += amount;
+        if (float* c = class_balance(run, type)) *c += amount;
         return id;
     }
     std::vector<std::string> take(float amount, int16_t kind = PAY_ORDINARY, float age = 50) {
-        subtract_out(0, age, list(), -1, amount, kind);
+        subtract_out(projection(), 0, age, list(), -1, amount, kind);
         return fake.rows(dlg, 101);
     }
 };
@@ -88,7 +89,7 @@ TEST_F(Withdrawals, LoanPaymentLineComesFirst) {
     funded("Brokerage", ACC_INVESTMENT, 100000);
     DATA& loan = add_event(EVENT_LOAN, "Car", 40, 45);
     loan.monthly_payment = 500;
-    subtract_out(1000, 50, list(), 0, 6000, PAY_ORDINARY);
+    subtract_out(projection(), 1000, 50, list(), 0, 6000, PAY_ORDINARY);
     EXPECT_EQ(fake.rows(dlg, 101),
               (std::vector<std::string>{
                   "  Car - Withdraw $6,000.00 for monthly payments - principal=$1,000.00 interest=$5,000.00",
@@ -100,7 +101,7 @@ TEST_F(Withdrawals, NothingHappensBeforeTheStartAge) {
     EXPECT_TRUE(take(100, PAY_ORDINARY, 29).empty());
     EXPECT_EQ(run.i_savings, 800);
     add_event(EVENT_TRANSFER, "Move", 20, 20);
-    do_transfer(list(), 29, 0, 100);
+    do_transfer(projection(), list(), 29, 0, 100);
     EXPECT_TRUE(fake.rows(dlg, 101).empty());
 }
 
@@ -111,8 +112,8 @@ TEST_F(Withdrawals, TransferMovesTheWholeAmountOrNothing) {
     t.from = static_cast<int16_t>(from);
     t.to = static_cast<int16_t>(to);
 
-    do_transfer(list(), 50, 0, 200);
-    do_transfer(list(), 50, 0, 300);  // exactly what is left: refused
+    do_transfer(projection(), list(), 50, 0, 200);
+    do_transfer(projection(), list(), 50, 0, 300);  // exactly what is left: refused
     EXPECT_EQ(fake.rows(dlg, 101), (std::vector<std::string>{"  Move  Transfer $200.00 from Brokerage to Roth ",
                                                              "  Move - Brokerage depleted $300.00 not transferred!"}));
     EXPECT_EQ(account(from).currentamt, 300);
@@ -126,10 +127,10 @@ TEST_F(Withdrawals, TransferWithAnAccountThatIsGoneIsRefused) {
     DATA& t = add_event(EVENT_TRANSFER, "Move", 40, 40);
     t.from = 77;
     t.to = static_cast<int16_t>(from);
-    do_transfer(list(), 50, 0, 100);
+    do_transfer(projection(), list(), 50, 0, 100);
     t.from = static_cast<int16_t>(from);
     t.to = 78;
-    do_transfer(list(), 50, 0, 100);
+    do_transfer(projection(), list(), 50, 0, 100);
     EXPECT_EQ(fake.rows(dlg, 101), (std::vector<std::string>{"  Move -  depleted $100.00 not transferred!",
                                                              "  Move - Brokerage depleted $100.00 not transferred!"}));
     EXPECT_EQ(account(from).currentamt, 500);
@@ -142,7 +143,7 @@ TEST_F(Withdrawals, AccountOfAnUnknownTypeIsNeverDrawnAndBelongsToNoClass) {
     DATA& t = add_event(EVENT_TRANSFER, "Move", 40, 40);
     t.from = static_cast<int16_t>(odd);
     t.to = static_cast<int16_t>(inv);
-    do_transfer(list(), 50, 0, 100);
+    do_transfer(projection(), list(), 50, 0, 100);
     EXPECT_EQ(account(odd).currentamt, 900);
     EXPECT_EQ(run.i_savings, 100);
     take(50);

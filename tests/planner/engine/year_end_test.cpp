@@ -5,6 +5,7 @@
 #include "planner/engine/rate_statistics.h"
 #include "planner/engine/run_tables.h"
 #include "planner/engine/year_end.h"
+#include "planner/services/open_plan.h"
 
 namespace qm::test {
 namespace {
@@ -17,7 +18,7 @@ protected:
         run.age_start = 30;
         run.tax_rate = 15;
         run.pfile = std::tmpfile();
-        reset_rate_statistics();
+        reset_rate_statistics(projection());
     }
     void TearDown() override {
         if (run.pfile) std::fclose(run.pfile);
@@ -26,11 +27,12 @@ protected:
     }
     int funded(const char* name, int type, float amount, float rate) {
         const int id = add_account(name, type, amount, rate);
-        if (float* c = class_balance(type)) *c += amount;
+        if (float* c = class_balance(run, type)) *c += amount;
         return id;
     }
+    RateSource rates = RateSource::accounts;  // of the year settled
     std::vector<std::string> settle(float age = 50) {
-        do_year_end(list(), age, run.age_start);
+        do_year_end(projection(rates), list(), age, run.age_start);
         return fake.rows(dlg, 101);
     }
     std::string plot_text() {
@@ -65,7 +67,7 @@ TEST_F(YearEnd, TaxOfSeveralAccountsIsPaidOnce) {
 }
 
 TEST_F(YearEnd, EmptyAccountEarnsNothingAndDrawsNoStatistics) {
-    planner.t_do_random = 1;
+    rates = RateSource::random;
     const int inv = funded("Inv", ACC_INVESTMENT, 0, 5);
     account(inv).random_min = 1;
     account(inv).random_max = 9;
@@ -133,7 +135,7 @@ TEST_F(YearEnd, AccountSummaryShowsEveryAccount) {
 }
 
 TEST_F(YearEnd, DrawnRatesBelowTheNormalOnesCarryAShortfall) {
-    planner.t_do_random = 1;
+    rates = RateSource::random;
     const int inv = funded("Inv", ACC_INVESTMENT, 1000, 6);
     funded("Fixed", ACC_RETIREMENT, 1000, 30);
     account(inv).random_min = 4;
@@ -200,9 +202,9 @@ TEST_F(YearEnd, FlowsOfTheYearGoToThePlotFile) {
     run.p_assets = 7;
     run.savings_tax = 8;
     run.l_net = 1;
-    plot_point();
+    plot_point(projection());
     run.l_net = 0;
-    plot_point();
+    plot_point(projection());
     const std::string two_points =
         "1.00 2.00 3.00 4.00 638.00 10.00 28.00 40.00 80.00 5.00 6.00 7.00 480.00\n"
         "1.00 2.00 3.00 4.00 318.00 10.00 28.00 40.00 80.00 5.00 6.00 7.00 480.00\n";

@@ -31,8 +31,12 @@ TEST_F(GetItem, FloatFieldsAcceptOnlyValuesWithinInclusiveBounds) {
         {"0.99", 1, 120, false, 0},
         {"120.01", 1, 120, false, 0},
         {"", 1, 120, false, 0},
-        {"abc", 0, 120, true, 0},
-        {" 65.5years", 0, 120, true, 65.5},
+        {"", 0, 120, true, 0},  // empty is 0 where 0 is allowed
+        {"65.5  ", 0, 120, true, 65.5},
+        {"abc", 0, 120, false, 0},  // not wholly a number: refused, not 0
+        {" 65.5years", 0, 120, false, 0},
+        {"4.000  3", 0, 120, false, 0},
+        {"40,000", 0, 99999999.0f, false, 0},  // grouping belongs to money fields
         {"1e3", 0, 99999999.0f, true, 1000},
         {"nan", -1e30f, 1e30f, false, 0},
         {"1e39", 0, 1e30f, false, 0},
@@ -57,8 +61,9 @@ TEST_F(GetItem, Int16FieldsReadLikeAtolAndTruncateTheBounds) {
         {"1", 1, 100, true, 1},
         {"101", 1, 100, false, 0},
         {"0", 1, 100, false, 0},
-        {"12abc", 1, 100, true, 12},
+        {"12abc", 1, 100, false, 0},
         {"12.9", 1, 100, true, 12},
+        {"30.9", 1, 100, true, 30},
         {"", 1, 100, false, 0},
         {"100", 1, 100.9f, true, 100},
         {"101", 1, 100.9f, false, 0},
@@ -76,6 +81,34 @@ TEST_F(GetItem, Int16FieldsReadLikeAtolAndTruncateTheBounds) {
         int16_t checked = 77;
         EXPECT_EQ(check_value(c.text, checked, c.lower, c.upper, 5, "YEARS ERROR"), c.accepted ? 1 : 0);
         EXPECT_EQ(checked, var);
+    }
+}
+
+// A money field also takes a leading "$" and grouping commas; anything else that is not
+// wholly a number is refused with the field's message, as a value out of bounds is.
+TEST_F(GetItem, MoneyFieldsTakeGroupingCommasAndALeadingCurrencySign) {
+    const Case cases[] = {
+        {"40,000", 1, 100000000, true, 40000},
+        {"$40000", 1, 100000000, true, 40000},
+        {"$40,000.50", 1, 100000000, true, 40000.5f},
+        {"", 0, 100000000, true, 0},
+        {"", 1, 100000000, false, 0},
+        {"40,00", 1, 100000000, false, 0},
+        {"abc", 0, 100000000, false, 0},
+        {"$", 0, 100000000, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        fake.messages.clear();
+        fake.set_text(dlg, FIELD, c.text);
+        float var = 77.0f;
+        EXPECT_EQ(get_item(dlg, FIELD, var, 20, c.lower, c.upper, 2, "AMOUNT ERROR", NumberForm::Money),
+                  c.accepted ? 1 : 0);
+        EXPECT_EQ(var, c.accepted ? static_cast<float>(c.stored) : 77.0f);
+        if (c.accepted) continue;
+        ASSERT_EQ(fake.messages.size(), 1u);
+        EXPECT_EQ(fake.messages[0].text, load_string(2));
+        EXPECT_EQ(fake.messages[0].caption, "AMOUNT ERROR");
     }
 }
 

@@ -5,6 +5,7 @@
 #include "planner/model/state.h"
 #include "support/scenario_builder.h"
 #include "support/state_fixture.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 namespace {
@@ -39,7 +40,7 @@ protected:
 };
 
 TEST_F(InitialValues, AnEmptyAccountTableGivesZeroForEveryClassAndTheSavings) {
-    do_initial_values();
+    do_initial_values(scenario);
     for (const ClassFields& c : CLASSES) {
         SCOPED_TRACE(c.type);
         EXPECT_EQ(iv.*c.balance, 0.0f);
@@ -54,7 +55,7 @@ TEST_F(InitialValues, EachTypeFeedsItsOwnClassOnly) {
         SCOPED_TRACE(c.type);
         scenario.AccountData.no_of_accounts = 0;
         test::add_account("one", c.type, 1500.0f, 7.0f);
-        do_initial_values();
+        do_initial_values(scenario);
         for (const ClassFields& other : CLASSES) {
             EXPECT_EQ(iv.*other.balance, other.type == c.type ? 1500.0f : 0.0f) << other.type;
             EXPECT_EQ(iv.*other.rate, other.type == c.type ? 7.0f : 0.0f) << other.type;
@@ -68,7 +69,7 @@ TEST_F(InitialValues, TheClassRateIsThePlainMeanWhateverTheBalances) {
     test::add_account("small", ACC_INVESTMENT, 1000.0f, 4.0f);
     test::add_account("large", ACC_INVESTMENT, 99000.0f, 8.0f);
     test::add_account("house", ACC_ASSET, 250000.0f, 2.0f);
-    do_initial_values();
+    do_initial_values(scenario);
     EXPECT_EQ(iv.i_savings_rate, 6.0f);
     EXPECT_EQ(iv.current_i_savings, 100000.0f);
     EXPECT_EQ(iv.depreciation_rate, 2.0f);
@@ -83,7 +84,7 @@ TEST_F(InitialValues, AnAccountOfAnotherTypeContributesNothingButStartsAfreshToo
         a.currentamt = 1.0f;
         a.currentrate = 1.0f;
     }
-    do_initial_values();
+    do_initial_values(scenario);
     EXPECT_EQ(iv.current_tf_savings, 800.0f);
     EXPECT_EQ(iv.tf_savings_rate, 5.0f);
     for (const ClassFields& c : CLASSES) {
@@ -103,11 +104,11 @@ TEST_F(InitialValues, OnlyTheAccountsInUseCount) {
     test::add_account("kept", ACC_EQUITY, 100.0f, 3.0f);
     test::add_account("deleted", ACC_EQUITY, 900.0f, 9.0f);
     scenario.AccountData.no_of_accounts = 1;  // the second entry lies beyond the table now
-    do_initial_values();
+    do_initial_values(scenario);
     EXPECT_EQ(iv.current_equity, 100.0f);
     EXPECT_EQ(iv.appreciation_rate, 3.0f);
     scenario.AccountData.no_of_accounts = -3;  // a damaged count
-    do_initial_values();
+    do_initial_values(scenario);
     EXPECT_EQ(iv.current_equity, 0.0f);
     EXPECT_EQ(iv.appreciation_rate, 0.0f);
 }
@@ -122,7 +123,7 @@ TEST_F(InitialValues, TheUsersOwnValuesStayAsTheyAre) {
     mine.penalty_rate = 10.0f;
     const INITIAL_VALUES before = mine;
     test::add_account("one", ACC_RETIREMENT, 10.0f, 1.0f);
-    do_initial_values();
+    do_initial_values(scenario);
     EXPECT_EQ(iv.age_now, before.age_now);
     EXPECT_EQ(iv.end_age, before.end_age);
     EXPECT_EQ(iv.tax_rate, before.tax_rate);

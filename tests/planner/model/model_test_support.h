@@ -14,6 +14,7 @@
 #include "planner/model/state.h"
 #include "support/state_fixture.h"
 #include "support/temp_working_dir.h"
+#include "planner/services/open_plan.h"
 
 namespace qm::test {
 

@@ -13,6 +13,7 @@
 #include "model_test_support.h"
 #include "planner/model/scenario_files.h"
 #include "planner/model/scenario_ops.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 namespace {
@@ -59,8 +60,9 @@ protected:
         EXPECT_EQ(saveas_vazaru(), 1);
         auto bytes = file_bytes("sample.ret");
         fs::remove("sample.ret");
-        reset_scenario_state();
-        reset_planner_state();
+        scenario = Plan{};
+        init_all(scenario);
+        planner = PlannerState{};
         return bytes;
     }
     void expect_one_message(const std::string& text, const std::string& caption = "FILE ERROR",
@@ -83,7 +85,8 @@ protected:
 TEST_F(ScenarioFile, LengthIs4202BytesPlus160PerEvent) {
     for (int events : {0, 3, MAX_EVENTS}) {
         SCOPED_TRACE(events);
-        reset_scenario_state();
+        scenario = Plan{};
+        init_all(scenario);
         for (int i = 0; i < events; ++i) test::add_event(EVENT_DEPOSIT, 40, "");
         planner.szFName = "s" + std::to_string(events) + ".ret";
         ASSERT_EQ(saveas_vazaru(), 1);
@@ -207,14 +210,15 @@ TEST_F(ScenarioFile, ADamagedFileIsRefusedAndLeavesTheScenarioAsItWas) {
     };
     for (const Damage& d : damages) {
         SCOPED_TRACE(d.what);
-        reset_scenario_state();
+        scenario = Plan{};
+        init_all(scenario);
         test::fill_sample_scenario(2);
         planner.szFName = "d.ret";
         planner.current_file = "current.ret";
         auto bytes = valid;
         d.apply(bytes);
         put_file("d.ret", bytes);
-        expect_refused(get_vazaru, std::string("d.ret is not a scenario file: ") + d.fault);
+        expect_refused(get_vazaru, std::string("d.ret is not a Quillmoor scenario: ") + d.fault);
     }
 }
 
@@ -267,14 +271,16 @@ TEST_F(ScenarioFile, ANaNOrAnInfinityInAnyNumberFieldIsRefusedNamingTheField) {
     };
     for (const DamagedValue& d : damages) {
         SCOPED_TRACE(d.what);
-        reset_scenario_state();
-        reset_planner_state();
+        scenario = Plan{};
+        init_all(scenario);
+        planner = PlannerState{};
         test::fill_sample_scenario(3);
         d.apply();
         planner.szFName = "d.ret";
         ASSERT_EQ(saveas_vazaru(), 1);
 
-        reset_scenario_state();
+        scenario = Plan{};
+        init_all(scenario);
         test::fill_sample_scenario(2);
         planner.current_file = "current.ret";
         expect_refused(get_vazaru, std::string("d.ret is damaged: ") + d.fault);
@@ -295,7 +301,8 @@ TEST_F(ScenarioFile, WhatARunLeavesInItsWorkingFieldsIsNoDamage) {
     planner.szFName = "worked.ret";
     ASSERT_EQ(saveas_vazaru(), 1);
     const auto saved = file_bytes("worked.ret");
-    reset_scenario_state();
+    scenario = Plan{};
+    init_all(scenario);
     EXPECT_EQ(get_vazaru(), 1);
     EXPECT_TRUE(fake.messages.empty());
     ASSERT_EQ(save_vazaru(), 1);
@@ -311,7 +318,8 @@ TEST_F(ScenarioFile, FiniteExtremesAreNoDamage) {
     planner.szFName = "extreme.ret";
     ASSERT_EQ(saveas_vazaru(), 1);
     const auto saved = file_bytes("extreme.ret");
-    reset_scenario_state();
+    scenario = Plan{};
+    init_all(scenario);
     EXPECT_EQ(get_vazaru(), 1);
     EXPECT_TRUE(fake.messages.empty());
     EXPECT_EQ(scenario.initial_values.current_savings, std::numeric_limits<float>::max());
@@ -434,7 +442,8 @@ protected:
         test::fill_sample_scenario(0);
         EXPECT_EQ(write_accounts(), 1);
         auto bytes = file_bytes(ACCOUNTS_FILE);
-        reset_scenario_state();
+        scenario = Plan{};
+        init_all(scenario);
         return bytes;
     }
 };
@@ -470,7 +479,8 @@ TEST_F(AccountsFile, ADamagedFileIsRefusedAndLeavesTheTableAsItWas) {
     };
     for (const Damage& d : damages) {
         SCOPED_TRACE(d.what);
-        reset_scenario_state();
+        scenario = Plan{};
+        init_all(scenario);
         test::add_account("Kept", "1", 4);
         scenario.AccountData.ID = 5;
         auto bytes = valid;
@@ -490,12 +500,14 @@ TEST_F(AccountsFile, ANaNOrAnInfinityIsRefusedNamingTheAccount) {
     };
     for (const DamagedValue& d : damages) {
         SCOPED_TRACE(d.what);
-        reset_scenario_state();
+        scenario = Plan{};
+        init_all(scenario);
         test::fill_sample_scenario(0);
         d.apply();
         ASSERT_EQ(write_accounts(), 1);
 
-        reset_scenario_state();
+        scenario = Plan{};
+        init_all(scenario);
         test::add_account("Kept", "1", 4);
         expect_refused(read_accounts, std::string("accounts.dat is damaged: ") + d.fault);
     }
@@ -538,7 +550,7 @@ TEST_F(SettingsFile, ExtremeBoundsWriteWholeAndReadBack) {
     planner.bounds.r_max = 3.4e38f;
     const RandomBounds written = planner.bounds;
     EXPECT_EQ(write_to_datfile(), 1);
-    reset_planner_state();
+    planner = PlannerState{};
     EXPECT_EQ(read_from_datfile(), 1);
     EXPECT_EQ(bound_values(planner.bounds), bound_values(written));
 }
@@ -578,7 +590,7 @@ TEST_F(SettingsFile, ReadsTheFirstLineAndUpToEightNumbers) {
     };
     for (const SettingsCase& c : cases) {
         SCOPED_TRACE(c.what);
-        reset_planner_state();
+        planner = PlannerState{};
         planner.szFName = "previous.ret";
         put_file(SETTINGS_FILE, c.content);
         EXPECT_EQ(read_from_datfile(), c.result);
@@ -601,7 +613,7 @@ TEST_F(SettingsFile, ABoundThatIsNoFiniteNumberIsRefusedAndChangesNothing) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.content);
-        reset_planner_state();
+        planner = PlannerState{};
         planner.szFName = "previous.ret";
         planner.bounds.i_min = -7;
         put_file(SETTINGS_FILE, std::string(c.content));
@@ -621,8 +633,9 @@ TEST_F(SettingsFile, WithOnlyItsFirstLineTheLastScenarioOpensWithDefaultBounds) 
     planner.szFName = "last.ret";
     ASSERT_EQ(saveas_vazaru(), 1);
     put_file(SETTINGS_FILE, "last.ret\n");
-    reset_scenario_state();
-    reset_planner_state();
+    scenario = Plan{};
+    init_all(scenario);
+    planner = PlannerState{};
 
     ASSERT_EQ(read_from_datfile(), 1);
     ASSERT_EQ(get_vazaru(), 1);

@@ -3,6 +3,7 @@
 #include "model_test_support.h"
 #include "planner/model/scenario_ops.h"
 #include "planner/model/string_table.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 namespace {
@@ -112,15 +113,15 @@ TEST_F(ScenarioOps, ZeroItemClearsEverythingButIndexTaxesClosingAndTheReserve) {
     expected.future6 = 6;
     std::memcpy(expected.name + 1, scenario.data[3].name + 1, sizeof expected.name - 1);
 
-    zero_item(3);
+    zero_item(scenario, 3);
 
     EXPECT_EQ(record_bytes(scenario.data[3]), record_bytes(expected));
 }
 
 TEST_F(ScenarioOps, ZeroItemOutsideTheTableDoesNothing) {
     const auto before = test::memory_image();
-    zero_item(-1);
-    zero_item(DATA_RECORDS);
+    zero_item(scenario, -1);
+    zero_item(scenario, DATA_RECORDS);
     EXPECT_EQ(test::memory_image(), before);
 }
 
@@ -133,7 +134,7 @@ TEST_F(ScenarioOps, InitItemsClearsRunStateButLeavesTheRatesOfARateChange) {
     scenario.data[2] = filled_event();  // outside the scenario: untouched
     const auto outside = record_bytes(scenario.data[2]);
 
-    init_items();
+    init_items(scenario);
 
     for (const DATA& d : {scenario.data[0], scenario.data[1]}) {
         EXPECT_EQ(d.inflated_amount, 0.0f);
@@ -158,7 +159,7 @@ TEST_F(ScenarioOps, SortDataOrdersByAgeThenKindAndKeepsEqualKeysInOrder) {
     add_event(EVENT_DEPOSIT, 35.5f, "early deposit");
     scenario.data[6].start_age = 1;  // beyond current_event: not sorted in
 
-    sort_data();
+    sort_data(scenario);
 
     const char* expected[] = {"early deposit",        "loan",           "first deposit at 60",
                               "second deposit at 60", "withdraw at 60", "rates"};
@@ -173,11 +174,11 @@ TEST_F(ScenarioOps, AccountSortsCompareWithoutCaseAndKeepEqualKeysInOrder) {
     add_account("brokerage", "B", 4);
     add_account("Annuity", "b", 5);
 
-    sortaccsorder();
+    sortaccsorder(scenario);
     const uint16_t by_order[] = {3, 2, 1, 4, 5};  // "1", "10", "2", then "B" and "b" as found
     for (int i = 0; i < 5; ++i) EXPECT_EQ(scenario.AccountData.accinfo[i].id, by_order[i]) << i;
 
-    sortaccs();
+    sortaccs(scenario);
     const uint16_t by_name[] = {5, 4, 2, 3, 1};  // "SAVINGS" before "savings": their order after the last sort
     for (int i = 0; i < 5; ++i) EXPECT_EQ(scenario.AccountData.accinfo[i].id, by_name[i]) << i;
 }
@@ -186,7 +187,7 @@ TEST_F(ScenarioOps, AccessOrdersTwoTenOneSortAsOneTenTwo) {
     add_account("a", "2", 1);
     add_account("b", "10", 2);
     add_account("c", "1", 3);
-    sortaccsorder();
+    sortaccsorder(scenario);
     EXPECT_STREQ(scenario.AccountData.accinfo[0].order, "1");
     EXPECT_STREQ(scenario.AccountData.accinfo[1].order, "10");
     EXPECT_STREQ(scenario.AccountData.accinfo[2].order, "2");
@@ -197,48 +198,48 @@ TEST_F(ScenarioOps, AccountsAreFoundByIdNotByPosition) {
     add_account("IRA", "2", 5);
     scenario.AccountData.accinfo[2].id = 40;  // beyond no_of_accounts: not an account
 
-    EXPECT_EQ(get_acc_index(5), 1);
-    EXPECT_EQ(get_acc_index(12), 0);
-    EXPECT_EQ(get_acc_index(40), -1);
-    EXPECT_EQ(get_acc_index(-1), -1);
+    EXPECT_EQ(get_acc_index(scenario, 5), 1);
+    EXPECT_EQ(get_acc_index(scenario, 12), 0);
+    EXPECT_EQ(get_acc_index(scenario, 40), -1);
+    EXPECT_EQ(get_acc_index(scenario, -1), -1);
 
     std::string s = "Transfer to ";
-    cat_account(5, s);
+    cat_account(scenario, 5, s);
     EXPECT_EQ(s, "Transfer to IRA.");
     s = "Transfer to ";
-    cat_account(99, s);
+    cat_account(scenario, 99, s);
     EXPECT_EQ(s, "Transfer to .");
-    EXPECT_EQ(account_name_of(12), "Brokerage");
-    EXPECT_EQ(account_name_of(99), "");
+    EXPECT_EQ(account_name_of(scenario, 12), "Brokerage");
+    EXPECT_EQ(account_name_of(scenario, 99), "");
 }
 
 TEST_F(ScenarioOps, AnIdAbove32767HeldInAnEventFieldStillFindsItsAccount) {
     add_account("Late account", "1", 40000);
     DATA& d = add_event(EVENT_DEPOSIT, 40, "");
     d.to = static_cast<int16_t>(40000 - 65536);
-    EXPECT_EQ(get_acc_index(d.to), 0);
+    EXPECT_EQ(get_acc_index(scenario, d.to), 0);
 }
 
 TEST_F(ScenarioOps, ADamagedAccountCountNeverReachesPastTheTable) {
     scenario.AccountData.no_of_accounts = 32000;
     scenario.AccountData.accinfo[ACCOUNT_SLOTS - 1].id = 3;
-    EXPECT_EQ(get_acc_index(3), ACCOUNT_SLOTS - 1);
-    sortaccs();
-    sortaccsorder();
+    EXPECT_EQ(get_acc_index(scenario, 3), ACCOUNT_SLOTS - 1);
+    sortaccs(scenario);
+    sortaccsorder(scenario);
     scenario.current_event = 32000;
-    sort_data();
-    init_items();
+    sort_data(scenario);
+    init_items(scenario);
 }
 
 TEST_F(ScenarioOps, ANinetyFirstEventIsRefused) {
     HeadlessPlatform fake;
     const HWND dlg = fake.make_dialog({});
     scenario.current_event = MAX_EVENTS - 1;
-    EXPECT_EQ(can_add_event(dlg), 1);
+    EXPECT_EQ(can_add_event(scenario, dlg), 1);
     EXPECT_TRUE(fake.messages.empty());
 
     scenario.current_event = MAX_EVENTS;
-    EXPECT_EQ(can_add_event(dlg), 0);
+    EXPECT_EQ(can_add_event(scenario, dlg), 0);
     ASSERT_EQ(fake.messages.size(), 1u);
     EXPECT_EQ(fake.messages[0].owner, dlg);
     EXPECT_EQ(fake.messages[0].text, EVENT_TABLE_FULL_TEXT);

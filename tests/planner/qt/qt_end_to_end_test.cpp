@@ -3,7 +3,9 @@
 // quillmor --schedule and compared with the same scenario built in code.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -42,6 +44,7 @@
 #include "support/scenario_builder.h"
 #include "support/state_fixture.h"
 #include "support/temp_working_dir.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 namespace {
@@ -119,17 +122,18 @@ private:
         if (steps_.empty()) return;
         const HWND h = window_of(steps_.front().templ);
         if (!h) {
-            QTimer::singleShot(10, [this] { next(); });
+            QTimer::singleShot(10, &alive_, [this] { next(); });
             return;
         }
         const Step step = std::move(steps_.front());
         steps_.pop_front();
-        QTimer::singleShot(10, [this] { next(); });  // before the action, which may stay in a dialog
+        QTimer::singleShot(10, &alive_, [this] { next(); });  // before the action, which may stay in a dialog
         step.act(h);
     }
 
     QtPlatform& ws_;
     std::deque<Step> steps_;
+    QObject alive_;  // the waiting steps go with the user, not into the next test's loop
 };
 
 // The accounts the user adds in the accounts editor, as typed and as built in code.
@@ -180,6 +184,18 @@ void add_accounts(User& user) {
     user.in("editaccounts", [&user](HWND h) { user.click(h, EA_OK); });
 }
 
+// The planner's first steps: File > Open, plan.ret; main becomes its window.
+void open_plan(User& user, HWND& main) {
+    user.in("Vazaru", [&user, &main](HWND h) {
+        main = h;
+        user.choose(h, CM_OPEN);
+    });
+    user.in("openfile", [&user](HWND h) {
+        user.type(h, FILE_NAME_FIELD, "plan.ret");
+        user.click(h, IDOK);
+    });
+}
+
 // The planner from its start to its end, while the user takes the steps given.
 void run_planner(QtPlatform& ws, User& user) {
     QTimer guard;  // should a step go astray, the program still ends and the test fails
@@ -207,14 +223,7 @@ TEST_F(PlannerEndToEnd, OpenAddTwoAccountsChangeTheEndAgeSaveAndTheFileRunsAsThe
         QtPlatform ws;
         User user(ws);
         HWND main = 0;
-        user.in("Vazaru", [&](HWND h) {
-            main = h;
-            user.choose(h, CM_OPEN);
-        });
-        user.in("openfile", [&](HWND h) {
-            user.type(h, FILE_NAME_FIELD, "plan.ret");
-            user.click(h, IDOK);
-        });
+        open_plan(user, main);
         user.in("events", [&](HWND bar) { user.click(bar, EB_ACCOUNTS); });
         add_accounts(user);
         user.in("events", [&](HWND bar) { user.click(bar, EB_INITIAL_VALUES); });
@@ -257,7 +266,7 @@ constexpr int BROKER_ID = 0, PENSION_ID = 1;  // the ids the accounts are given,
 // From New: the accounts, ages 55 to 75, and one event of each kind, as the dialogs store them.
 void build_new_scenario() {
     for (const Account& a : ACCOUNTS_ADDED) test::add_account(a.name, a.type, a.amount, a.rate, a.order);
-    do_initial_values();
+    do_initial_values(scenario);
     scenario.initial_values.age_now = 55.0f;
     scenario.initial_values.end_age = 75.0f;
 
@@ -424,6 +433,81 @@ TEST_F(PlannerEndToEnd, NewAccountsInitialValuesOneEventOfEachKindSaveAsAndTheFi
     const std::string built = schedule_of("plan.ret", options);
     ASSERT_GT(built.size(), 1000u);
     EXPECT_EQ(saved, built);
+}
+
+// Numbers mean what was typed, whoever entered them: an amount typed with grouping commas,
+// a padded rate typed over where the dialog opened with the cursor in it, and an apply
+// rate and a check mark set by an assistive tool all reach the saved plan.
+TEST_F(PlannerEndToEnd, AGroupedAmountAPaddedFieldAndAccessibleValuesReachTheSavedPlan) {
+    for (const Account& a : ACCOUNTS_ADDED) test::add_account(a.name, a.type, a.amount, a.rate, a.order);
+    build_opened_scenario();
+    planner.szFName = "plan.ret";
+    ASSERT_EQ(saveas_vazaru(), 1);
+    reset_program_state();
+    QString padded;
+    {
+        QtPlatform ws;
+        User user(ws);
+        HWND main = 0;
+        open_plan(user, main);
+        user.in("events", [&](HWND bar) { user.click(bar, EB_WITHDRAWAL); });
+        user.in("withdrawal", [&](HWND h) {
+            user.type(h, WITH_NAME, "Travel");
+            user.type(h, WITH_START_AGE, "62");
+            user.type(h, WITH_END_AGE, "70");
+            user.type(h, WITH_AMOUNT, "40,000");
+            QAccessibleInterface* rate = QAccessible::queryAccessibleInterface(ws.control_widget(h, WITH_APPLY_RATE));
+            ASSERT_TRUE(rate && rate->editableTextInterface() && rate->textInterface());
+            rate->editableTextInterface()->replaceText(0, rate->textInterface()->characterCount(), "3");
+            QAccessibleInterface* inflate = QAccessible::queryAccessibleInterface(ws.control_widget(h, WITH_INFLATE));
+            ASSERT_TRUE(inflate && inflate->actionInterface());
+            inflate->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+            user.click(h, WITH_OK);
+        });
+        user.in("events", [&](HWND bar) { user.click(bar, EB_FUNDAMENTALS); });
+        user.in("fundamentals", [&](HWND h) {
+            user.type(h, FUND_DESCRIPTION, "Lower");
+            user.type(h, FUND_START_AGE, "65");
+            user.pick_line(h, FUND_ACCOUNTS, BROKER_LINE);
+            user.click(h, FUND_CHANGE_RATE);
+        });
+        user.in("account", [&](HWND h) {
+            // The rate opens padded ("7.000   "); the person just types where the focus is.
+            QWidget* w = ws.window_widget(h);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+            QWidget* field = QApplication::focusWidget();
+            ASSERT_EQ(field, ws.control_widget(h, AR_RATE));
+            padded = qobject_cast<QLineEdit*>(field)->text();
+            QTest::keyClicks(field, "3");
+            user.click(h, AR_OK);
+        });
+        user.in("fundamentals", [&](HWND h) { user.click(h, FUND_OK); });
+        user.in("events", [&](HWND bar) {
+            user.choose(main, CM_SAVE);
+            user.click(bar, EB_OK);
+            ws.window_widget(main)->close();
+        });
+        run_planner(ws, user);
+    }
+    EXPECT_EQ(padded, "7.000   ");
+
+    reset_program_state();
+    planner.szFName = "plan.ret";
+    ASSERT_EQ(get_vazaru(), 1);
+    const DATA* travel = nullptr;
+    const DATA* lower = nullptr;
+    for (int i = 0; i < scenario.current_event; ++i) {
+        const DATA& d = scenario.data[static_cast<std::size_t>(i)];
+        if (event_name(d) == "Travel") travel = &d;
+        if (event_name(d) == "Lower") lower = &d;
+    }
+    ASSERT_NE(travel, nullptr);
+    EXPECT_EQ(travel->amount, 40000.0f) << "40,000 is forty thousand";
+    EXPECT_EQ(growth_rate(*travel), 3.0f) << "the apply rate the assistive tool set";
+    EXPECT_EQ(travel->inflate_flag, 1) << "the mark the assistive tool toggled";
+    ASSERT_NE(lower, nullptr);
+    EXPECT_EQ(rate_account(*lower), BROKER_ID);
+    EXPECT_EQ(new_account_rate(*lower), 3.0f) << "the 3 typed over the padded 7.000";
 }
 
 }  // namespace

@@ -15,8 +15,10 @@
 #include "common/winsys/qt_app.h"
 #include "common/winsys/qt_platform.h"
 #include "planner/dialogs/dialog_openers.h"
+#include "planner/dialogs/inflation_dialog.h"
 #include "planner/dialogs/initial_values_dialog.h"
 #include "planner/dialogs/mortgage_dialog.h"
+#include "planner/dialogs/mortgage_schedule.h"
 #include "planner/dialogs/refinance_dialog.h"
 #include "planner/services/help_topics.h"
 #include "planner/shell/finance.h"
@@ -107,6 +109,41 @@ TEST_F(PlannerHelpQt, HelpAndF1InADialogOpenItsPageWhoseLinksAndSearchWork) {
     in_dialog("initial", DoInitDlg, [&](HWND dlg) {
         press_help(dlg, INIT_HELP);
         expect_page("Initital Data", "The age range must be less than 100!");
+    });
+}
+
+// The mortgage's schedule explains its figures on the mortgage's page; the inflation
+// calculator, which has no HELP button, opens its own page with F1.
+TEST_F(PlannerHelpQt, TheMortgageScheduleAndTheInflationCalculatorOpenTheirPages) {
+    in_dialog("mortgage", DoMortDlg, [&](HWND mortgage) {
+        const std::pair<int, const char*> typed[] = {{MORT_START_AGE, "35"}, {MORT_PAYOFF_AGE, "65"},
+                                                     {MORT_RATE, "8"},       {MORT_AMOUNT, "120000"},
+                                                     {MORT_YEARS, "30"},     {MORT_SELL_AGE, "70"}};
+        for (const auto& [id, text] : typed) {
+            auto* field = qobject_cast<QLineEdit*>(ws.control_widget(mortgage, id));
+            field->selectAll();
+            QTest::keyClicks(field, text);
+        }
+        QTimer in_schedule;
+        in_schedule.setSingleShot(true);
+        QObject::connect(&in_schedule, &QTimer::timeout, [&] {
+            const HWND dlg = front("moschedule");
+            ASSERT_NE(dlg, 0);
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(ws.window_widget(dlg)));
+            press_help(dlg, MOSCHED_HELP);
+            expect_page("Mortgage", "Down Payment / Equity");
+            ws.help_viewer()->hide();
+            QTest::keyClick(ws.window_widget(dlg), Qt::Key_F1);
+            expect_page("Mortgage", "Down Payment / Equity");
+            ws.cancel_key(dlg);
+        });
+        in_schedule.start(0);
+        press_help(mortgage, MORT_SCHEDULE);
+    });
+    ws.help_viewer()->hide();
+    in_dialog("inflate", DoInfDlg, [&](HWND dlg) {
+        QTest::keyClick(ws.window_widget(dlg), Qt::Key_F1);
+        expect_page("Inflation Calculator", "Inflated Amount");
     });
 }
 

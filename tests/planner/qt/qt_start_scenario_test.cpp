@@ -18,6 +18,7 @@
 #include "support/run_program.h"
 #include "support/state_fixture.h"
 #include "support/temp_working_dir.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 namespace {
@@ -54,7 +55,7 @@ TEST_F(PlannerStart, AFileThatIsNoScenarioGetsTheOpensMessageBoxAndTheLastScenar
     person.stop();
     ASSERT_NE(main, 0);
     ASSERT_EQ(seen.size(), 1) << seen.join("\n").toStdString();
-    EXPECT_TRUE(seen[0].startsWith("FILE ERROR: notes.ret is not a scenario file")) << seen[0].toStdString();
+    EXPECT_TRUE(seen[0].startsWith("FILE ERROR: notes.ret is not a Quillmoor scenario")) << seen[0].toStdString();
     EXPECT_EQ(ws.window_widget(main)->windowTitle(), "Quillmoor - plan.ret");
     ws.DestroyWindow(main);
     EXPECT_EQ(test::read_file("finance.dat").rfind("plan.ret\n", 0), 0u);

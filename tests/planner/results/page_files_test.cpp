@@ -11,6 +11,7 @@
 #include "planner/engine/schedule_marks.h"
 #include "planner/model/state.h"
 #include "planner/results/page_files.h"
+#include "planner/services/open_plan.h"
 #include "support/run_program.h"
 #include "support/state_fixture.h"
 #include "support/temp_working_dir.h"
@@ -187,7 +188,7 @@ TEST_F(PageFiles, FilesThatCannotBeOpenedAreNamed) {
 
 TEST_F(PageFiles, PrintFileBeginsWithTheScenarioDescription) {
     PrintFileSink print_file;
-    ASSERT_TRUE(print_file.open(0));
+    ASSERT_TRUE(print_file.open(0, scenario));
     print_file.close(true);
     EXPECT_TRUE(print_file.written());
     const std::string text = read_file(PRINT_FILE);
@@ -198,7 +199,7 @@ TEST_F(PageFiles, PrintFileBeginsWithTheScenarioDescription) {
     fs::remove(PRINT_FILE);
     fs::create_directory(PRINT_FILE);
     const HWND owner = ws.make_dialog({101});
-    EXPECT_FALSE(print_file.open(owner));
+    EXPECT_FALSE(print_file.open(owner, scenario));
     ASSERT_EQ(ws.messages.size(), 1u);
     EXPECT_EQ(ws.messages[0].text, "Cannot open temporary print file");
     EXPECT_EQ(ws.messages[0].caption, "FILE ERROR");

@@ -9,10 +9,11 @@
 
 #include "common/base/atomic_file.h"
 #include "common/winsys/headless_platform.h"
-#include "planner/engine/run_output.h"
 #include "planner/engine/utils.h"
 #include "planner/model/state.h"
 #include "planner/results/schedule_file.h"
+#include "planner/services/open_plan.h"
+#include "planner/services/window_run.h"
 #include "schedule_test_scenario.h"
 #include "support/run_program.h"
 #include "support/temp_working_dir.h"
@@ -36,10 +37,7 @@ protected:
         std::ofstream("plan.sch") << "the schedule of last week\n";
         std::ofstream("plotinf.tmp") << "the plot data of last week\n";
     }
-    int16_t save_run(ScheduleFileSink& sink) {
-        const UseRunOutput output(sink);
-        return do_vazaru(0, RUN_SCHEDULE);
-    }
+    int16_t save_run(ScheduleFileSink& sink) { return do_vazaru(0, sink); }
 };
 
 TEST_F(ScheduleFileWrites, AFailingWriteOfEitherFileKeepsItsOldFileAndLeavesNoTemporary) {

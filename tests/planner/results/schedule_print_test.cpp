@@ -16,7 +16,6 @@
 #include "common/print/qt_printer.h"
 #include "common/winsys/headless_platform.h"
 #include "common/winsys/qt_app.h"
-#include "planner/engine/run_output.h"
 #include "planner/engine/schedule_marks.h"
 #include "planner/model/scenario_files.h"
 #include "planner/model/state.h"
@@ -27,6 +26,7 @@
 #include "support/printer_config.h"
 #include "support/state_fixture.h"
 #include "support/temp_working_dir.h"
+#include "planner/services/open_plan.h"
 
 namespace qm::test {
 namespace {
@@ -223,10 +223,8 @@ TEST_F(PdfSchedulePrint, AbortDuringPageTwoLeavesNoFurtherPages) {
 
 TEST_F(PdfSchedulePrint, WholeRunOfAScenarioPrintsEveryPageFile) {
     ASSERT_NO_FATAL_FAILURE(load_example());
-    LineSink* const before = run_output();
 
     ASSERT_EQ(print_schedule_run(owner), 1) << (ws.messages.empty() ? "" : ws.messages[0].text);
-    EXPECT_EQ(run_output(), before) << "the caller's output is back";
     int pages = 0;
     while (fs::exists(page_file_name(pages + 1))) ++pages;
     ASSERT_GT(pages, 2);
@@ -272,6 +270,40 @@ TEST_F(PdfSchedulePrint, EveryPageLiesInsideTheMarginsAtEveryPaperSize) {
         for (const PdfWord& w : printed[1].words) rule_seen = rule_seen || w.text == std::string(156, '-');
         EXPECT_TRUE(rule_seen) << "the schedule's rules are printed whole";
     }
+}
+
+// A whole run printed in landscape: its rows in type as large as the 156 columns allow
+// across the page (the rule reaches across the printable width), as many rows a page as
+// fit (more pages than in portrait), nothing in the margins.
+TEST_F(PdfSchedulePrint, LandscapeSetsTheTypeByTheColumnsAndThePagesByTheRowsThatFit) {
+    ASSERT_NO_FATAL_FAILURE(load_example());
+    const std::string rule(156, '-');
+    struct Printed {
+        std::size_t pages = 0;
+        double rule_width = 0, page_width = 0;
+    };
+    auto print_in = [&](int16_t orientation) {
+        Printed p;
+        EXPECT_TRUE(write_page_setup({"PDF", "pdf", "out"}, {"Letter", orientation}));
+        EXPECT_EQ(print_schedule_run(owner), 1) << (ws.messages.empty() ? "" : ws.messages.back().text);
+        const std::vector<PdfPage> printed = pdf_pages("out/Schedule.pdf");
+        p.pages = printed.size();
+        if (printed.size() < 2) return p;
+        p.page_width = printed[1].width;
+        for (const PdfWord& w : printed[1].words)
+            if (w.text == rule) p.rule_width = std::max(p.rule_width, w.x_max - w.x_min);
+        EXPECT_EQ(words_in_margin(printed, 0.4 * 72), std::vector<std::string>{});
+        EXPECT_EQ(ink_in_margin("out/Schedule.pdf", 0.4 * 72), std::vector<std::string>{});
+        return p;
+    };
+    const Printed portrait = print_in(DMORIENT_PORTRAIT);
+    const Printed landscape = print_in(DMORIENT_LANDSCAPE);
+    ASSERT_GT(portrait.pages, 1u);
+    EXPECT_NEAR(landscape.page_width, 792, 0.5);
+    // Between the 0.4 inch margins 792 - 57.6 points; the rule takes nearly all of it.
+    EXPECT_GT(landscape.rule_width, 0.9 * (792 - 2 * 0.4 * 72)) << landscape.rule_width;
+    EXPECT_GT(landscape.rule_width, portrait.rule_width);
+    EXPECT_GT(landscape.pages, portrait.pages);
 }
 
 TEST_F(PdfSchedulePrint, RunThatFailsPrintsNothing) {
@@ -407,6 +439,47 @@ TEST_F(SchedulePrint, PagesAreDrawnInTheFixedPitchRowFontAndTheSerifTitleSizedTo
         EXPECT_LE(last_y + line_height, c.vert_res);
         EXPECT_LE((7 + PAGE_LINES) * line_height, c.vert_res) << "room for a full page";
     }
+}
+
+// In landscape 3000 x 2250 the columns allow a row font 19 wide (19 x 156 = 2964), 28
+// high, a line of 28 + 3: 72 lines, 65 rows below the title block of 7. The page files
+// hold at most that many, and every page is drawn in that type and fits. Portrait keeps
+// 95 rows a page.
+TEST_F(SchedulePrint, LandscapePagesHoldTheRowsThatFitInTheLargestTypeAcross) {
+    FakePrintSystem printers;
+    use_entry("Laser,HPPCL,LPT1:");
+    printers.spec.horz_res = 3000;
+    printers.spec.vert_res = 2250;
+    EXPECT_EQ(schedule_page_lines(), PAGE_LINES);
+    printers.spec.orientation = DMORIENT_LANDSCAPE;
+    ASSERT_EQ(schedule_page_lines(), 65);
+
+    // 167 counted lines: 64 on page 1 (the count starts at 1), 59 below the header of
+    // each later page (which starts at 6).
+    write_print_file(2);
+    const int16_t pages = make_pages(schedule_page_lines());
+    ASSERT_EQ(pages, 3);
+    ASSERT_EQ(print_pages(owner, pages), 1);
+    ASSERT_EQ(printers.docs.size(), 3u);
+    const int line_height = 28 + 28 / 8;
+    for (const PrintedDoc& doc : printers.docs) {
+        SCOPED_TRACE(doc.name);
+        int rows = 0, last_y = 0;
+        for (const DrawCall& d : doc.calls) {
+            if (d.op != DrawOp::DrawText) continue;
+            EXPECT_EQ(d.font.width, 19);
+            EXPECT_EQ(d.font.height, 28);
+            if (d.font.face == "Courier") ++rows;
+            last_y = std::max(last_y, d.logical[0].y);
+        }
+        EXPECT_LE(rows, 65);
+        EXPECT_LE(last_y + line_height, 2250);
+    }
+    // The last page holds what is left: 167 - 64 - 59 rows and its header's 4.
+    int last_rows = 0;
+    for (const DrawCall& d : printers.docs[2].calls)
+        if (d.op == DrawOp::DrawText && d.font.face == "Courier") ++last_rows;
+    EXPECT_EQ(last_rows, 167 - 64 - 59 + 4);
 }
 
 TEST_F(SchedulePrint, SecondPrintWhileOneIsInProgressIsRefused) {

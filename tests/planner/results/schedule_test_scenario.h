@@ -9,6 +9,7 @@
 #include "planner/model/state.h"
 #include "support/scenario_builder.h"
 #include "support/state_fixture.h"
+#include "planner/services/open_plan.h"
 
 namespace qm::test {
 

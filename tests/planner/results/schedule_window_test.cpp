@@ -3,9 +3,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,7 @@
 #include "planner/model/state.h"
 #include "planner/results/schedule_window.h"
 #include "planner/services/event_descriptions.h"
+#include "planner/services/open_plan.h"
 #include "planner/services/plotter_start.h"
 #include "schedule_test_scenario.h"
 #include "support/file_size_limit.h"
@@ -101,6 +104,18 @@ TEST_F(ScheduleWindow, TheControlsCarryTheirIds) {
     std::vector<int> ids;
     for (const ControlSpec& c : schedule_template().controls) ids.push_back(c.id);
     EXPECT_EQ(ids, (std::vector<int>{101, 114, 118, 107, 112, 106, 113, 108, 111, 102, 103, 104, 109, 110, 119, 105}));
+}
+
+// Each access key (the letter after "&") chooses one control: Alt+H presses HELP.
+TEST_F(ScheduleWindow, EveryAccessKeyChoosesOneControl) {
+    std::map<char, std::vector<std::string>> by_key;
+    for (const ControlSpec& c : schedule_template().controls) {
+        const std::size_t amp = c.text.find('&');
+        if (amp == std::string::npos || amp + 1 >= c.text.size()) continue;
+        by_key[static_cast<char>(std::tolower(static_cast<unsigned char>(c.text[amp + 1])))].push_back(c.text);
+    }
+    EXPECT_EQ(by_key['h'], std::vector<std::string>{"&HELP"});
+    for (const auto& [key, texts] : by_key) EXPECT_EQ(texts.size(), 1u) << key;
 }
 
 TEST_F(ScheduleWindow, HeaderTitlesEndWhereTheRowsAmountsEnd) {
@@ -211,7 +226,6 @@ TEST_F(ScheduleWindow, ARandomRunLeavesTheNextRunAtFixedRates) {
     open([](HeadlessPlatform& p, HWND h) {
         const Rows fixed = p.rows(h, LIST);
         p.press(h, RANDOM);
-        EXPECT_EQ(planner.t_do_random, 0);
         EXPECT_TRUE(has_row(p.rows(h, LIST), "Rate Statistics:"));
         p.press(h, RUN_AGAIN);
         EXPECT_FALSE(has_row(p.rows(h, LIST), "Rate Statistics:"));
@@ -630,7 +644,7 @@ TEST_F(ScheduleWindow, OkEscapeAndTheCloseBoxCloseItAndRefillAnOpenScenarioView)
         EXPECT_EQ(planner.schedule_is_up, 0) << way.name;
         EXPECT_EQ(planner.run_again, 0) << way.name;
         const HWND expected = ws.make_dialog({VIEW_LIST});
-        fill_list(expected, nullptr);
+        fill_list(scenario, expected, nullptr);
         ASSERT_FALSE(ws.rows(expected, VIEW_LIST).empty());
         EXPECT_EQ(ws.rows(view, VIEW_LIST), ws.rows(expected, VIEW_LIST)) << way.name;
     }

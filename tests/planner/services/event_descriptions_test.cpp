@@ -14,6 +14,7 @@
 #include "planner/model/state.h"
 #include "planner/services/event_descriptions.h"
 #include "support/state_fixture.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 namespace {
@@ -63,7 +64,7 @@ protected:
     // The file the description writes, read back whole.
     static std::string to_file() {
         std::FILE* f = std::tmpfile();
-        fill_list(0, f);
+        fill_list(scenario, 0, f);
         std::rewind(f);
         std::string text;
         for (int c = std::fgetc(f); c != EOF; c = std::fgetc(f)) text += static_cast<char>(c);
@@ -88,7 +89,7 @@ TEST_F(EventDescriptions, DescribesTheEventsByAgeAfterTheInitialRates) {
     growth_rate(living) = 3.0f;
     living.inflate_flag = 1;
 
-    fill_list(view, nullptr);
+    fill_list(scenario, view, nullptr);
 
     const Lines expected = {
         " 62.0 Initial Rates  Tax=15.00% Inflation=4.00%",
@@ -291,7 +292,7 @@ TEST_F(EventDescriptions, WordsEveryKindOfEvent) {
         scenario.data = {};
         fake.ListResetContent(view, SCHEDULE_LIST);
         c.make();
-        fill_list(view, nullptr);
+        fill_list(scenario, view, nullptr);
         Lines expected = {c.rates};
         expected.insert(expected.end(), c.lines.begin(), c.lines.end());
         EXPECT_EQ(list(), expected);
@@ -319,7 +320,7 @@ TEST_F(EventDescriptions, RateChangesShowWhatChanged) {
     rate_account(more) = SAVINGS;
     new_account_rate(more) = 7.5f;
 
-    fill_list(view, nullptr);
+    fill_list(scenario, view, nullptr);
 
     const Lines expected = {
         RATES_AT_30,
@@ -342,7 +343,7 @@ TEST_F(EventDescriptions, IndexIsTheListPositionOfEachFirstLine) {
     DATA& t = add_event(EVENT_TRANSFER, 42.0f, "One line");
     t.once = 1;
 
-    fill_list(view, nullptr);
+    fill_list(scenario, view, nullptr);
 
     ASSERT_EQ(list().size(), 5u);
     EXPECT_EQ(scenario.data[0].index, 2);
@@ -371,7 +372,7 @@ TEST_F(EventDescriptions, AFileGetsTheSameLinesBetweenTitles) {
 }
 
 TEST_F(EventDescriptions, NoEventsNoLines) {
-    fill_list(view, nullptr);
+    fill_list(scenario, view, nullptr);
     EXPECT_TRUE(list().empty());
     EXPECT_EQ(to_file(), events_title() + schedule_title());
 }

@@ -199,6 +199,33 @@ TEST_F(FileDialogs, SaveAddsTheDefaultExtensionOnlyToNewNamesWithoutOne) {
     EXPECT_FALSE(fs::exists("new.ret")) << "the dialog only names the file";
 }
 
+// A name in a folder that is not there, or that is a file, cannot be saved: the dialog
+// says why and stays open.
+TEST_F(FileDialogs, SaveIntoAFolderThatIsNotThereSaysWhy) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"nodir/x", "Cannot save there: the folder nodir does not exist."},
+        {"plan.ret/x", "Cannot save there: plan.ret is not a folder."},
+    };
+    for (const auto& [typed, text] : cases) {
+        ws.messages.clear();
+        const int beeps = ws.beeps;
+        HWND seen = 0;
+        const Outcome o = open(true, "./*.ret", [&](HeadlessPlatform& p, HWND h) {
+            seen = h;
+            enter(p, h, typed);
+            EXPECT_FALSE(p.ended(h)) << typed;
+            p.press(h, IDCANCEL);
+        });
+        EXPECT_EQ(o.code, 0) << typed;
+        ASSERT_EQ(ws.messages.size(), 1u) << typed;
+        EXPECT_EQ(ws.messages[0].text, text);
+        EXPECT_EQ(ws.messages[0].caption, "FILE ERROR");
+        EXPECT_EQ(ws.messages[0].style, MB_OK | MB_ICONSTOP);
+        EXPECT_EQ(ws.messages[0].owner, seen);
+        EXPECT_EQ(ws.beeps, beeps);
+    }
+}
+
 TEST_F(FileDialogs, DirectoriesOutsideTheStartAreAbsoluteAndEndWithOneSlash) {
     const std::string parent = fs::path(start).parent_path().string();
     // A name typed in a directory is entered when such a directory exists there: the

@@ -11,6 +11,8 @@
 #include "planner/dialogs/initial_values_dialog.h"
 #include "planner/engine/utils.h"
 #include "planner/results/schedule_window.h"
+#include "planner/services/open_plan.h"
+#include "planner/services/window_run.h"
 #include "planner/shell/event_bar.h"
 #include "planner/shell/main_menu.h"
 #include "support/fake_printer.h"
@@ -270,11 +272,48 @@ TEST_F(MainWindowFiles, RunsAloneChangeNothingToSave) {
         p.press(dlg, SCHEDULE_OK);
     });
     ASSERT_TRUE(ws.press_shortcut(main, "F5"));
-    ASSERT_EQ(do_vazaru(0, RUN_LIST), 1);
+    ASSERT_EQ(do_vazaru(0), 1);
     close_event_bar_when_it_opens();
     ASSERT_TRUE(ws.choose_menu(main, CM_NEW));
     EXPECT_TRUE(ws.messages.empty()) << ws.messages[0].text;
     EXPECT_EQ(ws.title(main), "Quillmoor - ./temp1.ret");
+}
+
+// Looking at the accounts or the initial values changes nothing, though both work the
+// class balances and rates out again from the accounts (in the order the table stands
+// then): no question before the next plan is opened.
+TEST_F(MainWindowFiles, LookingAtTheAccountsChangesNothingToSave) {
+    test::add_account("Alpha", ACC_INVESTMENT, 10000.1f, 4.1f, "3");
+    test::add_account("Beta", ACC_INVESTMENT, 20000.2f, 5.3f, "1");
+    test::add_account("Gamma", ACC_INVESTMENT, 30000.3f, 6.7f, "2");
+    planner.szFName = "plan.ret";
+    ASSERT_EQ(saveas_vazaru(), 1);
+    reset_program_state();
+    put_text("finance.dat", "plan.ret\n");
+    start();
+    ASSERT_EQ(planner.read_file, 1);
+    ws.on_dialog("events", [](HeadlessPlatform& p, HWND bar) {
+        p.on_dialog("editaccounts", [](HeadlessPlatform& q, HWND dlg) { q.cancel_key(dlg); });
+        p.press(bar, EB_ACCOUNTS);
+        p.press(bar, EB_OK);
+    });
+    ASSERT_TRUE(ws.choose_menu(main, CM_TOOLBAR));
+    ASSERT_EQ(opened("editaccounts"), 1);
+    ASSERT_NE(scenario.initial_values.current_i_savings, 0.0f) << "worked out from the accounts";
+    ws.on_dialog("editaccounts", [](HeadlessPlatform& p, HWND dlg) { p.cancel_key(dlg); });
+    ASSERT_TRUE(ws.choose_menu(main, CM_ACCOUNTS));
+    ws.on_dialog("initial", [](HeadlessPlatform& p, HWND dlg) { p.cancel_key(dlg); });
+    ASSERT_TRUE(ws.choose_menu(main, CM_INITIAL_VALUES));
+    ws.on_dialog("openfile", [](HeadlessPlatform& p, HWND dlg) { p.press(dlg, IDCANCEL); });
+    ASSERT_TRUE(ws.press_shortcut(main, "Ctrl+O"));
+    EXPECT_TRUE(ws.messages.empty()) << ws.messages[0].text;
+
+    // A real change still asks.
+    change_end_age("90");
+    ws.answers = {IDCANCEL};
+    ASSERT_TRUE(ws.press_shortcut(main, "Ctrl+O"));
+    ASSERT_EQ(ws.messages.size(), 1u);
+    EXPECT_EQ(ws.messages[0].text, "Save changes to plan.ret?");
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "planner/shell/open_windows.h"
 #include "support/state_fixture.h"
 #include "support/temp_working_dir.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -15,7 +16,10 @@
 #include "planner/dialogs/account_information.h"
 #include "planner/dialogs/dialog_openers.h"
 #include "planner/dialogs/edit_accounts.h"
+#include "planner/dialogs/inflation_dialog.h"
 #include "planner/dialogs/initial_values_dialog.h"
+#include "planner/dialogs/mortgage_calculator.h"
+#include "planner/dialogs/refinance_dialog.h"
 #include "planner/dialogs/scenario_view.h"
 #include "planner/dialogs/withdrawal_dialog.h"
 #include "planner/engine/schedule_lines.h"
@@ -26,6 +30,7 @@
 #include "planner/results/schedule_window.h"
 #include "planner/services/event_descriptions.h"
 #include "planner/services/help_topics.h"
+#include "planner/services/open_plan.h"
 #include "planner/shell/about_box.h"
 #include "planner/shell/event_bar.h"
 #include "planner/shell/finance.h"
@@ -43,8 +48,11 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* const DEFAULT_BOUNDS = "  0.00  10.00 -10.00  20.00   0.00  10.00 -10.00  10.00";
-// The items usable without a scenario: New, Open, Exit, About and the two Help items.
-const std::set<int> WITHOUT_SCENARIO = {CM_NEW, CM_OPEN, CM_EXIT, CM_ABOUT, CM_HELP_CONTENTS, CM_HELP_ON_HELP};
+// The items usable without a scenario: New, Open, Exit, About, the two Help items and the
+// calculators, which work on figures of their own.
+const std::set<int> WITHOUT_SCENARIO = {
+    CM_NEW,       CM_OPEN,     CM_EXIT, CM_ABOUT, CM_HELP_CONTENTS, CM_HELP_ON_HELP, CM_MORTGAGE_CALCULATOR,
+    CM_REFINANCE, CM_INFLATION};
 
 void collect_ids(const std::vector<MenuItemSpec>& items, std::vector<int>& ids) {
     for (const MenuItemSpec& m : items) {
@@ -87,7 +95,7 @@ std::vector<DialogCommand> dialog_commands() {
             {CM_CHANCE, 0, "chance", false}};
 }
 
-TEST_F(MainWindow, FirstStartWithoutALastScenarioOffersOnlyNewOpenExitAboutAndHelp) {
+TEST_F(MainWindow, FirstStartWithoutALastScenarioOffersOnlyNewOpenExitAboutHelpAndTheCalculators) {
     for (const char* settings : {"", "gone.ret\n", "\n"}) {
         SCOPED_TRACE(settings);
         reset_program_state();
@@ -110,6 +118,61 @@ TEST_F(MainWindow, FirstStartWithoutALastScenarioOffersOnlyNewOpenExitAboutAndHe
     }
 }
 
+// Without a scenario the calculators work; only "Use this mortgage in plan", which needs a
+// plan to put the mortgage in, is grey, until New makes one.
+TEST_F(MainWindow, TheCalculatorsWorkWithoutAScenario) {
+    start();
+    bool use_enabled = true;
+    ws.on_dialog("mortgagec", [&](HeadlessPlatform& p, HWND dlg) {
+        use_enabled = p.enabled(dlg, MC_USE_IN_PLAN);
+        EXPECT_FALSE(p.press(dlg, MC_USE_IN_PLAN));
+        p.type_text(dlg, MC_AMOUNT, "200000");
+        p.type_text(dlg, MC_DOWN_PAYMENT, "20000");
+        p.type_text(dlg, MC_RATE, "6");
+        p.type_text(dlg, MC_YEARS, "30");
+        p.press(dlg, MC_OK);
+    });
+    ASSERT_TRUE(ws.choose_menu(main, CM_MORTGAGE_CALCULATOR));
+    EXPECT_FALSE(use_enabled);
+    EXPECT_EQ(planner.smp, "1079.19  ");
+    EXPECT_EQ(opened("mortgage"), 0);
+    ws.on_dialog("inflate", [](HeadlessPlatform& p, HWND dlg) { p.press(dlg, INF_OK); });
+    ASSERT_TRUE(ws.choose_menu(main, CM_INFLATION));
+    ws.on_dialog("refinance", [](HeadlessPlatform& p, HWND dlg) { p.press(dlg, REF_CANCEL); });
+    ASSERT_TRUE(ws.choose_menu(main, CM_REFINANCE));
+    EXPECT_EQ(opened("inflate"), 1);
+    EXPECT_EQ(opened("refinance"), 1);
+
+    ws.on_dialog("events", [](HeadlessPlatform& p, HWND dlg) { p.press(dlg, EB_OK); });
+    ASSERT_TRUE(ws.choose_menu(main, CM_NEW));
+    ws.on_dialog("mortgagec", [&](HeadlessPlatform& p, HWND dlg) {
+        use_enabled = p.enabled(dlg, MC_USE_IN_PLAN);
+        p.press(dlg, MC_CANCEL);
+    });
+    ASSERT_TRUE(ws.choose_menu(main, CM_MORTGAGE_CALCULATOR));
+    EXPECT_TRUE(use_enabled);
+}
+
+// New, then Save As: the plan has a file, so Save (Ctrl+S) writes to it and Save As stays.
+TEST_F(MainWindow, AfterNewAndSaveAsCtrlSSavesToTheFile) {
+    start();
+    ws.on_dialog("events", [](HeadlessPlatform& p, HWND dlg) { p.press(dlg, EB_OK); });
+    ASSERT_TRUE(ws.choose_menu(main, CM_NEW));
+    EXPECT_TRUE(greyed(CM_SAVE));
+    choose_in_file_dialog(ws, "mine");
+    ASSERT_TRUE(ws.press_shortcut(main, "Ctrl+Shift+S"));
+    EXPECT_FALSE(greyed(CM_SAVE));
+    EXPECT_FALSE(greyed(CM_SAVE_AS));
+    scenario.initial_values.end_age = 77.0f;
+    ASSERT_TRUE(ws.press_shortcut(main, "Ctrl+S"));
+    const std::string saved = test::read_file("mine.ret");
+    ASSERT_EQ(saved.size(), scenario_file_size(0));
+    float end_age = 0;
+    std::memcpy(&end_age, saved.data() + 30, sizeof end_age);  // after the count and seven floats
+    EXPECT_EQ(end_age, 77.0f) << "Ctrl+S wrote the plan to its file";
+    EXPECT_TRUE(ws.messages.empty());
+}
+
 // A scenario named on the command line (planner.start_scenario) is taken up as Open takes
 // one up, in place of the last one; one that cannot be is refused with a message, and the
 // start goes on with the last scenario.
@@ -121,7 +184,7 @@ TEST_F(MainWindow, AScenarioNamedAtStartIsOpenedInsteadOfTheLastOneOrRefusedWith
     };
     const Case cases[] = {
         {"named.ret", "named.ret", ""},
-        {"junk.ret", "plan.ret", "junk.ret is not a scenario file"},  // the Open's own
+        {"junk.ret", "plan.ret", "junk.ret is not a Quillmoor scenario"},  // the Open's own
         {"gone.ret", "plan.ret", "Cannot open gone.ret!"},
     };
     for (const Case& c : cases) {
@@ -212,7 +275,9 @@ TEST_F(MainWindow, NewAfterAFirstStartNamesTheTemporaryFileAndOpensTheEventBar) 
         EXPECT_EQ(planner.event_is_up, 1);
         EXPECT_EQ(planner.event_hDlg, dlg);
         EXPECT_EQ(p.window(dlg)->owner, 0) << "the main window stays usable";
-        EXPECT_EQ(p.GetWindowRect(dlg).left, 122);
+        EXPECT_EQ(p.window(dlg)->tool_of, main) << "a tool window of the main window";
+        // Beside the main window, level with its client area: the menu bar stays clear.
+        EXPECT_EQ(p.GetWindowRect(dlg).left, 764);
         EXPECT_EQ(p.GetWindowRect(dlg).top, 102);
         EXPECT_TRUE(greyed(CM_SAVE));
         for (int id : menu_ids()) EXPECT_EQ(greyed(id), id == CM_SAVE) << id;
@@ -241,6 +306,22 @@ TEST_F(MainWindow, NewAfterAFirstStartNamesTheTemporaryFileAndOpensTheEventBar) 
 // stays usable while they are open: New closes them, and nothing typed there reaches the
 // new scenario.
 // Two event dialogs adding at once would both write the one free record.
+// Escape closes the bar as its OK does; a second request opens it again.
+TEST_F(MainWindow, EscapeClosesTheEventBar) {
+    start_with_example_without_view();
+    for (int round = 0; round < 2; ++round) {
+        bool closed = false;
+        ws.on_dialog("events", [&](HeadlessPlatform& p, HWND dlg) {
+            EXPECT_TRUE(p.cancel_key(dlg));
+            closed = !p.IsWindow(dlg);
+        });
+        ASSERT_TRUE(ws.choose_menu(main, CM_TOOLBAR));
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(planner.event_is_up, 0);
+    }
+    EXPECT_EQ(opened("events"), 2);
+}
+
 TEST_F(MainWindow, WhileAnEventIsAddedAnotherAddBringsTheOpenDialogToTheFront) {
     start_with_example_without_view();
     const int16_t events = scenario.current_event;
@@ -493,7 +574,7 @@ TEST_F(MainWindow, TheBarsInitialValuesButtonRefillsAnOpenViewInPlace) {
         EXPECT_EQ(scenario.initial_values.inflation_rate, 2.5f);
         EXPECT_TRUE(p.IsWindow(view));
         const HWND expected = p.make_dialog({VIEW_LIST});
-        fill_list(expected, nullptr);
+        fill_list(scenario, expected, nullptr);
         ASSERT_FALSE(p.rows(expected, VIEW_LIST).empty());
         EXPECT_EQ(p.rows(view, VIEW_LIST), p.rows(expected, VIEW_LIST));
         p.press(bar, EB_OK);
@@ -563,7 +644,8 @@ TEST_F(MainWindow, OpenReadsTheChosenScenarioAndOpensTheEventBar) {
     EXPECT_EQ(planner.sztFileSpec, "./*.ret");
 }
 
-TEST_F(MainWindow, AnOpenThatFailsChangesOnlyTheTitle) {
+// The plan in memory stays, and so does its name in the title.
+TEST_F(MainWindow, AnOpenThatFailsKeepsThePlanAndItsTitle) {
     put_example("plan.ret");
     put_text("finance.dat", "plan.ret\n");
     start();
@@ -574,14 +656,14 @@ TEST_F(MainWindow, AnOpenThatFailsChangesOnlyTheTitle) {
     const struct {
         const char* name;
         const char* refusal;
-    } files[] = {{"broken.ret", "broken.ret is not a scenario file: 11 bytes, expected at least 4202."},
+    } files[] = {{"broken.ret", "broken.ret is not a Quillmoor scenario: 11 bytes, expected at least 4202."},
                  {"nan.ret", "nan.ret is damaged: the initial value inflation_rate is not a number."}};
     for (const auto& f : files) {
         SCOPED_TRACE(f.name);
         ws.messages.clear();
         choose_in_file_dialog(ws, f.name);
         ASSERT_TRUE(ws.choose_menu(main, CM_OPEN));
-        EXPECT_EQ(ws.title(main), "Quillmoor");
+        EXPECT_EQ(ws.title(main), "Quillmoor - plan.ret");
         EXPECT_EQ(planner.szFName, "plan.ret") << "Exit still records the scenario in memory";
         EXPECT_EQ(scenario.current_event, 6);
         EXPECT_EQ(opened("events"), 0);

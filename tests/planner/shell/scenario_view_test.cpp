@@ -12,6 +12,7 @@
 #include "common/base/cfmt.h"
 #include "common/winsys/headless_platform.h"
 #include "planner/dialogs/dialog_openers.h"
+#include "planner/dialogs/event_dialog.h"
 #include "planner/dialogs/fundamentals.h"
 #include "planner/dialogs/withdrawal_dialog.h"
 #include "planner/engine/run_startup.h"
@@ -26,6 +27,7 @@
 #include "planner/shell/scenario_view.h"
 #include "support/state_fixture.h"
 #include "support/temp_working_dir.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 namespace {
@@ -41,7 +43,7 @@ constexpr int GIFT_LINE = 4;
 constexpr int RATE_CHANGE_LINE = 5;
 constexpr int WITHDRAWAL = 0, GIFT = 1, RATE_CHANGE = 2;  // the events, by age
 
-bool same_events(const ScenarioState& a, const ScenarioState& b) {
+bool same_events(const Plan& a, const Plan& b) {
     return a.current_event == b.current_event && std::memcmp(a.data.data(), b.data.data(), sizeof a.data) == 0;
 }
 
@@ -67,16 +69,17 @@ protected:
     int opened(const std::string& templ) const {
         return static_cast<int>(std::count(ws.dialogs_opened.begin(), ws.dialogs_opened.end(), templ));
     }
-    // What an event dialog opened from the view finds: the record it edits, whether it
-    // edits, and its owner. A dialog not built yet opens nothing and leaves it empty.
+    // What a dialog opened from the view finds: the plan's event count, the name its
+    // field name_id shows (that of the record it edits) and its owner. A dialog not built
+    // yet opens nothing and leaves it empty.
     struct Seen {
         int16_t current_event = -1;
-        int16_t el_edit_flag = -1;
+        std::string name;
         HWND owner = -1;
     };
-    void watch_dialog(const std::string& templ, Seen& seen) {
-        ws.on_dialog(templ, [&seen](HeadlessPlatform& p, HWND dlg) {
-            seen = {scenario.current_event, planner.el_edit_flag, p.window(dlg)->owner};
+    void watch_dialog(const std::string& templ, Seen& seen, int name_id = -1) {
+        ws.on_dialog(templ, [&seen, name_id](HeadlessPlatform& p, HWND dlg) {
+            seen = {scenario.current_event, name_id >= 0 ? p.text(dlg, name_id) : "", p.window(dlg)->owner};
         });
     }
 };
@@ -168,13 +171,12 @@ TEST_F(ScenarioView, WithoutEventsTheListIsEmptyAndEditAndDeleteDoNothing) {
     reset_program_state();
     const HWND view = open();
     EXPECT_TRUE(rows(view).empty()) << "not even the initial-rates line";
-    const ScenarioState before = scenario;
+    const Plan before = scenario;
     const std::size_t dialogs_before = ws.dialogs_opened.size();
     EXPECT_TRUE(ws.press(view, VIEW_EDIT));
     EXPECT_TRUE(ws.press(view, VIEW_DELETE));
     EXPECT_TRUE(same_events(before, scenario));
     EXPECT_EQ(ws.dialogs_opened.size(), dialogs_before);
-    EXPECT_EQ(planner.el_edit_flag, 0);
     EXPECT_TRUE(rows(view).empty());
     EXPECT_TRUE(ws.IsWindow(view));
 }
@@ -182,7 +184,7 @@ TEST_F(ScenarioView, WithoutEventsTheListIsEmptyAndEditAndDeleteDoNothing) {
 TEST_F(ScenarioView, TheInitialRatesLineDeletesNothingAndOpensTheInitialValues) {
     const HWND view = open();
     const Rows lines = rows(view);
-    const ScenarioState before = scenario;
+    const Plan before = scenario;
     ASSERT_TRUE(ws.select_row(view, VIEW_LIST, INITIAL_RATES_LINE));
     EXPECT_TRUE(ws.press(view, VIEW_DELETE));
     EXPECT_TRUE(same_events(before, scenario));
@@ -198,8 +200,8 @@ TEST_F(ScenarioView, TheInitialRatesLineDeletesNothingAndOpensTheInitialValues) 
     ASSERT_TRUE(ws.double_click_row(view, VIEW_LIST, INITIAL_RATES_LINE));
     EXPECT_EQ(opened("initial"), 1);
     EXPECT_EQ(seen.owner, view);
+    EXPECT_EQ(seen.current_event, 3);
     EXPECT_EQ(scenario.current_event, 3);
-    EXPECT_EQ(planner.el_edit_flag, 0);
     EXPECT_EQ(rows(view), lines);
 }
 
@@ -224,7 +226,7 @@ TEST_F(ScenarioView, EveryLineOfAnEventLeadsBackToThatEvent) {
 
     // A run puts the events in the order of their kinds while the view stays open (the
     // bar's Run); each line still leads to the event it shows.
-    sort_by_type();
+    sort_by_type(scenario);
     ASSERT_EQ(scenario.data[0].type, EVENT_RATE_CHANGE);
     for (std::size_t k = 0; k < std::size(cases); ++k) {
         const int i = event_of_line(cases[k].line);
@@ -236,7 +238,8 @@ TEST_F(ScenarioView, EveryLineOfAnEventLeadsBackToThatEvent) {
     for (int i = 0; i < 2; ++i) EXPECT_NE(event_name(scenario.data[i]), "Gift");
 
     // An event of a kind this planner does not describe has no line and takes none.
-    reset_scenario_state();
+    scenario = Plan{};
+    init_all(scenario);
     test::add_event(EVENT_DEPOSIT, "First", 40, 40).once = 1;
     test::add_event(9, "Unknown", 45, 45);
     test::add_event(EVENT_DEPOSIT, "Last", 50, 50).once = 1;
@@ -246,14 +249,48 @@ TEST_F(ScenarioView, EveryLineOfAnEventLeadsBackToThatEvent) {
     EXPECT_EQ(event_of_line(2), 2);
 }
 
+// DELETE asks first, naming the event; No keeps it, Yes deletes it.
+TEST_F(ScenarioView, DeleteAsksFirstNamingTheEvent) {
+    const HWND view = open();
+    const Rows lines = rows(view);
+    ws.answers = {IDNO, IDYES};
+    ASSERT_TRUE(ws.select_row(view, VIEW_LIST, GIFT_LINE));
+    ASSERT_TRUE(ws.press(view, VIEW_DELETE));
+    EXPECT_EQ(scenario.current_event, 3) << "No keeps it";
+    EXPECT_EQ(rows(view), lines);
+    ASSERT_TRUE(ws.select_row(view, VIEW_LIST, GIFT_LINE));
+    ASSERT_TRUE(ws.press(view, VIEW_DELETE));
+    EXPECT_EQ(scenario.current_event, 2) << "Yes deletes it";
+    ASSERT_EQ(ws.messages.size(), 2u);
+    for (const ShownMessage& m : ws.messages) {
+        EXPECT_EQ(m.text, "Delete the event \"Gift\" at age 63.0?");
+        EXPECT_EQ(m.caption, "Delete Event");
+        EXPECT_EQ(m.style, MB_YESNO | MB_ICONQUESTION);
+        EXPECT_EQ(m.owner, view);
+    }
+
+    // One without a name is named by its age.
+    scenario = Plan{};
+    init_all();
+    test::add_event(EVENT_DEPOSIT, "", 40, 40).once = 1;
+    refill_view();
+    ws.messages.clear();
+    ws.answers = {IDNO};
+    ASSERT_TRUE(ws.select_row(view, VIEW_LIST, 1));
+    ASSERT_TRUE(ws.press(view, VIEW_DELETE));
+    ASSERT_EQ(ws.messages.size(), 1u);
+    EXPECT_EQ(ws.messages[0].text, "Delete the event at age 40.0?");
+    EXPECT_EQ(scenario.current_event, 1);
+}
+
 TEST_F(ScenarioView, AfterARunDescribedTheScenarioIntoAFileALineStillLeadsToItsEvent) {
     const HWND view = open();
     const Rows lines = rows(view);
     // What a printing run (Print Schedule of the menu) does while the view stays open.
-    sort_by_type();
+    sort_by_type(scenario);
     std::FILE* file = std::tmpfile();
     ASSERT_NE(file, nullptr);
-    fill_list(0, file);
+    fill_list(scenario, 0, file);
     std::fclose(file);
     ASSERT_EQ(scenario.data[0].index, 0);
 
@@ -270,7 +307,7 @@ TEST_F(ScenarioView, EditingTheAdjustLineOfAWithdrawalOpensThatWithdrawal) {
     const HWND view = open();
     const Rows lines = rows(view);
     Seen seen;
-    watch_dialog("withdrawal", seen);
+    watch_dialog("withdrawal", seen, WITH_NAME);
     ws.BringWindowToTop(ws.make_dialog({}));
     for (int press_edit : {0, 1}) {
         SCOPED_TRACE(press_edit);
@@ -280,13 +317,12 @@ TEST_F(ScenarioView, EditingTheAdjustLineOfAWithdrawalOpensThatWithdrawal) {
         } else {
             ASSERT_TRUE(ws.double_click_row(view, VIEW_LIST, WITHDRAWAL_ADJUST_LINE));
         }
-        // The withdrawal dialog edits record WITHDRAWAL.
-        EXPECT_EQ(seen.current_event, WITHDRAWAL);
-        EXPECT_EQ(seen.el_edit_flag, 1);
+        // The withdrawal dialog edits a copy of record WITHDRAWAL; the count stays.
+        EXPECT_EQ(seen.name, event_name(scenario.data[WITHDRAWAL]));
+        EXPECT_EQ(seen.current_event, 3);
         EXPECT_EQ(seen.owner, view);
-        watch_dialog("withdrawal", seen);
-        EXPECT_EQ(scenario.current_event, 3) << "the count comes back";
-        EXPECT_EQ(planner.el_edit_flag, 0);
+        watch_dialog("withdrawal", seen, WITH_NAME);
+        EXPECT_EQ(scenario.current_event, 3);
         EXPECT_EQ(rows(view), lines);
         EXPECT_EQ(ws.windows().front(), view) << "the view comes to the top";
     }
@@ -296,20 +332,21 @@ TEST_F(ScenarioView, EditingTheAdjustLineOfAWithdrawalOpensThatWithdrawal) {
     EXPECT_EQ(ws.dialogs_opened.size(), dialogs_before);
 }
 
-// The withdrawal dialog edits the event in place, as record current_event while it is
-// open; the other events and the count stay as they were, and the view shows the change.
+// The withdrawal dialog edits a copy of the event, which OK puts back in its place; the
+// other events and the count stay as they were, and the view shows the change.
 TEST_F(ScenarioView, EditingAWithdrawalChangesThatEventOnly) {
     const HWND view = open();
     const Rows lines = rows(view);
-    const ScenarioState before = scenario;
-    int16_t edited = -1;
+    const Plan before = scenario;
+    bool a_copy = false;
     ws.on_dialog("withdrawal", [&](HeadlessPlatform& p, HWND dlg) {
-        edited = scenario.current_event;
+        a_copy = open_event_record() != &scenario.data[WITHDRAWAL] &&
+                 std::memcmp(open_event_record(), &scenario.data[WITHDRAWAL], sizeof(DATA)) == 0;
         p.type_text(dlg, WITH_AMOUNT, "12345");
         p.press(dlg, WITH_OK);
     });
     ASSERT_TRUE(ws.double_click_row(view, VIEW_LIST, WITHDRAWAL_ADJUST_LINE));
-    EXPECT_EQ(edited, WITHDRAWAL);
+    EXPECT_TRUE(a_copy);
     EXPECT_EQ(scenario.current_event, 3);
     EXPECT_EQ(scenario.data[WITHDRAWAL].amount, 12345.0f);
     DATA expected = before.data[WITHDRAWAL];
@@ -321,29 +358,46 @@ TEST_F(ScenarioView, EditingAWithdrawalChangesThatEventOnly) {
     for (int line : {GIFT_LINE, RATE_CHANGE_LINE}) EXPECT_EQ(rows(view)[line], lines[line]);
 }
 
-// New (or Open) while an event of the view is edited: the old event count must not come
+// New (or Open) while an event of the view is edited: the edited record must not come
 // back into the new scenario.
-TEST_F(ScenarioView, AnEditThatOutlivesNewLeavesTheNewScenariosEventCount) {
+TEST_F(ScenarioView, AnEditThatOutlivesNewLeavesTheNewScenarioAlone) {
     const HWND view = open();
-    ws.on_dialog("withdrawal", [](HeadlessPlatform&, HWND) {
+    ws.on_dialog("withdrawal", [](HeadlessPlatform& p, HWND dlg) {
         scenario.current_event = 0;  // what New does
         init_all();
+        const Plan fresh = scenario;
+        p.press(dlg, WITH_OK);
+        EXPECT_TRUE(p.ended(dlg));
+        EXPECT_EQ(std::memcmp(&scenario.data[WITHDRAWAL], &fresh.data[WITHDRAWAL], sizeof(DATA)), 0);
     });
     ASSERT_TRUE(ws.double_click_row(view, VIEW_LIST, WITHDRAWAL_LINE));
     EXPECT_EQ(scenario.current_event, 0);
-    EXPECT_EQ(planner.el_edit_flag, 0);
 }
 
 TEST_F(ScenarioView, WhileAnEventIsEditedAddingAnotherOpensNothing) {
     const HWND view = open();
-    const ScenarioState before = scenario;
-    ws.on_dialog("withdrawal", [&](HeadlessPlatform& p, HWND) {
+    const Plan before = scenario;
+    ws.on_dialog("withdrawal", [&](HeadlessPlatform& p, HWND dlg) {
         open_then_refresh_view(DoIncoDlg, 0);  // the menu's Add Event, Deposit
         EXPECT_EQ(opened("income"), 0);
-        EXPECT_EQ(p.windows().front(), view);
+        EXPECT_EQ(p.windows().front(), dlg) << "the edit comes to the front";
     });
     ASSERT_TRUE(ws.double_click_row(view, VIEW_LIST, WITHDRAWAL_LINE));
     EXPECT_TRUE(same_events(scenario, before));
+}
+
+// The view is opened anew after every event dialog (sorted and filled again): it keeps
+// the place and size the person gave it, whatever the dialog's answer.
+TEST_F(ScenarioView, AfterAnEventDialogTheViewKeepsThePlaceAndSizeTheUserGaveIt) {
+    const HWND view = open();
+    const Rect given{40, 120, 1040, 720};
+    ws.moved_to(view, given, 996, 570, Point{42, 148}, true);
+    ws.on_dialog("withdrawal", [](HeadlessPlatform& p, HWND dlg) { p.cancel_key(dlg); });
+    open_then_refresh_view(DoWithDlg, 0);
+    ASSERT_EQ(planner.view_is_up, 1);
+    ASSERT_NE(planner.view_hDlg, view);
+    EXPECT_EQ(ws.GetWindowRect(planner.view_hDlg), given);
+    EXPECT_EQ(ws.GetClientRect(planner.view_hDlg), (Rect{0, 0, 996, 570}));
 }
 
 TEST_F(ScenarioView, EditingTheRateChangeChangesItInPlaceAndItsLineWithIt) {
@@ -381,11 +435,11 @@ TEST_F(ScenarioView, DeletingAnEventMovesTheLaterOnesDownAndClearsTheFreedRecord
     EXPECT_EQ(rows(view)[4].substr(0, 17), " 65.0 Lower taxes");
 
     // The only event left: the list empties and record 0 is cleared.
-    reset_scenario_state();
+    scenario = Plan{};
+    init_all(scenario);
     test::add_event(EVENT_WITHDRAWAL, "Living costs", 61, 69).amount = 30000;
     refill_view();
     ASSERT_EQ(rows(view).size(), 2u);
-    planner.el_edit_flag = 1;
     ASSERT_TRUE(ws.select_row(view, VIEW_LIST, 1));
     ASSERT_TRUE(ws.press(view, VIEW_DELETE));
     EXPECT_TRUE(rows(view).empty());
@@ -394,7 +448,6 @@ TEST_F(ScenarioView, DeletingAnEventMovesTheLaterOnesDownAndClearsTheFreedRecord
     EXPECT_EQ(scenario.data[0].amount, 0.0f);
     EXPECT_EQ(scenario.data[0].start_age, 0.0f);
     EXPECT_EQ(event_name(scenario.data[0]), "");
-    EXPECT_EQ(planner.el_edit_flag, 0);
 }
 
 TEST_F(ScenarioView, ASecondRequestSortsTheEventsAndBringsTheOpenViewToTheTop) {

@@ -17,6 +17,8 @@
 #include "simulation_fixture.h"
 #include "support/schedule_rows.h"
 #include "support/temp_working_dir.h"
+#include "planner/services/open_plan.h"
+#include "support/open_plan_run.h"
 
 namespace qm::test {
 namespace {
@@ -197,7 +199,7 @@ TEST_F(ChanceTest, CancelStopsPromptlyAndNothingOfTheResultIsWritten) {
     ChanceOptions o;
     o.paths = CHANCE_MAX_PATHS;
     o.seed = 9;
-    const ChanceResult r = simulate_chance(o, &done, &cancel);
+    const ChanceResult r = simulate_open_plan(o, &done, &cancel);
     const auto stopped_at = std::chrono::steady_clock::now();
     canceller.join();
     EXPECT_TRUE(r.cancelled);
@@ -215,30 +217,29 @@ TEST_F(ChanceTest, CancelStopsPromptlyAndNothingOfTheResultIsWritten) {
 
     // Cancelled before it starts: no path runs.
     std::atomic<int> none{0};
-    EXPECT_TRUE(simulate_chance(o, &none, &cancel).cancelled);
+    EXPECT_TRUE(simulate_open_plan(o, &none, &cancel).cancelled);
     EXPECT_EQ(none.load(), 0);
 }
 
 TEST_F(ChanceTest, CountsEveryPathDoneAndLeavesTheCallersStateAndTheDirectoryAlone) {
     read_example();
-    const ScenarioState before = scenario;
+    const Plan before = scenario;
     run.countr = 1;
-    srand15(99);
-    const int first_draw = rand15();
-    srand15(99);
+    window_random = Rand15(99);
+    const int first_draw = window_random.next();
+    window_random = Rand15(99);
 
     std::atomic<int> done{0};
     ChanceOptions o;
     o.paths = 1000;
     o.seed = 12;
-    const ChanceResult r = simulate_chance(o, &done);
+    const ChanceResult r = simulate_open_plan(o, &done);
     EXPECT_EQ(done.load(), 1000);
     EXPECT_EQ(r.paths, 1000);
     EXPECT_FALSE(r.cancelled);
 
-    EXPECT_EQ(rand15(), first_draw);
+    EXPECT_EQ(window_random.next(), first_draw);
     EXPECT_EQ(run.countr, 1);
-    EXPECT_EQ(planner.t_do_random, 0);
     EXPECT_EQ(scenario.initial_values.age_now, before.initial_values.age_now);
     for (int k = 0; k < scenario.AccountData.no_of_accounts; ++k) {
         EXPECT_EQ(scenario.AccountData.accinfo[k].currentamt, before.AccountData.accinfo[k].currentamt);
@@ -265,7 +266,7 @@ TEST_F(ChanceTest, RefusesWhatARunWouldRefuseOrAskAbout) {
         fixed_rate_plan(1000, 0);
         scenario.initial_values.age_now = c.age_now;
         scenario.initial_values.end_age = c.end_age;
-        EXPECT_EQ(chance_refusal().value_or(""), c.refusal);
+        EXPECT_EQ(chance_refusal(scenario).value_or(""), c.refusal);
         const ChanceResult r = simulate(100, 1);
         EXPECT_EQ(r.paths, 0);
         EXPECT_TRUE(r.ages.empty());

@@ -12,6 +12,7 @@
 #include "planner/engine/run_sink.h"
 #include "planner/engine/text_helpers.h"
 #include "planner/engine/utils.h"
+#include "planner/services/window_run.h"
 #include "planner/simulation/history_graph.h"
 #include "planner/simulation/history_test.h"
 #include "simulation_fixture.h"
@@ -56,7 +57,8 @@ protected:
         HistoryTestOptions o;
         o.stocks_share = stocks_share;
         o.threads = threads;
-        return run_history_test(current_plan(), o);
+        o.run = window_run_options(RateSource::history);
+        return run_history_test(scenario, o);
     }
 
     // One run of the start year with its lines.
@@ -64,7 +66,13 @@ protected:
         CapturedLines out;
         const HistoryRates rates = consecutive_history(year, stocks_share);
         GivenStartAge none(std::nullopt);
-        EXPECT_EQ(run_projection(0, out, none, &rates), 1);
+        RunOptions options = window_run_options(RateSource::history);
+        options.history = &rates;
+        options.lines = &out;
+        options.start_age = &none;
+        Plan plan = scenario;
+        RunState state;
+        EXPECT_EQ(run_projection(0, plan, state, options), 1);
         return out;
     }
 };
@@ -237,30 +245,29 @@ TEST_F(HistoryTest, RefusedPlansAndTheLastStartYear) {
     scenario.initial_values.age_now = 10;
     scenario.initial_values.end_age = 120;  // 110 plan years: 1871 to 1913
     EXPECT_EQ(plan_years(scenario), 110);
-    EXPECT_FALSE(history_refusal(current_plan()));
+    EXPECT_FALSE(history_refusal(scenario));
     scenario.initial_values.end_age = 10;
-    EXPECT_EQ(*history_refusal(current_plan()), "it has no year to project: its end age is not above its start age");
+    EXPECT_EQ(*history_refusal(scenario), "it has no year to project: its end age is not above its start age");
     EXPECT_EQ(test_at(60).years.size(), 0u);
     scenario.initial_values.end_age = 130;
-    EXPECT_TRUE(history_refusal(current_plan()));
+    EXPECT_TRUE(history_refusal(scenario));
 }
 
 TEST_F(HistoryTest, TheCallersRecordsStayAsTheyWereAndThreadsDoNotMatter) {
     read_example();
-    const ScenarioState before = scenario;
+    const Plan before = scenario;
     const HistoryTestResult one = test_at(60, 1);
     const HistoryTestResult many = test_at(60, 0);
     EXPECT_EQ(history_summary(one) + history_table(one), history_summary(many) + history_table(many));
     EXPECT_EQ(history_csv(one), history_csv(many));
     EXPECT_EQ(std::memcmp(&before.initial_values, &scenario.initial_values, sizeof before.initial_values), 0);
-    EXPECT_EQ(run.history, nullptr);
 }
 
 TEST_F(HistoryTest, CancelGivesACancelledResultThatIsNeverWritten) {
     read_example();
     std::atomic<bool> cancel{true};
     std::atomic<int> done{0};
-    const HistoryTestResult r = run_history_test(current_plan(), HistoryTestOptions{}, &done, &cancel);
+    const HistoryTestResult r = run_history_test(scenario, HistoryTestOptions{}, &done, &cancel);
     EXPECT_TRUE(r.cancelled);
     EXPECT_TRUE(r.years.empty());
     EXPECT_EQ(done.load(), 0);

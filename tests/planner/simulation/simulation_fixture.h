@@ -14,6 +14,8 @@
 #include "support/scenario_builder.h"
 #include "support/state_fixture.h"
 #include "support/temp_working_dir.h"
+#include "planner/services/open_plan.h"
+#include "support/open_plan_run.h"
 
 namespace qm::test {
 
@@ -57,7 +59,7 @@ protected:
         o.paths = paths;
         o.seed = seed;
         o.threads = threads;
-        return simulate_chance(o);
+        return simulate_open_plan(o);
     }
 };
 

@@ -2,6 +2,7 @@
 // typing into the same command messages; every control has an accessible name.
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -119,8 +120,7 @@ TEST_F(QtControlsTest, ClicksAndDoubleClicksBecomeCommands) {
     EXPECT_EQ(ws.ListGetCurSel(h, kTypes), 1);
 
     auto* combo = widget<QComboBox>(h, kAccount);
-    combo->setCurrentIndex(1);  // a program-side change in Qt sends nothing
-    emit combo->activated(1);   // the person's choice does
+    combo->setCurrentIndex(1);  // whatever changed the line, it is the person's choice
     EXPECT_EQ(ws.ListGetCurSel(h, kAccount), 1);
 
     QTest::keyClicks(widget<QLineEdit>(h, kName), "ab");
@@ -129,6 +129,76 @@ TEST_F(QtControlsTest, ClicksAndDoubleClicksBecomeCommands) {
     EXPECT_EQ(log.lines, (std::vector<std::string>{"info:COMMAND,102,0", "info:COMMAND,112,0", "info:COMMAND,111,0",
                                                    "info:COMMAND,107,1", "info:COMMAND,107,2", "info:COMMAND,113,1",
                                                    "info:COMMAND,104,768", "info:COMMAND,104,768"}));
+}
+
+// An assistive tool sets a field's text through the editable-text interface and toggles a
+// check box through its Toggle action: each reaches the window system as the person's
+// change, with its notification. What the program sets itself is shown and not echoed.
+TEST_F(QtControlsTest, ChangesMadeThroughTheAccessibilityInterfacesReachTheWindowSystem) {
+    const HWND h = open();
+    ws.ListAddString(h, kAccount, "Savings");
+    ws.ListAddString(h, kAccount, "House");
+    log.lines.clear();
+
+    QAccessibleInterface* name = QAccessible::queryAccessibleInterface(widget<QLineEdit>(h, kName));
+    ASSERT_TRUE(name && name->editableTextInterface() && name->textInterface());
+    name->editableTextInterface()->replaceText(0, name->textInterface()->characterCount(), "40,000");
+    EXPECT_EQ(ws.GetDlgItemText(h, kName, 30), "40,000");
+    name->setText(QAccessible::Value, "Pension");
+    EXPECT_EQ(ws.GetDlgItemText(h, kName, 30), "Pension");
+
+    for (const int id : {kSort, kPenalty}) {
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(widget<QCheckBox>(h, id));
+        ASSERT_TRUE(box && box->actionInterface());
+        box->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    }
+    EXPECT_EQ(ws.IsDlgButtonChecked(h, kSort), 1) << "automatic: the mark changes";
+    EXPECT_TRUE(widget<QCheckBox>(h, kSort)->isChecked());
+    EXPECT_EQ(ws.IsDlgButtonChecked(h, kPenalty), 0) << "plain: the program keeps the mark";
+    EXPECT_FALSE(widget<QCheckBox>(h, kPenalty)->isChecked());
+
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"info:COMMAND,104,768", "info:COMMAND,104,768", "info:COMMAND,112,0",
+                                                   "info:COMMAND,111,0"}));
+
+    log.lines.clear();
+    ws.SetDlgItemText(h, kName, "Travel");
+    ws.CheckDlgButton(h, kPenalty, 1);
+    ws.CheckDlgButton(h, kSort, 0);
+    ws.ListSetCurSel(h, kAccount, 1);
+    EXPECT_EQ(widget<QLineEdit>(h, kName)->text(), "Travel");
+    EXPECT_TRUE(widget<QCheckBox>(h, kPenalty)->isChecked());
+    EXPECT_FALSE(widget<QCheckBox>(h, kSort)->isChecked());
+    EXPECT_EQ(widget<QComboBox>(h, kAccount)->currentIndex(), 1);
+    EXPECT_TRUE(log.lines.empty()) << "the program's own changes are no news";
+}
+
+// A field that gets the keyboard focus selects its text, so that what is typed replaces a
+// padded value ("4.000  "); a click places the cursor where it falls.
+TEST_F(QtControlsTest, AFieldSelectsItsTextWhenItGetsTheKeyboardFocus) {
+    const HWND h =
+        ws.CreateDialog(account_info(), 0, log.proc("info", [&](HWND dlg, unsigned m, std::intptr_t, std::intptr_t) {
+            if (m == WM_INITDIALOG) ws.SetDlgItemText(dlg, kName, "4.000  ");
+            return m == WM_INITDIALOG ? 1 : 0;
+        }));
+    QWidget* w = shown(h);
+    QApplication::processEvents();
+    auto* edit = widget<QLineEdit>(h, kName);
+    ASSERT_EQ(QApplication::focusWidget(), edit) << "the dialog's first field has the focus";
+    QTest::keyClicks(w->focusWidget(), "3");
+    EXPECT_EQ(ws.GetDlgItemText(h, kName, 30), "3");
+
+    ws.SetDlgItemText(h, kName, "4.000  ");
+    list_view(h, kTypes)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(list_view(h, kTypes), Qt::Key_Backtab, Qt::ShiftModifier);  // back into the field
+    ASSERT_EQ(QApplication::focusWidget(), edit);
+    QTest::keyClicks(edit, "5");
+    EXPECT_EQ(ws.GetDlgItemText(h, kName, 30), "5");
+
+    ws.SetDlgItemText(h, kName, "12");
+    widget<QCheckBox>(h, kPenalty)->setFocus(Qt::TabFocusReason);
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() - 4, edit->height() / 2));
+    QTest::keyClicks(edit, "3");
+    EXPECT_EQ(ws.GetDlgItemText(h, kName, 30), "123");
 }
 
 TEST_F(QtControlsTest, AListTakingTheFocusSelectsNoRow) {

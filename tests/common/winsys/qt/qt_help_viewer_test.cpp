@@ -79,6 +79,21 @@ TEST_F(QtHelpTest, TheRequestsPageOpensBesideTheWindowThatAskedAndEscapeClosesIt
     EXPECT_FALSE(v->isVisible());
 }
 
+// The help stays above the window that asked, also when it was open already behind a
+// dialog that asked later (a modal schedule over the dialog that opened it).
+TEST_F(QtHelpTest, TheHelpStaysAboveTheWindowThatAskedLast) {
+    ws.set_help_topics([](const HelpRequest&) { return "index.html"; });
+    const HWND first = asker();
+    ASSERT_TRUE(ws.press(first, kHelp));
+    QtHelpViewer* v = viewer();
+    ASSERT_TRUE(v && v->windowHandle());
+    EXPECT_EQ(v->windowHandle()->transientParent(), ws.window_widget(first)->windowHandle());
+    const HWND second = asker();
+    ASSERT_TRUE(ws.press(second, kHelp));
+    EXPECT_TRUE(v->isVisible());
+    EXPECT_EQ(v->windowHandle()->transientParent(), ws.window_widget(second)->windowHandle());
+}
+
 TEST_F(QtHelpTest, ALinkLeadsToItsPageAndTheSearchFindsPagesByTheirWords) {
     ws.set_help_topics([](const HelpRequest&) { return "edit-accounts.html"; });
     ws.WinHelp(asker(), "./finance.hlp", HELP_CONTEXT, 513);

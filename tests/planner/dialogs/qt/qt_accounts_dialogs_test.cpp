@@ -25,6 +25,7 @@
 #include "planner/model/state.h"
 #include "qt_dialog_user.h"
 #include "support/scenario_builder.h"
+#include "planner/services/open_plan.h"
 
 namespace qm::test {
 namespace {
@@ -82,14 +83,13 @@ TEST_F(AccountsDialogsQt, TheEditorShowsItsListInTheFixedPitchFontUnderAlignedLa
 TEST_F(AccountsDialogsQt, AccountInformationLabelsItsFieldsAndTabsInTheOrderOfTheChecks) {
     add_account("Savings", ACC_RETIREMENT, 1000, 8, "1");
     const account_info before = scenario.AccountData.accinfo[0];
-    planner.Edit_On = 1;
     planner.Selected_Type = ACC_RETIREMENT;
     std::map<int, std::string> names;
     std::vector<int> order;
     bool default_ok = false;
     const std::vector<int> ids = {AI_NAME,  AI_AMOUNT,  AI_RATE, AI_RANDOM_MIN, AI_RANDOM_MAX, AI_ORDER,
                                   AI_TYPES, AI_PENALTY, AI_OK,   AI_CANCEL,     AI_HELP};
-    const int16_t code = with_user([] { return DoAccInfoDlg(0); },
+    const int16_t code = with_user([] { return DoAccInfoDlg(0, 0); },
                                    [&](HWND h, QWidget* w) {
                                        EXPECT_EQ(w->windowTitle(), "Account Information");
                                        for (int id : ids) names[id] = accessible_name(h, id);

@@ -20,6 +20,7 @@
 #include "planner/model/state.h"
 #include "qt_dialog_user.h"
 #include "support/scenario_builder.h"
+#include "planner/services/open_plan.h"
 
 namespace qm::test {
 namespace {
@@ -63,9 +64,16 @@ TEST_F(CashEventDialogsQt, EnterConfirmsAndEscapeCancels) {
         for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
             SCOPED_TRACE(std::string(d.templ) + (key == Qt::Key_Escape ? " Escape" : " Enter"));
             reset_program_state();
+            // A transfer goes between two accounts: the first two, its To combo one line down.
+            const bool transfer = d.combos.size() == 2;
+            if (transfer) {
+                add_account("From", ACC_INVESTMENT, 0, 1);
+                add_account("To", ACC_INVESTMENT, 0, 1);
+            }
             const int16_t code =
                 with_user([&] { return d.opener(0); },
                           [&](HWND h, QWidget*) {
+                              if (transfer) QTest::keyClick(ws.control_widget(h, d.combos[1].id), Qt::Key_Down);
                               const std::pair<int, const char*> typed[] = {
                                   {d.name, "Trip"}, {d.start_age, "40"}, {d.end_age, "50"}, {d.amount, "1000"}};
                               QLineEdit* last = nullptr;
@@ -102,9 +110,7 @@ TEST_F(CashEventDialogsQt, AccountCombosShowTheAccountLinesInTheFixedPitchFont) 
         add_account("IRA", ACC_RETIREMENT, 9000, 7);
         DATA& e = add_event(d.type, "Moved", 40, 50);
         for (const AccountCombo& c : d.combos) e.*c.stored = static_cast<int16_t>(last_account().id);
-        planner.el_edit_flag = 1;
-        scenario.current_event = 0;
-        with_user([&] { return d.opener(0); },
+        with_user([&] { return d.editor(0, 0); },
                   [&](HWND h, QWidget* w) {
                       for (const AccountCombo& c : d.combos) {
                           auto* combo = qobject_cast<QComboBox*>(ws.control_widget(h, c.id));

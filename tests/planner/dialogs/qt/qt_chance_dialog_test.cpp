@@ -21,6 +21,7 @@
 #include "qt_dialog_user.h"
 #include "support/example_scenario.h"
 #include "support/temp_working_dir.h"
+#include "support/open_plan_run.h"
 
 namespace qm::test {
 namespace {
@@ -41,7 +42,7 @@ TEST_F(ChanceDialogQt, RunsOnTheExampleAndShowsTheChanceInLargeTypeWithTheBarAtI
     ChanceOptions options;
     options.paths = 200;
     options.seed = 11;
-    const ChanceResult expected = simulate_chance(options);
+    const ChanceResult expected = simulate_open_plan(options);
 
     std::map<int, std::string> names;
     std::string chance, summary;

@@ -20,6 +20,7 @@
 #include "planner/model/state.h"
 #include "qt_dialog_user.h"
 #include "support/scenario_builder.h"
+#include "planner/services/open_plan.h"
 
 namespace qm::test {
 namespace {

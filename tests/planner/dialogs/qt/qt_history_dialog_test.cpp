@@ -16,6 +16,8 @@
 #include "common/base/cfmt.h"
 #include "planner/dialogs/dialog_openers.h"
 #include "planner/dialogs/history_dialog.h"
+#include "planner/services/open_plan.h"
+#include "planner/services/window_run.h"
 #include "planner/simulation/history_test.h"
 #include "qt_dialog_user.h"
 #include "support/example_scenario.h"
@@ -34,7 +36,8 @@ protected:
 TEST_F(HistoryDialogQt, RunsOnTheExampleAndShowsTheShareInLargeTypeWithTheBarAtItsEnd) {
     HistoryTestOptions options;
     options.stocks_share = 75;
-    const HistoryTestResult expected = run_history_test(current_plan(), options);
+    options.run = window_run_options(RateSource::history);
+    const HistoryTestResult expected = run_history_test(scenario, options);
 
     std::string share, summary, stocks_name;
     int bar_value = -1, bar_max = -2, rows = -1;

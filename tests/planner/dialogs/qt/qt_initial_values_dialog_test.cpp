@@ -19,6 +19,7 @@
 #include "planner/dialogs/initial_values_dialog.h"
 #include "planner/model/state.h"
 #include "support/state_fixture.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 namespace {

@@ -18,6 +18,7 @@
 #include "planner/model/state.h"
 #include "qt_dialog_user.h"
 #include "support/scenario_builder.h"
+#include "planner/services/open_plan.h"
 
 namespace qm::test {
 namespace {
@@ -44,19 +45,24 @@ const std::vector<Field> MORTGAGE_FIELDS = {
 struct Dialog {
     const char* caption;
     DialogOpener opener;
+    DialogEditor editor;
     std::vector<Field> fields;
     int payment, ok, cancel, calculate;
 };
 
 const Dialog DIALOGS[] = {
-    {"LOAN", DoLoanDlg, LOAN_FIELDS, LOAN_PAYMENT, LOAN_OK, LOAN_CANCEL, LOAN_CALCULATE},
-    {"Mortgage", DoMortDlg, MORTGAGE_FIELDS, MORT_PAYMENT, MORT_OK, MORT_CANCEL, MORT_CALCULATE},
+    {"LOAN", DoLoanDlg, DoLoanDlg, LOAN_FIELDS, LOAN_PAYMENT, LOAN_OK, LOAN_CANCEL, LOAN_CALCULATE},
+    {"Mortgage", DoMortDlg, DoMortDlg, MORTGAGE_FIELDS, MORT_PAYMENT, MORT_OK, MORT_CANCEL, MORT_CALCULATE},
 };
 
 class LoanDialogsQt : public QtDialogUser {
 protected:
     int16_t with_user(const Dialog& d, const std::function<void(HWND, QWidget*)>& user) {
         return QtDialogUser::with_user([&] { return d.opener(0); }, user);
+    }
+    // The dialog on event i, as the scenario view's EDIT opens it.
+    int16_t editing(const Dialog& d, int i, const std::function<void(HWND, QWidget*)>& user) {
+        return QtDialogUser::with_user([&] { return d.editor(0, i); }, user);
     }
 };
 
@@ -102,14 +108,12 @@ TEST_F(LoanDialogsQt, EnterConfirmsAndEscapeCancelsAlsoAfterCalculate) {
         for (const Case c : {Case{Qt::Key_Return, 9.5f}, Case{Qt::Key_Escape, 6.0f}}) {
             SCOPED_TRACE(std::string(d.caption) + (c.key == Qt::Key_Return ? " Enter" : " Escape"));
             reset_program_state();
-            DATA& e = add_event(d.opener == DoLoanDlg ? EVENT_LOAN : EVENT_MORTGAGE, "Old", 40, 60);
+            DATA& e = add_event(d.caption == std::string("LOAN") ? EVENT_LOAN : EVENT_MORTGAGE, "Old", 40, 60);
             e.amount = 50000;
             e.rate = 6;
             e.no_years = 20;
-            planner.el_edit_flag = 1;
-            scenario.current_event = 0;
-            const int rate = d.opener == DoLoanDlg ? LOAN_RATE : MORT_RATE;
-            const int16_t code = with_user(d, [&](HWND h, QWidget*) {
+            const int rate = d.caption == std::string("LOAN") ? LOAN_RATE : MORT_RATE;
+            const int16_t code = editing(d, 0, [&](HWND h, QWidget*) {
                 auto* field = qobject_cast<QLineEdit*>(ws.control_widget(h, rate));
                 field->setFocus();
                 field->selectAll();
@@ -118,8 +122,6 @@ TEST_F(LoanDialogsQt, EnterConfirmsAndEscapeCancelsAlsoAfterCalculate) {
                 field->setFocus();
                 QTest::keyClick(field, c.key);
             });
-            scenario.current_event = 1;
-            planner.el_edit_flag = 0;
             EXPECT_EQ(code, 1);
             EXPECT_EQ(scenario.data[0].rate, c.rate);
             EXPECT_EQ(planner.loan_is_up + planner.mort_is_up, 0);

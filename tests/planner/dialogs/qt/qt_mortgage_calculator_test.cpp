@@ -14,6 +14,7 @@
 #include "planner/dialogs/mortgage_calculator.h"
 #include "planner/model/state.h"
 #include "qt_dialog_user.h"
+#include "planner/services/open_plan.h"
 
 namespace qm::test {
 namespace {

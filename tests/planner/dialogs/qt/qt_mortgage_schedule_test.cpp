@@ -16,6 +16,7 @@
 #include "planner/model/state.h"
 #include "qt_dialog_user.h"
 #include "support/scenario_builder.h"
+#include "planner/services/open_plan.h"
 
 namespace qm::test {
 namespace {
@@ -37,12 +38,11 @@ TEST_F(MortgageScheduleQt, TheHeaderLinesUpWithTheRowsInAFixedPitchFont) {
     d.rate = 6;
     d.no_years = 30;
     d.monthly_payment = mortgage_payment(d.amount, d.down_payment, d.rate, d.no_years);
-    scenario.current_event = 0;
 
     bool fixed = false, header_shown = false;
     std::vector<int> advances;
     QStringList rows;
-    with_user([] { return DoMoScheDlg(0); },
+    with_user([&d] { return DoMoScheDlg(0, d); },
               [&](HWND h, QWidget*) {
                   auto* view = qobject_cast<QListView*>(ws.control_widget(h, MOSCHED_LIST));
                   ASSERT_NE(view, nullptr);

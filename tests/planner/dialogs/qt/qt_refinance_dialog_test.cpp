@@ -15,6 +15,7 @@
 #include "planner/dialogs/refinance_dialog.h"
 #include "planner/model/state.h"
 #include "qt_dialog_user.h"
+#include "planner/services/open_plan.h"
 
 namespace qm::test {
 namespace {

@@ -15,6 +15,7 @@
 #include "planner/model/state.h"
 #include "planner/results/schedule_window.h"
 #include "support/temp_working_dir.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 namespace {

@@ -17,6 +17,7 @@
 #include "planner/shell/main_menu.h"
 #include "support/state_fixture.h"
 #include "support/temp_working_dir.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 namespace {

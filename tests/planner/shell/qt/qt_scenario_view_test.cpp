@@ -7,8 +7,10 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QListView>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "../../results/schedule_test_scenario.h"
 #include "common/winsys/qt_app.h"
@@ -17,6 +19,7 @@
 #include "planner/shell/scenario_view.h"
 #include "support/state_fixture.h"
 #include "support/temp_working_dir.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 namespace {
@@ -98,7 +101,21 @@ TEST_F(ScenarioViewQt, AClickedLineIsWhatDeleteTakes) {
     const QRect gift = list->visualRect(list->model()->index(3, 0));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, gift.center());
     EXPECT_EQ(ws.ListGetCurSel(view, VIEW_LIST), 3);
+    // The question before deleting: the person clicks Yes.
+    QString asked;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (!box || !box->isVisible() || !box->button(QMessageBox::Yes)) continue;
+            answer.stop();
+            asked = box->text();
+            QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+        }
+    });
+    answer.start(10);
     button(VIEW_DELETE)->click();
+    EXPECT_TRUE(asked.startsWith("Delete the event \"Gift")) << asked.toStdString();
     EXPECT_EQ(scenario.current_event, 2);
     EXPECT_EQ(list->model()->rowCount(), 4);
     for (int row = 0; row < 4; ++row)
