@@ -187,8 +187,7 @@ Point box_corner(Canvas& dc, const Rect& client) {
 int16_t mouse_region(int16_t plot_type, Point p) {
     if (plot_type >= PLOT_NET_WORTH && plot_type <= PLOT_ACCOUNTS)
         return over_points(p, point_count()) ? MOUSE_ON_GRAPH : MOUSE_NOWHERE;
-    if (plot_type == PLOT_RANGE)
-        return range_count() > 0 && over_points(p, range_count()) ? MOUSE_ON_RANGE : MOUSE_NOWHERE;
+    if (plot_type == PLOT_RANGE) return range_count() > 0 && over_points(p, range_count()) ? MOUSE_ON_RANGE : MOUSE_NOWHERE;
     if (plot_type == PLOT_COMPARE)
         return compare_count() > 0 && over_points(p, compare_count()) ? MOUSE_ON_COMPARE : MOUSE_NOWHERE;
     if (plot_type == PLOT_HISTORY)

@@ -29,15 +29,15 @@ int16_t DoTranDlg(HWND hWnd);  // a transfer
 int16_t DoTranDlg(HWND hWnd, int event);
 int16_t DoFundDlg(HWND hWnd);  // the fundamentals: new tax, inflation or account rates
 int16_t DoFundDlg(HWND hWnd, int event);
-int16_t DoMcDlg(HWND hWnd);  // the mortgage calculator
+int16_t DoMcDlg(HWND hWnd);            // the mortgage calculator
 // The amortisation schedule of a mortgage, which ends with its totals (amortisation.h).
 int16_t DoMoScheDlg(HWND hWnd, DATA& mortgage);
 // The refinance analysis: from the menu, or of the mortgage the mortgage dialog edits.
 int16_t DoRefDlg(HWND hWnd);
 int16_t DoRefDlg(HWND hWnd, const DATA& mortgage);
-int16_t DoInfDlg(HWND hWnd);      // the inflation calculator
-int16_t DoChanceDlg(HWND hWnd);   // the chance of success
-int16_t DoHistoryDlg(HWND hWnd);  // the historical test
+int16_t DoInfDlg(HWND hWnd);           // the inflation calculator
+int16_t DoChanceDlg(HWND hWnd);        // the chance of success
+int16_t DoHistoryDlg(HWND hWnd);       // the historical test
 
 // The Account Rate dialog for the account at table index Selected_Item, opened by the
 // fundamentals: 0 without opening when no account has that index.

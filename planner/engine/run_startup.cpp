@@ -152,8 +152,7 @@ int16_t do_init_vazaru(Projection& p, HWND hDlg, LineSink& out, StartAgeAnswerer
     if (p.run.pfile) write_plot_counts(p.run.pfile, p.run.age_end - p.run.age_now + 1, accounts_in_use(p.plan));
     sortaccsorder(p.plan);
     if (p.run.pfile)
-        for (int k = 0; k < accounts_in_use(p.plan); ++k)
-            write_plot_account_name(p.run.pfile, account_name(account_at(p.plan, k)));
+        for (int k = 0; k < accounts_in_use(p.plan); ++k) write_plot_account_name(p.run.pfile, account_name(account_at(p.plan, k)));
     return 1;
 }
 

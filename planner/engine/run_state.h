@@ -119,12 +119,12 @@ struct RunOptions {
     // With RateSource::history: the calendar years of the plan's years and the stocks
     // share, the caller's for the run's length.
     const HistoryRates* history = nullptr;
-    RandomBounds random_bounds;    // where a random run's rate statistics start (finance.dat's bounds)
-    LocalTime now;                 // the run's date and time: the part of a year since the birthday, the plot file
-    int16_t b_mon = 0, b_day = 0;  // the birthday a current age is counted from
-    int16_t plot_type = 1;         // what the plot data file asks the plotter to show first
-    std::string scenario_path;     // what the plot data file names
-    LineSink* lines = nullptr;     // the run's lines and what it tells besides them
+    RandomBounds random_bounds;  // where a random run's rate statistics start (finance.dat's bounds)
+    LocalTime now;                   // the run's date and time: the part of a year since the birthday, the plot file
+    int16_t b_mon = 0, b_day = 0;    // the birthday a current age is counted from
+    int16_t plot_type = 1;           // what the plot data file asks the plotter to show first
+    std::string scenario_path;       // what the plot data file names
+    LineSink* lines = nullptr;       // the run's lines and what it tells besides them
     StartAgeAnswerer* start_age = nullptr;  // asked when the plan's start age cannot be used
 };
 

@@ -71,8 +71,7 @@ std::optional<RunRefusal> debt_refusal(const Plan& plan) {
 
 // Balances within a unit of zero are taken as zero, and stay so.
 void clamp_small_balances(Projection& p) {
-    for (float* v :
-         {&p.run.i_savings, &p.run.tf_savings, &p.run.retirement, &p.run.assets, &p.run.equity, &p.run.t_lib})
+    for (float* v : {&p.run.i_savings, &p.run.tf_savings, &p.run.retirement, &p.run.assets, &p.run.equity, &p.run.t_lib})
         if ((*v > 0 && *v < 1) || (*v < 0 && *v > -1)) *v = 0;
 }
 

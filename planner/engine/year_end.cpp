@@ -138,8 +138,8 @@ void send_summary(Projection& p, LineSink& out) {
     line_if(sold > 0, "       Selling Assets/Property=%s", sold);
     line_if(p.run.t_appdep > 0, "       Appeciation-Depreciation=%s", p.run.t_appdep);
 
-    float T = p.run.t_with + p.run.savings_tax + p.run.t_interest_paid + p.run.t_penalty + p.run.p_tax +
-              p.run.with_tax + p.run.t_closing;
+    float T =
+        p.run.t_with + p.run.savings_tax + p.run.t_interest_paid + p.run.t_penalty + p.run.p_tax + p.run.with_tax + p.run.t_closing;
     const bool depreciation = p.run.t_appdep < 0;
     if (depreciation) {
         p.run.t_appdep = p.run.t_appdep * -1.0;

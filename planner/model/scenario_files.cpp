@@ -93,9 +93,8 @@ std::string entry_text(const char* kind, int index, const std::string& name) {
 }
 
 std::string account_table_fault(const ACCOUNTS& table, const DamagedField& f) {
-    const std::string where = f.entry == NO_ENTRY
-                                  ? "its account table"
-                                  : entry_text("account", f.entry, account_name(table.accinfo[f.entry]));
+    const std::string where = f.entry == NO_ENTRY ? "its account table"
+                                                  : entry_text("account", f.entry, account_name(table.accinfo[f.entry]));
     return std::string("the ") + f.name + " of " + where + " " + damage_of(f.value) + ".";
 }
 
@@ -232,15 +231,16 @@ Loaded<Plan> read_plan(const std::string& path) {
     return {std::move(plan), {}};
 }
 
-bool write_accounts_file(const ACCOUNTS& table) { return write_file_atomically(ACCOUNTS_FILE, record_bytes(table)); }
+bool write_accounts_file(const ACCOUNTS& table) {
+    return write_file_atomically(ACCOUNTS_FILE, record_bytes(table));
+}
 
 Loaded<ACCOUNTS> read_accounts_file() {
     std::vector<uint8_t> bytes;
     std::uintmax_t size = 0;
     if (!read_file_head(ACCOUNTS_FILE, ACCOUNTS_SIZE, bytes, size)) return {};
     const std::string fault = accounts_file_fault(bytes, size);
-    if (!fault.empty())
-        return {std::nullopt, file_fault(std::string(ACCOUNTS_FILE) + " is not an accounts file: " + fault)};
+    if (!fault.empty()) return {std::nullopt, file_fault(std::string(ACCOUNTS_FILE) + " is not an accounts file: " + fault)};
     ACCOUNTS table;
     ByteReader rd(bytes.data(), bytes.size());
     read_record(rd, table);

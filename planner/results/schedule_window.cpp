@@ -20,8 +20,8 @@
 #include "planner/results/schedule_csv.h"
 #include "planner/results/schedule_file.h"
 #include "planner/services/help_topics.h"
-#include "planner/services/open_plan.h"
 #include "planner/services/plotter_start.h"
+#include "planner/services/open_plan.h"
 #include "planner/services/window_run.h"
 
 namespace qm {
@@ -149,7 +149,9 @@ void command(HWND hDlg, int id) {
             run_again_into(hDlg);
             break;
         case SCHEDULE_GRAPH: start_plotter(hDlg, cfmt("quillgrf.exe %d ", planner.plot_type), SW_SHOW); break;
-        case SCHEDULE_RANDOM: run_again_into(hDlg, RateSource::random); break;
+        case SCHEDULE_RANDOM:
+            run_again_into(hDlg, RateSource::random);
+            break;
         case SCHEDULE_HISTORY: run_with_history(hDlg); break;
         case SCHEDULE_DETAILED: toggle(hDlg, SCHEDULE_DETAILED, planner.do_detailed); break;
         case SCHEDULE_ACCOUNTS: toggle(hDlg, SCHEDULE_ACCOUNTS, planner.show_accounts); break;

@@ -22,9 +22,7 @@
 #include "planner/results/schedule_window.h"
 #include "planner/services/file_dialogs.h"
 #include "planner/services/help_topics.h"
-#include "planner/services/open_plan.h"
 #include "planner/services/plotter_start.h"
-#include "planner/services/window_run.h"
 #include "planner/shell/about_box.h"
 #include "planner/shell/event_bar.h"
 #include "planner/shell/main_menu.h"
@@ -32,6 +30,8 @@
 #include "planner/shell/recent_menu.h"
 #include "planner/shell/scenario_changes.h"
 #include "planner/shell/scenario_view.h"
+#include "planner/services/open_plan.h"
+#include "planner/services/window_run.h"
 
 namespace qm {
 

@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
+#include "planner/shell/recent_files.h"
 #include "common/winsys/platform.h"
 #include "planner/model/state.h"
-#include "planner/services/open_plan.h"
 #include "planner/shell/main_menu.h"
-#include "planner/shell/recent_files.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 

@@ -18,10 +18,10 @@
 
 #include "bench/largest_scenario.h"
 #include "planner/model/scenario_files.h"
-#include "planner/services/open_plan.h"
 #include "support/run_program.h"
 #include "support/state_fixture.h"
 #include "support/temp_working_dir.h"
+#include "planner/services/open_plan.h"
 
 extern char** environ;
 

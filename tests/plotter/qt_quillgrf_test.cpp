@@ -120,8 +120,8 @@ TEST_F(Quillgrf, AFailedExportLeavesTheOldPictureAsItWas) {
             if (fs::exists(c.directory)) {
                 fs::permissions(c.directory, fs::perms::owner_all, fs::perm_options::add);
                 std::ofstream(picture) << old;
-                fs::permissions(picture, fs::perms::all &
-                                             ~(fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec));
+                fs::permissions(picture, fs::perms::all & ~(fs::perms::owner_exec | fs::perms::group_exec |
+                                                            fs::perms::others_exec));
             }
             std::vector<std::string> args = {"--export", picture, "run.tmp"};
             int status = -1;
@@ -130,8 +130,8 @@ TEST_F(Quillgrf, AFailedExportLeavesTheOldPictureAsItWas) {
                 if (geteuid() == 0) {
                     // A copy here, where that user can reach it wherever the build lies.
                     fs::copy_file(built_program("quillgrf"), "quillgrf", fs::copy_options::overwrite_existing);
-                    args.insert(args.begin(), {"--reuid=65534", "--regid=65534", "--clear-groups",
-                                               (dir_.path() / "quillgrf").string()});
+                    args.insert(args.begin(),
+                                {"--reuid=65534", "--regid=65534", "--clear-groups", (dir_.path() / "quillgrf").string()});
                     const ProgramResult r = run_program("/usr/bin/setpriv", args);
                     status = r.exit_status;
                     err_ = r.err;
@@ -181,9 +181,7 @@ TEST_F(Quillgrf, AnExportReplacesTheOldPictureWholeAndKeepsItsMode) {
 TEST_F(Quillgrf, AnExportOrPrintOfAFileWithoutDataSaysSo) {
     const std::pair<const char*, std::string> files[] = {
         {"empty.tmp", ""},
-        {"garbage.tmp", std::string("\x7f"
-                                    "ELF\x02\x01\x01\0\0\0\xff\xfe",
-                                    12)},
+        {"garbage.tmp", std::string("\x7f" "ELF\x02\x01\x01\0\0\0\xff\xfe", 12)},
         {"header.tmp", "1\nFile: plan.ret\nDate: 3/5/26\nTime: 1:00:00 PM \n12.00\n2\nChecking\nBrokerage\n"},
         {"done.tmp", "1\nFile: plan.ret\nDate: 3/5/26\nTime: 1:00:00 PM \n12.00\n2\nChecking\nBrokerage\nDone\n899\n"},
     };

@@ -7,9 +7,9 @@
 #include "engine_fixture.h"
 #include "planner/engine/text_helpers.h"
 #include "planner/model/records_io.h"
+#include "plotdata/plot_reader.h"
 #include "planner/services/open_plan.h"
 #include "planner/services/window_run.h"
-#include "plotdata/plot_reader.h"
 #include "support/open_plan_run.h"
 
 namespace qm::test {

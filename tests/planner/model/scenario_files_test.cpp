@@ -61,7 +61,7 @@ protected:
         auto bytes = file_bytes("sample.ret");
         fs::remove("sample.ret");
         scenario = Plan{};
-        init_all(scenario);
+    init_all(scenario);
         planner = PlannerState{};
         return bytes;
     }
@@ -86,7 +86,7 @@ TEST_F(ScenarioFile, LengthIs4202BytesPlus160PerEvent) {
     for (int events : {0, 3, MAX_EVENTS}) {
         SCOPED_TRACE(events);
         scenario = Plan{};
-        init_all(scenario);
+    init_all(scenario);
         for (int i = 0; i < events; ++i) test::add_event(EVENT_DEPOSIT, 40, "");
         planner.szFName = "s" + std::to_string(events) + ".ret";
         ASSERT_EQ(saveas_vazaru(), 1);
@@ -211,7 +211,7 @@ TEST_F(ScenarioFile, ADamagedFileIsRefusedAndLeavesTheScenarioAsItWas) {
     for (const Damage& d : damages) {
         SCOPED_TRACE(d.what);
         scenario = Plan{};
-        init_all(scenario);
+    init_all(scenario);
         test::fill_sample_scenario(2);
         planner.szFName = "d.ret";
         planner.current_file = "current.ret";
@@ -272,7 +272,7 @@ TEST_F(ScenarioFile, ANaNOrAnInfinityInAnyNumberFieldIsRefusedNamingTheField) {
     for (const DamagedValue& d : damages) {
         SCOPED_TRACE(d.what);
         scenario = Plan{};
-        init_all(scenario);
+    init_all(scenario);
         planner = PlannerState{};
         test::fill_sample_scenario(3);
         d.apply();
@@ -280,7 +280,7 @@ TEST_F(ScenarioFile, ANaNOrAnInfinityInAnyNumberFieldIsRefusedNamingTheField) {
         ASSERT_EQ(saveas_vazaru(), 1);
 
         scenario = Plan{};
-        init_all(scenario);
+    init_all(scenario);
         test::fill_sample_scenario(2);
         planner.current_file = "current.ret";
         expect_refused(get_vazaru, std::string("d.ret is damaged: ") + d.fault);
@@ -443,7 +443,7 @@ protected:
         EXPECT_EQ(write_accounts(), 1);
         auto bytes = file_bytes(ACCOUNTS_FILE);
         scenario = Plan{};
-        init_all(scenario);
+    init_all(scenario);
         return bytes;
     }
 };
@@ -480,7 +480,7 @@ TEST_F(AccountsFile, ADamagedFileIsRefusedAndLeavesTheTableAsItWas) {
     for (const Damage& d : damages) {
         SCOPED_TRACE(d.what);
         scenario = Plan{};
-        init_all(scenario);
+    init_all(scenario);
         test::add_account("Kept", "1", 4);
         scenario.AccountData.ID = 5;
         auto bytes = valid;
@@ -501,13 +501,13 @@ TEST_F(AccountsFile, ANaNOrAnInfinityIsRefusedNamingTheAccount) {
     for (const DamagedValue& d : damages) {
         SCOPED_TRACE(d.what);
         scenario = Plan{};
-        init_all(scenario);
+    init_all(scenario);
         test::fill_sample_scenario(0);
         d.apply();
         ASSERT_EQ(write_accounts(), 1);
 
         scenario = Plan{};
-        init_all(scenario);
+    init_all(scenario);
         test::add_account("Kept", "1", 4);
         expect_refused(read_accounts, std::string("accounts.dat is damaged: ") + d.fault);
     }

@@ -12,11 +12,11 @@
 #include "planner/engine/utils.h"
 #include "planner/model/state.h"
 #include "planner/results/schedule_file.h"
-#include "planner/services/open_plan.h"
-#include "planner/services/window_run.h"
 #include "schedule_test_scenario.h"
 #include "support/run_program.h"
 #include "support/temp_working_dir.h"
+#include "planner/services/open_plan.h"
+#include "planner/services/window_run.h"
 
 namespace qm::test {
 namespace {
@@ -37,7 +37,9 @@ protected:
         std::ofstream("plan.sch") << "the schedule of last week\n";
         std::ofstream("plotinf.tmp") << "the plot data of last week\n";
     }
-    int16_t save_run(ScheduleFileSink& sink) { return do_vazaru(0, sink); }
+    int16_t save_run(ScheduleFileSink& sink) {
+        return do_vazaru(0, sink);
+    }
 };
 
 TEST_F(ScheduleFileWrites, AFailingWriteOfEitherFileKeepsItsOldFileAndLeavesNoTemporary) {

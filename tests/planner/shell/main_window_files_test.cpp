@@ -11,13 +11,13 @@
 #include "planner/dialogs/initial_values_dialog.h"
 #include "planner/engine/utils.h"
 #include "planner/results/schedule_window.h"
-#include "planner/services/open_plan.h"
-#include "planner/services/window_run.h"
 #include "planner/shell/event_bar.h"
 #include "planner/shell/main_menu.h"
 #include "support/fake_printer.h"
 #include "support/run_program.h"
 #include "support/scenario_builder.h"
+#include "planner/services/open_plan.h"
+#include "planner/services/window_run.h"
 
 namespace qm {
 namespace {

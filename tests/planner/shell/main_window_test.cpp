@@ -30,7 +30,6 @@
 #include "planner/results/schedule_window.h"
 #include "planner/services/event_descriptions.h"
 #include "planner/services/help_topics.h"
-#include "planner/services/open_plan.h"
 #include "planner/shell/about_box.h"
 #include "planner/shell/event_bar.h"
 #include "planner/shell/finance.h"
@@ -41,6 +40,7 @@
 #include "support/scenario_builder.h"
 #include "support/state_fixture.h"
 #include "support/temp_working_dir.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 namespace {
@@ -179,7 +179,7 @@ TEST_F(MainWindow, AfterNewAndSaveAsCtrlSSavesToTheFile) {
 TEST_F(MainWindow, AScenarioNamedAtStartIsOpenedInsteadOfTheLastOneOrRefusedWithAMessage) {
     struct Case {
         const char* named;
-        const char* opened;   // the scenario the start took up
+        const char* opened;      // the scenario the start took up
         const char* message;  // the beginning of the one message shown, or "" for none
     };
     const Case cases[] = {
