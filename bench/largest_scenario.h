@@ -102,4 +102,15 @@ inline void build_largest_scenario() {
     }
 }
 
+// The largest scenario with every account's rate drawn between 5 points below and 5
+// above its own, so that every path of a simulation draws rates for all 49 accounts.
+inline void build_largest_scenario_with_random_bounds() {
+    build_largest_scenario();
+    ACCOUNTS& t = scenario.AccountData;
+    for (int k = 0; k < t.no_of_accounts; ++k) {
+        t.accinfo[k].random_min = t.accinfo[k].accountrate - 5;
+        t.accinfo[k].random_max = t.accinfo[k].accountrate + 5;
+    }
+}
+
 }  // namespace qm::bench

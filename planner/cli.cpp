@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -14,7 +16,9 @@
 #include "common/base/cfmt.h"
 #include "common/base/file_checks.h"
 #include "common/base/rand15.h"
+#include "common/base/standard_output.h"
 #include "common/base/version.h"
+#include "common/print/printer_settings.h"
 #include "common/winsys/console_platform.h"
 #include "common/winsys/headless_platform.h"
 #include "common/winsys/message_line.h"
@@ -28,6 +32,7 @@
 #include "planner/program_state.h"
 #include "planner/results/printer.h"
 #include "planner/results/schedule_file.h"
+#include "planner/results/schedule_target.h"
 #include "planner/services/event_descriptions.h"
 #include "planner/services/open_plan.h"
 #include "planner/simulation/chance.h"
@@ -54,7 +59,7 @@ public:
     ~StandardOutputSink() override { discard(); }
 
     bool open(HWND, Plan& plan) override {
-        error_ = 0;
+        start_run();
         file_ = open_memstream(&held_, &size_);
         if (!file_) {
             fail_with(errno);
@@ -90,18 +95,13 @@ private:
     std::size_t size_ = 0;
 };
 
-// A simulation's whole text on standard output.
-int put_out(const std::string& text) {
-    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0)
-        return fail(std::string("cannot write standard output: ") + std::strerror(errno));
-    return 0;
+// The start age of --start-age, for a scenario whose own cannot be used.
+std::optional<float> given_start_age(const CliOptions& opts) {
+    if (!opts.start_age) return std::nullopt;
+    return std::strtof(opts.start_age->c_str(), nullptr);
 }
 
-// The start age of --start-age, for a scenario whose own cannot be used.
-GivenStartAge start_age_of(const CliOptions& opts) {
-    if (!opts.start_age) return GivenStartAge(std::nullopt);
-    return GivenStartAge(std::strtof(opts.start_age->c_str(), nullptr));
-}
+GivenStartAge start_age_of(const CliOptions& opts) { return GivenStartAge(given_start_age(opts)); }
 
 // The plan of the command line and what its run is given.
 struct CliRun {
@@ -130,7 +130,11 @@ int prepare_run(const CliOptions& opts, CliRun& job) {
     if (!readable(opts.scenario)) return fail("cannot read " + opts.scenario);
     RandomBounds bounds;
     // The bounds start the rate statistics of every run that draws its rates.
-    if (opts.random || opts.chance || opts.history_year) {
+    const bool drawn_rates = opts.random || opts.chance || opts.history_year;
+    if (drawn_rates && readable(SETTINGS_FILE) && !regular_file(SETTINGS_FILE)) {
+        // Said, and the run goes on with the bounds it would have without the file.
+        std::fprintf(stderr, "%s: %s is not a regular file\n", PROGRAM, SETTINGS_FILE);
+    } else if (drawn_rates) {
         const Loaded<RandomBounds> read = random_bounds();
         if (!read.value) {
             show_fault(read.fault);
@@ -157,7 +161,7 @@ int prepare_run(const CliOptions& opts, CliRun& job) {
     o.b_day = job.plan.initial_values.b_day;
     o.scenario_path = opts.scenario;
 
-    if (!opts.chance && !opts.history && start_age_prompt_needed(job.plan) && !opts.start_age)
+    if (start_age_prompt_needed(job.plan) && !opts.start_age)
         return fail(opts.scenario + ": its start age cannot be used; give one with --start-age AGE");
     return 0;
 }
@@ -175,16 +179,15 @@ std::string output_clash(const CliOptions& opts, const std::optional<std::string
     for (const auto& [name, what] : kept) {
         if (same_file(*output, name)) return "cannot write " + *output + ": it is " + what + " " + name;
     }
-    return "";
+    // Another scenario is refused as the window's SAVE refuses it.
+    const std::string refusal = kept_file_refusal(*output, std::filesystem::path(*output).filename().string());
+    return refusal.empty() ? "" : message_text("FILE ERROR", refusal);
 }
 
 // The rates of --history YEAR: the years from YEAR on, refused with the last start year
 // the plan allows when its years run past the table's.
 std::optional<HistoryRates> history_rates_of(const CliOptions& opts, const Plan& plan, std::string& why) {
-    Plan asked = plan;
-    if (opts.start_age && start_age_prompt_needed(plan))
-        asked.initial_values.age_now = whole_years(std::strtof(opts.start_age->c_str(), nullptr));
-    const int years = plan_years(asked);
+    const int years = plan_years(plan, given_start_age(opts));
     const int last = last_start_year(years);
     if (last < HISTORY_FIRST_YEAR) {
         why =
@@ -231,6 +234,7 @@ int run_schedule(const CliOptions& opts) {
     // plot data file could not be written.
     if (!ran) return 2;
     if (!out.written()) return fail("cannot write " + target);
+    if (!out.number_stop_line().empty()) return fail(opts.scenario + ": " + out.number_stop_line());
     return 0;
 }
 
@@ -238,6 +242,8 @@ int run_schedule(const CliOptions& opts) {
 // nobody is there to press it. Every message goes to standard error on one line.
 int run_print(const CliOptions& opts) {
     HeadlessPlatform windowless;
+    if (const std::string fault = settings_file_fault(); !fault.empty())
+        std::fprintf(stderr, "%s: %s: the default printer is used\n", PROGRAM, fault.c_str());
     CliRun job;
     int status = prepare_run(opts, job);
     const bool prepared = status == 0;
@@ -259,7 +265,7 @@ int run_chance(const CliOptions& opts) {
     const PlatformInstall install(&console);
     CliRun job;
     if (int status = prepare_run(opts, job)) return status;
-    if (const auto why = chance_refusal(job.plan)) return fail(opts.scenario + ": " + *why);
+    if (const auto why = chance_refusal(job.plan, given_start_age(opts))) return fail(opts.scenario + ": " + *why);
     const std::string clash = output_clash(opts, opts.csv);
     if (!clash.empty()) return fail(clash);
 
@@ -267,6 +273,7 @@ int run_chance(const CliOptions& opts) {
     options.paths = opts.paths.value_or(options.paths);
     options.seed = opts.seed ? *opts.seed : chance_seed_from_clock();
     options.run = job.options;
+    options.start_age = given_start_age(opts);
     std::string drawn;
     if (opts.history_rates) {
         options.history =
@@ -275,10 +282,11 @@ int run_chance(const CliOptions& opts) {
                      options.history->stocks_share);
     }
     const ChanceResult result = simulate_chance(job.plan, options);
+    if (result.short_of_memory) return fail(opts.scenario + ": " + short_of_memory_text(options.paths));
 
     std::string why;
     if (opts.csv && !write_chance_csv(*opts.csv, result, &why)) return fail("cannot write " + *opts.csv + ": " + why);
-    return put_out(chance_summary(result) + drawn + (opts.csv ? "" : "\n" + chance_table(result)));
+    return put_standard_output(PROGRAM, chance_summary(result) + drawn + (opts.csv ? "" : "\n" + chance_table(result)));
 }
 
 // The plan through every historical start year: the summary and the table on standard
@@ -288,31 +296,33 @@ int run_history(const CliOptions& opts) {
     const PlatformInstall install(&console);
     CliRun job;
     if (int status = prepare_run(opts, job)) return status;
-    if (const auto why = history_refusal(job.plan)) return fail(opts.scenario + ": " + *why);
+    if (const auto why = history_refusal(job.plan, given_start_age(opts))) return fail(opts.scenario + ": " + *why);
     const std::string clash = output_clash(opts, opts.csv);
     if (!clash.empty()) return fail(clash);
 
     HistoryTestOptions options;
     options.stocks_share = opts.stocks.value_or(DEFAULT_STOCKS_SHARE);
     options.run = job.options;
+    options.start_age = given_start_age(opts);
     const HistoryTestResult result = run_history_test(job.plan, options);
+    if (result.short_of_memory)
+        return fail(opts.scenario + ": " + history_short_of_memory_text(start_years(job.plan, options.start_age)));
 
     std::string why;
     if (opts.csv && !write_history_csv(*opts.csv, result, &why)) return fail("cannot write " + *opts.csv + ": " + why);
-    return put_out(history_summary(result) + (opts.csv ? "" : "\n" + history_table(result)));
+    return put_standard_output(PROGRAM, history_summary(result) + (opts.csv ? "" : "\n" + history_table(result)));
 }
 
 }  // namespace
 
 int planner_main(int argc, char** argv, WindowStart start_window) {
+    // A file grown beyond the limit of `ulimit -f` is a write that failed, said as one.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::vector<std::string> args(argv + 1, argv + argc);
     CliOptions opts;
     std::string error;
     if (!parse_cli(args, opts, error)) return fail(error);
-    if (opts.help || opts.version) {
-        std::fputs(opts.help ? CLI_USAGE : version_line(PROGRAM).c_str(), stdout);
-        return 0;
-    }
+    if (opts.help || opts.version) return put_standard_output(PROGRAM, opts.help ? CLI_USAGE : version_line(PROGRAM));
     if (opts.scenario.empty()) return start_window(argc, argv, opts.window_scenario);
     // A reader that goes away (| head -1) makes the write fail, to be reported, rather
     // than ending the program before it can clean up.

@@ -17,9 +17,9 @@ const char* const CLI_USAGE =
     "       quillmor FILE.ret             start the planner window on the scenario FILE.ret\n"
     "       quillmor --schedule FILE.ret [options]\n"
     "       quillmor --print FILE.ret [options]\n"
-    "       quillmor --chance FILE.ret [--paths N] [--seed S] [--csv OUT]\n"
+    "       quillmor --chance FILE.ret [--paths N] [--seed S] [--csv OUT] [--start-age AGE]\n"
     "                [--rates history [--stocks S] [--block N]]\n"
-    "       quillmor --history FILE.ret [--stocks S] [--csv OUT]\n"
+    "       quillmor --history FILE.ret [--stocks S] [--csv OUT] [--start-age AGE]\n"
     "\n"
     "Runs the scenario FILE.ret once, without a window, and writes its schedule as the\n"
     "schedule window's SAVE does (scenario description, initial rates, one block per\n"
@@ -45,7 +45,7 @@ const char* const CLI_USAGE =
     "  --help            show this text\n"
     "  --version         show the program's name and version\n"
     "\n"
-    "--chance runs the scenario N times (default 1000, 100 to 100000) with random rates,\n"
+    "--chance runs the scenario N times (default 1000, 100 to 1000000) with random rates,\n"
     "each run drawn from the seed S (default: from the clock) and its number, and prints\n"
     "the chance of success (the share of runs whose savings last) and a table of net\n"
     "worth percentiles and the share of runs still solvent at every age; --csv OUT writes\n"
@@ -225,9 +225,8 @@ bool parse_cli(const std::vector<std::string>& args, CliOptions& opts, std::stri
     if (!history_options_fit(opts, error)) return false;
     if (opts.history) {
         const std::pair<bool, const char*> other_options[] = {
-            {opts.detailed, "--detailed"},         {opts.accounts, "--accounts"},   {opts.random, "--random"},
-            {bool(opts.seed), "--seed"},           {bool(opts.output), "--output"}, {bool(opts.paths), "--paths"},
-            {bool(opts.start_age), "--start-age"},
+            {opts.detailed, "--detailed"}, {opts.accounts, "--accounts"}, {opts.random, "--random"},
+            {bool(opts.seed), "--seed"},   {bool(opts.output), "--output"}, {bool(opts.paths), "--paths"},
         };
         for (const auto& [given, name] : other_options) {
             if (!given) continue;
@@ -238,8 +237,10 @@ bool parse_cli(const std::vector<std::string>& args, CliOptions& opts, std::stri
     }
     if (opts.chance) {
         const std::pair<bool, const char*> single_run_options[] = {
-            {opts.detailed, "--detailed"},   {opts.accounts, "--accounts"},         {opts.random, "--random"},
-            {bool(opts.output), "--output"}, {bool(opts.start_age), "--start-age"},
+            {opts.detailed, "--detailed"},
+            {opts.accounts, "--accounts"},
+            {opts.random, "--random"},
+            {bool(opts.output), "--output"},
         };
         for (const auto& [given, name] : single_run_options) {
             if (!given) continue;

@@ -41,7 +41,7 @@ std::string read_lines(SideLines& in, CompareData& d) {
 }  // namespace
 
 bool read_compare_file(const std::string& path, CompareData& data, std::string& error) {
-    return read_side_file(path, COMPARE_LINE_CHARS, data, error, read_lines);
+    return read_side_file(path, side_file_limit(COMPARE_LINE_CHARS, COMPARE_MAX_ROWS + COMPARE_MAX_PLANS + 2), COMPARE_LINE_CHARS, data, error, read_lines);
 }
 
 }  // namespace qm

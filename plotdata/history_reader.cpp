@@ -51,7 +51,7 @@ std::string read_lines(SideLines& in, HistoryData& d) {
 }  // namespace
 
 bool read_history_file(const std::string& path, HistoryData& data, std::string& error) {
-    return read_side_file(path, HISTORY_LINE_CHARS, data, error, read_lines);
+    return read_side_file(path, side_file_limit(HISTORY_LINE_CHARS, HISTORY_MAX_YEARS + 3), HISTORY_LINE_CHARS, data, error, read_lines);
 }
 
 }  // namespace qm

@@ -1,4 +1,5 @@
 #include "plotdata/plot_reader.h"
+#include "common/base/file_read.h"
 #include "common/winsys/platform.h"
 
 #include <algorithm>
@@ -14,12 +15,12 @@ namespace {
 // place it is stored in is cut there and never spills into the lines after it.
 class LineReader {
 public:
-    explicit LineReader(std::FILE* f) : f_(f) {}
+    explicit LineReader(std::FILE* f) : f_(f) {}  // nullptr: no lines
 
     // The next line without its newline, cut to `keep` characters; false at end of file.
     bool next(std::size_t keep) {
         line_.clear();
-        int c = std::fgetc(f_);
+        int c = f_ ? std::fgetc(f_) : EOF;
         if (c == EOF) return false;
         for (; c != EOF && c != '\n'; c = std::fgetc(f_)) {
             if (line_.size() < keep) line_ += static_cast<char>(c);
@@ -81,7 +82,24 @@ private:
     const char* end_;
 };
 
-std::FILE* open_first_readable(const std::string& command_line, HWND owner) {
+// A plot data file of 100 points of 50 accounts is about 100 KB; one of this length is none.
+constexpr std::size_t PLOT_FILE_LIMIT = 16 * 1024 * 1024;
+
+// The file read whole, so that a FIFO never holds the plotter up and a device never
+// feeds it without end: only a regular file of at most PLOT_FILE_LIMIT bytes is read.
+// *refusal, when given, gets the line that says why something else is not.
+struct PlotFileText {
+    bool read = false;
+    std::string bytes;
+};
+
+PlotFileText read_plot_text(const std::string& path, std::string* refusal) {
+    FileRead r = read_whole_file(path, PLOT_FILE_LIMIT);
+    if (refusal && r.outcome == ReadOutcome::refused) *refusal = r.why;
+    return {r.ok(), r.ok() ? std::move(r.bytes) : std::string()};
+}
+
+bool open_first_readable(const std::string& command_line, HWND owner, PlotFileText& text) {
     struct Attempt {
         const char* name;
         const char* complaint;
@@ -92,11 +110,16 @@ std::FILE* open_first_readable(const std::string& command_line, HWND owner) {
         {PLOT_FILE_NAME, command_line.c_str()},
     };
     for (const Attempt& a : attempts) {
-        if (std::FILE* f = std::fopen(a.name, "r")) return f;
-        platform().MessageBox(owner, a.complaint, "FILE OPEN ERROR", MB_OK | MB_ICONHAND);
+        std::string refusal;
+        text = read_plot_text(a.name, &refusal);
+        if (text.read) return true;
+        platform().MessageBox(owner, refusal.empty() ? a.complaint : refusal, "FILE OPEN ERROR", MB_OK | MB_ICONHAND);
     }
-    return nullptr;
+    return false;
 }
+
+// The contents of a file read whole, through the reader's lines.
+void read_text(const PlotFileText& text, PlotData& pd, PlotSelection& sel, const std::string& command_line);
 
 void read_header_line(LineReader& in, int16_t& value) {
     if (in.next(PLOT_LINE_CHARS)) NumberScanner(in.line()).next_int16(value);
@@ -181,21 +204,30 @@ const char* plot_type_title(int plot_type) {
 }
 
 int16_t read_datafile(PlotData& pd, PlotSelection& sel, const std::string& command_line, HWND owner) {
-    std::FILE* f = open_first_readable(command_line, owner);
-    if (!f) return 0;
-    LineReader in(f);
-    read_contents(in, pd, sel, command_line);
-    std::fclose(f);
+    PlotFileText text;
+    if (!open_first_readable(command_line, owner, text)) return 0;
+    read_text(text, pd, sel, command_line);
     return 1;
 }
 
 int16_t read_plot_file(const std::string& path, PlotData& pd, PlotSelection& sel) {
-    std::FILE* f = std::fopen(path.c_str(), "r");
-    if (!f) return 0;
-    LineReader in(f);
-    read_contents(in, pd, sel, "");
-    std::fclose(f);
+    const PlotFileText text = read_plot_text(path, nullptr);
+    if (!text.read) return 0;
+    read_text(text, pd, sel, "");
     return 1;
 }
+
+namespace {
+
+void read_text(const PlotFileText& text, PlotData& pd, PlotSelection& sel, const std::string& command_line) {
+    std::string bytes = text.bytes;
+    // An empty file (or one no stream can be made of) reads as one that ends at once.
+    std::FILE* f = bytes.empty() ? nullptr : fmemopen(bytes.data(), bytes.size(), "r");
+    LineReader in(f);
+    read_contents(in, pd, sel, command_line);
+    if (f) std::fclose(f);
+}
+
+}  // namespace
 
 }  // namespace qm

@@ -21,10 +21,11 @@ void write_line(std::FILE* f, const std::string& s) {
 
 }  // namespace
 
-std::unique_ptr<AtomicFileWriter> open_plot_file(const char* path) {
+std::unique_ptr<AtomicFileWriter> open_plot_file(const char* path, std::string* why) {
     auto file = std::make_unique<AtomicFileWriter>();
-    if (!file->open(path)) return nullptr;
-    return file;
+    if (file->open(path, WORKING_FILE)) return file;
+    if (why) *why = file->why();
+    return nullptr;
 }
 
 void write_plot_titles(std::FILE* f, int plot_type, const std::string& file_name, const std::string& date,
@@ -59,10 +60,10 @@ void write_plot_flows(std::FILE* f, const PlotPoint& p) {
                  p[COL_EQUITY_SOLD], p[COL_ASSETS_SOLD], p[COL_OTHER_LOAN_MORTGAGE]);
 }
 
-bool close_plot_file(AtomicFileWriter& f) {
+bool finish_plot_file(AtomicFileWriter& f) {
     std::fputs("Done\n", f.stream());
     std::fputs("899\n", f.stream());
-    return f.commit();
+    return f.prepare();
 }
 
 }  // namespace qm

@@ -12,10 +12,11 @@
 namespace qm {
 
 // Opens the plot data file for writing in text mode: its points go to a temporary that
-// replaces the file only when close_plot_file ends it, so that the plotter never reads
-// half of one. nullptr when no temporary can be made there. The writes below go to its
-// stream().
-std::unique_ptr<AtomicFileWriter> open_plot_file(const char* path);
+// replaces the file only when it is committed after finish_plot_file, so that the plotter
+// never reads half of one. A working file: replaced by name, never followed through a
+// link. nullptr, with the system's reason in *why, when no temporary can be made there.
+// The writes below go to its stream().
+std::unique_ptr<AtomicFileWriter> open_plot_file(const char* path, std::string* why = nullptr);
 
 // Lines 1 to 4: the plot type and the three title lines "File: ", "Date: ", "Time: ".
 // The file line is cut so that it fits the reader's title buffer.
@@ -39,8 +40,9 @@ void write_plot_balances(std::FILE* f, const PlotPoint& p);
 // point's line. The other columns of `p` are not looked at.
 void write_plot_flows(std::FILE* f, const PlotPoint& p);
 
-// "Done" and "899", then the complete file takes its name; false, with the old file as
-// it was, when any write into it failed (the writer's why() says why).
-bool close_plot_file(AtomicFileWriter& f);
+// "Done" and "899": the file is complete, ready for its commit, which gives it its name;
+// false, with the old file as it was, when any write into it failed (the writer's why()
+// says why).
+bool finish_plot_file(AtomicFileWriter& f);
 
 }  // namespace qm

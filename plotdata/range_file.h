@@ -17,7 +17,7 @@ namespace qm {
 constexpr const char* RANGE_FILE_NAME = "plotrange.tmp";
 constexpr const char* RANGE_FILE_FORMAT = "QUILLMOOR RANGE 1";
 constexpr int RANGE_MAX_ROWS = 200;
-constexpr int RANGE_MAX_PATHS = 100000;
+constexpr int RANGE_MAX_PATHS = 1000000;
 constexpr std::size_t RANGE_LINE_CHARS = 300;  // longer than any line the writer makes
 
 struct RangeRow {

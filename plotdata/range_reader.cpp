@@ -32,7 +32,7 @@ std::string read_lines(SideLines& in, RangeData& d) {
 }  // namespace
 
 bool read_range_file(const std::string& path, RangeData& data, std::string& error) {
-    return read_side_file(path, RANGE_LINE_CHARS, data, error, read_lines);
+    return read_side_file(path, side_file_limit(RANGE_LINE_CHARS, RANGE_MAX_ROWS + 2), RANGE_LINE_CHARS, data, error, read_lines);
 }
 
 }  // namespace qm

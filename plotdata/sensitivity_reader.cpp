@@ -31,7 +31,7 @@ std::string read_lines(SideLines& in, SensitivityData& d) {
 }  // namespace
 
 bool read_sensitivity_file(const std::string& path, SensitivityData& data, std::string& error) {
-    return read_side_file(path, SENSITIVITY_LINE_CHARS, data, error, read_lines);
+    return read_side_file(path, side_file_limit(SENSITIVITY_LINE_CHARS, SENSITIVITY_MAX_ROWS + 2), SENSITIVITY_LINE_CHARS, data, error, read_lines);
 }
 
 }  // namespace qm

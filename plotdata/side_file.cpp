@@ -7,13 +7,21 @@
 
 #include "common/base/atomic_file.h"
 #include "common/base/cfmt.h"
+#include "common/base/file_read.h"
 
 namespace qm {
 
-SideFile open_side_file(const std::string& path, std::string& why) {
-    errno = 0;
-    SideFile f(std::fopen(path.c_str(), "r"));
-    if (!f) why = std::strerror(errno ? errno : ENOENT);
+SideFile open_side_file(const std::string& path, std::size_t limit, std::string& why) {
+    SideFile f;
+    FileRead file = read_regular_file(path, limit);
+    if (file.outcome == ReadOutcome::cannot_open) why = file.why;
+    if (file.outcome == ReadOutcome::refused) why = "it is not a regular file";
+    if (file.ok() && file.bytes.size() > limit) why = "it is longer than any such file";
+    if (file.ok() && file.bytes.empty()) why = "it is empty";  // fmemopen takes no empty buffer
+    if (!why.empty()) return f;
+    f.bytes = std::move(file.bytes);
+    f.stream.reset(fmemopen(f.bytes.data(), f.bytes.size(), "r"));
+    if (!f.stream) why = std::strerror(errno ? errno : ENOMEM);
     return f;
 }
 
@@ -81,7 +89,7 @@ bool write_side_file(const std::string& path, const std::string& fault, const ch
         if (why) *why = std::string(what) + " is unfit: " + fault;
         return false;
     }
-    return write_file_atomically(path, text(), nullptr, why);
+    return write_file_atomically(path, text(), WORKING_FILE, nullptr, why);
 }
 
 std::string side_text_fault(const std::string& text, std::size_t limit) {

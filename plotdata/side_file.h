@@ -22,10 +22,21 @@ constexpr float SIDE_MAX_AGE = 200;
 struct SideFileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
-using SideFile = std::unique_ptr<std::FILE, SideFileCloser>;
 
-// Opens the file for reading; none, with the system's reason in why, when it cannot be.
-SideFile open_side_file(const std::string& path, std::string& why);
+// A side file read whole into memory, as a stream over its bytes.
+struct SideFile {
+    std::string bytes;
+    std::unique_ptr<std::FILE, SideFileCloser> stream;
+};
+
+// Reads the file without waiting on a FIFO and never without end (/dev/zero): only a
+// regular file of at most `limit` bytes; none, with the reason in why ("it is not a
+// regular file", "it is longer than any such file", or the system's), otherwise.
+SideFile open_side_file(const std::string& path, std::size_t limit, std::string& why);
+
+// The longest file of at most `lines` lines of at most `line_chars` characters, each with
+// its "\r\n".
+constexpr std::size_t side_file_limit(std::size_t line_chars, std::size_t lines) { return (line_chars + 2) * lines; }
 
 // The file line by line, each read whole but kept only up to `limit` characters, so that a
 // line without end costs no memory.
@@ -74,8 +85,8 @@ private:
 // Reads path with read_lines(lines, into) and hands the result to data only when
 // read_lines found no fault; otherwise false with the one reason (data untouched).
 template <typename Data, typename ReadLines>
-bool read_side_file(const std::string& path, std::size_t line_limit, Data& data, std::string& error,
-                    ReadLines read_lines);
+bool read_side_file(const std::string& path, std::size_t file_limit, std::size_t line_limit, Data& data,
+                    std::string& error, ReadLines read_lines);
 
 // "" when the next line is the format line `format`, else the refusal.
 std::string side_format_fault(SideLines& in, const char* format);
@@ -87,8 +98,8 @@ template <typename Row, typename Parse>
 std::string read_side_rows(SideLines& in, std::vector<Row>& rows, int max_rows, const char* what, const char* not_a_row,
                            Parse parse);
 
-// Writes the text that text() makes through the atomic writer, whole or not at all,
-// unless fault says the data is unfit ("<what> is unfit: <fault>" in why then).
+// Writes the text that text() makes through the atomic writer as a working file (whole
+// or not at all, replaced by name, not synced), unless fault says the data is unfit ("<what> is unfit: <fault>" in why then).
 bool write_side_file(const std::string& path, const std::string& fault, const char* what,
                      const std::function<std::string()>& text, std::string* why);
 

@@ -33,19 +33,19 @@ std::string read_side_rows(SideLines& in, std::vector<Row>& rows, int max_rows, 
 }
 
 template <typename Data, typename ReadLines>
-bool read_side_file(const std::string& path, std::size_t line_limit, Data& data, std::string& error,
-                    ReadLines read_lines) {
+bool read_side_file(const std::string& path, std::size_t file_limit, std::size_t line_limit, Data& data,
+                    std::string& error, ReadLines read_lines) {
     std::string why;
-    const SideFile f = open_side_file(path, why);
-    if (!f) {
+    const SideFile f = open_side_file(path, file_limit, why);
+    if (!f.stream) {
         error = why;
         return false;
     }
-    SideLines in(f.get(), line_limit);
+    SideLines in(f.stream.get(), line_limit);
     Data read;
     errno = 0;
     std::string fault = read_lines(in, read);
-    if (std::ferror(f.get())) fault = std::strerror(errno ? errno : EIO);
+    if (std::ferror(f.stream.get())) fault = std::strerror(errno ? errno : EIO);
     if (!fault.empty()) {
         error = fault;
         return false;

@@ -158,7 +158,8 @@ bool export_graph(const std::string& path, int width, int height, std::string& e
         if (!data.empty() && same_file(path, data)) return cannot_write(path, "the graph is read from it", error);
     if (ends_with_ignoring_case(path, ".csv")) {
         std::string why;
-        return write_file_atomically(path, plotted_series_csv(), nullptr, &why) || cannot_write(path, why, error);
+        return write_file_atomically(path, plotted_series_csv(), USER_FILE, nullptr, &why) ||
+               cannot_write(path, why, error);
     }
     PictureFormat format = PictureFormat::Png;
     if (!picture_format_of(path, format)) return cannot_write(path, "name a .png, .svg, .pdf or .csv file", error);

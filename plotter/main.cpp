@@ -1,7 +1,9 @@
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "common/base/standard_output.h"
 #include "common/base/version.h"
 #include "common/print/qt_printer.h"
 #include "common/winsys/qt_app.h"
@@ -16,14 +18,10 @@
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     // Answered before anything else: no data file is read for them.
-    if (qm::wants_help(args)) {
-        std::fputs(qm::EXPORT_USAGE, stdout);
-        return 0;
-    }
-    if (qm::wants_version(args)) {
-        std::fputs(qm::version_line("quillgrf").c_str(), stdout);
-        return 0;
-    }
+    if (qm::wants_help(args)) return qm::put_standard_output("quillgrf", qm::EXPORT_USAGE);
+    if (qm::wants_version(args)) return qm::put_standard_output("quillgrf", qm::version_line("quillgrf"));
+    // A picture grown beyond the limit of `ulimit -f` is a write that failed, said as one.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (qm::wants_print(args)) return qm::run_print(argc, argv);
     if (qm::wants_export(args)) return qm::run_export(argc, argv);
     if (!qm::window_display_available()) {

@@ -73,7 +73,8 @@ bool write_plot_picture(const std::string& path, PictureFormat format, int width
     }
     // The old picture is replaced only by a whole new one.
     std::string why;
-    if (write_file_atomically(path, std::vector<uint8_t>(bytes.begin(), bytes.end()), nullptr, &why)) return true;
+    if (write_file_atomically(path, std::vector<uint8_t>(bytes.begin(), bytes.end()), USER_FILE, nullptr, &why))
+        return true;
     error = "cannot write " + path + ": " + why;
     return false;
 }

@@ -104,6 +104,16 @@ void sync_directory(const std::string& path) {
     ::close(fd);
 }
 
+// A link nobody else can have planted: the user's own, in a directory the user owns and
+// nobody else may write (the rule of the kernel's protected symbolic links).
+bool own_link_in_own_directory(const std::string& name, const struct stat& link) {
+    if (link.st_uid != geteuid()) return false;
+    const std::string dir = directory_of(name);
+    struct stat st {};
+    if (stat(dir.empty() ? "." : dir.c_str(), &st) != 0) return false;
+    return st.st_uid == geteuid() && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
 bool fail(WriteFailure* failure, WriteFailure why) {
     if (failure) *failure = why;
     return false;
@@ -130,13 +140,15 @@ bool AtomicFileWriter::failed(int error) {
     return false;
 }
 
-bool AtomicFileWriter::open(const std::string& name, WriteFailure* failure) {
+bool AtomicFileWriter::open(const std::string& name, const WriteOptions& options, WriteFailure* failure) {
     discard();
     error_ = 0;
     for (int& n : steps_) n = 0;
+    options_ = options;
     in_place_ = false;
     unnamed_ = false;
-    linked_new_ = false;
+    prepared_ = false;
+    held_.clear();
     temp_.clear();
     if (failure) *failure = WriteFailure::none;
     auto refuse = [this, failure](WriteFailure why, int error) {
@@ -144,34 +156,51 @@ bool AtomicFileWriter::open(const std::string& name, WriteFailure* failure) {
         return fail(failure, why);
     };
     if (name.empty()) return refuse(WriteFailure::cannot_create, ENOENT);
+    const bool by_user = options.naming == FileNaming::user;
 
-    if (const int given = descriptor_named(name); given >= 0) {
-        const int fd = fcntl(given, F_DUPFD_CLOEXEC, 0);
-        if (fd < 0) return refuse(WriteFailure::cannot_create, errno);
+    if (const int given = by_user ? descriptor_named(name) : -1; given >= 0) {
         path_ = name;
-        in_place_ = true;
-        return open_stream(fd) || fail(failure, WriteFailure::cannot_create);
+        return open_in_place(fcntl(given, F_DUPFD_CLOEXEC, 0), failure);
     }
     struct stat old {};
-    const bool exists = stat(name.c_str(), &old) == 0;
+    bool exists = lstat(name.c_str(), &old) == 0;
+    path_ = name;
+    if (exists && S_ISLNK(old.st_mode) && by_user) {
+        path_ = followed(name);
+        exists = stat(name.c_str(), &old) == 0;
+    } else if (exists && S_ISLNK(old.st_mode) && own_link_in_own_directory(name, old)) {
+        // The user's own link to a file (or to a name with none yet) is followed; one to
+        // a device or a FIFO is replaced itself, as nothing could be kept there.
+        struct stat target {};
+        const bool target_exists = stat(name.c_str(), &target) == 0;
+        if (!target_exists || S_ISREG(target.st_mode)) {
+            path_ = followed(name);
+            exists = target_exists;
+            old = target;
+        }
+    }
     // No file can take the name of a directory: said now rather than after all the writing.
     if (exists && S_ISDIR(old.st_mode)) return refuse(WriteFailure::cannot_write, EISDIR);
-    if (exists && !S_ISREG(old.st_mode)) {
-        // A device or FIFO keeps nothing that could be lost: it takes the bytes as they come.
-        const int fd = ::open(name.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-        if (fd < 0) return refuse(WriteFailure::cannot_create, errno);
-        path_ = name;
-        in_place_ = true;
-        return open_stream(fd) || fail(failure, WriteFailure::cannot_create);
-    }
-
-    path_ = followed(name);
+    // A device or FIFO the user named keeps nothing that could be lost: it takes the bytes
+    // as they are. Under the program's own names whatever is there is replaced.
+    if (exists && by_user && !S_ISREG(old.st_mode))
+        return open_in_place(::open(name.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC), failure);
+    const bool regular = exists && S_ISREG(old.st_mode);
     // A file that may not be written in place is not replaced either.
-    if (exists && access(path_.c_str(), W_OK) != 0) return refuse(WriteFailure::cannot_create, errno);
-    mode_ = exists ? old.st_mode & 07777 : new_file_mode();
+    if (regular && access(path_.c_str(), W_OK) != 0) return refuse(WriteFailure::cannot_create, errno);
+    mode_ = regular ? old.st_mode & 07777 : new_file_mode();
     remove_stale_temporaries(directory_of(path_));
     const int fd = create_temporary(directory_of(path_), mode_);
     if (fd < 0) return refuse(WriteFailure::cannot_create, errno);
+    return open_stream(fd) || fail(failure, WriteFailure::cannot_create);
+}
+
+bool AtomicFileWriter::open_in_place(int fd, WriteFailure* failure) {
+    if (fd < 0) {
+        failed(errno);
+        return fail(failure, WriteFailure::cannot_create);
+    }
+    in_place_ = true;
     return open_stream(fd) || fail(failure, WriteFailure::cannot_create);
 }
 
@@ -211,52 +240,60 @@ bool AtomicFileWriter::open_stream(int fd) {
     return false;
 }
 
-// The stream's writes: every byte reaches the file, or the stream fails with the
-// system's reason (kept for why()).
-ssize_t AtomicFileWriter::write_out(void* writer, const char* bytes, std::size_t size) {
-    AtomicFileWriter& w = *static_cast<AtomicFileWriter*>(writer);
-    if (const int error = w.fault(WriteStep::write)) {
-        w.failed(error);
+// Every byte reaches the file, or false with the system's reason (kept for why()).
+bool AtomicFileWriter::write_all(const char* bytes, std::size_t size) {
+    if (const int error = fault(WriteStep::write)) {
         errno = error;
-        return 0;
+        return failed(error);
     }
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t n = ::write(w.fd_, bytes + done, size - done);
+    for (std::size_t done = 0; done < size;) {
+        const ssize_t n = ::write(fd_, bytes + done, size - done);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             const int error = n < 0 ? errno : EIO;
-            w.failed(error);
             errno = error;
-            break;
+            return failed(error);
         }
         done += static_cast<std::size_t>(n);
     }
-    return static_cast<ssize_t>(done);
+    return true;
 }
 
+// The stream's writes; a device's are held until the commit.
+ssize_t AtomicFileWriter::write_out(void* writer, const char* bytes, std::size_t size) {
+    AtomicFileWriter& w = *static_cast<AtomicFileWriter*>(writer);
+    if (w.in_place_) {
+        w.held_.append(bytes, size);
+        return static_cast<ssize_t>(size);
+    }
+    return w.write_all(bytes, size) ? static_cast<ssize_t>(size) : 0;
+}
+
+// A device stays open for the commit, which writes into it.
 int AtomicFileWriter::close_out(void* writer) {
     AtomicFileWriter& w = *static_cast<AtomicFileWriter*>(writer);
-    int error = w.fault(WriteStep::close);
-    if (::close(w.fd_) != 0 && !error) error = errno;
-    w.fd_ = -1;
+    return w.in_place_ ? 0 : w.close_descriptor();
+}
+
+int AtomicFileWriter::close_descriptor() {
+    int error = fault(WriteStep::close);
+    if (::close(fd_) != 0 && !error) error = errno;
+    fd_ = -1;
     if (!error) return 0;
-    w.failed(error);
+    failed(error);
     errno = error;
     return -1;
 }
 
 // The complete temporary gets a name of its own beside the target (an unnamed one is
 // linked there, a named one gets the target's modes), so that a rename can put it in place.
-bool AtomicFileWriter::publish() {
+bool AtomicFileWriter::name_temporary() {
     if (!unnamed_) return fchmod(fd_, mode_) == 0 || failed(errno);
     auto link_as = [this](const std::string& name) {
         const int done = linkat(AT_FDCWD, descriptor_name(fd_).c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW);
         if (done != 0 && errno == ENOENT) return linkat(fd_, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0;
         return done == 0;
     };
-    // A new file takes its name at once: nothing is ever seen under another name.
-    if (access(path_.c_str(), F_OK) != 0 && errno == ENOENT && link_as(path_)) return linked_new_ = true;
     const std::string directory = directory_of(path_);
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string name = temporary_name(directory);
@@ -269,51 +306,74 @@ bool AtomicFileWriter::publish() {
     return failed(EEXIST);
 }
 
-bool AtomicFileWriter::commit(WriteFailure* failure) {
+bool AtomicFileWriter::prepare(WriteFailure* failure) {
     if (failure) *failure = WriteFailure::none;
+    if (prepared_) return true;
     if (!file_) return fail(failure, WriteFailure::cannot_write);
     bool ok = std::fflush(file_) == 0 && !std::ferror(file_);
     if (!ok) failed(EIO);  // keeps the write's own reason when it gave one
-    if (ok && !in_place_) {
+    if (ok && !in_place_ && options_.durability == Durability::synced) {
         const int error = fault(WriteStep::fsync);
         ok = error == 0 ? fsync(fd_) == 0 || failed(errno) : failed(error);
     }
-    if (ok && !in_place_) ok = publish();
+    if (ok && !in_place_) ok = name_temporary();
     if (std::fclose(file_) != 0) ok = false;
     file_ = nullptr;
-    if (ok && !in_place_ && !temp_.empty()) {
+    if (!ok) {
+        discard();
+        return fail(failure, WriteFailure::cannot_write);
+    }
+    prepared_ = true;
+    return true;
+}
+
+bool AtomicFileWriter::put_held_bytes() {
+    const bool ok = write_all(held_.data(), held_.size());
+    return close_descriptor() == 0 && ok;
+}
+
+bool AtomicFileWriter::commit(WriteFailure* failure) {
+    if (!prepare(failure)) return false;
+    prepared_ = false;
+    bool ok = true;
+    if (in_place_) {
+        ok = put_held_bytes();
+    } else {
         const int error = fault(WriteStep::rename);
         ok = error == 0 ? std::rename(temp_.c_str(), path_.c_str()) == 0 || failed(errno) : failed(error);
+        if (!ok) unlink(temp_.c_str());
+        temp_.clear();
     }
-    if (!temp_.empty() && !ok) unlink(temp_.c_str());
-    if (linked_new_ && !ok) unlink(path_.c_str());  // the new file failed its close: not kept
-    temp_.clear();
-    linked_new_ = false;
+    held_.clear();
     if (!ok) return fail(failure, WriteFailure::cannot_write);
-    if (!in_place_) sync_directory(path_);
+    if (!in_place_ && options_.durability == Durability::synced) sync_directory(path_);
     return true;
 }
 
 void AtomicFileWriter::discard() {
-    if (!file_) return;
-    std::fclose(file_);
+    if (file_) std::fclose(file_);
     file_ = nullptr;
+    if (in_place_ && fd_ >= 0) ::close(fd_);
+    fd_ = -1;
     if (!temp_.empty()) unlink(temp_.c_str());
     temp_.clear();
+    held_.clear();
+    prepared_ = false;
 }
 
-bool write_file_atomically(const std::string& path, const std::vector<uint8_t>& bytes, WriteFailure* failure,
-                           std::string* why) {
+bool write_file_atomically(const std::string& path, const std::vector<uint8_t>& bytes, const WriteOptions& options,
+                           WriteFailure* failure, std::string* why) {
     AtomicFileWriter writer;
-    bool ok = writer.open(path, failure);
+    bool ok = writer.open(path, options, failure);
     if (ok && !bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), writer.stream());
     if (ok) ok = writer.commit(failure);
     if (!ok && why) *why = writer.why();
     return ok;
 }
 
-bool write_file_atomically(const std::string& path, const std::string& text, WriteFailure* failure, std::string* why) {
-    return write_file_atomically(path, std::vector<uint8_t>(text.begin(), text.end()), failure, why);
+bool write_file_atomically(const std::string& path, const std::string& text, const WriteOptions& options,
+                           WriteFailure* failure, std::string* why) {
+    return write_file_atomically(path, std::vector<uint8_t>(text.begin(), text.end()), options, failure, why);
 }
 
 }  // namespace qm

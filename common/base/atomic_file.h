@@ -3,10 +3,10 @@
 // the target's directory that nobody sees (an unnamed file where the system has them,
 // else a name only its owner may read), is flushed to disk, and only then takes the
 // target's name. On any failure the temporary is removed and the old file stays as it
-// was. A new file gets the modes any new file gets; a replaced one keeps its own. A
-// symbolic link is followed: the file it names is the one replaced. A device or a FIFO
-// (/dev/null, /dev/stdout on a pipe) cannot be replaced: it is written in place, as a
-// stream. A file the user may not write is not replaced.
+// was. A new file gets the modes any new file gets; a replaced one keeps its own. A file
+// the user may not write is not replaced. What a symbolic link, a device or a FIFO under
+// the name means, and whether the file is flushed to disk, the writer is told
+// (WriteOptions): nothing is assumed.
 #include <sys/types.h>
 
 #include <cstdint>
@@ -18,6 +18,38 @@
 #include "common/base/scoped_install.h"
 
 namespace qm {
+
+// Who chose the file's name.
+enum class FileNaming {
+    // The user (Save As, --output, an export): a symbolic link is followed and the file it
+    // names replaced, the link kept; a device or a FIFO (/dev/null, /dev/stdout on a pipe)
+    // cannot be replaced and takes the bytes in place, all at once when they are complete.
+    user,
+    // The program, a fixed name in a directory others may share (plotinf.tmp, finance.dat,
+    // page1, the settings file): whatever stands under the name is replaced by name, as a
+    // rename replaces it, a link or a FIFO included; nothing is followed or written in
+    // place. Only a link the user owns, in a directory the user owns and nobody else may
+    // write, is followed: nobody else can have planted it.
+    program,
+};
+
+// Whether the file is on disk before it takes the name.
+enum class Durability {
+    synced,   // the user's own data: flushed to disk first, and the rename after it
+    working,  // rewritten by every run: not flushed, a crash of the system may leave the old one
+};
+
+struct WriteOptions {
+    FileNaming naming;
+    Durability durability;
+};
+
+// Scenarios, saved schedules and CSV, exports: the files a user names.
+constexpr WriteOptions USER_FILE{FileNaming::user, Durability::synced};
+// accounts.dat, finance.dat, the settings file: the user's data under the program's names.
+constexpr WriteOptions KEPT_FILE{FileNaming::program, Durability::synced};
+// plotinf.tmp, plotrange.tmp, ptmpsch.dat, the page files: written anew by every run.
+constexpr WriteOptions WORKING_FILE{FileNaming::program, Durability::working};
 
 enum class WriteFailure {
     none,
@@ -34,7 +66,7 @@ enum class WriteStep {
     rename,  // putting the temporary in place
 };
 
-// A fault for tests: given the file written (links followed), a step and how often it
+// A fault for tests: given the file written (links followed where they are), a step and how often it
 // has come in this writing of the file (1 the first time), the errno it fails with, or 0
 // when it goes as it would.
 using WriteFault = std::function<int(const std::string& path, WriteStep step, int nth)>;
@@ -43,13 +75,14 @@ void set_write_fault(WriteFault fault);
 using WriteFaultInstall = ScopedInstall<installed_write_fault, set_write_fault>;
 
 // why, when given, gets the system's text for a failure ("No space left on device").
-bool write_file_atomically(const std::string& path, const std::vector<uint8_t>& bytes, WriteFailure* failure = nullptr,
-                           std::string* why = nullptr);
-bool write_file_atomically(const std::string& path, const std::string& text, WriteFailure* failure = nullptr,
-                           std::string* why = nullptr);
+bool write_file_atomically(const std::string& path, const std::vector<uint8_t>& bytes, const WriteOptions& options,
+                           WriteFailure* failure = nullptr, std::string* why = nullptr);
+bool write_file_atomically(const std::string& path, const std::string& text, const WriteOptions& options,
+                           WriteFailure* failure = nullptr, std::string* why = nullptr);
 
 // The same for content written as it comes: open, write into stream(), then commit. A
-// writer discarded, or destroyed without a commit, leaves the old file as it was.
+// writer discarded, or destroyed without a commit, leaves the old file as it was. Several
+// files that belong together are each prepared first and committed only when all are.
 class AtomicFileWriter {
 public:
     AtomicFileWriter() = default;
@@ -60,11 +93,15 @@ public:
     // Opens the temporary for the file of that name. False when none can be made there,
     // when the file may not be written, or when it could never be put in place (a
     // directory has its name).
-    bool open(const std::string& name, WriteFailure* failure = nullptr);
+    bool open(const std::string& name, const WriteOptions& options, WriteFailure* failure = nullptr);
     // The open temporary; nullptr when none is open.
     std::FILE* stream() const { return file_; }
-    // Flushes and syncs the temporary and gives it the target's name; false, with the
-    // temporary removed, when that or any write into it failed.
+    // Makes the content complete without showing it: flushed (and synced, where the
+    // options say so) into a temporary beside the target, or held for a device. False,
+    // with the temporary removed, when that or any write into it failed.
+    bool prepare(WriteFailure* failure = nullptr);
+    // Prepares the content unless that was done, then gives it the target's name (or
+    // writes it into the device); false, with the temporary removed, when that failed.
     bool commit(WriteFailure* failure = nullptr);
     // Removes the temporary, if one is open.
     void discard();
@@ -76,20 +113,26 @@ public:
 private:
     static ssize_t write_out(void* writer, const char* bytes, std::size_t size);
     static int close_out(void* writer);
+    int close_descriptor();
+    bool write_all(const char* bytes, std::size_t size);
     bool open_stream(int fd);
+    bool open_in_place(int fd, WriteFailure* failure);
     int create_temporary(const std::string& directory, mode_t mode);
-    bool publish();
+    bool name_temporary();
+    bool put_held_bytes();
     bool failed(int error);
     int fault(WriteStep step);
 
-    std::string path_;  // the file replaced: links followed
+    std::string path_;  // the file replaced: links followed where the naming says so
     std::string temp_;  // the temporary's name, once it has one
     std::FILE* file_ = nullptr;
     int fd_ = -1;
-    bool in_place_ = false;    // a device or FIFO, written as it is
-    bool unnamed_ = false;     // the temporary has no name until it is published
-    bool linked_new_ = false;  // published straight under the name of a file that did not exist
-    mode_t mode_ = 0;          // the modes the published file gets
+    WriteOptions options_ = USER_FILE;
+    bool in_place_ = false;  // a device or FIFO, which takes held_ at the commit
+    std::string held_;       // a device's bytes until then
+    bool unnamed_ = false;   // the temporary has no name until it is prepared
+    bool prepared_ = false;
+    mode_t mode_ = 0;  // the modes the published file gets
     int error_ = 0;
     int steps_[5] = {};  // how often each step came, for the fault seam
 };

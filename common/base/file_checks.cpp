@@ -1,6 +1,8 @@
 #include "common/base/file_checks.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -9,18 +11,24 @@ namespace qm {
 
 namespace {
 
-bool opens(const std::string& path, const char* mode) {
-    std::FILE* f = std::fopen(path.c_str(), mode);
-    if (!f) return false;
-    std::fclose(f);
+// Opened without waiting: a FIFO without a writer would hold the question up for ever.
+bool opens(const std::string& path, int flags) {
+    const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    ::close(fd);
     return true;
 }
 
 }  // namespace
 
-bool readable(const std::string& path) { return opens(path, "rb"); }
+bool readable(const std::string& path) { return opens(path, O_RDONLY); }
 
-bool opens_for_update(const std::string& path) { return opens(path, "r+b"); }
+bool opens_for_update(const std::string& path) { return opens(path, O_RDWR); }
+
+bool regular_file(const std::string& path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
 
 bool same_file(const std::string& a, const std::string& b) {
     struct stat sa {

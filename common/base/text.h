@@ -35,6 +35,15 @@ void set_field_text(char (&field)[N], const std::string& text) {
     std::memset(field + n, 0, N - n);
 }
 
+// Whether the text can stand in one line of a line-based file: no control character (a
+// line feed, a carriage return, a NUL ...) that would end or break the line.
+inline bool fits_one_line(const std::string& text) {
+    return std::none_of(text.begin(), text.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u < 0x20 || u == 0x7f;
+    });
+}
+
 // A whole number in decimal digits only (no sign, blank or exponent), from lowest to
 // highest, into v; false otherwise.
 inline bool parse_whole(const std::string& text, unsigned long long lowest, unsigned long long highest,

@@ -4,11 +4,15 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
+#include <sstream>
 #include <vector>
 
+#include <unistd.h>
+
 #include "common/base/atomic_file.h"
+#include "common/base/file_read.h"
+#include "common/base/text.h"
 
 namespace qm {
 
@@ -29,12 +33,21 @@ bool same_name(const std::string& a, const std::string& b) {
            });
 }
 
-std::vector<std::string> read_lines(const std::string& path) {
+// A settings file is a few lines; one longer than this is none.
+constexpr std::size_t SETTINGS_LIMIT = 1024 * 1024;
+
+// The file's lines; none when it is missing or refused (settings_file_fault says why).
+FileRead read_settings(const std::string& path) { return read_whole_file(path, SETTINGS_LIMIT); }
+
+std::vector<std::string> lines_of(const FileRead& r) {
     std::vector<std::string> lines;
-    std::ifstream in(path);
+    if (!r.ok()) return lines;
+    std::istringstream in(r.bytes);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
 }
+
+std::vector<std::string> read_lines(const std::string& path) { return lines_of(read_settings(path)); }
 
 // The section name of a "[name]" line.
 std::optional<std::string> section_of(const std::string& line) {
@@ -109,9 +122,18 @@ std::string GetProfileString(const std::string& section, const std::string& entr
     return value;
 }
 
+std::string settings_file_fault() {
+    const FileRead r = read_settings(settings_path());
+    return r.outcome == ReadOutcome::refused ? r.why : "";
+}
+
 bool WriteProfileString(const std::string& section, const std::string& entry, const std::string& value) {
+    if (!fits_one_line(section) || !fits_one_line(entry) || !fits_one_line(value)) return false;
     const std::string path = settings_path();
-    std::vector<std::string> lines = read_lines(path);
+    const FileRead old = read_settings(path);
+    // A file that cannot be read is not replaced by one that lost its other entries.
+    if (old.outcome == ReadOutcome::refused || (!old.ok() && access(path.c_str(), F_OK) == 0)) return false;
+    std::vector<std::string> lines = lines_of(old);
     const Place p = find_entry(lines, section, entry);
     const std::string line = entry + "=" + value;
     if (p.entry_line != std::string::npos) {
@@ -126,7 +148,7 @@ bool WriteProfileString(const std::string& section, const std::string& entry, co
     for (const std::string& l : lines) text += l + "\n";
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-    return write_file_atomically(path, text);
+    return write_file_atomically(path, text, KEPT_FILE);
 }
 
 bool split_device_entry(const std::string& entry, PrinterDevice& out) {

@@ -25,8 +25,14 @@ using SettingsPathInstall = ScopedInstall<chosen_settings_path, set_settings_pat
 // section or the entry is missing. Section and entry names match in any case.
 std::string GetProfileString(const std::string& section, const std::string& entry, const std::string& def);
 
+// The settings file is read only when it is a regular file of a sensible length: one
+// line naming it and its fault when it is something else (a FIFO, a device), which every
+// reading then takes for a missing file; empty when it is fine or missing.
+std::string settings_file_fault();
+
 // Sets the entry, adding it (and its section) where missing and keeping every other
-// line of the file; false when the file cannot be written.
+// line of the file; false when the file cannot be read or written, or when a text holds
+// a control character (it would break the file's lines).
 bool WriteProfileString(const std::string& section, const std::string& entry, const std::string& value);
 
 // A printer as the device entry names it: DRIVER "pdf" is the PDF printer, which writes

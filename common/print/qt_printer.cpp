@@ -173,8 +173,9 @@ public:
         const QByteArray bytes = pdf_bytes_->data();
         start_pdf();
         std::string reason;
+        // The print's name is the program's, in a directory that may be shared.
         if (!write_file_atomically(path, std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                                   nullptr, &reason)) {
+                                   KEPT_FILE, nullptr, &reason)) {
             why = cfmt("Cannot write %s: %s", path.c_str(), reason.c_str());
             return SP_ERROR;
         }

@@ -5,7 +5,9 @@
 // given everything it needs when it starts; it touches nothing of the interface thread.
 #include <atomic>
 #include <functional>
+#include <new>
 #include <optional>
+#include <system_error>
 #include <thread>
 
 #include "common/winsys/platform.h"
@@ -28,18 +30,26 @@ public:
         worker_.join();
     }
 
-    // Starts the work of `total` items with the bar at 0.
-    void start(HWND hDlg, int total, Work work) {
+    // Starts the work of `total` items with the bar at 0; false when the system gives no
+    // thread (or no memory) for it: nothing runs then.
+    bool start(HWND hDlg, int total, Work work) {
         total_ = total;
         done_ = 0;
         cancel_ = false;
         finished_ = false;
-        worker_ = std::thread([this, work = std::move(work)] {
-            result_ = work(done_, cancel_);
-            finished_ = true;
-        });
+        try {
+            worker_ = std::thread([this, work = std::move(work)] {
+                result_ = work(done_, cancel_);
+                finished_ = true;
+            });
+        } catch (const std::system_error&) {
+            return false;
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
         platform().SetProgress(hDlg, progress_, 0, total_);
         platform().SetTimer(hDlg, timer_, tick_ms_);
+        return true;
     }
 
     // The timer's tick: the bar follows the items done; once the work has finished, its

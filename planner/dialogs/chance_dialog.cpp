@@ -100,6 +100,8 @@ private:
     }
 
     bool cancelled(const ChanceResult& r) const override { return r.cancelled; }
+    bool short_of_memory(const ChanceResult& r) const override { return r.short_of_memory; }
+    std::string short_of_memory_text(int paths) const override { return qm::short_of_memory_text(paths); }
     std::string figure(const ChanceResult& r) const override { return cfmt("%.1f%%", 100.0 * r.chance); }
     std::string summary(const ChanceResult& r) const override { return chance_summary(r); }
     std::string table(const ChanceResult& r) const override { return chance_table(r); }

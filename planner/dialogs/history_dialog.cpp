@@ -75,6 +75,8 @@ private:
     }
 
     bool cancelled(const HistoryTestResult& r) const override { return r.cancelled; }
+    bool short_of_memory(const HistoryTestResult& r) const override { return r.short_of_memory; }
+    std::string short_of_memory_text(int years) const override { return history_short_of_memory_text(years); }
     std::string figure(const HistoryTestResult& r) const override { return cfmt("%.1f%%", 100.0 * r.success_share); }
     std::string summary(const HistoryTestResult& r) const override { return history_summary(r); }
     std::string table(const HistoryTestResult& r) const override { return history_table(r); }

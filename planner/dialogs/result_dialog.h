@@ -53,6 +53,10 @@ protected:
     // The fields read and checked, then the plan; none, after its message, on a refusal.
     virtual std::optional<Start> start_from_fields(HWND hDlg) = 0;
     virtual bool cancelled(const Result& r) const = 0;
+    // A result that could not be had for want of threads or memory: as cancelled, but said.
+    virtual bool short_of_memory(const Result& r) const = 0;
+    // What is said then, or when no thread could be started for the work of `items`.
+    virtual std::string short_of_memory_text(int items) const = 0;
     virtual std::string figure(const Result& r) const = 0;
     virtual std::string summary(const Result& r) const = 0;
     // A header line, then one line per row.
@@ -110,14 +114,29 @@ private:
         if (!s) return;
         result_.reset();
         show_result(hDlg);
-        work_.start(hDlg, s->items, std::move(s->work));
+        items_ = s->items;
+        if (!work_.start(hDlg, s->items, std::move(s->work))) {
+            say_short_of_memory(hDlg);
+            return;
+        }
         enable(hDlg);
     }
 
     void tick(HWND hDlg) {
         std::optional<Result> done = work_.tick(hDlg);
         if (!done) return;
+        if (short_of_memory(*done)) {
+            say_short_of_memory(hDlg);
+            return;
+        }
         if (!cancelled(*done)) result_ = std::move(done);
+        show_result(hDlg);
+    }
+
+    // The work could not be had: nothing is shown, and the plan is as it was.
+    void say_short_of_memory(HWND hDlg) {
+        platform().SetProgress(hDlg, ids_.progress, 0, items_);
+        stop_message(hDlg, short_of_memory_text(items_), templ_.caption);
         show_result(hDlg);
     }
 
@@ -150,6 +169,7 @@ private:
     const ResultDialogIds ids_;
     BackgroundWork<Result> work_;
     std::optional<Result> result_;  // the last complete run's, shown
+    int items_ = 0;                 // of the last work started
     std::string csv_spec_ = "./*.csv";
 };
 

@@ -5,6 +5,7 @@
 
 #include "planner/engine/run_startup.h"
 #include "planner/engine/run_state.h"
+#include "planner/engine/utils.h"
 
 namespace qm {
 
@@ -49,10 +50,11 @@ HistoryRates block_history(int plan_years, int block, float stocks_share, Rand15
     return h;
 }
 
-int plan_years(const Plan& plan) {
+int plan_years(const Plan& plan, std::optional<float> start_age) {
     const INITIAL_VALUES& iv = plan.initial_values;
+    const float first = start_age && start_age_prompt_needed(plan) ? *start_age : iv.age_now;
     int years = 0;
-    for (float age = whole_years(iv.age_now); age < iv.end_age && years <= HISTORY_PLAN_YEARS; age = age + 1) ++years;
+    for (float age = whole_years(first); age < iv.end_age && years <= HISTORY_PLAN_YEARS; age = age + 1) ++years;
     return years;
 }
 

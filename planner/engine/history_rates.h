@@ -45,8 +45,9 @@ HistoryRates block_history(int plan_years, int block, float stocks_share, Rand15
                            const HistoryTable& table = embedded_history_table());
 
 // The plan's years from its start age to the year before its end age: the years that
-// historical rates map to calendar years.
-int plan_years(const Plan& plan);
+// historical rates map to calendar years. A plan whose own start age a run would ask for
+// starts at start_age, the answer it would be given, when there is one.
+int plan_years(const Plan& plan, std::optional<float> start_age = std::nullopt);
 
 // The last start year whose plan years all lie in the table, for a plan of that many
 // years; below HISTORY_FIRST_YEAR when the table is too short for it.

@@ -17,6 +17,8 @@ void LineSink::overdraft(float, float) {}
 
 void LineSink::debt_stop(float) {}
 
+void LineSink::number_stop(float, const std::string&) {}
+
 void LineSink::row(const RowBalances&) {}
 
 bool LineSink::in_schedule() const {

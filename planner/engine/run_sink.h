@@ -58,6 +58,9 @@ public:
     virtual void net_worth(float age, float net);
     virtual void overdraft(float age, float amount);
     virtual void debt_stop(float age);
+    // The end of a run stopped because a balance or a total is no finite number any more,
+    // at the age of the year that made it so, with the schedule's line that says so.
+    virtual void number_stop(float age, const std::string& line);
     // Every row of the schedule with all its figures, told just after its net worth.
     virtual void row(const RowBalances& balances);
 

@@ -51,10 +51,12 @@ void close_run_files(Projection& p, LineSink& out) {
 // Opens the plot data file and writes its titles; false (after the message, with the
 // sink closed again) when it cannot be opened.
 bool start_plot_file(Projection& p, HWND hDlg, LineSink& out) {
-    p.plot_file = open_plot_file(PLOT_FILE_NAME);
+    std::string why;
+    p.plot_file = open_plot_file(PLOT_FILE_NAME, &why);
     p.run.pfile = p.plot_file ? p.plot_file->stream() : nullptr;
     if (!p.run.pfile) {
-        platform().MessageBox(hDlg, "Cannot open plot file", "FILE ERROR", MB_OK | MB_ICONHAND);
+        platform().MessageBox(hDlg, std::string("Cannot open plot file ") + PLOT_FILE_NAME + ": " + why, "FILE ERROR",
+                              MB_OK | MB_ICONHAND);
         close_run_files(p, out);
         return false;
     }

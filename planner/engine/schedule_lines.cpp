@@ -35,7 +35,7 @@ int16_t ListSink::line(const std::string& text) {
 }
 
 bool FileSink::open(HWND, Plan&) {
-    error_ = 0;
+    start_run();
     return file_ != nullptr;
 }
 

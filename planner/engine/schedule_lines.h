@@ -50,14 +50,24 @@ public:
     // failed; 0 when none did.
     int error() const { return error_; }
     bool failed() const override { return error_ != 0; }
+    void number_stop(float, const std::string& line) override { number_stop_ = line; }
+    // The line of the last run's stop at a figure that was no finite number; empty when
+    // it made none.
+    const std::string& number_stop_line() const { return number_stop_; }
 
 protected:
+    // What a sink's open does first: nothing of an earlier run is kept.
+    void start_run() {
+        error_ = 0;
+        number_stop_.clear();
+    }
     // Notes the reason of a failure; the first one is kept.
     void fail_with(int error);
 
     std::FILE* file_;
     bool written_ = false;
     int error_ = 0;
+    std::string number_stop_;
 
 private:
     void put(const char* text);

@@ -12,6 +12,7 @@
 #include "planner/engine/loan.h"
 #include "planner/engine/plot_points.h"
 #include "planner/engine/rate_statistics.h"
+#include "planner/engine/run_checks.h"
 #include "planner/engine/run_startup.h"
 #include "planner/engine/run_state.h"
 #include "planner/engine/run_tables.h"
@@ -139,9 +140,14 @@ bool send_closing_block(Projection& p, HWND owner, LineSink& out) {
         send_rate_statistics(p, out);
     }
     out.mark(BOLD_OFF);
-    out.close(true);
+    // Nothing of the run shows until all of it is ready: the plot data file is made
+    // complete first, the output is put in place only then (and dropped when the plot
+    // data file failed; an output that lost lines says so itself), and the plot data
+    // file last.
+    const bool plot_ready = out.failed() || !p.plot_file || finish_plot_file(*p.plot_file);
+    out.close(plot_ready);
     if (!p.plot_file) return !out.failed();
-    const bool plotted = !out.failed() && close_plot_file(*p.plot_file);
+    const bool plotted = plot_ready && !out.failed() && p.plot_file->commit();
     const std::string why = p.plot_file->why();
     p.plot_file.reset();
     p.run.pfile = nullptr;
@@ -156,7 +162,8 @@ bool start_age_prompt_needed(const Plan& plan) { return start_age_unusable(plan,
 
 std::optional<RunRefusal> run_refusal(const Plan& plan) {
     if (auto why = age_refusal(plan)) return why;
-    return debt_refusal(plan);
+    if (auto why = debt_refusal(plan)) return why;
+    return value_refusal(plan);
 }
 
 namespace {
@@ -182,8 +189,16 @@ int16_t project(Projection& p, HWND owner, LineSink& lines, StartAgeAnswerer& st
         project_year(p, lines);
         const bool stop = p.run.i_savings + p.run.tf_savings + p.run.retirement - p.run.t_lib <= -p.run.allowable_debt;
         if (stop) lines.debt_stop(p.run.age);
+        // A figure that is no number any more would make every later one none: the run
+        // ends as the debt stop ends it, and says why.
+        const std::optional<std::string> lost = stop ? std::nullopt : non_finite_figure(p.plan, p.run);
+        if (lost) {
+            const std::string line = non_finite_stop_line(p.run.age, *lost);
+            lines.send(line);
+            lines.number_stop(p.run.age, line);
+        }
         p.run.age = p.run.age + 1;
-        if (stop) break;
+        if (stop || lost) break;
     }
     const bool closed = send_closing_block(p, owner, lines);
     p.run.projecting = false;

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "common/base/atomic_file.h"
+#include "common/base/file_read.h"
+#include "common/base/text.h"
 #include "common/winsys/platform.h"
 #include "planner/model/records_io.h"
 #include "planner/model/scenario_ops.h"
@@ -35,18 +37,17 @@ bool file_exists(const std::string& path) {
 }
 
 // Reads at most limit + 1 bytes, enough to tell a file that is too long; `size` is the
-// file's whole length where the system knows it.
-bool read_file_head(const std::string& path, std::size_t limit, std::vector<uint8_t>& bytes, std::uintmax_t& size) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    bytes.assign(limit + 1, 0);
-    const std::size_t n = std::fread(bytes.data(), 1, bytes.size(), f);
-    const bool ok = !std::ferror(f);
-    struct stat st {};
-    size = (fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode)) ? static_cast<std::uintmax_t>(st.st_size) : n;
-    std::fclose(f);
-    bytes.resize(n);
-    return ok;
+// file's whole length. Only a regular file is read: anything else (a FIFO, a device) is
+// refused with a fault, as it could block the read or never end it. False when nothing
+// was read: a missing file leaves the fault without text.
+bool read_file_head(const std::string& path, std::size_t limit, std::vector<uint8_t>& bytes, std::uintmax_t& size,
+                    Fault& refused) {
+    const FileRead r = read_regular_file(path, limit);
+    if (r.outcome == ReadOutcome::refused) refused = file_fault(r.why);
+    if (!r.ok()) return false;
+    bytes.assign(r.bytes.begin(), r.bytes.end());
+    size = r.size;
+    return true;
 }
 
 int16_t peek_i16(const std::vector<uint8_t>& bytes, std::size_t offset) {
@@ -93,8 +94,9 @@ std::string entry_text(const char* kind, int index, const std::string& name) {
 }
 
 std::string account_table_fault(const ACCOUNTS& table, const DamagedField& f) {
-    const std::string where = f.entry == NO_ENTRY ? "its account table"
-                                                  : entry_text("account", f.entry, account_name(table.accinfo[f.entry]));
+    const std::string where = f.entry == NO_ENTRY
+                                  ? "its account table"
+                                  : entry_text("account", f.entry, account_name(table.accinfo[f.entry]));
     return std::string("the ") + f.name + " of " + where + " " + damage_of(f.value) + ".";
 }
 
@@ -149,12 +151,23 @@ std::vector<uint8_t> scenario_image(Plan& plan) {
     return w.bytes();
 }
 
-// Writes the plan to path. When no file can be made there, the fault is `cannot_open`;
-// when the bytes cannot all be put in place, "Cannot write <path>!".
-std::optional<Fault> write_scenario(Plan& plan, const std::string& path, const std::string& cannot_open) {
-    WriteFailure why = WriteFailure::none;
-    if (write_file_atomically(path, scenario_image(plan), &why)) return std::nullopt;
-    return file_fault(why == WriteFailure::cannot_create ? cannot_open : "Cannot write " + path + "!");
+// "Cannot write <path>!" with the system's reason, and what became of the file there.
+std::string cannot_write_text(const std::string& path, bool existed, const std::string& reason) {
+    return "Cannot write " + path + "! " + reason + (existed ? "; the old file is kept as it was." : ".");
+}
+
+// Writes the plan to path, a file the user named (or, with KEPT_FILE, the program's own).
+// When no file can be made there, the fault is `cannot_open` (empty: the cannot-write
+// text); when the bytes cannot all be put in place, the cannot-write text.
+std::optional<Fault> write_scenario(Plan& plan, const std::string& path, const WriteOptions& options,
+                                    const std::string& cannot_open) {
+    struct stat st {};
+    const bool existed = stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    WriteFailure failure = WriteFailure::none;
+    std::string reason;
+    if (write_file_atomically(path, scenario_image(plan), options, &failure, &reason)) return std::nullopt;
+    const bool opened = failure != WriteFailure::cannot_create || cannot_open.empty();
+    return file_fault(opened ? cannot_write_text(path, existed, reason) : cannot_open);
 }
 
 // The first eight numbers of the line, in order, into b; the bounds after the first text
@@ -199,23 +212,25 @@ std::optional<Fault> save_plan_as(Plan& plan, const std::string& path, HWND owne
     if (auto fault = path_fault(path)) return fault;
     const bool exists = file_exists(path);
     if (exists && !overwrite_anyway(path, owner)) return Fault{};
-    return write_scenario(plan, path, exists ? "Cannot open " + path + "!" : "Cannot open file!");
+    return write_scenario(plan, path, USER_FILE, exists ? "Cannot open " + path + "!" : "Cannot open file!");
 }
 
 std::optional<Fault> save_plan(Plan& plan, const std::string& path) {
-    return write_scenario(plan, path, "Cannot write " + path + "!");
+    return write_scenario(plan, path, USER_FILE, "");
 }
 
 std::optional<Fault> save_temporary_plan(Plan& plan) {
     const std::string path = TEMP_SCENARIO_FILE;
-    return write_scenario(plan, path, file_exists(path) ? "Cannot open " + path + "!" : "Cannot open temporary file!");
+    return write_scenario(plan, path, KEPT_FILE,
+                          file_exists(path) ? "Cannot open " + path + "!" : "Cannot open temporary file!");
 }
 
 Loaded<Plan> read_plan(const std::string& path) {
     if (auto fault = path_fault(path)) return {std::nullopt, *fault};
     std::vector<uint8_t> bytes;
     std::uintmax_t size = 0;
-    if (!read_file_head(path, scenario_file_size(MAX_EVENTS), bytes, size)) return {};
+    Fault refused;
+    if (!read_file_head(path, scenario_file_size(MAX_EVENTS), bytes, size, refused)) return {std::nullopt, refused};
     std::string fault = scenario_file_fault(bytes, size);
     if (!fault.empty()) return {std::nullopt, file_fault(path + " is not a Quillmoor scenario: " + fault)};
     const ScenarioImage image = read_scenario_image(bytes);
@@ -232,13 +247,14 @@ Loaded<Plan> read_plan(const std::string& path) {
 }
 
 bool write_accounts_file(const ACCOUNTS& table) {
-    return write_file_atomically(ACCOUNTS_FILE, record_bytes(table));
+    return write_file_atomically(ACCOUNTS_FILE, record_bytes(table), KEPT_FILE);
 }
 
 Loaded<ACCOUNTS> read_accounts_file() {
     std::vector<uint8_t> bytes;
     std::uintmax_t size = 0;
-    if (!read_file_head(ACCOUNTS_FILE, ACCOUNTS_SIZE, bytes, size)) return {};
+    Fault refused;
+    if (!read_file_head(ACCOUNTS_FILE, ACCOUNTS_SIZE, bytes, size, refused)) return {std::nullopt, refused};
     const std::string fault = accounts_file_fault(bytes, size);
     if (!fault.empty()) return {std::nullopt, file_fault(std::string(ACCOUNTS_FILE) + " is not an accounts file: " + fault)};
     ACCOUNTS table;
@@ -249,23 +265,37 @@ Loaded<ACCOUNTS> read_accounts_file() {
     return {table, {}};
 }
 
+namespace {
+
+// The path line 1 keeps: the one given, unless a control character in it would break the
+// file's lines; the path the file held stays then.
+std::string remembered_path(const std::string& scenario_path) {
+    if (fits_one_line(scenario_path)) return scenario_path;
+    const FileRead old = read_regular_file(SETTINGS_FILE, SETTINGS_READ_LIMIT);
+    return old.ok() ? line_text(old.bytes, 0, old.bytes.find('\n')) : "";
+}
+
+}  // namespace
+
 std::optional<Fault> write_settings(const std::string& scenario_path, const RandomBounds& b) {
     const float bounds[] = {b.s_min, b.s_max, b.i_min, b.i_max, b.tf_min, b.tf_max, b.r_min, b.r_max};
-    std::string text = scenario_path + "\n";
+    std::string text = remembered_path(scenario_path) + "\n";
     for (std::size_t k = 0; k < std::size(bounds); ++k) {
         char number[64];
         std::snprintf(number, sizeof number, "%6.2f", static_cast<double>(bounds[k]));
         if (k > 0) text += ' ';
         text += number;
     }
-    if (write_file_atomically(SETTINGS_FILE, text)) return std::nullopt;
+    if (write_file_atomically(SETTINGS_FILE, text, KEPT_FILE)) return std::nullopt;
     return file_fault(std::string("Cannot write ") + SETTINGS_FILE + "!");
 }
 
 Loaded<Settings> read_settings(const RandomBounds& bounds) {
     std::vector<uint8_t> bytes;
     std::uintmax_t size = 0;
-    if (!read_file_head(SETTINGS_FILE, SETTINGS_READ_LIMIT, bytes, size) || bytes.empty()) return {};
+    Fault refused;
+    if (!read_file_head(SETTINGS_FILE, SETTINGS_READ_LIMIT, bytes, size, refused)) return {std::nullopt, refused};
+    if (bytes.empty()) return {};
     const std::string text(bytes.begin(), bytes.end());
 
     Settings settings;

@@ -1,10 +1,12 @@
 #include "planner/results/page_files.h"
 
 #include <cerrno>
-#include <fstream>
+#include <sstream>
 #include <vector>
 
+#include "common/base/atomic_file.h"
 #include "common/base/cfmt.h"
+#include "common/base/file_read.h"
 #include "common/base/money_text.h"
 #include "common/base/text.h"
 #include "planner/engine/schedule_marks.h"
@@ -24,42 +26,67 @@ void file_message(const std::string& text, const char* caption) {
     platform().MessageBox(planner.hWndMain, text, caption, MB_OK | MB_ICONSTOP);
 }
 
-// Closes a page file; false (after the message) when its lines did not all reach it.
-bool close_page(std::FILE* filep, const std::string& name) {
-    const bool written = !std::ferror(filep);
-    if (std::fclose(filep) == 0 && written) return true;
-    file_message("Cannot write " + name, "FILE ERROR");
+// The print file and the pages are the program's working files: replaced by name, never
+// followed through a link, and read only as regular files of a sensible length.
+constexpr std::size_t PRINT_READ_LIMIT = 64 * 1024 * 1024;
+
+void cannot_write(const std::string& name, const AtomicFileWriter& file) {
+    file_message("Cannot write " + name + ": " + file.why(), "FILE ERROR");
+}
+
+// Puts a page file in place; false (after the message) when its lines did not all reach it.
+bool close_page(AtomicFileWriter& page, const std::string& name) {
+    if (page.commit()) return true;
+    cannot_write(name, page);
     return false;
 }
 
-std::FILE* open_page(int pageno) {
+bool open_page(AtomicFileWriter& page, int pageno) {
     const std::string name = page_file_name(pageno);
-    std::FILE* filep = std::fopen(name.c_str(), "w");
-    if (!filep) file_message(name, "FILE OPEN ERROR");
-    return filep;
+    if (page.open(name, WORKING_FILE)) return true;
+    file_message(name, "FILE OPEN ERROR");
+    return false;
 }
 
 }  // namespace
 
+std::string read_working_text(const std::string& path, std::string& why) {
+    const FileRead r = read_whole_file(path, PRINT_READ_LIMIT);
+    why = r.ok() ? "" : r.outcome == ReadOutcome::refused ? r.why : path;
+    return r.bytes;
+}
+
 std::string page_file_name(int pageno) { return cfmt("page%d", pageno); }
 
 bool PrintFileSink::open(HWND owner, Plan& plan) {
-    error_ = 0;
-    file_ = std::fopen(PRINT_FILE, "w");
-    if (!file_) {
+    start_run();
+    written_ = false;
+    if (!writer_.open(PRINT_FILE, WORKING_FILE)) {
         platform().MessageBox(owner, "Cannot open temporary print file", "FILE ERROR", MB_OK | MB_ICONSTOP);
         return false;
     }
+    owner_ = owner;
+    file_ = writer_.stream();
     fill_list(plan, 0, file_);
     return true;
 }
 
 void PrintFileSink::close(bool completed) {
-    // Pages cut from a print file with a gap would print a schedule with one.
-    if (file_ && std::ferror(file_)) fail_with(EIO);
-    if (file_ && std::fclose(file_) != 0) fail_with(errno);
-    written_ = completed && file_ && error_ == 0;
+    // Pages cut from a print file with a gap would print a schedule with one: such a file
+    // never takes the name.
+    const bool opened = file_ != nullptr;
     file_ = nullptr;
+    if (!opened) return;
+    if (!completed) {
+        writer_.discard();
+        return;
+    }
+    written_ = !error_ && writer_.commit();
+    if (written_) return;
+    writer_.discard();
+    fail_with(writer_.error());
+    platform().MessageBox(owner_, std::string("Cannot write ") + PRINT_FILE + ": " + writer_.why(), "FILE ERROR",
+                          MB_OK | MB_ICONSTOP);
 }
 
 int16_t print_header(std::FILE* filep) {
@@ -80,13 +107,15 @@ int16_t print_header(std::FILE* filep) {
 // next header request): the marker lines in between go to the new page with it, so
 // that a trailing bold-off mark never makes a page of nothing but the column header.
 int16_t make_pages(int page_lines) {
-    std::ifstream file(PRINT_FILE);
-    if (!file) {
-        file_message(PRINT_FILE, "FILE OPEN ERROR");
+    std::string why;
+    std::istringstream file(read_working_text(PRINT_FILE, why));
+    if (!why.empty()) {
+        file_message(why, "FILE OPEN ERROR");
         return 0;
     }
-    std::FILE* filep = open_page(1);
-    if (!filep) return 0;
+    AtomicFileWriter page;
+    if (!open_page(page, 1)) return 0;
+    std::FILE* filep = page.stream();
     int lines = 1;
     int next_page = 2;
     // A column header request right below a page's header block would only repeat it.
@@ -99,9 +128,8 @@ int16_t make_pages(int page_lines) {
             continue;
         }
         if (lines >= page_lines) {
-            if (!close_page(filep, page_file_name(next_page - 1))) return 0;
-            filep = open_page(next_page);
-            if (!filep) return 0;
+            if (!close_page(page, page_file_name(next_page - 1)) || !open_page(page, next_page)) return 0;
+            filep = page.stream();
             print_header(filep);
             lines = 6;
             ++next_page;
@@ -121,7 +149,7 @@ int16_t make_pages(int page_lines) {
         }
     }
     for (const std::string& mark : held_marks) std::fprintf(filep, "%s\n", mark.c_str());
-    if (!close_page(filep, page_file_name(next_page - 1))) return 0;
+    if (!close_page(page, page_file_name(next_page - 1))) return 0;
     return static_cast<int16_t>(next_page - 1);
 }
 

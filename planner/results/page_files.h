@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "common/base/atomic_file.h"
 #include "common/winsys/platform.h"
 #include "planner/engine/schedule_lines.h"
 
@@ -25,8 +26,18 @@ class PrintFileSink : public FileSink {
 public:
     // False (after "Cannot open temporary print file") when it cannot be opened.
     bool open(HWND owner, Plan& plan) override;
+    // A completed run puts the file in place; one that could not says "Cannot write
+    // ./ptmpsch.dat: <reason>" under "FILE ERROR", and the old file stays.
     void close(bool completed) override;
+
+private:
+    AtomicFileWriter writer_;
+    HWND owner_ = 0;
 };
+
+// The text of the print file or a page file; empty, with the line to show in why (the
+// name, or what is wrong with what stands there), when it cannot be read.
+std::string read_working_text(const std::string& path, std::string& why);
 
 // Writes the column header block (six lines, four of them printed); returns 4.
 int16_t print_header(std::FILE* filep);

@@ -1,8 +1,8 @@
 #include "planner/results/printer.h"
 
 #include <algorithm>
-#include <fstream>
 #include <memory>
+#include <sstream>
 #include <vector>
 
 #include "common/base/cfmt.h"
@@ -218,10 +218,11 @@ int16_t DoPrinDlg(HWND hWnd, PrinterDC* hdcPrn, const std::string& nFileName, in
 int16_t PrintFile(HWND hWnd, PrinterDC* hdcPrn, const std::string& lpszFileName, int16_t pageno) {
     Canvas* dc = hdcPrn->canvas();
     if (!dc) return 0;
-    std::ifstream file(lpszFileName);
-    if (!file) {
+    std::string why;
+    std::istringstream file(read_working_text(lpszFileName, why));
+    if (!why.empty()) {
         hdcPrn->abort_doc();
-        stop_message(hWnd, lpszFileName, "FILE OPEN ERROR");
+        stop_message(hWnd, why, "FILE OPEN ERROR");
         return 0;
     }
     std::vector<std::string> lines;

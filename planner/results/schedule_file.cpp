@@ -13,8 +13,8 @@ namespace qm {
 
 bool ScheduleFileSink::open(HWND, Plan& plan) {
     written_ = false;
-    error_ = 0;
-    if (!writer_.open(path_, &failure_)) {
+    start_run();
+    if (!writer_.open(path_, USER_FILE, &failure_)) {
         fail_with(writer_.error());
         return false;
     }

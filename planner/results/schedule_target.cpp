@@ -26,11 +26,15 @@ std::string kept_file_fault(const std::string& path, const std::string& name) {
 
 }  // namespace
 
-bool schedule_may_replace(HWND owner, const std::string& path, const std::string& name) {
+std::string kept_file_refusal(const std::string& path, const std::string& name) {
     const std::string fault = kept_file_fault(path, name);
-    if (!fault.empty()) {
-        platform().MessageBox(owner, name + fault + ": choose another name for the schedule.", "FILE ERROR",
-                              MB_OK | MB_ICONSTOP);
+    return fault.empty() ? "" : name + fault + ": choose another name for the schedule.";
+}
+
+bool schedule_may_replace(HWND owner, const std::string& path, const std::string& name) {
+    const std::string refusal = kept_file_refusal(path, name);
+    if (!refusal.empty()) {
+        platform().MessageBox(owner, refusal, "FILE ERROR", MB_OK | MB_ICONSTOP);
         return false;
     }
     struct stat st {};

@@ -12,6 +12,7 @@
 #include "common/base/money_text.h"
 #include "common/base/rand15.h"
 #include "common/print/printer.h"
+#include "common/print/printer_settings.h"
 #include "planner/dialogs/dialog_openers.h"
 #include "planner/engine/utils.h"
 #include "planner/model/scenario_files.h"
@@ -36,6 +37,7 @@
 namespace qm {
 
 const char* const VAZARU_TITLE = "Quillmoor";
+const char* const QUIT_AFTER_START = "QUILLMOR_QUIT_AFTER_START";
 
 const WindowTemplate& vazaru_window() {
     static const WindowTemplate templ = [] {
@@ -93,6 +95,9 @@ bool take_up_start_scenario(HWND hWnd) {
 // Window creation: the start scenario, or a menu with only New, Open, Exit, About and Help.
 void on_create(HWND hWnd) {
     planner.hWndMain = hWnd;
+    // A settings file that is no regular file is read as a missing one, once said.
+    if (const std::string fault = settings_file_fault(); !fault.empty())
+        platform().MessageBox(hWnd, fault, "FILE ERROR", MB_OK | MB_ICONHAND);
     if (take_up_start_scenario(hWnd)) {
         show_scenario_title(hWnd);
         planner.read_file = 1;
@@ -278,7 +283,7 @@ void command(HWND hWnd, int id) {
 }
 
 bool quit_after_start_requested() {
-    const char* v = std::getenv("QUILLMOR_QUIT_AFTER_START");
+    const char* v = std::getenv(QUIT_AFTER_START);
     return v && std::strcmp(v, "1") == 0;
 }
 

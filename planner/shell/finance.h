@@ -27,6 +27,7 @@ HWND InitVazaru();
 // start-up is done (an orderly end, finance.dat written), so a test can start the real
 // program and wait for it.
 int WINMAIN(const std::string& scenario = "");
+extern const char* const QUIT_AFTER_START;  // "QUILLMOR_QUIT_AFTER_START", the variable read
 
 int VAZARUWNDPROC(HWND hWnd, unsigned message, std::intptr_t wParam, std::intptr_t lParam);
 

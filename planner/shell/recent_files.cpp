@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common/base/text.h"
 #include "common/print/printer_settings.h"
 
 namespace qm {
@@ -27,7 +28,7 @@ std::vector<std::string> read_recent_files() {
 bool remember_recent_file(const std::string& path) {
     std::error_code ec;
     const std::string file = std::filesystem::absolute(path, ec).lexically_normal().string();
-    if (ec || path.empty()) return false;
+    if (ec || path.empty() || !fits_one_line(file)) return false;
     std::vector<std::string> files = read_recent_files();
     files.erase(std::remove(files.begin(), files.end(), file), files.end());
     files.insert(files.begin(), file);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "common/base/text.h"
 #include "planner/shell/recent_files.h"
 #include "common/winsys/platform.h"
 #include "planner/model/state.h"
@@ -9,6 +10,10 @@
 #include "planner/services/open_plan.h"
 
 namespace qm {
+
+const char* const UNREMEMBERED_NAME =
+    "The name of this scenario holds a control character: it is open, but its name cannot be remembered as the "
+    "last or a recent scenario.";
 
 namespace {
 
@@ -41,6 +46,10 @@ void show_recent_files(HWND hWnd) {
 }
 
 void add_recent_file(HWND hWnd, const std::string& path) {
+    if (!fits_one_line(path)) {
+        platform().MessageBox(hWnd, UNREMEMBERED_NAME, "FILE WARNING", MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
     remember_recent_file(path);
     show_recent_files(hWnd);
 }

@@ -28,7 +28,7 @@
 namespace qm {
 
 constexpr int CHANCE_MIN_PATHS = 100;
-constexpr int CHANCE_MAX_PATHS = 100000;
+constexpr int CHANCE_MAX_PATHS = 1000000;
 
 // Rates drawn from history instead of between the bounds: each path's plan years take
 // blocks of consecutive historical years (planner/engine/history_rates.h), the blocks'
@@ -41,11 +41,13 @@ struct HistoryDraw {
 struct ChanceOptions {
     int paths = 1000;   // 1 or more; the command line takes CHANCE_MIN_PATHS to CHANCE_MAX_PATHS
     uint32_t seed = 0;  // see chance_seed_from_clock
-    int threads = 0;    // 0: one per core
+    int threads = 0;    // 0: one per core the process may run on
     // What every path is run with: its date, birthday and random bounds. Each path's rates
-    // are random, from a generator of its own; it has no start-age answer and its lines
-    // go to the simulation.
+    // are random, from a generator of its own; its lines go to the simulation.
     RunOptions run;
+    // The answer to the start-age prompt (1 to 120, as the command line's --start-age),
+    // for a plan whose own start age a run would ask for; none: such a plan is refused.
+    std::optional<float> start_age;
     std::optional<HistoryDraw> history;  // none: the bounds' random rates
 };
 
@@ -69,14 +71,20 @@ struct ChanceResult {
     float median_failure_age = 0;  // of the failing paths' failure ages
     float p10_failure_age = 0;     // the 10th percentile of those: one in ten failed by then
     std::vector<AgeBand> ages;
-    bool cancelled = false;  // Cancel came first: nothing else here is set
+    bool cancelled = false;        // Cancel came first: nothing else here is set
+    bool short_of_memory = false;  // neither a thread nor the memory for the paths could be had: as cancelled
 };
 
-// Why the plan cannot be simulated (one line: the run's message about its ages or debts,
-// or a start age the run would have to ask for); none when it can.
-std::optional<std::string> chance_refusal(const Plan& plan);
+// What a simulation short of memory (or of threads) says: "not enough memory for 100000 paths".
+std::string short_of_memory_text(int paths);
 
-// Simulates options.paths paths of the plan on options.threads threads, counting the
+// Why the plan cannot be simulated (one line: the run's message about its ages or debts,
+// or a start age the run would have to ask for and none is given); none when it can.
+std::optional<std::string> chance_refusal(const Plan& plan, std::optional<float> start_age = std::nullopt);
+
+// Simulates options.paths paths of the plan on options.threads threads (fewer when the
+// system will not start so many or their memory runs out, down to one; none,
+// short_of_memory, when even one cannot do them), counting the
 // paths done into *paths_done (from 0, as they finish) and stopping within a path's time
 // once *cancel is true. A refused scenario gives a result of no paths.
 ChanceResult simulate_chance(const Plan& plan, const ChanceOptions& options, std::atomic<int>* paths_done = nullptr,

@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <new>
 
 #include "common/base/rand15.h"
 #include "planner/engine/history_rates.h"
@@ -34,16 +35,17 @@ uint32_t path_seed(uint32_t seed, int k) {
 // One path's rows and failure, kept as the run tells them.
 class PathRecorder : public RunObserver {
 public:
-    PathRecorder(float* nets, std::array<float, MAX_ROWS>& ages) : nets_(nets), ages_(ages) {}
+    PathRecorder(PathTable& table, int k, std::array<float, MAX_ROWS>& ages) : table_(table), k_(k), ages_(ages) {}
 
     void net_worth(float age, float net) override {
         if (rows_ >= MAX_ROWS) return;
-        nets_[rows_] = net;
+        table_.row(rows_)[k_] = net;
         ages_[static_cast<std::size_t>(rows_)] = age;
         ++rows_;
     }
     void overdraft(float age, float) override { fail(age); }
     void debt_stop(float age) override { fail(age); }
+    void number_stop(float age, const std::string&) override { fail(age); }
 
     int16_t rows() const { return rows_; }
     float failure_age() const { return failure_age_; }
@@ -53,7 +55,8 @@ private:
         if (std::isnan(failure_age_)) failure_age_ = age;
     }
 
-    float* nets_;
+    PathTable& table_;
+    int k_;
     std::array<float, MAX_ROWS>& ages_;
     int16_t rows_ = 0;
     float failure_age_ = NO_FAILURE;
@@ -68,21 +71,22 @@ struct LongestPath {
 
 // Path k on a copy of the plan; options are its thread's, whose rates are random or drawn
 // from history.
-void run_path(const Plan& plan, const ChanceOptions& chance, RunOptions& options, int k, PathTable& table,
+void run_path(const Plan& plan, RunOptions& options, const ChanceOptions& chance, int k, PathTable& table,
               LongestPath& longest) {
     Plan path_plan = plan;
     RunState run;
     Rand15 generator(path_seed(chance.seed, k));
     std::optional<HistoryRates> rates;
     if (chance.history)
-        rates = block_history(plan_years(plan), chance.history->block, chance.history->stocks_share, generator);
+        rates = block_history(plan_years(plan, chance.start_age), chance.history->block, chance.history->stocks_share,
+                              generator);
     std::array<float, MAX_ROWS> ages;
-    PathRecorder path(table.nets_of(k), ages);
-    GivenStartAge no_start_age(std::nullopt);
+    PathRecorder path(table, k, ages);
+    GivenStartAge start_age(chance.start_age);
     options.history = rates ? &*rates : nullptr;
     options.generator = &generator;
     options.lines = &path;
-    options.start_age = &no_start_age;
+    options.start_age = &start_age;
     run_projection(0, path_plan, run, options);
     table.rows[static_cast<std::size_t>(k)] = path.rows();
     table.failure_age[static_cast<std::size_t>(k)] = path.failure_age();
@@ -94,13 +98,49 @@ void run_path(const Plan& plan, const ChanceOptions& chance, RunOptions& options
 
 bool cancelled(const std::atomic<bool>* cancel) { return cancel && cancel->load(std::memory_order_relaxed); }
 
+// The paths on up to `threads` threads, then their figures; a result short of memory when
+// no thread could be had or a table did not fit.
+ChanceResult simulate_paths(const Plan& plan, const ChanceOptions& options, int threads, std::atomic<int>* paths_done,
+                            const std::atomic<bool>* cancel) {
+    ChanceResult result;
+    result.seed = options.seed;
+    result.paths = options.paths;
+    PathTable table(options.paths);
+    std::vector<LongestPath> longest(static_cast<std::size_t>(threads));
+    RunOptions path_options = options.run;
+    path_options.rates = options.history ? RateSource::history : RateSource::random;
+    std::vector<RunOptions> thread_options(static_cast<std::size_t>(threads), path_options);
+    const Shared shared = share_out(
+        options.paths, PATHS_PER_CHUNK, threads, [](int) {},
+        [&](int thread, int first, int last) {
+            for (int k = first; k < last; ++k) {
+                if (cancelled(cancel)) return false;
+                const auto t = static_cast<std::size_t>(thread);
+                run_path(plan, thread_options[t], options, k, table, longest[t]);
+            }
+            if (paths_done) paths_done->fetch_add(last - first, std::memory_order_relaxed);
+            return true;
+        });
+    if (shared != Shared::done) {
+        (shared == Shared::stopped ? result.cancelled : result.short_of_memory) = true;
+        return result;
+    }
+    for (const LongestPath& l : longest)
+        if (static_cast<std::size_t>(l.rows) > table.ages.size())
+            table.ages.assign(l.ages.begin(), l.ages.begin() + l.rows);
+    return summarize_paths(table, options.seed, threads);
+}
+
 }  // namespace
 
-std::optional<std::string> chance_refusal(const Plan& plan) {
+std::optional<std::string> chance_refusal(const Plan& plan, std::optional<float> start_age) {
     if (const auto why = run_refusal(plan)) return why->text;
-    if (start_age_prompt_needed(plan)) return std::string("its start age cannot be used: a run would ask for one");
+    if (start_age_prompt_needed(plan) && !start_age)
+        return std::string("its start age cannot be used: a run would ask for one");
     return std::nullopt;
 }
+
+std::string short_of_memory_text(int paths) { return "not enough memory for " + std::to_string(paths) + " paths"; }
 
 uint32_t chance_seed_from_clock() {
     const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
@@ -112,34 +152,21 @@ ChanceResult simulate_chance(const Plan& plan, const ChanceOptions& options, std
                              const std::atomic<bool>* cancel) {
     ChanceResult result;
     result.seed = options.seed;
-    if (options.paths <= 0 || chance_refusal(plan)) return result;
+    if (options.paths <= 0 || chance_refusal(plan, options.start_age)) return result;
 
-    PathTable table(options.paths);
-    const int threads = threads_for(options.threads, (options.paths + PATHS_PER_CHUNK - 1) / PATHS_PER_CHUNK);
-    std::vector<LongestPath> longest(static_cast<std::size_t>(threads));
-    RunOptions path_options = options.run;
-    path_options.rates = options.history ? RateSource::history : RateSource::random;
-    std::vector<RunOptions> thread_options(static_cast<std::size_t>(threads), path_options);
-    const bool complete = share_out(
-        options.paths, PATHS_PER_CHUNK, threads, [](int) {},
-        [&](int thread, int first, int last) {
-            for (int k = first; k < last; ++k) {
-                if (cancelled(cancel)) return false;
-                const auto t = static_cast<std::size_t>(thread);
-                run_path(plan, options, thread_options[t], k, table, longest[t]);
-            }
-            if (paths_done) paths_done->fetch_add(last - first, std::memory_order_relaxed);
-            return true;
-        });
-    if (!complete) {
-        result.paths = options.paths;
-        result.cancelled = true;
-        return result;
+    // Each thread needs memory of its own: what did not fit on many threads is tried
+    // again on half as many, down to one.
+    for (int threads = threads_for(options.threads, (options.paths + PATHS_PER_CHUNK - 1) / PATHS_PER_CHUNK);;
+         threads /= 2) {
+        try {
+            result = simulate_paths(plan, options, threads, paths_done, cancel);
+        } catch (const std::bad_alloc&) {
+            result.paths = options.paths;
+            result.short_of_memory = true;
+        }
+        if (!result.short_of_memory || threads == 1) return result;
+        if (paths_done) paths_done->store(0, std::memory_order_relaxed);
     }
-    for (const LongestPath& l : longest)
-        if (static_cast<std::size_t>(l.rows) > table.ages.size())
-            table.ages.assign(l.ages.begin(), l.ages.begin() + l.rows);
-    return summarize_paths(table, options.seed, threads);
 }
 
 }  // namespace qm

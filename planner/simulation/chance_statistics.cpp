@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
 #include "planner/simulation/chance.h"
+#include "planner/simulation/order_statistics.h"
 #include "planner/simulation/parallel.h"
 #include "planner/simulation/path_table.h"
 
@@ -25,30 +27,87 @@ void wilson_interval(int successes, int n, double& low, double& high) {
     high = std::min(1.0, centre + half);
 }
 
-// Ages handed to a thread at a time.
-constexpr int AGES_PER_CHUNK = 4;
+// Ages handed to a thread at a time: one, for an age of a million paths is work enough.
+constexpr int AGES_PER_CHUNK = 1;
 
-AgeBand band_at(const PathTable& table, std::size_t row, std::vector<float>& column) {
+constexpr std::array<double, PercentileCounter::PERCENTILES> BAND_PERCENTILES = {0.10, 0.25, 0.50, 0.75, 0.90};
+
+// The paths without every row, and whether some path has no row at all.
+struct ShortPaths {
+    std::vector<int> paths;
+    bool any_without_rows = false;
+};
+
+ShortPaths short_paths(const PathTable& table) {
+    ShortPaths s;
+    const auto full = static_cast<int16_t>(table.ages.size());
+    for (int k = 0; k < table.paths; ++k) {
+        const int16_t rows = table.rows[static_cast<std::size_t>(k)];
+        if (rows >= full) continue;
+        s.paths.push_back(k);
+        if (rows <= 0) s.any_without_rows = true;
+    }
+    return s;
+}
+
+// A path stopped by its debts keeps its last net worth at the ages it did not reach.
+void fill_short_paths(PathTable& table, int row, const ShortPaths& s) {
+    float* at = table.row(row);
+    for (int k : s.paths) {
+        const int rows = table.rows[static_cast<std::size_t>(k)];
+        if (rows > 0 && rows <= row) at[k] = table.row(rows - 1)[k];
+    }
+}
+
+// The column of an age as the paths with rows give it, in path order, and its five
+// percentiles by selection: what the counting cannot take.
+void select_from_paths(const PathTable& table, int row, std::vector<float>& column,
+                       std::array<float, PercentileCounter::PERCENTILES>& out) {
     column.clear();
-    int solvent = 0;
-    const float age = table.ages[row];
+    const float* at = table.row(row);
+    for (int k = 0; k < table.paths; ++k)
+        if (table.rows[static_cast<std::size_t>(k)] > 0) column.push_back(at[k]);
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = percentile(column, BAND_PERCENTILES[i]);
+}
+
+// The paths with rows that have not failed by the age: whose failure is later, or none.
+int solvent_paths(const PathTable& table, float age, bool any_without_rows) {
+    auto solvent = [age](float failed) { return std::isnan(failed) || failed > age; };
+    int n = 0;
+    if (!any_without_rows) {
+        for (float failed : table.failure_age) n += solvent(failed);
+        return n;
+    }
     for (int k = 0; k < table.paths; ++k) {
         const std::size_t ku = static_cast<std::size_t>(k);
-        const int rows = table.rows[ku];
-        if (rows <= 0) continue;
-        const std::size_t at = std::min(row, static_cast<std::size_t>(rows - 1));
-        column.push_back(table.nets[ku * MAX_ROWS + at]);
-        const float failed = table.failure_age[ku];
-        if (std::isnan(failed) || failed > age) ++solvent;
+        n += table.rows[ku] > 0 && solvent(table.failure_age[ku]);
     }
+    return n;
+}
+
+// The scratch of one thread of the per-age figures.
+struct BandScratch {
+    PercentileCounter counter;
+    std::vector<float> column;
+};
+
+AgeBand band_at(PathTable& table, int row, const ShortPaths& s, BandScratch& scratch) {
+    fill_short_paths(table, row, s);
     AgeBand b{};
-    b.age = age;
+    b.age = table.ages[static_cast<std::size_t>(row)];
+    const int solvent = solvent_paths(table, b.age, s.any_without_rows);
     b.solvent = static_cast<float>(static_cast<double>(solvent) / table.paths);
-    b.p10 = percentile(column, 0.10);
-    b.p25 = percentile(column, 0.25);
-    b.p50 = percentile(column, 0.50);
-    b.p75 = percentile(column, 0.75);
-    b.p90 = percentile(column, 0.90);
+
+    std::array<float, PercentileCounter::PERCENTILES> p{};
+    const bool counted =
+        !s.any_without_rows &&
+        scratch.counter.select(table.row(row), static_cast<std::size_t>(table.paths), BAND_PERCENTILES, p);
+    if (!counted) select_from_paths(table, row, scratch.column, p);
+    b.p10 = p[0];
+    b.p25 = p[1];
+    b.p50 = p[2];
+    b.p75 = p[3];
+    b.p90 = p[4];
     return b;
 }
 
@@ -56,17 +115,15 @@ AgeBand band_at(const PathTable& table, std::size_t row, std::vector<float>& col
 
 float percentile(std::vector<float>& values, double p) {
     if (values.empty()) return std::numeric_limits<float>::quiet_NaN();
-    const double h = (static_cast<double>(values.size()) - 1) * std::clamp(p, 0.0, 1.0);
+    const double h = percentile_rank(values.size(), p);
     const std::size_t lo = static_cast<std::size_t>(h);
     const auto at = values.begin() + static_cast<long>(lo);
     std::nth_element(values.begin(), at, values.end());
-    const double below = *at;
-    if (lo + 1 >= values.size()) return static_cast<float>(below);
-    const double above = *std::min_element(at + 1, values.end());
-    return static_cast<float>(below + (h - static_cast<double>(lo)) * (above - below));
+    const float above = lo + 1 < values.size() ? *std::min_element(at + 1, values.end()) : 0.0f;
+    return percentile_between(values.size(), h, *at, above);
 }
 
-ChanceResult summarize_paths(const PathTable& table, uint32_t seed, int threads) {
+ChanceResult summarize_paths(PathTable& table, uint32_t seed, int threads) {
     ChanceResult r;
     r.paths = table.paths;
     r.seed = seed;
@@ -84,17 +141,22 @@ ChanceResult summarize_paths(const PathTable& table, uint32_t seed, int threads)
 
     const int ages = static_cast<int>(table.ages.size());
     r.ages.resize(table.ages.size());
-    std::vector<std::vector<float>> columns(static_cast<std::size_t>(threads));
-    share_out(
-        ages, AGES_PER_CHUNK, threads_for(threads, (ages + AGES_PER_CHUNK - 1) / AGES_PER_CHUNK),
-        [&](int thread) { columns[static_cast<std::size_t>(thread)].reserve(static_cast<std::size_t>(table.paths)); },
+    const ShortPaths s = short_paths(table);
+    const int age_threads = threads_for(threads, ages);
+    std::vector<BandScratch> scratch(static_cast<std::size_t>(age_threads));
+    const Shared shared = share_out(
+        ages, AGES_PER_CHUNK, age_threads, [](int) {},
         [&](int thread, int first, int last) {
             for (int i = first; i < last; ++i)
-                r.ages[static_cast<std::size_t>(i)] =
-                    band_at(table, static_cast<std::size_t>(i), columns[static_cast<std::size_t>(thread)]);
+                r.ages[static_cast<std::size_t>(i)] = band_at(table, i, s, scratch[static_cast<std::size_t>(thread)]);
             return true;
         });
-    return r;
+    if (shared == Shared::done) return r;
+    ChanceResult short_of_memory;
+    short_of_memory.paths = table.paths;
+    short_of_memory.seed = seed;
+    short_of_memory.short_of_memory = true;
+    return short_of_memory;
 }
 
 }  // namespace qm

@@ -43,7 +43,7 @@ bool write_chance_csv(const std::string& path, const ChanceResult& result, std::
         if (why) *why = "the simulation was cancelled";
         return false;
     }
-    return write_file_atomically(path, chance_csv(result), nullptr, why);
+    return write_file_atomically(path, chance_csv(result), USER_FILE, nullptr, why);
 }
 
 }  // namespace qm

@@ -44,16 +44,16 @@ private:
 };
 
 // Start year result.start_year on a copy of the plan; options are its thread's.
-void run_start_year(const Plan& plan, float stocks_share, RunOptions& options, StartYearResult& result,
+void run_start_year(const Plan& plan, const HistoryTestOptions& test, RunOptions& options, StartYearResult& result,
                     std::vector<float>& ages) {
     Plan year_plan = plan;
     RunState run;
-    const HistoryRates rates = consecutive_history(result.start_year, stocks_share);
+    const HistoryRates rates = consecutive_history(result.start_year, test.stocks_share);
     StartYearRecorder recorder(result, ages);
-    GivenStartAge no_start_age(std::nullopt);
+    GivenStartAge start_age(test.start_age);
     options.history = &rates;
     options.lines = &recorder;
-    options.start_age = &no_start_age;
+    options.start_age = &start_age;
     run_projection(0, year_plan, run, options);
 }
 
@@ -61,10 +61,11 @@ bool cancelled(const std::atomic<bool>* cancel) { return cancel && cancel->load(
 
 }  // namespace
 
-std::optional<std::string> history_refusal(const Plan& plan) {
+std::optional<std::string> history_refusal(const Plan& plan, std::optional<float> start_age) {
     if (const auto refusal = run_refusal(plan)) return refusal->text;
-    if (start_age_prompt_needed(plan)) return std::string("its start age cannot be used: a run would ask for one");
-    const int years = plan_years(plan);
+    if (start_age_prompt_needed(plan) && !start_age)
+        return std::string("its start age cannot be used: a run would ask for one");
+    const int years = plan_years(plan, start_age);
     if (years < 1) return std::string("it has no year to project: its end age is not above its start age");
     if (last_start_year(years) < HISTORY_FIRST_YEAR)
         return std::to_string(years) + " plan years are more than the " + std::to_string(HISTORY_YEARS) +
@@ -72,16 +73,16 @@ std::optional<std::string> history_refusal(const Plan& plan) {
     return std::nullopt;
 }
 
-int start_years(const Plan& plan) {
-    if (history_refusal(plan)) return 0;
-    return last_start_year(plan_years(plan)) - HISTORY_FIRST_YEAR + 1;
+int start_years(const Plan& plan, std::optional<float> start_age) {
+    if (history_refusal(plan, start_age)) return 0;
+    return last_start_year(plan_years(plan, start_age)) - HISTORY_FIRST_YEAR + 1;
 }
 
 HistoryTestResult run_history_test(const Plan& plan, const HistoryTestOptions& options, std::atomic<int>* years_done,
                                    const std::atomic<bool>* cancel) {
     HistoryTestResult result;
     result.stocks_share = options.stocks_share;
-    const int count = start_years(plan);
+    const int count = start_years(plan, options.start_age);
     if (count == 0) return result;
 
     result.first_year = HISTORY_FIRST_YEAR;
@@ -92,23 +93,24 @@ HistoryTestResult run_history_test(const Plan& plan, const HistoryTestOptions& o
     RunOptions year_options = options.run;
     year_options.rates = RateSource::history;
     std::vector<RunOptions> thread_options(static_cast<std::size_t>(threads), year_options);
-    const bool complete = share_out(
+    const Shared outcome = share_out(
         count, YEARS_PER_CHUNK, threads, [](int) {},
         [&](int thread, int first, int last) {
             for (int k = first; k < last; ++k) {
                 if (cancelled(cancel)) return false;
                 StartYearResult& y = result.years[static_cast<std::size_t>(k)];
                 y.start_year = result.first_year + k;
-                run_start_year(plan, options.stocks_share, thread_options[static_cast<std::size_t>(thread)], y,
+                run_start_year(plan, options, thread_options[static_cast<std::size_t>(thread)], y,
                                ages[static_cast<std::size_t>(k)]);
             }
             if (years_done) years_done->fetch_add(last - first, std::memory_order_relaxed);
             return true;
         });
-    if (!complete) {
+    if (outcome != Shared::done) {
         HistoryTestResult stopped;
         stopped.stocks_share = options.stocks_share;
-        stopped.cancelled = true;
+        stopped.cancelled = outcome == Shared::stopped;
+        stopped.short_of_memory = outcome == Shared::short_of_memory;
         return stopped;
     }
     // Every start year visits the same ages; only one stopped by its debts leaves some out.

@@ -27,8 +27,11 @@ struct HistoryTestOptions {
     float stocks_share = DEFAULT_STOCKS_SHARE;  // STOCKS_SHARE_MIN to STOCKS_SHARE_MAX
     int threads = 0;                            // 0: one per core
     // What every start year is run with: its date, birthday and random bounds. Its rates
-    // are the start year's; it has no start-age answer and its lines go to the test.
+    // are the start year's; its lines go to the test.
     RunOptions run;
+    // The answer to the start-age prompt (1 to 120, as the command line's --start-age),
+    // for a plan whose own start age a run would ask for; none: such a plan is refused.
+    std::optional<float> start_age;
 };
 
 struct StartYearResult {
@@ -48,13 +51,14 @@ struct HistoryTestResult {
     std::vector<float> ages;             // the ages of the plan's rows, the closing row last
     std::vector<StartYearResult> years;  // in start-year order
     bool cancelled = false;              // Cancel came first: nothing else here is set
+    bool short_of_memory = false;        // no thread or memory could be had for it: as cancelled
 };
 
 // Why the plan cannot be tested (one line); none when it can.
-std::optional<std::string> history_refusal(const Plan& plan);
+std::optional<std::string> history_refusal(const Plan& plan, std::optional<float> start_age = std::nullopt);
 
 // The start years of a plan that can be tested, the first of them HISTORY_FIRST_YEAR.
-int start_years(const Plan& plan);
+int start_years(const Plan& plan, std::optional<float> start_age = std::nullopt);
 
 // Runs every start year of the plan (a refused plan gives no start years), counting the
 // start years done into *years_done as they finish and stopping within a run's time once
@@ -72,6 +76,9 @@ std::string history_table(const HistoryTestResult& result);
 
 // The table as CSV, under the header "start_year,succeeded,failure_age,lowest_liquid,final_net_worth".
 std::string history_csv(const HistoryTestResult& result);
+
+// What a test short of memory (or of threads) says: "not enough memory for 108 start years".
+std::string history_short_of_memory_text(int start_years);
 
 // Writes history_csv to path atomically: false, with the old file as it was and the
 // reason in *why, when that fails. A cancelled result is never written.

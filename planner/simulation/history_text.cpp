@@ -47,12 +47,16 @@ std::string history_csv(const HistoryTestResult& r) {
     return text;
 }
 
+std::string history_short_of_memory_text(int start_years) {
+    return "not enough memory for " + std::to_string(start_years) + " start years";
+}
+
 bool write_history_csv(const std::string& path, const HistoryTestResult& result, std::string* why) {
-    if (result.cancelled) {
+    if (result.cancelled || result.short_of_memory) {
         if (why) *why = "the test was cancelled";
         return false;
     }
-    return write_file_atomically(path, history_csv(result), nullptr, why);
+    return write_file_atomically(path, history_csv(result), USER_FILE, nullptr, why);
 }
 
 }  // namespace qm

@@ -37,6 +37,7 @@ TEST(HistoryCliOptions, ParsesTheHistoricalRunsAndRefusesWhatDoesNotFit) {
         {{"--history", "a.ret"}, true, ""},
         {{"--history", "a.ret", "--stocks", "100", "--csv", "o.csv"}, true, ""},
         {{"--history", "a.ret", "--stocks", "0"}, true, ""},
+        {{"--history", "a.ret", "--start-age", "50"}, true, ""},
         {{"--history", "a.ret", "--stocks", "62.5"}, true, ""},
         {{"--history", "a.ret", "--stocks", "100.5"}, false, "--stocks"},
         {{"--history", "a.ret", "--stocks", "-1"}, false, "--stocks"},

@@ -65,9 +65,11 @@ TEST(CliOptions, ParsesRunsAndRefusesBadArguments) {
         {{"--print"}, false, "--print"},
         {{"--chance", "a.ret"}, true, ""},
         {{"--chance", "a.ret", "--paths", "100", "--seed", "0", "--csv", "o.csv"}, true, ""},
-        {{"--chance", "a.ret", "--paths", "100000"}, true, ""},
+        {{"--chance", "a.ret", "--paths", "1000000"}, true, ""},
+        {{"--chance", "a.ret", "--start-age", "45"}, true, ""},
+        {{"--chance", "a.ret", "--start-age", "0"}, false, "--start-age"},
         {{"--chance", "a.ret", "--paths", "99"}, false, "--paths"},
-        {{"--chance", "a.ret", "--paths", "100001"}, false, "--paths"},
+        {{"--chance", "a.ret", "--paths", "1000001"}, false, "--paths"},
         {{"--chance", "a.ret", "--paths", "1e3"}, false, "--paths"},
         {{"--chance", "a.ret", "--paths", "+500"}, false, "--paths"},
         {{"--chance", "a.ret", "--paths", ""}, false, "--paths"},
@@ -244,19 +246,24 @@ TEST_F(PlannerProgram, ChanceRepeatsWithItsSeedAndWritesNoFile) {
     EXPECT_EQ(run_program(program, {"--chance", "plan.ret", "--paths", "100", "--seed", seed[1]}).out, clocked.out);
 }
 
+// The rows of path 0 of a simulation of the scenario file, read as the command line reads it.
+std::vector<ScheduleRow> path_zero_rows(const char* scenario, ChanceOptions one) {
+    HeadlessPlatform fake;
+    reset_program_state();
+    planner.szFName = scenario;
+    EXPECT_EQ(get_vazaru(), 1) << scenario;
+    one.paths = 1;
+    return single_path_rows(simulate_open_plan(one));
+}
+
 TEST_F(PlannerProgram, ChancePathZeroHasTheRowsOfTheSeededRandomRun) {
     const ProgramResult single = run_program(program, {"--schedule", "plan.ret", "--random", "--seed", "11"});
     ASSERT_EQ(single.exit_status, 0) << single.err;
-    HeadlessPlatform fake;
-    reset_program_state();
-    planner.szFName = "plan.ret";
-    ASSERT_EQ(get_vazaru(), 1);
     ChanceOptions one;
-    one.paths = 1;
     one.seed = 11;
     const auto rows = schedule_rows(single.out);
     EXPECT_EQ(rows.size(), 46u);
-    EXPECT_EQ(single_path_rows(simulate_open_plan(one)), rows);
+    EXPECT_EQ(path_zero_rows("plan.ret", one), rows);
 }
 
 TEST_F(PlannerProgram, ChanceCsvHoldsTheTableAndTheSummaryStaysOnStandardOutput) {
@@ -403,15 +410,17 @@ TEST_F(PlannerProgram, DamagedValuesAreRefusedWithOneLineNamingTheField) {
     EXPECT_TRUE(fs::is_empty("prints"));
 }
 
-TEST_F(PlannerProgram, AStartAgeThatCannotBeUsedNeedsTheOption) {
-    // The example with its current age set to 0, which makes the run ask for one.
+// The example with its current age set to 0, which makes a run ask for one.
+void write_ageless_example() {
     std::string bytes = read_file("plan.ret");
     for (int k = 26; k < 30; ++k) bytes[k] = 0;
-    {
-        std::FILE* f = std::fopen("ageless.ret", "wb");
-        std::fwrite(bytes.data(), 1, bytes.size(), f);
-        std::fclose(f);
-    }
+    std::FILE* f = std::fopen("ageless.ret", "wb");
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+}
+
+TEST_F(PlannerProgram, AStartAgeThatCannotBeUsedNeedsTheOption) {
+    write_ageless_example();
     ProgramResult refused = run_program(program, {"--schedule", "ageless.ret"});
     EXPECT_EQ(refused.exit_status, 2);
     EXPECT_NE(refused.err.find("--start-age"), std::string::npos) << refused.err;
@@ -421,6 +430,33 @@ TEST_F(PlannerProgram, AStartAgeThatCannotBeUsedNeedsTheOption) {
     ASSERT_EQ(asked.exit_status, 0) << asked.err;
     EXPECT_NE(asked.out.find("\n50.0 "), std::string::npos);
     EXPECT_EQ(asked.out.find("\n49.0 "), std::string::npos);
+}
+
+// --chance answers the prompt as --schedule does: every path starts at the age given, and
+// path 0 is the seeded random run with that start age.
+TEST_F(PlannerProgram, ChanceTakesTheStartAgeAsTheScheduleDoes) {
+    write_ageless_example();
+    ProgramResult refused = run_program(program, {"--chance", "ageless.ret", "--paths", "100"});
+    EXPECT_EQ(refused.exit_status, 2);
+    EXPECT_NE(refused.err.find("--start-age"), std::string::npos) << refused.err;
+    EXPECT_EQ(refused.out, "");
+
+    ProgramResult asked =
+        run_program(program, {"--chance", "ageless.ret", "--start-age", "50", "--paths", "100", "--seed", "5"});
+    ASSERT_EQ(asked.exit_status, 0) << asked.err;
+    EXPECT_NE(asked.out.find("100 paths, seed 5\n"), std::string::npos) << asked.out;
+    EXPECT_NE(asked.out.find("Solvent\n 50.0 "), std::string::npos) << asked.out;
+    EXPECT_EQ(asked.out.find("\n 49.0 "), std::string::npos) << asked.out;
+
+    const ProgramResult single =
+        run_program(program, {"--schedule", "ageless.ret", "--random", "--seed", "5", "--start-age", "50"});
+    ASSERT_EQ(single.exit_status, 0) << single.err;
+    ChanceOptions one;
+    one.seed = 5;
+    one.start_age = 50.0f;
+    const auto rows = schedule_rows(single.out);
+    EXPECT_EQ(rows.size(), 41u) << "50 to 89, and the closing row";
+    EXPECT_EQ(path_zero_rows("ageless.ret", one), rows);
 }
 
 TEST_F(PlannerProgram, PrintPutsEveryPageOnTheDefaultPrinter) {

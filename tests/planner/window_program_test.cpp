@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "planner/shell/finance.h"
 #include "support/run_program.h"
 #include "support/temp_working_dir.h"
 
@@ -65,6 +66,16 @@ TEST(PlannerWindow, OpensTheScenarioNamedOnItsCommandLineRunsItAndRecordsIt) {
     EXPECT_EQ(plot.rfind("1\nFile: " + path, 0), 0u) << plot.substr(0, 80);
     EXPECT_NE(plot.find("\nDone\n"), std::string::npos) << "a whole run";
     EXPECT_EQ(read_file("finance.dat"), path + "\n" + DEFAULT_BOUNDS) << "the next start opens it again";
+}
+
+// The man page names the variable the window reads: one name, the one tests use above.
+TEST(PlannerWindow, TheManPageNamesTheVariableThatEndsTheWindowAfterItsStart) {
+    const char* src = std::getenv("QM_SOURCE_DIR");
+    ASSERT_NE(src, nullptr) << "QM_SOURCE_DIR is set by CTest";
+    const std::string page = read_file((fs::path(src) / "docs/man/quillmor.1").string());
+    EXPECT_NE(page.find(std::string(".B ") + QUIT_AFTER_START + "\n"), std::string::npos);
+    EXPECT_EQ(std::string(QUIT_AFTER_START), "QUILLMOR_QUIT_AFTER_START");
+    EXPECT_EQ(page.find("QUILLMOOR_QUIT"), std::string::npos);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -234,6 +237,21 @@ TEST_F(PlotReader, FallsBackToTheCommandLineAsAFileName) {
     EXPECT_EQ(fake.messages[0].text, "plotinf.tmp");
     EXPECT_EQ(sel.plot_type, 4);
     EXPECT_EQ(pd.no_of_points, 55.0f);
+}
+
+// A FIFO without a writer held the plotter at its start, a link to /dev/zero fed it
+// without end: only a regular file is read, and the next name is tried as for a missing one.
+TEST_F(PlotReader, WhatIsNoRegularFileIsSaidAndTheNextNameTried) {
+    ASSERT_EQ(mkfifo(PLOT_FILE_NAME, 0600), 0);
+    ASSERT_EQ(symlink("/dev/zero", "zero.tmp"), 0);
+    PlotFile{}.write("run.tmp");
+    ASSERT_EQ(read_datafile(pd, sel, "run.tmp"), 1);
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(fake.messages[0].text, "plotinf.tmp is not a regular file");
+    EXPECT_EQ(fake.messages[0].caption, "FILE OPEN ERROR");
+    EXPECT_EQ(pd.no_of_points, 55.0f);
+    EXPECT_EQ(read_plot_file("zero.tmp", pd, sel), 0);
+    EXPECT_EQ(read_plot_file(PLOT_FILE_NAME, pd, sel), 0);
 }
 
 }  // namespace

@@ -53,7 +53,8 @@ TEST_F(PlotWriter, WritesHeaderPointsAndEndMarker) {
     p[COL_ASSETS_SOLD] = 18;
     p[COL_OTHER_LOAN_MORTGAGE] = 19;
     write_plot_flows(f, p);
-    ASSERT_TRUE(close_plot_file(*file));
+    ASSERT_TRUE(finish_plot_file(*file));
+    ASSERT_TRUE(file->commit());
     EXPECT_EQ(written(),
               "3\nFile: retire.ret\nDate: 3/5/1\nTime: 1:00:00 PM \n55.00\n1\nChecking\n1234.50\n"
               "30.00 1.00 2.00 3.00 4.00 5.00 -6.25 7.00 8.00 9.00 10.00 11.00 12.00 13.00 14.00 15.00 16.00 17.00 "
@@ -74,7 +75,8 @@ TEST_F(PlotWriter, CutsTextsToWhatTheReaderHolds) {
     write_plot_account_amount(f, 2);
     write_plot_balances(f, {});
     write_plot_flows(f, {});
-    ASSERT_TRUE(close_plot_file(*file));
+    ASSERT_TRUE(finish_plot_file(*file));
+    ASSERT_TRUE(file->commit());
 
     const std::string text = written();
     EXPECT_NE(text.find("\nFile: " + std::string(52, 'f') + "\n"), std::string::npos);

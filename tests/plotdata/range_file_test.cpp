@@ -86,7 +86,7 @@ TEST_F(RangeFile, RefusesABrokenFileWithItsReason) {
         {head, "it holds no ages"},
         {"QUILLMOOR RANGE 1\n1000 11\n" + row, "line 2 is not the paths, seed and chance"},
         {"QUILLMOOR RANGE 1\n1000 -11 0.5\n" + row, "line 2 is not the paths, seed and chance"},
-        {"QUILLMOOR RANGE 1\n0 11 0.5\n" + row, "the number of paths 0 is not from 1 to 100000"},
+        {"QUILLMOOR RANGE 1\n0 11 0.5\n" + row, "the number of paths 0 is not from 1 to 1000000"},
         {"QUILLMOOR RANGE 1\n1000 11 1.5\n" + row, "the chance of success is not a share from 0 to 1"},
         {head + "60 1 2 3 4 5\n", "line 3 is not an age with five percentiles and a share"},
         {head + "60 1 2 3 4 5 1 7\n", "line 3 is not an age with five percentiles and a share"},
@@ -132,7 +132,7 @@ TEST_F(RangeFile, WritesNoUnfitData) {
         std::string why;
     } cases[] = {
         {[](RangeData& d) { d.rows.clear(); }, "the range is unfit: it holds no ages"},
-        {[](RangeData& d) { d.paths = RANGE_MAX_PATHS + 1; }, "the range is unfit: the number of paths 100001 is not from 1 to 100000"},
+        {[](RangeData& d) { d.paths = RANGE_MAX_PATHS + 1; }, "the range is unfit: the number of paths 1000001 is not from 1 to 1000000"},
         {[](RangeData& d) { d.chance = std::nan(""); }, "the range is unfit: the chance of success is not a share from 0 to 1"},
         {[](RangeData& d) { d.rows[1].age = 65; }, "the range is unfit: age 65.00 does not follow age 65.00"},
         {[](RangeData& d) { d.rows[2].p75 = 1e9f; }, "the range is unfit: at age 67.00: p90 is below p75"},

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QImage>
@@ -120,8 +122,8 @@ TEST_F(Quillgrf, AFailedExportLeavesTheOldPictureAsItWas) {
             if (fs::exists(c.directory)) {
                 fs::permissions(c.directory, fs::perms::owner_all, fs::perm_options::add);
                 std::ofstream(picture) << old;
-                fs::permissions(picture, fs::perms::all & ~(fs::perms::owner_exec | fs::perms::group_exec |
-                                                            fs::perms::others_exec));
+                fs::permissions(picture, fs::perms::all &
+                                             ~(fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec));
             }
             std::vector<std::string> args = {"--export", picture, "run.tmp"};
             int status = -1;
@@ -130,8 +132,8 @@ TEST_F(Quillgrf, AFailedExportLeavesTheOldPictureAsItWas) {
                 if (geteuid() == 0) {
                     // A copy here, where that user can reach it wherever the build lies.
                     fs::copy_file(built_program("quillgrf"), "quillgrf", fs::copy_options::overwrite_existing);
-                    args.insert(args.begin(),
-                                {"--reuid=65534", "--regid=65534", "--clear-groups", (dir_.path() / "quillgrf").string()});
+                    args.insert(args.begin(), {"--reuid=65534", "--regid=65534", "--clear-groups",
+                                               (dir_.path() / "quillgrf").string()});
                     const ProgramResult r = run_program("/usr/bin/setpriv", args);
                     status = r.exit_status;
                     err_ = r.err;
@@ -181,7 +183,9 @@ TEST_F(Quillgrf, AnExportReplacesTheOldPictureWholeAndKeepsItsMode) {
 TEST_F(Quillgrf, AnExportOrPrintOfAFileWithoutDataSaysSo) {
     const std::pair<const char*, std::string> files[] = {
         {"empty.tmp", ""},
-        {"garbage.tmp", std::string("\x7f" "ELF\x02\x01\x01\0\0\0\xff\xfe", 12)},
+        {"garbage.tmp", std::string("\x7f"
+                                    "ELF\x02\x01\x01\0\0\0\xff\xfe",
+                                    12)},
         {"header.tmp", "1\nFile: plan.ret\nDate: 3/5/26\nTime: 1:00:00 PM \n12.00\n2\nChecking\nBrokerage\n"},
         {"done.tmp", "1\nFile: plan.ret\nDate: 3/5/26\nTime: 1:00:00 PM \n12.00\n2\nChecking\nBrokerage\nDone\n899\n"},
     };
@@ -270,6 +274,28 @@ TEST_F(Quillgrf, PrintFailuresGiveOneLineAndStatusTwo) {
         EXPECT_EQ(err_.find("DEBUG"), std::string::npos) << err_;
     }
     EXPECT_FALSE(fs::exists("Graph.pdf"));
+}
+
+// A FIFO or an endless device as plotrange.tmp held the export up for ever.
+TEST_F(Quillgrf, ARangeFileThatIsNoRegularFileIsRefusedAtOnce) {
+    ASSERT_EQ(mkfifo("plotrange.tmp", 0600), 0);
+    EXPECT_EQ(run({"--export", "range.png", "--type", "6"}), 2);
+    EXPECT_EQ(err_, "quillgrf: cannot read the range file 'plotrange.tmp': it is not a regular file\n");
+    fs::remove("plotrange.tmp");
+    fs::create_symlink("/dev/zero", "plotrange.tmp");
+    EXPECT_EQ(run({"--export", "range.png", "--type", "6"}), 2);
+    EXPECT_EQ(err_, "quillgrf: cannot read the range file 'plotrange.tmp': it is not a regular file\n");
+    EXPECT_FALSE(fs::exists("range.png"));
+}
+
+// SIGXFSZ ended the export without a word: it is the write error it stands for.
+TEST_F(Quillgrf, AFileSizeLimitIsAWriteErrorThatKeepsTheOldPicture) {
+    std::ofstream("graph.png") << "old\n";
+    const ProgramResult r = run_program(
+        "/bin/sh", {"-c", "ulimit -f 1; exec \"$0\" --export graph.png run.tmp", built_program("quillgrf")});
+    EXPECT_EQ(r.exit_status, 2);
+    EXPECT_EQ(r.err, "quillgrf: cannot write graph.png: File too large\n");
+    EXPECT_EQ(read_file("graph.png"), "old\n");
 }
 
 }  // namespace

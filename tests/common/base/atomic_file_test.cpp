@@ -39,19 +39,19 @@ protected:
 
 TEST_F(AtomicFile, WritesANewFileAndReplacesAnOldOneKeepingItsMode) {
     WriteFailure why = WriteFailure::cannot_write;
-    ASSERT_TRUE(write_file_atomically("a.dat", std::vector<uint8_t>{1, 0, 2}, &why));
+    ASSERT_TRUE(write_file_atomically("a.dat", std::vector<uint8_t>{1, 0, 2}, USER_FILE, &why));
     EXPECT_EQ(why, WriteFailure::none);
     EXPECT_EQ(content("a.dat"), std::string("\1\0\2", 3));
 
     ASSERT_EQ(chmod("a.dat", 0640), 0);
-    ASSERT_TRUE(write_file_atomically("a.dat", std::string("second")));
+    ASSERT_TRUE(write_file_atomically("a.dat", std::string("second"), USER_FILE));
     EXPECT_EQ(content("a.dat"), "second");
     struct stat st {};
     ASSERT_EQ(stat("a.dat", &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
 
     fs::create_directory("sub");
-    ASSERT_TRUE(write_file_atomically("sub/b.dat", std::string()));
+    ASSERT_TRUE(write_file_atomically("sub/b.dat", std::string(), USER_FILE));
     EXPECT_TRUE(fs::is_regular_file("sub/b.dat"));
     EXPECT_EQ(fs::file_size("sub/b.dat"), 0u);
     EXPECT_EQ(entry_count("."), 2u);
@@ -59,23 +59,23 @@ TEST_F(AtomicFile, WritesANewFileAndReplacesAnOldOneKeepingItsMode) {
 
 TEST_F(AtomicFile, FailuresSayWhetherAFileCouldBeMadeAndLeaveNothingBehind) {
     WriteFailure why = WriteFailure::none;
-    EXPECT_FALSE(write_file_atomically("missing/a.dat", std::string("x"), &why));
+    EXPECT_FALSE(write_file_atomically("missing/a.dat", std::string("x"), USER_FILE, &why));
     EXPECT_EQ(why, WriteFailure::cannot_create);
-    EXPECT_FALSE(write_file_atomically("", std::string("x"), &why));
+    EXPECT_FALSE(write_file_atomically("", std::string("x"), USER_FILE, &why));
     EXPECT_EQ(why, WriteFailure::cannot_create);
 
     fs::create_directory("taken");
-    EXPECT_FALSE(write_file_atomically("taken", std::string("x"), &why));
+    EXPECT_FALSE(write_file_atomically("taken", std::string("x"), USER_FILE, &why));
     EXPECT_EQ(why, WriteFailure::cannot_write);
     EXPECT_TRUE(fs::is_directory("taken"));
     EXPECT_EQ(entry_count("."), 1u);
 }
 
 TEST_F(AtomicFile, StreamedContentTakesTheNameOnlyWhenCommitted) {
-    ASSERT_TRUE(write_file_atomically("a.txt", std::string("old")));
+    ASSERT_TRUE(write_file_atomically("a.txt", std::string("old"), USER_FILE));
     {
         AtomicFileWriter writer;
-        ASSERT_TRUE(writer.open("a.txt"));
+        ASSERT_TRUE(writer.open("a.txt", USER_FILE));
         std::fputs("half", writer.stream());
         EXPECT_EQ(content("a.txt"), "old") << "nothing shows before the commit";
     }
@@ -83,12 +83,12 @@ TEST_F(AtomicFile, StreamedContentTakesTheNameOnlyWhenCommitted) {
     EXPECT_EQ(entry_count("."), 1u);
 
     AtomicFileWriter writer;
-    ASSERT_TRUE(writer.open("a.txt"));
+    ASSERT_TRUE(writer.open("a.txt", USER_FILE));
     std::fputs("dis", writer.stream());
     writer.discard();
     EXPECT_EQ(writer.stream(), nullptr);
     EXPECT_EQ(content("a.txt"), "old");
-    ASSERT_TRUE(writer.open("a.txt"));
+    ASSERT_TRUE(writer.open("a.txt", USER_FILE));
     std::fputs("new ", writer.stream());
     std::fputs("lines", writer.stream());
     WriteFailure why = WriteFailure::cannot_write;
@@ -102,10 +102,10 @@ TEST_F(AtomicFile, StreamedContentTakesTheNameOnlyWhenCommitted) {
 TEST_F(AtomicFile, StreamIsRefusedAtOnceWhereNoFileCouldBePutInPlace) {
     AtomicFileWriter writer;
     WriteFailure why = WriteFailure::none;
-    EXPECT_FALSE(writer.open("missing/a.txt", &why));
+    EXPECT_FALSE(writer.open("missing/a.txt", USER_FILE, &why));
     EXPECT_EQ(why, WriteFailure::cannot_create);
     fs::create_directory("taken");
-    EXPECT_FALSE(writer.open("taken", &why));
+    EXPECT_FALSE(writer.open("taken", USER_FILE, &why));
     EXPECT_EQ(why, WriteFailure::cannot_write);
     EXPECT_EQ(writer.stream(), nullptr);
     EXPECT_EQ(entry_count("."), 1u);
@@ -113,7 +113,7 @@ TEST_F(AtomicFile, StreamIsRefusedAtOnceWhereNoFileCouldBePutInPlace) {
 
 TEST_F(AtomicFile, NewFilesGetTheModesOfAnyNewFileAndLinksStay) {
     const mode_t mask = umask(027);
-    ASSERT_TRUE(write_file_atomically("new.txt", std::string("x")));
+    ASSERT_TRUE(write_file_atomically("new.txt", std::string("x"), USER_FILE));
     struct stat st {};
     ASSERT_EQ(stat("new.txt", &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
@@ -121,22 +121,28 @@ TEST_F(AtomicFile, NewFilesGetTheModesOfAnyNewFileAndLinksStay) {
 
     fs::create_directory("sub");
     fs::create_symlink("sub/real.txt", "link.txt");
-    ASSERT_TRUE(write_file_atomically("link.txt", std::string("through")));
+    ASSERT_TRUE(write_file_atomically("link.txt", std::string("through"), USER_FILE));
     EXPECT_TRUE(fs::is_symlink("link.txt"));
     EXPECT_EQ(content("sub/real.txt"), "through");
-    ASSERT_TRUE(write_file_atomically("link.txt", std::string("again")));
+    ASSERT_TRUE(write_file_atomically("link.txt", std::string("again"), USER_FILE));
     EXPECT_EQ(content("sub/real.txt"), "again");
     EXPECT_EQ(entry_count("sub"), 1u);
 
     fs::create_symlink("nowhere/x.txt", "dangling.txt");
     WriteFailure why = WriteFailure::none;
-    EXPECT_FALSE(write_file_atomically("dangling.txt", std::string("x"), &why));
+    EXPECT_FALSE(write_file_atomically("dangling.txt", std::string("x"), USER_FILE, &why));
     EXPECT_EQ(why, WriteFailure::cannot_create);
 }
 
 mode_t mode_of(const std::string& path) {
     struct stat st {};
     return stat(path.c_str(), &st) == 0 ? st.st_mode : 0;
+}
+
+// The modes of the name itself, a link not followed.
+mode_t lmode_of(const std::string& path) {
+    struct stat st {};
+    return lstat(path.c_str(), &st) == 0 ? st.st_mode : 0;
 }
 
 // Content that takes many writes of the stream's buffer.
@@ -171,13 +177,13 @@ TEST_P(AtomicFileFaults, EachFailingStepKeepsTheOldFileAndSaysWhy) {
     const std::string old_text = "the old content\n";
     for (const Case& c : cases) {
         const std::string at = "step " + std::to_string(static_cast<int>(c.step)) + " #" + std::to_string(c.nth);
-        ASSERT_TRUE(write_file_atomically("kept.txt", old_text));
+        ASSERT_TRUE(write_file_atomically("kept.txt", old_text, USER_FILE));
         ASSERT_EQ(chmod("kept.txt", 0640), 0);
         const WriteFaultInstall fault(refusing_unnamed(GetParam(), [c](const std::string&, WriteStep step, int nth) {
             return step == c.step && nth == c.nth ? c.error : 0;
         }));
         AtomicFileWriter writer;
-        ASSERT_TRUE(writer.open("kept.txt")) << at;
+        ASSERT_TRUE(writer.open("kept.txt", USER_FILE)) << at;
         for (int i = 0; i < 4000; ++i) std::fprintf(writer.stream(), "line %d of the new content\n", i);
         WriteFailure failure = WriteFailure::none;
         EXPECT_FALSE(writer.commit(&failure)) << at;
@@ -190,7 +196,7 @@ TEST_P(AtomicFileFaults, EachFailingStepKeepsTheOldFileAndSaysWhy) {
     }
     const WriteFaultInstall no_fault(refusing_unnamed(GetParam()));
     std::string why = "unset";
-    ASSERT_TRUE(write_file_atomically("kept.txt", large_text(), nullptr, &why));
+    ASSERT_TRUE(write_file_atomically("kept.txt", large_text(), USER_FILE, nullptr, &why));
     EXPECT_EQ(why, "unset") << "nothing to say after a success";
     EXPECT_EQ(content("kept.txt"), large_text());
     EXPECT_EQ(mode_of("kept.txt") & 07777, 0640u);
@@ -198,10 +204,10 @@ TEST_P(AtomicFileFaults, EachFailingStepKeepsTheOldFileAndSaysWhy) {
 
 TEST_P(AtomicFileFaults, NobodySeesTheContentBeforeItIsComplete) {
     const WriteFaultInstall fault(refusing_unnamed(GetParam()));
-    ASSERT_TRUE(write_file_atomically("plan.txt", std::string("old")));
+    ASSERT_TRUE(write_file_atomically("plan.txt", std::string("old"), USER_FILE));
     ASSERT_EQ(chmod("plan.txt", 0644), 0);
     AtomicFileWriter writer;
-    ASSERT_TRUE(writer.open("plan.txt"));
+    ASSERT_TRUE(writer.open("plan.txt", USER_FILE));
     std::fputs("new", writer.stream());
     std::fflush(writer.stream());
     const std::set<std::string> names = names_in(".");
@@ -224,11 +230,11 @@ INSTANTIATE_TEST_SUITE_P(Temporaries, AtomicFileFaults, ::testing::Values(Tempor
 
 TEST_F(AtomicFile, DevicesAndFifosAreWrittenInPlace) {
     std::string why;
-    EXPECT_TRUE(write_file_atomically("/dev/null", std::string("gone"), nullptr, &why)) << why;
+    EXPECT_TRUE(write_file_atomically("/dev/null", std::string("gone"), USER_FILE, nullptr, &why)) << why;
     EXPECT_TRUE(S_ISCHR(mode_of("/dev/null"))) << "the device stays a device";
 
     WriteFailure failure = WriteFailure::none;
-    EXPECT_FALSE(write_file_atomically("/dev/full", large_text(), &failure, &why));
+    EXPECT_FALSE(write_file_atomically("/dev/full", large_text(), USER_FILE, &failure, &why));
     EXPECT_EQ(failure, WriteFailure::cannot_write);
     EXPECT_EQ(why, std::strerror(ENOSPC));
     EXPECT_TRUE(S_ISCHR(mode_of("/dev/full")));
@@ -236,7 +242,7 @@ TEST_F(AtomicFile, DevicesAndFifosAreWrittenInPlace) {
     ASSERT_EQ(mkfifo("pipe", 0600), 0);
     std::string read_back;
     std::thread reader([&read_back] { read_back = content("pipe"); });
-    EXPECT_TRUE(write_file_atomically("pipe", large_text()));
+    EXPECT_TRUE(write_file_atomically("pipe", large_text(), USER_FILE));
     reader.join();
     EXPECT_EQ(read_back, large_text());
     EXPECT_TRUE(S_ISFIFO(mode_of("pipe")));
@@ -253,7 +259,7 @@ TEST_F(AtomicFile, TemporariesOfWritersThatAreGoneAreRemovedByTheNextWrite) {
     const std::string live = ".quillmoor-" + std::to_string(getppid()) + "-0.tmp";
     for (const std::string& name : {stale, live, std::string(".quillmoor-notes.tmp"), std::string("keep.tmp")})
         std::ofstream(name) << "copy";
-    EXPECT_TRUE(write_file_atomically("plan.sch", std::string("new")));
+    EXPECT_TRUE(write_file_atomically("plan.sch", std::string("new"), USER_FILE));
     EXPECT_EQ(names_in("."), (std::set<std::string>{live, ".quillmoor-notes.tmp", "keep.tmp", "plan.sch"}));
 }
 
@@ -265,13 +271,13 @@ TEST_F(AtomicFile, ADescriptorsNameWritesIntoTheDescriptor) {
         std::ofstream("log") << "earlier\n";
         const int fd = ::open("log", O_WRONLY | O_APPEND);
         ASSERT_GE(fd, 0);
-        EXPECT_TRUE(write_file_atomically(form + std::to_string(fd), std::string("new\n")));
+        EXPECT_TRUE(write_file_atomically(form + std::to_string(fd), std::string("new\n"), USER_FILE));
         ::close(fd);
         EXPECT_EQ(content("log"), "earlier\nnew\n");
         EXPECT_EQ(names_in("."), std::set<std::string>{"log"});
     }
     std::string why;
-    EXPECT_FALSE(write_file_atomically("/dev/fd/999", std::string("x"), nullptr, &why));
+    EXPECT_FALSE(write_file_atomically("/dev/fd/999", std::string("x"), USER_FILE, nullptr, &why));
     EXPECT_EQ(why, std::strerror(EBADF));
 }
 
@@ -281,10 +287,10 @@ TEST_F(AtomicFile, AFullFileSystemKeepsTheOldFile) {
     if (geteuid() != 0 || mount("tmpfs", "small", "tmpfs", 0, "size=16k") != 0)
         GTEST_SKIP() << "no file system can be mounted here";
     const std::string old_text(2000, 'o');
-    const bool old_written = write_file_atomically("small/plan.sch", old_text);
+    const bool old_written = write_file_atomically("small/plan.sch", old_text, USER_FILE);
     WriteFailure failure = WriteFailure::none;
     std::string why;
-    const bool new_written = write_file_atomically("small/plan.sch", large_text(), &failure, &why);
+    const bool new_written = write_file_atomically("small/plan.sch", large_text(), USER_FILE, &failure, &why);
     const std::string kept = content("small/plan.sch");
     const std::set<std::string> names = names_in("small");
     umount("small");
@@ -298,7 +304,7 @@ TEST_F(AtomicFile, AFullFileSystemKeepsTheOldFile) {
 
 // CI runs as root, who may write any file: the refusal is seen as the user nobody.
 TEST_F(AtomicFile, AFileTheUserMayNotWriteIsRefusedAndStays) {
-    ASSERT_TRUE(write_file_atomically("locked.txt", std::string("old")));
+    ASSERT_TRUE(write_file_atomically("locked.txt", std::string("old"), USER_FILE));
     ASSERT_EQ(chmod("locked.txt", 0444), 0);
     ASSERT_EQ(chmod(".", 0777), 0);  // the directory itself may be written
     const pid_t child = fork();
@@ -307,7 +313,7 @@ TEST_F(AtomicFile, AFileTheUserMayNotWriteIsRefusedAndStays) {
         if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
         WriteFailure failure = WriteFailure::none;
         std::string why;
-        const bool written = write_file_atomically("locked.txt", std::string("new"), &failure, &why);
+        const bool written = write_file_atomically("locked.txt", std::string("new"), USER_FILE, &failure, &why);
         _exit(!written && failure == WriteFailure::cannot_create && why == std::strerror(EACCES) ? 0 : 1);
     }
     int status = 0;
@@ -318,6 +324,89 @@ TEST_F(AtomicFile, AFileTheUserMayNotWriteIsRefusedAndStays) {
     EXPECT_EQ(content("locked.txt"), "old");
     EXPECT_EQ(mode_of("locked.txt") & 07777, 0444u);
     EXPECT_EQ(names_in("."), std::set<std::string>{"locked.txt"});
+}
+
+// A directory others may write, as /tmp or a shared project directory is: anyone could
+// have planted a link there.
+void share_directory() { ASSERT_EQ(chmod(".", 01777), 0); }
+
+TEST_F(AtomicFile, AProgramsOwnNameIsReplacedWhateverStandsThereAndNothingIsFollowed) {
+    share_directory();
+    fs::create_directory("home");
+    ASSERT_TRUE(write_file_atomically("home/notes.txt", std::string("mine"), USER_FILE));
+    fs::create_symlink("home/notes.txt", "plotinf.tmp");
+    fs::create_symlink("home/none.txt", "page1");
+    ASSERT_EQ(mkfifo("finance.dat", 0600), 0);
+    for (const char* name : {"plotinf.tmp", "page1", "finance.dat"}) {
+        std::string why;
+        EXPECT_TRUE(write_file_atomically(name, std::string("data"), WORKING_FILE, nullptr, &why)) << name << why;
+        EXPECT_TRUE(S_ISREG(lmode_of(name))) << name << ": replaced by name, as a rename replaces it";
+        EXPECT_EQ(content(name), "data") << name;
+    }
+    EXPECT_EQ(content("home/notes.txt"), "mine");
+    EXPECT_EQ(names_in("home"), std::set<std::string>{"notes.txt"}) << "a dangling link makes nothing where it points";
+    EXPECT_EQ(names_in("."), (std::set<std::string>{"home", "plotinf.tmp", "page1", "finance.dat"}));
+}
+
+TEST_F(AtomicFile, AUsersOwnLinkInADirectoryOnlyTheUserWritesIsFollowed) {
+    ASSERT_EQ(chmod(".", 0700), 0);
+    fs::create_directory("home");
+    ASSERT_TRUE(write_file_atomically("home/finance.dat", std::string("old"), USER_FILE));
+    fs::create_symlink("home/finance.dat", "finance.dat");
+    fs::create_symlink("/dev/null", "plotinf.tmp");
+    EXPECT_TRUE(write_file_atomically("finance.dat", std::string("new"), KEPT_FILE));
+    EXPECT_TRUE(fs::is_symlink("finance.dat"));
+    EXPECT_EQ(content("home/finance.dat"), "new");
+    // A link to a device keeps nothing: the link itself is replaced, the device left alone.
+    EXPECT_TRUE(write_file_atomically("plotinf.tmp", std::string("plot"), WORKING_FILE));
+    EXPECT_TRUE(S_ISREG(lmode_of("plotinf.tmp")));
+    EXPECT_TRUE(S_ISCHR(mode_of("/dev/null")));
+}
+
+TEST_F(AtomicFile, WorkingFilesAreNotSyncedTheUsersFilesAre) {
+    struct Case {
+        WriteOptions options;
+        int syncs;
+    };
+    const Case cases[] = {{USER_FILE, 1}, {KEPT_FILE, 1}, {WORKING_FILE, 0}};
+    for (const Case& c : cases) {
+        int syncs = 0;
+        const WriteFaultInstall count([&syncs](const std::string&, WriteStep step, int) {
+            if (step == WriteStep::fsync) ++syncs;
+            return 0;
+        });
+        EXPECT_TRUE(write_file_atomically("a.dat", std::string("x"), c.options));
+        EXPECT_EQ(syncs, c.syncs);
+    }
+}
+
+TEST_F(AtomicFile, APreparedFileShowsNothingUntilItsCommit) {
+    ASSERT_TRUE(write_file_atomically("plan.sch", std::string("old"), USER_FILE));
+    AtomicFileWriter writer;
+    ASSERT_TRUE(writer.open("plan.sch", USER_FILE));
+    std::fputs("new", writer.stream());
+    ASSERT_TRUE(writer.prepare());
+    EXPECT_EQ(content("plan.sch"), "old");
+    ASSERT_TRUE(writer.commit());
+    EXPECT_EQ(content("plan.sch"), "new");
+    EXPECT_EQ(names_in("."), std::set<std::string>{"plan.sch"});
+
+    // A device takes the bytes at the commit, not as they are written.
+    const int out = ::open("log", O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_TRUE(writer.open("/proc/self/fd/" + std::to_string(out), USER_FILE));
+    std::fputs("held", writer.stream());
+    ASSERT_TRUE(writer.prepare());
+    EXPECT_EQ(content("log"), "");
+    ASSERT_TRUE(writer.commit());
+    EXPECT_EQ(content("log"), "held");
+    ::close(out);
+
+    ASSERT_TRUE(writer.open("plan.sch", USER_FILE));
+    std::fputs("dropped", writer.stream());
+    ASSERT_TRUE(writer.prepare());
+    writer.discard();
+    EXPECT_EQ(content("plan.sch"), "new");
+    EXPECT_EQ(names_in("."), (std::set<std::string>{"plan.sch", "log"}));
 }
 
 }  // namespace

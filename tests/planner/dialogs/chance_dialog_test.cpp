@@ -200,7 +200,7 @@ TEST_F(ChanceDialog, AnEmptySeedIsTakenFromTheClockAndShown) {
 
 // Each refusal warns, starts nothing and keeps what was shown; the paths are checked first.
 TEST_F(ChanceDialog, BadPathCountsAndSeedsAreRefusedWithTheirMessages) {
-    const char* const PATHS = "Number of paths must be a whole number from 100 to 100000.";
+    const char* const PATHS = "Number of paths must be a whole number from 100 to 1000000.";
     const char* const SEED = "Seed must be empty or a whole number from 0 to 4294967295.";
     const struct {
         const char* paths;
@@ -208,7 +208,7 @@ TEST_F(ChanceDialog, BadPathCountsAndSeedsAreRefusedWithTheirMessages) {
         const char* text;
         const char* caption;
     } cases[] = {
-        {"99", "1", PATHS, "Paths Error!"},    {"100001", "1", PATHS, "Paths Error!"},
+        {"99", "1", PATHS, "Paths Error!"},    {"1000001", "1", PATHS, "Paths Error!"},
         {"", "1", PATHS, "Paths Error!"},      {"1e3", "1", PATHS, "Paths Error!"},
         {"-200", "1", PATHS, "Paths Error!"},  {" 200", "1", PATHS, "Paths Error!"},
         {"200.5", "x", PATHS, "Paths Error!"}, {"200", "x", SEED, "Seed Error!"},

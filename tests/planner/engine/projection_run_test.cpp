@@ -329,7 +329,7 @@ TEST_F(ProjectionRun, PlotFileThatCannotBeCreatedIsReported) {
     std::filesystem::create_directory("plotinf.tmp");
     EXPECT_EQ(do_vazaru(dlg), 0);
     ASSERT_EQ(fake.messages.size(), 1u);
-    EXPECT_EQ(fake.messages[0].text, "Cannot open plot file");
+    EXPECT_EQ(fake.messages[0].text, "Cannot open plot file plotinf.tmp: Is a directory");
     EXPECT_EQ(fake.messages[0].caption, "FILE ERROR");
     EXPECT_EQ(fake.messages[0].style, MB_OK | MB_ICONHAND);
     EXPECT_TRUE(fake.rows(dlg, 101).empty());
@@ -410,7 +410,7 @@ TEST_F(ProjectionRun, OutputOfARunThatEndsAtStartUpIsClosedUnfinished) {
     EXPECT_FALSE(file.written());
     EXPECT_EQ(read_lines("schedule.sch"), std::vector<std::string>{"Description"});
     ASSERT_EQ(fake.messages.size(), 1u);
-    EXPECT_EQ(fake.messages[0].text, "Cannot open plot file");
+    EXPECT_EQ(fake.messages[0].text, "Cannot open plot file plotinf.tmp: Is a directory");
 }
 
 }  // namespace

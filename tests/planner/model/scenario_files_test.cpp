@@ -382,7 +382,7 @@ TEST_F(FailedWrite, SaveAsOntoADirectoryLeavesItAndNoTemporary) {
     EXPECT_EQ(saveas_vazaru(), 0);
     ASSERT_EQ(fake.messages.size(), 2u);
     EXPECT_EQ(fake.messages[0].caption, "FILE WARNING");
-    EXPECT_EQ(fake.messages[1].text, "Cannot write dir.ret!");
+    EXPECT_EQ(fake.messages[1].text, "Cannot write dir.ret! Is a directory.");
     EXPECT_EQ(fake.messages[1].caption, "FILE ERROR");
     EXPECT_EQ(planner.current_file, "previous.ret");
     EXPECT_EQ(entries("."), listing);
@@ -392,7 +392,7 @@ TEST_F(FailedWrite, SaveAsOntoADirectoryLeavesItAndNoTemporary) {
 TEST_F(FailedWrite, SaveReportsItsFailure) {
     planner.current_file = "nodir/a.ret";
     EXPECT_EQ(save_vazaru(), 0);
-    expect_one_message("Cannot write nodir/a.ret!");
+    expect_one_message("Cannot write nodir/a.ret! No such file or directory.");
 }
 
 // A write that stops part way (here at the file size limit) must leave the old file whole.
@@ -414,7 +414,7 @@ TEST_F(FailedWrite, AWriteThatStopsPartWayLeavesTheOldFile) {
     std::signal(SIGXFSZ, old_handler);
 
     EXPECT_EQ(result, 0);
-    expect_one_message("Cannot write a.ret!");
+    expect_one_message("Cannot write a.ret! File too large; the old file is kept as it was.");
     EXPECT_EQ(file_bytes("a.ret"), old_file);
     EXPECT_EQ(entries("."), listing);
 }
@@ -423,7 +423,7 @@ TEST_F(FailedWrite, NewReportsATemporaryFileItCannotReplace) {
     fs::create_directory("temp1.ret");
     planner.szFName = "mine.ret";
     EXPECT_EQ(new_vazaru(), 0);
-    expect_one_message("Cannot write ./temp1.ret!");
+    expect_one_message("Cannot write ./temp1.ret! Is a directory.");
     EXPECT_EQ(planner.szFName, "mine.ret");
 }
 
@@ -619,6 +619,27 @@ TEST_F(SettingsFile, ABoundThatIsNoFiniteNumberIsRefusedAndChangesNothing) {
         put_file(SETTINGS_FILE, std::string(c.content));
         expect_refused(read_from_datfile, std::string("finance.dat is damaged: ") + c.fault);
     }
+}
+
+// A FIFO without a writer held every read up for ever; a device fed it without end.
+TEST_F(SettingsFile, AFileThatIsNoRegularOneIsRefusedAndChangesNothing) {
+    ASSERT_EQ(mkfifo(SETTINGS_FILE, 0600), 0);
+    planner.szFName = "previous.ret";
+    expect_refused(read_from_datfile, "finance.dat is not a regular file");
+    fake.messages.clear();
+    fs::create_symlink("/dev/zero", "zero.ret");
+    planner.szFName = "zero.ret";
+    expect_refused(get_vazaru, "zero.ret is not a regular file");
+}
+
+// The path line is written only when it stays one line: the old one stays otherwise.
+TEST_F(SettingsFile, APathWithALineFeedIsNotWrittenAndTheOldOneStays) {
+    put_file(SETTINGS_FILE, "last.ret\n  1.00");
+    planner.szFName = "x\n[windows]\ny.ret";
+    ASSERT_EQ(write_to_datfile(), 1);
+    const auto bytes = file_bytes(SETTINGS_FILE);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()),
+              "last.ret\n  0.00  10.00 -10.00  20.00   0.00  10.00 -10.00  10.00");
 }
 
 TEST_F(SettingsFile, AMissingFileLeavesEverything) {

@@ -48,12 +48,13 @@ TEST_F(ScheduleFileWrites, AFailingWriteOfEitherFileKeepsItsOldFileAndLeavesNoTe
         WriteStep step;
         int nth;
         int error;
+        bool schedule_new;  // only the last step of all, the plot data file's rename, comes after the schedule's
     };
     const Case cases[] = {
-        {"plan.sch", WriteStep::write, 1, ENOSPC},  {"plan.sch", WriteStep::write, 2, EIO},
-        {"plan.sch", WriteStep::fsync, 1, EIO},     {"plan.sch", WriteStep::close, 1, EDQUOT},
-        {"plan.sch", WriteStep::rename, 1, EACCES}, {"plotinf.tmp", WriteStep::write, 1, ENOSPC},
-        {"plotinf.tmp", WriteStep::fsync, 1, EIO},  {"plotinf.tmp", WriteStep::rename, 1, EROFS},
+        {"plan.sch", WriteStep::write, 1, ENOSPC, false},    {"plan.sch", WriteStep::write, 2, EIO, false},
+        {"plan.sch", WriteStep::fsync, 1, EIO, false},       {"plan.sch", WriteStep::close, 1, EDQUOT, false},
+        {"plan.sch", WriteStep::rename, 1, EACCES, false},   {"plotinf.tmp", WriteStep::write, 1, ENOSPC, false},
+        {"plotinf.tmp", WriteStep::close, 1, EDQUOT, false}, {"plotinf.tmp", WriteStep::rename, 1, EROFS, true},
     };
     const std::set<std::string> kept{"plan.ret", "plan.sch", "plotinf.tmp"};
     for (const Case& c : cases) {
@@ -67,7 +68,7 @@ TEST_F(ScheduleFileWrites, AFailingWriteOfEitherFileKeepsItsOldFileAndLeavesNoTe
         ScheduleFileSink sink("plan.sch");
         EXPECT_EQ(save_run(sink), 0) << at << ": nothing of the run shows";
         const bool schedule_failed = c.file == std::string("plan.sch");
-        EXPECT_EQ(sink.written(), !schedule_failed) << at;
+        EXPECT_EQ(sink.written(), c.schedule_new) << at;
         if (schedule_failed) {
             EXPECT_EQ(sink.error(), c.error) << at;
             EXPECT_TRUE(ws.messages.empty()) << at << ": the caller says why";
@@ -77,10 +78,10 @@ TEST_F(ScheduleFileWrites, AFailingWriteOfEitherFileKeepsItsOldFileAndLeavesNoTe
             EXPECT_EQ(ws.messages[0].caption, "FILE ERROR");
         }
         EXPECT_EQ(read_file("plotinf.tmp"), "the plot data of last week\n") << at;
-        // The schedule goes in place first: when only the plot data file fails, the schedule is whole and new.
+        // Both files are complete before either takes its name: a failed plot data file keeps the old schedule.
         const std::string schedule = read_file("plan.sch");
-        EXPECT_EQ(schedule == "the schedule of last week\n", schedule_failed) << at;
-        EXPECT_EQ(schedule.find("Summary:") != std::string::npos, !schedule_failed) << at;
+        EXPECT_EQ(schedule == "the schedule of last week\n", !c.schedule_new) << at;
+        EXPECT_EQ(schedule.find("Summary:") != std::string::npos, c.schedule_new) << at;
         EXPECT_EQ(names_in("."), kept) << at << ": no temporary left";
     }
 

@@ -438,8 +438,8 @@ TEST_F(ScheduleWindow, SaveRefusesThePlannersFilesAndAsksBeforeReplacingAnother)
     const Case cases[] = {
         {"small.ret", "small.ret", 0, {"small.ret is the open scenario" + again}, false},
         {"small.ret", cwd + "/small.ret", 0, {"small.ret is the open scenario" + again}, false},
-        {"twin.sch", "./small.ret", 0, {"twin.sch is the open scenario" + again}, false},   // a hard link
-        {"alias.sch", "./small.ret", 0, {"alias.sch is the open scenario" + again}, false}, // a symbolic link
+        {"twin.sch", "./small.ret", 0, {"twin.sch is the open scenario" + again}, false},    // a hard link
+        {"alias.sch", "./small.ret", 0, {"alias.sch is the open scenario" + again}, false},  // a symbolic link
         {"accounts.dat", "small.ret", 0, {"accounts.dat holds the accounts" + again}, false},
         {"finance.dat", "small.ret", 0, {"finance.dat holds the planner's settings" + again}, false},
         {"other.ret", "small.ret", 0, {"other.ret is a scenario file" + again}, false},
@@ -481,8 +481,7 @@ TEST_F(ScheduleWindow, SaveRefusesThePlannersFilesAndAsksBeforeReplacingAnother)
             EXPECT_EQ(test::read_file(target), before);
         for (const auto& entry : fs::directory_iterator(".")) {
             EXPECT_EQ(entry.path().filename().string().rfind(".quillmoor-", 0), std::string::npos) << entry.path();
-            if (entry.path().extension() == ".sch" && entry.path().filename() != "old.sch")
-                fs::remove(entry.path());
+            if (entry.path().extension() == ".sch" && entry.path().filename() != "old.sch") fs::remove(entry.path());
         }
     }
 }
@@ -525,12 +524,12 @@ TEST_F(ScheduleWindow, SaveReplacesTheFileOnlyAfterACompleteRun) {
     answer_file_dialog("link.sch");
     open([](HeadlessPlatform& p, HWND h) {
         fs::remove("plotinf.tmp");
-        fs::create_directory("plotinf.tmp");  // the run cannot write its plot data file
+        fs::create_directory("plotinf.tmp");                                  // the run cannot write its plot data file
         const std::string question = "./link.sch exits - Overwrite anyway?";  // answered Yes
         p.press(h, SAVE);
         ASSERT_EQ(p.messages.size(), 2u);
         EXPECT_EQ(p.messages[0].text, question);
-        EXPECT_EQ(p.messages[1].text, "Cannot open plot file");
+        EXPECT_EQ(p.messages[1].text, "Cannot open plot file plotinf.tmp: Is a directory");
         EXPECT_EQ(test::read_file("kept.sch"), "old schedule\n");
         fs::remove("plotinf.tmp");
         p.press(h, SAVE);

@@ -2,6 +2,8 @@
 // changed scenario goes.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -13,6 +15,8 @@
 #include "planner/results/schedule_window.h"
 #include "planner/shell/event_bar.h"
 #include "planner/shell/main_menu.h"
+#include "planner/shell/recent_files.h"
+#include "planner/shell/recent_menu.h"
 #include "support/fake_printer.h"
 #include "support/run_program.h"
 #include "support/scenario_builder.h"
@@ -41,6 +45,8 @@ std::vector<std::string> with_recent(const std::vector<std::string>& recent) {
     return menu;
 }
 
+const char* const DEFAULT_BOUNDS = "  0.00  10.00 -10.00  20.00   0.00  10.00 -10.00  10.00";
+
 class MainWindowFiles : public MainWindow {
 protected:
     // The example as the last scenario; the start-up's view closed again.
@@ -59,6 +65,12 @@ protected:
         });
         ASSERT_TRUE(ws.choose_menu(main, CM_INITIAL_VALUES));
         ASSERT_EQ(scenario.initial_values.end_age, std::stof(age));
+    }
+    void start_with_plan_keeping_messages() {
+        put_example("plan.ret");
+        put_text("finance.dat", "plan.ret\n");
+        start();
+        close_scenario_view();
     }
     void close_event_bar_when_it_opens() {
         ws.on_dialog("events", [](HeadlessPlatform& p, HWND dlg) { p.press(dlg, EB_OK); });
@@ -314,6 +326,41 @@ TEST_F(MainWindowFiles, LookingAtTheAccountsChangesNothingToSave) {
     ASSERT_TRUE(ws.press_shortcut(main, "Ctrl+O"));
     ASSERT_EQ(ws.messages.size(), 1u);
     EXPECT_EQ(ws.messages[0].text, "Save changes to plan.ret?");
+}
+
+// A name with a line feed in it would write lines of its own into finance.dat and the
+// settings file (here a [windows] entry that sends the next print elsewhere).
+TEST_F(MainWindowFiles, AScenarioWhoseNameBreaksALineOpensButIsNotRemembered) {
+    const std::string name = "x\n[windows]\ndevice=PDF,pdf,..\ny.ret";
+    put_example(name);
+    put_example("plan.ret");
+    put_text("finance.dat", std::string("plan.ret\n") + DEFAULT_BOUNDS);
+    ASSERT_TRUE(remember_recent_file("plan.ret"));
+    const std::string settings_before = test::read_file(settings_path());
+    planner.start_scenario = name;
+    start();
+    EXPECT_EQ(planner.szFName, name) << "the plan is open";
+    EXPECT_EQ(scenario.current_event, 6);
+    ASSERT_EQ(ws.messages.size(), 1u);
+    EXPECT_EQ(ws.messages[0].text, UNREMEMBERED_NAME);
+    EXPECT_EQ(ws.messages[0].caption, "FILE WARNING");
+    ASSERT_TRUE(ws.choose_menu(main, CM_EXIT));
+    EXPECT_EQ(ws.MessageLoop(), 0);
+    EXPECT_EQ(test::read_file("finance.dat"), std::string("plan.ret\n") + DEFAULT_BOUNDS) << "the old entry stays";
+    EXPECT_EQ(test::read_file(settings_path()), settings_before);
+    EXPECT_EQ(GetProfileString("windows", "device", "none"), "none");
+}
+
+// A FIFO in place of the settings file held the start up for ever.
+TEST_F(MainWindowFiles, ASettingsFileThatIsNoRegularFileIsSaidAndReadAsMissing) {
+    ASSERT_EQ(mkfifo(settings_path().c_str(), 0600), 0);
+    start_with_plan_keeping_messages();
+    ASSERT_EQ(ws.messages.size(), 1u);
+    EXPECT_EQ(ws.messages[0].text, settings_path() + " is not a regular file");
+    EXPECT_EQ(ws.messages[0].caption, "FILE ERROR");
+    EXPECT_EQ(ws.title(main), "Quillmoor - plan.ret");
+    EXPECT_TRUE(read_recent_files().empty());
+    EXPECT_FALSE(remember_recent_file("plan.ret")) << "a FIFO is not replaced by a file of one entry";
 }
 
 }  // namespace

@@ -179,7 +179,7 @@ TEST_F(MainWindow, AfterNewAndSaveAsCtrlSSavesToTheFile) {
 TEST_F(MainWindow, AScenarioNamedAtStartIsOpenedInsteadOfTheLastOneOrRefusedWithAMessage) {
     struct Case {
         const char* named;
-        const char* opened;      // the scenario the start took up
+        const char* opened;   // the scenario the start took up
         const char* message;  // the beginning of the one message shown, or "" for none
     };
     const Case cases[] = {
@@ -743,8 +743,12 @@ TEST_F(MainWindow, EverySaveThatCannotBeWrittenSaysSoAndLeavesTheOldFile) {
         const char* caption;  // of the last message
     };
     const Case cases[] = {
-        {CM_SAVE, "plan.ret", {"Cannot write plan.ret!"}, "FILE ERROR"},
-        {CM_SAVE_AS, "other.ret", {"./other.ret exits - Overwrite anyway?", "Cannot write ./other.ret!"}, "FILE ERROR"},
+        {CM_SAVE, "plan.ret", {"Cannot write plan.ret! File too large; the old file is kept as it was."}, "FILE ERROR"},
+        {CM_SAVE_AS,
+         "other.ret",
+         {"./other.ret exits - Overwrite anyway?",
+          "Cannot write ./other.ret! File too large; the old file is kept as it was."},
+         "FILE ERROR"},
         {CM_SAVE_ACCOUNTS, "accounts.dat", {"Cannot write accounts.dat file!"}, "Write Error"},
         {CM_EXIT, "finance.dat", {"Cannot write finance.dat!"}, "FILE ERROR"},
     };

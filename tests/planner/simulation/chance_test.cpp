@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include <atomic>
 #include <chrono>
@@ -13,6 +14,7 @@
 #include "common/base/rand15.h"
 #include "planner/engine/run_state.h"
 #include "planner/simulation/chance.h"
+#include "planner/simulation/parallel.h"
 #include "planner/simulation/path_table.h"
 #include "simulation_fixture.h"
 #include "support/schedule_rows.h"
@@ -70,6 +72,56 @@ TEST_F(ChanceTest, AFixedSeedGivesTheSameResultOnOneAndFourThreads) {
     EXPECT_EQ(chance_csv(one), chance_csv(four));
     // Another seed draws other rates.
     EXPECT_NE(chance_csv(simulate(500, 4, 4)), chance_csv(one));
+}
+
+// The most paths each tree's time allows: a million where the code is optimised and not
+// instrumented, fewer under the sanitizers.
+#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+constexpr int SAME_BYTES_PATHS = CHANCE_MAX_PATHS;
+#else
+constexpr int SAME_BYTES_PATHS = 100000;
+#endif
+
+TEST_F(ChanceTest, OneTwoAndSevenWorkersGiveTheSameBytesAtTheMostPaths) {
+    read_example();
+    const ChanceResult one = simulate(SAME_BYTES_PATHS, 12345, 1);
+    ASSERT_EQ(one.paths, SAME_BYTES_PATHS);
+    const std::string bytes = chance_summary(one) + chance_table(one) + chance_csv(one);
+    for (int workers : {2, 7}) {
+        const ChanceResult r = simulate(SAME_BYTES_PATHS, 12345, workers);
+        EXPECT_EQ(chance_summary(r) + chance_table(r) + chance_csv(r), bytes) << workers << " workers";
+    }
+}
+
+// Restores the calling thread's CPUs when it goes.
+class AffinityKept {
+public:
+    AffinityKept() { sched_getaffinity(0, sizeof kept_, &kept_); }
+    ~AffinityKept() { sched_setaffinity(0, sizeof kept_, &kept_); }
+    const cpu_set_t& kept() const { return kept_; }
+
+private:
+    cpu_set_t kept_{};
+};
+
+// Unasked, a simulation takes a worker for each CPU the process may run on (as taskset
+// or a container allows), not one for each the machine has.
+TEST(Workers, AreAsManyAsTheCpusTheProcessMayRunOn) {
+    const AffinityKept all;
+    const int cpus = CPU_COUNT(&all.kept());
+    if (cpus < 2) GTEST_SKIP() << "one CPU: no fewer to allow";
+    cpu_set_t fewer;
+    CPU_ZERO(&fewer);
+    for (int c = 0, allowed = 0; c < CPU_SETSIZE && allowed < cpus - 1; ++c) {
+        if (!CPU_ISSET(c, &all.kept())) continue;
+        CPU_SET(c, &fewer);
+        ++allowed;
+    }
+    ASSERT_EQ(sched_setaffinity(0, sizeof fewer, &fewer), 0);
+    EXPECT_EQ(cores_available(), cpus - 1);
+    EXPECT_EQ(threads_for(0, 100000), cpus - 1);
+    EXPECT_EQ(threads_for(0, 1), 1) << "never more than the items";
+    EXPECT_EQ(threads_for(7, 100000), 7) << "asked for";
 }
 
 TEST_F(ChanceTest, APlanWithoutWithdrawalsCannotFail) {
@@ -150,6 +202,7 @@ TEST(Percentile, LiesLinearlyBetweenTheClosestRanks) {
 TEST(SummarizePaths, CountsSuccessesFailuresAndTheRowsOfStoppedPaths) {
     PathTable many(10000);
     many.ages = {60};
+    std::fill_n(many.row(0), many.paths, 0.0f);
     for (int k = 0; k < many.paths; ++k) {
         many.rows[static_cast<std::size_t>(k)] = 1;
         many.failure_age[static_cast<std::size_t>(k)] = k < 5730 ? NAN : 60.0f;
@@ -165,7 +218,7 @@ TEST(SummarizePaths, CountsSuccessesFailuresAndTheRowsOfStoppedPaths) {
     const int16_t rows[3] = {3, 3, 2};
     const float failures[3] = {NAN, 61, 60};
     for (int k = 0; k < 3; ++k) {
-        std::copy(nets[k], nets[k] + 3, few.nets_of(k));
+        for (int r = 0; r < rows[k]; ++r) few.row(r)[k] = nets[k][r];
         few.rows[static_cast<std::size_t>(k)] = rows[k];
         few.failure_age[static_cast<std::size_t>(k)] = failures[k];
     }
@@ -184,6 +237,38 @@ TEST(SummarizePaths, CountsSuccessesFailuresAndTheRowsOfStoppedPaths) {
               "60.0,100.00,100.00,100.00,100.00,100.00,0.6667\n"
               "61.0,-479990.00,-299975.00,50.00,125.00,170.00,0.3333\n"
               "62.0,-480002.00,-300005.00,-10.00,145.00,238.00,0.3333\n");
+}
+
+// A path stopped by its debts before the start age has no row: it counts among the paths
+// and the failures, but in no age's percentiles and shares of the solvent.
+TEST(SummarizePaths, LeavesPathsWithoutRowsOutOfEveryAge) {
+    PathTable table(3);
+    table.ages = {60, 61};
+    const float nets[3][2] = {{100, 200}, {1e9f, 1e9f}, {300, 400}};
+    const int16_t rows[3] = {2, 0, 2};
+    const float failures[3] = {NAN, 59, NAN};
+    for (int k = 0; k < 3; ++k) {
+        for (int r = 0; r < 2; ++r) table.row(r)[k] = nets[k][r];  // what no path would write for path 1
+        table.rows[static_cast<std::size_t>(k)] = rows[k];
+        table.failure_age[static_cast<std::size_t>(k)] = failures[k];
+    }
+    const ChanceResult r = summarize_paths(table, 4, 2);
+    EXPECT_EQ(r.successes, 2);
+    EXPECT_EQ(r.median_failure_age, 59.0f);
+    EXPECT_EQ(chance_csv(r),
+              "age,p10,p25,p50,p75,p90,solvent\n"
+              "60.0,120.00,150.00,200.00,250.00,280.00,0.6667\n"
+              "61.0,220.00,250.00,300.00,350.00,380.00,0.6667\n");
+}
+
+// The table holds the rows the plan has: the example's 46 ages, of 121 that a run may have.
+TEST(PathTable, MakesOnlyTheRowsThePathsReach) {
+    PathTable table(1000);
+    EXPECT_EQ(table.rows_in_table(), 0);
+    for (int r = 0; r < 46; ++r) table.row(r)[999] = static_cast<float>(r);
+    EXPECT_EQ(table.rows_in_table(), 46);
+    EXPECT_EQ(table.row(45), table.row(45)) << "made once";
+    EXPECT_EQ(table.row(45)[999], 45.0f);
 }
 
 TEST_F(ChanceTest, CancelStopsPromptlyAndNothingOfTheResultIsWritten) {
@@ -271,6 +356,17 @@ TEST_F(ChanceTest, RefusesWhatARunWouldRefuseOrAskAbout) {
         EXPECT_EQ(r.paths, 0);
         EXPECT_TRUE(r.ages.empty());
     }
+    // A start age given answers the prompt: every path starts there.
+    fixed_rate_plan(1000, 0);
+    scenario.initial_values.age_now = 0;
+    EXPECT_EQ(chance_refusal(scenario, 58.0f), std::nullopt);
+    ChanceOptions o;
+    o.paths = 100;
+    o.start_age = 58.0f;
+    const ChanceResult r = simulate_open_plan(o);
+    EXPECT_EQ(r.paths, 100);
+    ASSERT_EQ(r.ages.size(), 13u) << "58 to 69, and the closing row at 70";
+    EXPECT_EQ(r.ages.front().age, 58.0f);
     EXPECT_TRUE(fake.messages.empty()) << "the caller shows the refusal";
 }
 
