@@ -22,7 +22,9 @@
 #include "common/winsys/console_platform.h"
 #include "common/winsys/headless_platform.h"
 #include "common/winsys/message_line.h"
+#include "planner/cli_compare.h"
 #include "planner/cli_options.h"
+#include "planner/cli_support.h"
 #include "planner/engine/run_startup.h"
 #include "planner/engine/run_state.h"
 #include "planner/engine/schedule_lines.h"
@@ -46,10 +48,14 @@ namespace {
 // The name that begins every line the program writes to standard error.
 const char* const PROGRAM = "quillmor";
 
+}  // namespace
+
 int fail(const std::string& why) {
     std::fprintf(stderr, "%s: %s\n", PROGRAM, why.c_str());
     return 2;
 }
+
+namespace {
 
 // A schedule for standard output is held until the run is complete, so that a failed
 // run prints nothing; a write to standard output that fails (a full disk, a reader gone)
@@ -111,8 +117,8 @@ struct CliRun {
     RunOptions options;  // without its lines and start-age answer
 };
 
-// The program's own bounds, or those of finance.dat when it is there; a damaged one is
-// refused with its fault.
+}  // namespace
+
 Loaded<RandomBounds> random_bounds() {
     const RandomBounds own;
     if (!readable(SETTINGS_FILE)) return {own, {}};
@@ -120,6 +126,8 @@ Loaded<RandomBounds> random_bounds() {
     if (!read.value) return {read.fault.text.empty() ? std::optional<RandomBounds>(own) : std::nullopt, read.fault};
     return {read.value->bounds, {}};
 }
+
+namespace {
 
 // Reads the plan and sets the run's options; 0 when the run can start, else the exit
 // status (after a message: a fault of a file read is shown by the window system in use).
@@ -166,16 +174,17 @@ int prepare_run(const CliOptions& opts, CliRun& job) {
     return 0;
 }
 
-// The file an --output or --csv would destroy: the scenario run, the planner's own data
-// files or the run's plot data file; "" when it destroys none of them.
+}  // namespace
+
 std::string output_clash(const CliOptions& opts, const std::optional<std::string>& output) {
     if (!output) return "";
-    const std::pair<std::string, const char*> kept[] = {
+    std::vector<std::pair<std::string, const char*>> kept = {
         {opts.scenario, "the scenario"},
         {ACCOUNTS_FILE, "the accounts file"},
         {SETTINGS_FILE, "the settings file"},
         {PLOT_FILE_NAME, "the plot data file"},
     };
+    for (const std::string& compared : opts.compare) kept.push_back({compared, "the scenario"});
     for (const auto& [name, what] : kept) {
         if (same_file(*output, name)) return "cannot write " + *output + ": it is " + what + " " + name;
     }
@@ -183,6 +192,8 @@ std::string output_clash(const CliOptions& opts, const std::optional<std::string
     const std::string refusal = kept_file_refusal(*output, std::filesystem::path(*output).filename().string());
     return refusal.empty() ? "" : message_text("FILE ERROR", refusal);
 }
+
+namespace {
 
 // The rates of --history YEAR: the years from YEAR on, refused with the last start year
 // the plan allows when its years run past the table's.
@@ -323,12 +334,13 @@ int planner_main(int argc, char** argv, WindowStart start_window) {
     std::string error;
     if (!parse_cli(args, opts, error)) return fail(error);
     if (opts.help || opts.version) return put_standard_output(PROGRAM, opts.help ? CLI_USAGE : version_line(PROGRAM));
-    if (opts.scenario.empty()) return start_window(argc, argv, opts.window_scenario);
+    if (opts.scenario.empty() && opts.compare.empty()) return start_window(argc, argv, opts.window_scenario);
     // A reader that goes away (| head -1) makes the write fail, to be reported, rather
     // than ending the program before it can clean up.
     std::signal(SIGPIPE, SIG_IGN);
     if (opts.chance) return run_chance(opts);
     if (opts.history) return run_history(opts);
+    if (!opts.compare.empty()) return run_compare(opts);
     return opts.print ? run_print(opts) : run_schedule(opts);
 }
 

@@ -7,8 +7,9 @@
 #include "common/base/cfmt.h"
 #include "common/base/text.h"
 #include "planner/engine/history_rates.h"
-#include "planner/services/open_plan.h"
 #include "planner/simulation/chance.h"
+#include "planner/simulation/compare.h"
+#include "planner/services/open_plan.h"
 
 namespace qm {
 
@@ -20,6 +21,8 @@ const char* const CLI_USAGE =
     "       quillmor --chance FILE.ret [--paths N] [--seed S] [--csv OUT] [--start-age AGE]\n"
     "                [--rates history [--stocks S] [--block N]]\n"
     "       quillmor --history FILE.ret [--stocks S] [--csv OUT] [--start-age AGE]\n"
+    "       quillmor --compare A.ret B.ret [C.ret [D.ret]] [--ages 60,70,80] [--paths N] [--seed S]\n"
+    "                [--csv OUT]\n"
     "\n"
     "Runs the scenario FILE.ret once, without a window, and writes its schedule as the\n"
     "schedule window's SAVE does (scenario description, initial rates, one block per\n"
@@ -60,11 +63,42 @@ const char* const CLI_USAGE =
     "age, the lowest liquid savings and the final net worth; --csv OUT writes the rows to\n"
     "OUT as CSV instead. No other file is written.\n"
     "\n"
+    "--compare runs two to four scenarios and prints them side by side, one column per\n"
+    "scenario: start and end age, net worth at the start, at each age of --ages (default:\n"
+    "every multiple of ten above the latest start age up to the earliest end age) and at\n"
+    "the end, the lowest liquid savings and its age, the first age the savings are\n"
+    "depleted, the withdrawals, deposits, taxes and penalties, and property taxes over the\n"
+    "run, and the chance of success of N paths (default 1000) of the one seed S for all;\n"
+    "\"-\" where a scenario does not reach an age. --csv OUT writes the table to OUT as CSV\n"
+    "instead. No other file is written.\n"
+    "\n"
     "Exit status: 0 after a complete run (with --print: every page handed to the printer),\n"
     "2 on bad input or a write that failed (nothing is written then: the old files stay)\n"
     "or a print that failed.\n";
 
 namespace {
+
+// The options of one schedule run, which a simulation (mode: --chance or --compare)
+// refuses.
+// A chance takes --start-age as a single run does; a comparison runs each plan from its
+// own start age.
+enum class StartAge { taken, refused };
+
+bool without_single_run_options(const CliOptions& opts, const char* mode, StartAge start_age, std::string& error) {
+    const std::pair<bool, const char*> single_run_options[] = {
+        {opts.detailed, "--detailed"},
+        {opts.accounts, "--accounts"},
+        {opts.random, "--random"},
+        {bool(opts.output), "--output"},
+        {start_age == StartAge::refused && opts.start_age, "--start-age"},
+    };
+    for (const auto& [given, name] : single_run_options) {
+        if (!given) continue;
+        error = std::string("option ") + name + " goes with --schedule or --print, not with " + mode;
+        return false;
+    }
+    return true;
+}
 
 // Four digits at most: any later year lies beyond the table.
 constexpr unsigned long long LATEST_YEAR_TEXT = 9999;
@@ -76,7 +110,7 @@ bool is_start_year_text(const std::string& v) {
 
 // The options of historical rates, each with the run it goes with.
 bool history_options_fit(const CliOptions& opts, std::string& error) {
-    if (opts.history_year && (opts.chance || opts.print || opts.history)) {
+    if (opts.history_year && (opts.chance || opts.print || opts.history || !opts.compare.empty())) {
         error = "option --history YEAR goes with --schedule FILE.ret";
         return false;
     }
@@ -137,6 +171,26 @@ bool parse_cli(const std::vector<std::string>& args, CliOptions& opts, std::stri
             opts.print = a == "--print";
             opts.chance = a == "--chance";
             opts.history = a == "--history";
+        } else if (a == "--compare") {
+            if (!opts.scenario.empty() || !opts.compare.empty()) {
+                error = "option --compare goes alone, without --schedule, --print or --chance or another --compare";
+                return false;
+            }
+            while (i + 1 < args.size() && !args[i + 1].empty() && args[i + 1][0] != '-')
+                opts.compare.push_back(args[++i]);
+            const std::size_t n = opts.compare.size();
+            if (n < COMPARE_MIN_PLANS || n > COMPARE_MAX_PLANS) {
+                error = cfmt("option --compare needs %d to %d scenario files, not %zu", COMPARE_MIN_PLANS,
+                             COMPARE_MAX_PLANS, n);
+                return false;
+            }
+        } else if (a == "--ages") {
+            if (!value(v)) return false;
+            std::string why;
+            if (!parse_compare_ages(v, opts.ages, why)) {
+                error = "option --ages: " + why;
+                return false;
+            }
         } else if (a == "--stocks") {
             if (!value(v)) return false;
             opts.stocks = parse_stocks_share(v);
@@ -209,46 +263,38 @@ bool parse_cli(const std::vector<std::string>& args, CliOptions& opts, std::stri
         }
     }
     if (opts.help || opts.version) return true;
+    if (!history_options_fit(opts, error)) return false;
+    if (!opts.compare.empty()) {
+        if (!opts.window_scenario.empty()) {
+            error = "a scenario to open in the window goes alone, not with --compare";
+            return false;
+        }
+        return without_single_run_options(opts, "--compare", StartAge::refused, error);
+    }
+    if (!opts.ages.empty()) {
+        error = "option --ages goes with --compare";
+        return false;
+    }
     const bool run_options = opts.detailed || opts.accounts || opts.random || opts.seed || opts.output ||
                              opts.start_age || opts.paths || opts.csv || opts.history_year || opts.stocks ||
                              opts.history_rates || opts.block;
     if (!opts.window_scenario.empty() && (!opts.scenario.empty() || run_options)) {
-        error =
-            "a scenario to open in the window goes alone: a run without it needs --schedule FILE.ret, --print "
-            "FILE.ret, --chance FILE.ret or --history FILE.ret";
+        error = "a scenario to open in the window goes alone: a run without it needs --schedule FILE.ret, --print "
+                "FILE.ret, --chance FILE.ret or --history FILE.ret";
         return false;
     }
     if (opts.scenario.empty() && run_options) {
         error = "these options need --schedule FILE.ret, --print FILE.ret, --chance FILE.ret or --history FILE.ret";
         return false;
     }
-    if (!history_options_fit(opts, error)) return false;
     if (opts.history) {
-        const std::pair<bool, const char*> other_options[] = {
-            {opts.detailed, "--detailed"}, {opts.accounts, "--accounts"}, {opts.random, "--random"},
-            {bool(opts.seed), "--seed"},   {bool(opts.output), "--output"}, {bool(opts.paths), "--paths"},
-        };
-        for (const auto& [given, name] : other_options) {
-            if (!given) continue;
-            error = std::string("option ") + name + " does not go with --history FILE.ret";
+        if (opts.seed || opts.paths) {
+            error = std::string("option ") + (opts.seed ? "--seed" : "--paths") + " does not go with --history FILE.ret";
             return false;
         }
-        return true;
+        return without_single_run_options(opts, "--history", StartAge::taken, error);
     }
-    if (opts.chance) {
-        const std::pair<bool, const char*> single_run_options[] = {
-            {opts.detailed, "--detailed"},
-            {opts.accounts, "--accounts"},
-            {opts.random, "--random"},
-            {bool(opts.output), "--output"},
-        };
-        for (const auto& [given, name] : single_run_options) {
-            if (!given) continue;
-            error = std::string("option ") + name + " goes with --schedule or --print, not with --chance";
-            return false;
-        }
-        return true;
-    }
+    if (opts.chance) return without_single_run_options(opts, "--chance", StartAge::taken, error);
     if (opts.paths) {
         error = "option --paths goes with --chance";
         return false;

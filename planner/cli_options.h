@@ -24,6 +24,9 @@ struct CliOptions {
     bool chance = false;
     std::optional<int> paths;
     std::optional<std::string> csv;
+    // --compare: two to four scenarios side by side (with --paths, --seed and --csv).
+    std::vector<std::string> compare;
+    std::vector<float> ages;  // --ages; none: every multiple of ten
     // --history FILE.ret: the plan run through every historical start year.
     bool history = false;
     // --schedule FILE.ret --history YEAR: one run with the rates of the years from YEAR on.

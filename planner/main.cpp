@@ -14,7 +14,7 @@ namespace {
 
 int start_window(int argc, char** argv, const std::string& scenario) {
     if (!qm::window_display_available()) {
-        std::fprintf(stderr, "%s\n", qm::no_display_line("quillmor", "--schedule/--print/--chance").c_str());
+        std::fprintf(stderr, "%s\n", qm::no_display_line("quillmor", "--schedule/--print/--chance/--compare").c_str());
         return 2;
     }
     const auto app = qm::ensure_qt_app(argc, argv);

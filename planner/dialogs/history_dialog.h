@@ -23,7 +23,7 @@ constexpr int HT_TABLE = 111;    // one row per start year
 constexpr int HT_TIMER = 1;
 constexpr unsigned HT_TICK_MS = 50;
 
-constexpr unsigned long HELP_HISTORY = 1540;
+constexpr unsigned long HELP_HISTORY = 1541;
 
 const DialogTemplate& history_template();
 

@@ -21,6 +21,8 @@ void LineSink::number_stop(float, const std::string&) {}
 
 void LineSink::row(const RowBalances&) {}
 
+void LineSink::year_flows(const YearFlows&) {}
+
 bool LineSink::in_schedule() const {
     return !(followed_ && followed_->projecting && followed_->age < followed_->age_start);
 }

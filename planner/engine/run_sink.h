@@ -26,6 +26,19 @@ struct RowBalances {
     bool accounts_shown = false;  // whether the run shows the accounts' balances
 };
 
+// The money of one year of the schedule as its summary shows it (whether or not the run
+// shows the summary): the withdrawals, the deposits, the taxes on withdrawals and on
+// savings interest, the penalties and the property taxes.
+struct YearFlows {
+    float age = 0;
+    float withdrawals = 0;
+    float deposits = 0;
+    float withdrawal_taxes = 0;
+    float savings_tax = 0;
+    float penalties = 0;
+    float property_taxes = 0;
+};
+
 class LineSink {
 public:
     virtual ~LineSink() = default;
@@ -63,6 +76,8 @@ public:
     virtual void number_stop(float age, const std::string& line);
     // Every row of the schedule with all its figures, told just after its net worth.
     virtual void row(const RowBalances& balances);
+    // The end of every year of the schedule, after its taxes and penalties are paid.
+    virtual void year_flows(const YearFlows& flows);
 
     // Whether the run is in a year whose lines belong to the schedule: not one below the
     // start age (those years only bring loans and properties up to date). A run makes

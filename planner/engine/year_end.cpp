@@ -181,6 +181,9 @@ void do_year_end(Projection& p, LineSink& out, float age1, float age2) {
         pay(p.run.t_penalty, PAY_PENALTIES);
     }
 
+    if (age1 >= age2)
+        out.year_flows(
+            {age1, p.run.t_with, p.run.t_deposits, p.run.with_tax, p.run.savings_tax, p.run.t_penalty, p.run.p_tax});
     if (p.options.detailed) send_summary(p, out);
 
     if (p.options.accounts) {

@@ -23,7 +23,8 @@ const std::vector<HelpTopic>& help_topics() {
         {1537, "Refinance Analysis", "refinance.html"},
         {1538, "Chance of Success", "chance.html"},
         {1539, "Inflation Calculator", "inflation-calculator.html"},
-        {1540, "Historical Test", "history.html"},
+        {1540, "Compare Scenarios", "compare.html"},
+        {1541, "Historical Test", "history.html"},
     };
     return topics;
 }

@@ -265,6 +265,7 @@ void command(HWND hWnd, int id) {
         case CM_REFINANCE: DoRefDlg(0); break;
         case CM_INFLATION: DoInfDlg(0); break;
         case CM_CHANCE: DoChanceDlg(0); break;
+        case CM_COMPARE: DoCompareDlg(0); break;
         case CM_HISTORY: DoHistoryDlg(0); break;
         case CM_TOOLBAR: DoEventDlg(hWnd); break;
         case CM_RUN_PLAN: run_plan(); break;

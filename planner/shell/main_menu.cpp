@@ -12,7 +12,7 @@ const std::vector<int> SCENARIO_COMMANDS = {
     CM_MORTGAGE,       CM_WITHDRAWAL,      CM_DEPOSIT,      CM_LOAN,           CM_TRANSFER,       CM_FUNDAMENTALS,
     CM_READ_ACCOUNTS,  CM_SAVE_ACCOUNTS,   CM_SAVE_AS,      CM_INITIAL_VALUES, CM_VIEW_SCENARIO,  CM_RUN_PLAN,
     CM_PRINT_SCHEDULE, CM_GRAPH_NET_WORTH, CM_GRAPH_IN_OUT, CM_GRAPH_INCOMING, CM_GRAPH_OUTGOING, CM_GRAPH_UNUSED,
-    CM_ACCOUNTS,       CM_PRINTER_SETUP,   CM_TOOLBAR,      CM_CHANCE,         CM_HISTORY};
+    CM_ACCOUNTS,       CM_PRINTER_SETUP,   CM_TOOLBAR,      CM_CHANCE,         CM_COMPARE, CM_HISTORY};
 
 std::vector<int> joined(std::vector<int> ids, const std::vector<int>& more) {
     ids.insert(ids.end(), more.begin(), more.end());
@@ -32,6 +32,8 @@ const std::vector<MenuItemSpec>& vazaru_menu() {
           separator(),
           {"Save A&ccounts", CM_SAVE_ACCOUNTS},
           {"&Read Accounts", CM_READ_ACCOUNTS},
+          separator(),
+          {"Co&mpare Scenarios...", CM_COMPARE},
           separator(),
           {"E&xit", CM_EXIT, "Ctrl+Q"},
           separator(),

@@ -17,6 +17,7 @@ constexpr int CM_SAVE_ACCOUNTS = 8;
 constexpr int CM_READ_ACCOUNTS = 9;
 constexpr int CM_EXIT = 5;
 constexpr int CM_ABOUT = 6;
+constexpr int CM_COMPARE = 11;
 // The scenarios opened last, above Exit: CM_RECENT_FILE + k for the k-th most recent, then
 // a separator of their own.
 constexpr int CM_RECENT_SEPARATOR = 600;

@@ -47,9 +47,9 @@ TEST(Programs, AWindowWithoutADisplayIsRefusedInOneLine) {
         const char* line;
     };
     const Case cases[] = {
-        {"quillmor", {}, "quillmor: cannot open a window: no display (set DISPLAY, or use --schedule/--print/--chance)\n"},
+        {"quillmor", {}, "quillmor: cannot open a window: no display (set DISPLAY, or use --schedule/--print/--chance/--compare)\n"},
         {"quillmor", {"plan.ret"},
-         "quillmor: cannot open a window: no display (set DISPLAY, or use --schedule/--print/--chance)\n"},
+         "quillmor: cannot open a window: no display (set DISPLAY, or use --schedule/--print/--chance/--compare)\n"},
         {"quillgrf", {}, "quillgrf: cannot open a window: no display (set DISPLAY, or use --export/--print)\n"},
         {"quillgrf", {"2"}, "quillgrf: cannot open a window: no display (set DISPLAY, or use --export/--print)\n"},
     };

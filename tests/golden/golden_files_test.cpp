@@ -75,8 +75,9 @@ GoldenFolder list_folder() {
     const std::regex scenario("([a-z0-9_]+)\\.ret");
     const std::regex settings("([a-z0-9_]+)\\.finance\\.dat");
     const std::regex expected("([a-z0-9_]+)\\.([a-z0-9.-]+)\\.(sch|plot)");
-    // chance/ holds the chance of success cases, with a test of their own.
-    const std::regex own_file("README\\.md|CMakeLists\\.txt|\\.gitattributes|[a-z0-9_]+_test\\.cpp|chance");
+    // chance/ and compare/ hold the chance of success and the compare cases, with tests of
+    // their own.
+    const std::regex own_file("README\\.md|CMakeLists\\.txt|\\.gitattributes|[a-z0-9_]+_test\\.cpp|chance|compare");
     GoldenFolder folder;
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(golden_dir, ec)) {

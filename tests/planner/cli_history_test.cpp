@@ -68,7 +68,7 @@ TEST(HistoryCliOptions, ParsesTheHistoricalRunsAndRefusesWhatDoesNotFit) {
         {{"--chance", "a.ret", "--rates", "history", "--block", "0"}, false, "--block"},
         {{"--chance", "a.ret", "--rates", "history", "--block", "153"}, false, "--block"},
         {{"--schedule", "a.ret", "--rates", "history"}, false, "--chance"},
-        {{"--stocks", "50"}, false, "--history FILE.ret"},
+        {{"--stocks", "50"}, false, "--stocks"},
     };
     for (const auto& c : cases) {
         CliOptions opts;

@@ -90,6 +90,22 @@ TEST(CliOptions, ParsesRunsAndRefusesBadArguments) {
         {{"--schedule", "a.ret", "--accounts", "--random", "--seed", "3", "--csv", "o.csv"}, true, ""},
         {{"--schedule", "a.ret", "--csv", "o.csv", "--output", "o.sch"}, false, "--output"},
         {{"--print", "a.ret", "--csv", "o.csv"}, false, "--csv"},
+        {{"--compare", "a.ret", "b.ret"}, true, ""},
+        {{"--compare", "a.ret", "b.ret", "c.ret", "d.ret", "--ages", "60,70", "--paths", "100", "--seed", "3", "--csv",
+          "o.csv"},
+         true, ""},
+        {{"--ages", "60", "--compare", "a.ret", "b.ret"}, true, ""},
+        {{"--compare"}, false, "--compare"},
+        {{"--compare", "a.ret"}, false, "--compare"},
+        {{"--compare", "a.ret", "b.ret", "c.ret", "d.ret", "e.ret"}, false, "--compare"},
+        {{"--compare", "a.ret", "b.ret", "--compare", "c.ret", "d.ret"}, false, "--compare"},
+        {{"--chance", "a.ret", "--compare", "b.ret", "c.ret"}, false, "--compare"},
+        {{"plan.ret", "--compare", "b.ret", "c.ret"}, false, "--compare"},
+        {{"--compare", "a.ret", "b.ret", "--output", "o.sch"}, false, "--output"},
+        {{"--compare", "a.ret", "b.ret", "--start-age", "50"}, false, "--start-age"},
+        {{"--compare", "a.ret", "b.ret", "--ages", "60,60"}, false, "--ages"},
+        {{"--compare", "a.ret", "b.ret", "--ages"}, false, "--ages"},
+        {{"--chance", "a.ret", "--ages", "60"}, false, "--ages"},
     };
     for (const auto& c : cases) {
         CliOptions opts;
@@ -107,6 +123,13 @@ TEST(CliOptions, ParsesRunsAndRefusesBadArguments) {
     EXPECT_EQ(*opts.seed, 4294967295u);
     EXPECT_EQ(*opts.output, "x");
     EXPECT_EQ(opts.window_scenario, "");
+    CliOptions compare;
+    ASSERT_TRUE(parse_cli({"--compare", "dir/a.ret", "b.ret", "c.ret", "--ages", "55,80", "--seed", "9"}, compare, error));
+    EXPECT_EQ(compare.compare, (std::vector<std::string>{"dir/a.ret", "b.ret", "c.ret"}));
+    EXPECT_EQ(compare.ages, (std::vector<float>{55, 80}));
+    EXPECT_EQ(*compare.seed, 9u);
+    EXPECT_EQ(compare.scenario, "");
+    EXPECT_EQ(compare.window_scenario, "");
     CliOptions window;
     ASSERT_TRUE(parse_cli({"/home/me/plan.ret"}, window, error));
     EXPECT_EQ(window.window_scenario, "/home/me/plan.ret");

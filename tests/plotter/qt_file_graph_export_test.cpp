@@ -4,6 +4,8 @@
 
 #include <QColor>
 #include <QImage>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -21,6 +23,8 @@
 
 namespace qm::test {
 namespace {
+
+namespace fs = std::filesystem;
 
 Rgb pixel(const QImage& image, int x, int y) {
     const QColor c = image.pixelColor(x, y);
@@ -67,6 +71,56 @@ TEST_F(QuillgrfFileGraph, EachPlansLineLiesAtItsNetWorth) {
         }
     }
     EXPECT_NE(pixel(image, plot.xo + plot.xtinc + plot.xtinc / 2, late), series_colour(1));
+}
+
+// The file the planner's compare dialog writes for the bundled example and its two golden
+// variants (the compare dialog's test holds its Graph to it): each plan's line passes
+// through its net worth at every age where it parts from the plans drawn over it, and the
+// plan stopped at 86 has no line after that.
+TEST_F(QuillgrfFileGraph, EachPlansLinePassesThroughItsNetWorthInThePlannersCompareFile) {
+    const fs::path golden = fs::path(std::getenv("QM_SOURCE_DIR")) / "tests/golden/compare/three-plans.plotcompare";
+    fs::copy_file(golden, COMPARE_FILE_NAME);
+    CompareData data;
+    std::string error;
+    ASSERT_TRUE(read_compare_file(COMPARE_FILE_NAME, data, error)) << error;
+    ASSERT_EQ(data.names.size(), 3u);
+    const QImage image = exported("7");
+    // A pixel of the plan's colour in the age's column, within a pixel of its net worth.
+    auto passes = [&](std::size_t row, std::size_t k) {
+        const int x = plot.xo + static_cast<int>(row) * plot.xtinc;
+        const int y = plot_y(*data.rows[row].worth[k]);
+        for (int dy = -1; dy <= 1; ++dy)
+            if (pixel(image, x, y + dy) == series_colour(static_cast<int>(k))) return true;
+        return false;
+    };
+    auto in_column = [&](int x, Rgb c) {
+        for (int y = 0; y < image.height(); ++y)
+            if (pixel(image, x, y) == c) return true;
+        return false;
+    };
+    int checked = 0;
+    for (std::size_t row = 1; row < data.rows.size(); ++row) {  // the first age lies on the axis
+        const CompareRow& r = data.rows[row];
+        for (std::size_t k = 0; k < 3; ++k) {
+            if (!r.worth[k]) continue;
+            // A plan drawn later covers an earlier one where they are equal (all three up to 60).
+            bool covered = false;
+            for (std::size_t later = k + 1; later < 3; ++later)
+                covered = covered || (r.worth[later] && std::abs(*r.worth[later] - *r.worth[k]) < 0.02f * plot.span);
+            if (covered) continue;
+            SCOPED_TRACE(data.names[k] + " at " + std::to_string(r.age));
+            EXPECT_TRUE(passes(row, k));
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 60);
+    ASSERT_EQ(data.rows.back().age, 90.0f);
+    for (std::size_t row = data.rows.size() - 4; row < data.rows.size(); ++row) {
+        ASSERT_FALSE(data.rows[row].worth[2]) << "stopped at 86";
+        const int x = plot.xo + static_cast<int>(row) * plot.xtinc - plot.xtinc / 2 + 1;
+        EXPECT_FALSE(in_column(x, series_colour(2))) << data.rows[row].age;
+        EXPECT_TRUE(in_column(x, series_colour(0))) << data.rows[row].age;
+    }
 }
 
 // The succeeded years thin at their net worth, the failed one until it stops, the median bold.

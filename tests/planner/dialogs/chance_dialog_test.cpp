@@ -20,6 +20,7 @@
 #include "common/base/clock.h"
 #include "common/winsys/headless_platform.h"
 #include "help_request.h"
+#include "timer_ticks.h"
 #include "planner/dialogs/dialog_openers.h"
 #include "planner/model/records_io.h"
 #include "planner/model/state.h"
@@ -80,15 +81,7 @@ protected:
         ASSERT_TRUE(p.press(h, CH_RUN));
     }
     // The timer's ticks until the run is done (Run usable again); -1 when it takes too long.
-    static int ticks_until_done(HeadlessPlatform& p, HWND h) {
-        const auto give_up = Clock::now() + std::chrono::seconds(60);
-        for (int ticks = 1; Clock::now() < give_up; ++ticks) {
-            p.advance_clock(100);
-            if (p.enabled(h, CH_RUN)) return ticks;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return -1;
-    }
+    static int ticks_until_done(HeadlessPlatform& p, HWND h) { return ticks_until_enabled(p, h, CH_RUN); }
     // Ticks until the bar shows paths done while more are to come: the paths are running.
     static bool under_way(HeadlessPlatform& p, HWND h) {
         const auto give_up = Clock::now() + std::chrono::seconds(60);

@@ -34,7 +34,8 @@ std::vector<Opener> openers() {
             }),
             opener("refinance", DoRefDlg),
             opener("inflate", DoInfDlg),
-            opener("chance", DoChanceDlg)};
+            opener("chance", DoChanceDlg),
+            opener("compare", DoCompareDlg)};
 }
 
 class DialogOpeners : public test::CleanState {

@@ -38,7 +38,7 @@ std::vector<std::string> file_menu(const HeadlessPlatform& ws, HWND main) {
 
 std::vector<std::string> with_recent(const std::vector<std::string>& recent) {
     std::vector<std::string> menu = {"&New",           "&Open...",       "-", "&Save", "S&ave as..", "-",
-                                     "Save A&ccounts", "&Read Accounts", "-"};
+                                     "Save A&ccounts", "&Read Accounts", "-", "Co&mpare Scenarios...", "-"};
     menu.insert(menu.end(), recent.begin(), recent.end());
     if (!recent.empty()) menu.push_back("-");
     menu.insert(menu.end(), {"E&xit", "-", "A&bout.."});

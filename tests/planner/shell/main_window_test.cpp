@@ -92,7 +92,8 @@ std::vector<DialogCommand> dialog_commands() {
             {CM_MORTGAGE_CALCULATOR, 0, "mortgagec", true},
             {CM_REFINANCE, 0, "refinance", false},
             {CM_INFLATION, 0, "inflate", false},
-            {CM_CHANCE, 0, "chance", false}};
+            {CM_CHANCE, 0, "chance", false},
+            {CM_COMPARE, 0, "compare", false}};
 }
 
 TEST_F(MainWindow, FirstStartWithoutALastScenarioOffersOnlyNewOpenExitAboutHelpAndTheCalculators) {
@@ -816,8 +817,8 @@ TEST_F(MainWindow, AboutBoxClosesOnEitherMouseButtonAKeyOrTheCloseBox) {
 TEST(MainMenu, HoldsEveryItemOnceWithItsText) {
     const std::vector<int> ids = menu_ids();
     EXPECT_EQ(std::set<int>(ids.begin(), ids.end()).size(), ids.size());
-    EXPECT_EQ(ids, (std::vector<int>{1,   2,   3,   4,   8,   9,   5,  6,   884, 7,   101, 106, 107, 108, 109, 110,
-                                     102, 881, 882, 177, 883, 885, 10, 103, 401, 402, 501, 502, 503, 504, 104, 105}));
+    EXPECT_EQ(ids, (std::vector<int>{1,   2,   3,   4,   8,   9,   11,  5,   6,  884, 7,   101, 106, 107, 108, 109,
+                                     110, 102, 881, 882, 177, 883, 885, 10, 103, 401, 402, 501, 502, 503, 504, 104, 105}));
     const std::vector<MenuItemSpec>& m = vazaru_menu();
     std::vector<std::string> tops;
     for (const MenuItemSpec& p : m) tops.push_back(p.text);
@@ -825,7 +826,8 @@ TEST(MainMenu, HoldsEveryItemOnceWithItsText) {
     std::vector<std::string> file;
     for (const MenuItemSpec& i : m[0].items) file.push_back(i.flags & MF_SEPARATOR ? "-" : i.text);
     EXPECT_EQ(file, (std::vector<std::string>{"&New", "&Open...", "-", "&Save", "S&ave as..", "-", "Save A&ccounts",
-                                              "&Read Accounts", "-", "E&xit", "-", "A&bout.."}));
+                                              "&Read Accounts", "-", "Co&mpare Scenarios...", "-", "E&xit", "-",
+                                              "A&bout.."}));
     std::vector<std::string> tools;
     for (const MenuItemSpec& i : m[2].items) tools.push_back(i.flags & MF_SEPARATOR ? "-" : i.text);
     EXPECT_EQ(tools, (std::vector<std::string>{"&Mortgage Calculator", "&Refinance Analysis", "&Inflation Calculator",

@@ -33,11 +33,6 @@ protected:
     void SetUp() override { open_example_scenario(); }
 };
 
-void type_into(QLineEdit* field, const char* text) {
-    field->clear();
-    QTest::keyClicks(field, text);
-}
-
 TEST_F(ChanceDialogQt, RunsOnTheExampleAndShowsTheChanceInLargeTypeWithTheBarAtItsEnd) {
     ChanceOptions options;
     options.paths = 200;

@@ -3,6 +3,7 @@
 // of this folder share.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -45,6 +46,12 @@ protected:
         });
         guard.start(20000);
         return open();
+    }
+
+    // Empties a field and types text into it, key by key.
+    static void type_into(QLineEdit* field, const char* text) {
+        field->clear();
+        QTest::keyClicks(field, text);
     }
 
     std::string accessible_name(HWND h, int id) { return ws.control_widget(h, id)->accessibleName().toStdString(); }

@@ -1,4 +1,4 @@
-#include "planner/dialogs/result_texts.h"
+#include "planner/dialogs/table_outputs.h"
 
 #include "common/base/cfmt.h"
 #include "common/base/file_checks.h"
@@ -8,6 +8,17 @@
 #include "planner/services/plotter_start.h"
 
 namespace qm {
+
+namespace {
+
+bool written(HWND hDlg, const std::string& path, const FileWriter& write) {
+    std::string why;
+    if (write(path, &why)) return true;
+    stop_message(hDlg, "Cannot write " + path + ": " + why, "FILE ERROR");
+    return false;
+}
+
+}  // namespace
 
 std::vector<std::string> lines_of(const std::string& text) {
     std::vector<std::string> lines;
@@ -27,17 +38,11 @@ void save_csv_as(HWND hDlg, std::string& spec, const FileWriter& write) {
     spec = dir + "*.csv";  // the next Save starts where this one went
     const std::string path = dir + name;
     if (readable(path) && !overwrite_anyway(path, hDlg)) return;
-    std::string why;
-    if (!write(path, &why)) stop_message(hDlg, "Cannot write " + path + ": " + why, "FILE ERROR");
+    written(hDlg, path, write);
 }
 
-void show_in_plotter(HWND hDlg, const std::string& path, int graph_type, const FileWriter& write) {
-    std::string why;
-    if (!write(path, &why)) {
-        stop_message(hDlg, "Cannot write " + path + ": " + why, "FILE ERROR");
-        return;
-    }
-    start_plotter(hDlg, cfmt("quillgrf.exe %d ", graph_type), SW_SHOWNORMAL);
+void graph_from_file(HWND hDlg, const std::string& path, int graph_type, const FileWriter& write) {
+    if (written(hDlg, path, write)) start_plotter(hDlg, cfmt("quillgrf.exe %d ", graph_type), SW_SHOWNORMAL);
 }
 
 }  // namespace qm
