@@ -5,11 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "common/base/cfmt.h"
@@ -27,12 +25,12 @@
 #include "support/run_program.h"
 #include "support/state_fixture.h"
 #include "support/temp_working_dir.h"
+#include "timer_ticks.h"
 
 namespace qm::test {
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 class HistoryDialog : public CleanState {
 protected:
@@ -55,12 +53,7 @@ protected:
     static void run_to_end(HeadlessPlatform& p, HWND h, const std::string& stocks) {
         p.type_text(h, HT_STOCKS, stocks);
         ASSERT_TRUE(p.press(h, HT_RUN));
-        const auto give_up = Clock::now() + std::chrono::seconds(60);
-        while (!p.enabled(h, HT_RUN) && Clock::now() < give_up) {
-            p.advance_clock(100);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_TRUE(p.enabled(h, HT_RUN));
+        ASSERT_GE(ticks_until_enabled(p, h, HT_RUN), 1);
     }
 
     static HistoryTestResult tested(float stocks) {
