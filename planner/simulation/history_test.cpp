@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "common/base/rand15.h"
 #include "planner/engine/run_sink.h"
 #include "planner/engine/run_startup.h"
 #include "planner/engine/utils.h"
@@ -48,10 +49,15 @@ void run_start_year(const Plan& plan, const HistoryTestOptions& test, RunOptions
                     std::vector<float>& ages) {
     Plan year_plan = plan;
     RunState run;
+    // A generator of the start year's own: the caller's options may name one (the
+    // window's), which the start years on several threads must not share. Its draws are
+    // set aside in historical years; the same start year always draws the same.
+    Rand15 generator;
     const HistoryRates rates = consecutive_history(result.start_year, test.stocks_share);
     StartYearRecorder recorder(result, ages);
     GivenStartAge start_age(test.start_age);
     options.history = &rates;
+    options.generator = &generator;
     options.lines = &recorder;
     options.start_age = &start_age;
     run_projection(0, year_plan, run, options);

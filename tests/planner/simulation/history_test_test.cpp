@@ -256,11 +256,13 @@ TEST_F(HistoryTest, RefusedPlansAndTheLastStartYear) {
 TEST_F(HistoryTest, TheCallersRecordsStayAsTheyWereAndThreadsDoNotMatter) {
     read_example();
     const Plan before = scenario;
+    Rand15 generator_before = window_random;  // the window's options name it: the test draws from its own
     const HistoryTestResult one = test_at(60, 1);
     const HistoryTestResult many = test_at(60, 0);
     EXPECT_EQ(history_summary(one) + history_table(one), history_summary(many) + history_table(many));
     EXPECT_EQ(history_csv(one), history_csv(many));
     EXPECT_EQ(std::memcmp(&before.initial_values, &scenario.initial_values, sizeof before.initial_values), 0);
+    EXPECT_EQ(window_random.next(), generator_before.next());
 }
 
 TEST_F(HistoryTest, CancelGivesACancelledResultThatIsNeverWritten) {
