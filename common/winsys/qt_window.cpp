@@ -431,6 +431,12 @@ void QtDialogWindow::closeEvent(QCloseEvent* e) {
 }
 
 void QtDialogWindow::keyPressEvent(QKeyEvent* e) {
+    // A tool window works beside its main window: a key that none of its controls took
+    // chooses the item of the main window's menu with that shortcut.
+    const Window* w = system_.window(h_);
+    if (w && w->tool_of &&
+        system_.press_shortcut(h_, QKeySequence(e->keyCombination()).toString(QKeySequence::PortableText).toStdString()))
+        return;
     const int k = e->key();
     if (k != Qt::Key_Escape && k != Qt::Key_Return && k != Qt::Key_Enter) system_.key(h_, k);
     QDialog::keyPressEvent(e);

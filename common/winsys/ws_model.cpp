@@ -804,6 +804,7 @@ bool WindowSystem::choose_menu(HWND h, int id) {
 
 bool WindowSystem::press_shortcut(HWND h, const std::string& shortcut) {
     const Window* w = find(h);
+    if (w && !w->menu && w->tool_of && usable(h)) return press_shortcut(w->tool_of, shortcut);
     const MenuItem* item = w && w->menu ? w->menu->find_shortcut(shortcut) : nullptr;
     return item && choose_menu(h, item->id);
 }

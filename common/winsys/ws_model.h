@@ -171,7 +171,9 @@ public:
     bool select_row(HWND dlg, int id, int row);                 // selection change notification if it changed
     bool double_click_row(HWND dlg, int id, int row);           // selects, then the double-click notification
     bool choose_menu(HWND h, int id);
-    bool press_shortcut(HWND h, const std::string& shortcut);  // the keys of a menu item's shortcut
+    // The keys of a menu item's shortcut; in a tool window those of its main window's menu,
+    // which it works beside.
+    bool press_shortcut(HWND h, const std::string& shortcut);
     bool close_window(HWND h);  // the title bar's close box: WM_CLOSE, then the default handling
     bool cancel_key(HWND dlg);  // Escape in a dialog: WM_COMMAND IDCANCEL
     bool mouse(HWND h, unsigned msg, int x, int y);

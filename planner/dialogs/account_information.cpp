@@ -8,6 +8,7 @@
 #include "planner/model/state.h"
 #include "planner/services/help_topics.h"
 #include "planner/services/open_plan.h"
+#include "planner/services/plan_history.h"
 
 namespace qm {
 
@@ -116,16 +117,18 @@ private:
         if (!read(hDlg, AI_RANDOM_MIN, a.random_min, -RATE_BOUND, RATE_BOUND, RATE_EXPLAIN, "RATE ERROR")) return;
         if (!read(hDlg, AI_RANDOM_MAX, a.random_max, -RATE_BOUND, RATE_BOUND, RATE_EXPLAIN, "RATE ERROR")) return;
         set_field_text(a.order, p.GetDlgItemText(hDlg, AI_ORDER, sizeof a.order));
-        // The entry goes back to the plan the dialog opened on, never to one New or Open
-        // took up meanwhile.
-        if (planner.scenarios_taken_up == taken_up_) {
+        // The entry goes back to the plan the dialog opened on, never to one taken up
+        // meanwhile.
+        if (still_the_plan(taken_up_, hDlg)) {
+            const Plan before = scenario;
             if (adding()) {
                 a.id = t.ID++;
                 t.accinfo[t.no_of_accounts] = a;
                 ++t.no_of_accounts;
-            } else {
-                t.accinfo[index_] = a;
+            } else if (const int i = get_acc_index(scenario, a.id); i >= 0) {
+                t.accinfo[i] = a;  // where a run meanwhile may have sorted it
             }
+            record_plan_change(before);
         }
         p.EndDialog(hDlg, 1);
     }

@@ -9,6 +9,7 @@
 #include "planner/model/state.h"
 #include "planner/services/help_topics.h"
 #include "planner/services/open_plan.h"
+#include "planner/services/plan_history.h"
 
 namespace qm {
 
@@ -85,8 +86,10 @@ void delete_account(HWND hDlg) {
         return;
     }
     if (!yes_to(hDlg, "Delete the account \"" + account_name(t.accinfo[i]) + "\"?", "Delete Account")) return;
+    const Plan before = scenario;
     std::copy(t.accinfo + i + 1, t.accinfo + t.no_of_accounts, t.accinfo + i);
     --t.no_of_accounts;
+    record_plan_change(before);
     fill_accounts(hDlg, EA_LIST);
 }
 

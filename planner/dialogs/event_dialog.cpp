@@ -12,6 +12,8 @@
 #include "planner/model/state.h"
 #include "planner/services/help_topics.h"
 #include "planner/services/open_plan.h"
+#include "planner/services/plan_fingerprint.h"
+#include "planner/services/plan_history.h"
 
 namespace qm {
 
@@ -60,6 +62,7 @@ int16_t EventDialog::run(const DialogTemplate& templ, HWND owner) {
 int16_t EventDialog::run(const DialogTemplate& templ, HWND owner, int event) {
     if (event < 0 || event >= events_in_use(scenario)) return 0;
     record_ = scenario.data[static_cast<std::size_t>(event)];
+    opened_ = record_;
     event_ = event;
     return open_modal(templ, owner);
 }
@@ -106,15 +109,25 @@ int EventDialog::procedure(HWND hDlg, unsigned message, std::intptr_t wParam, st
 void EventDialog::ok(HWND hDlg) {
     if (!store(hDlg)) return;
     record_.type = type_;
-    if (planner.scenarios_taken_up == taken_up_) {
+    if (still_the_plan(taken_up_, hDlg)) {
+        const Plan before = scenario;
         if (event_) {
-            scenario.data[static_cast<std::size_t>(*event_)] = record_;
+            if (const int i = edited_event(); i >= 0) scenario.data[static_cast<std::size_t>(i)] = record_;
         } else if (scenario.current_event < MAX_EVENTS) {
             scenario.data[static_cast<std::size_t>(scenario.current_event)] = record_;
             ++scenario.current_event;
         }
+        record_plan_change(before);
     }
     close(hDlg);
+}
+
+int EventDialog::edited_event() const {
+    const int n = events_in_use(scenario);
+    if (*event_ < n && same_event(scenario.data[static_cast<std::size_t>(*event_)], opened_)) return *event_;
+    for (int i = 0; i < n; ++i)
+        if (same_event(scenario.data[static_cast<std::size_t>(i)], opened_)) return i;
+    return -1;
 }
 
 void EventDialog::close(HWND hDlg) {

@@ -15,8 +15,9 @@
 // on a copy of the record (a cleared one, as zero_item leaves the free record, when
 // adding); Cancel (button, Escape, close box) drops the copy, so nothing typed reaches
 // the plan and an unconfirmed new event never joins it; OK after store sets the type,
-// hands the record back (the edited event in its place, a new one after the events in
-// use: to the plan the dialog opened on, never to one New or Open took up meanwhile),
+// hands the record back (the edited event where it stands now, a run meanwhile having
+// sorted the table; a new one after the events in use: to the plan the dialog opened on,
+// never to one that New, Open, Undo or Redo took up meanwhile, which it says so for),
 // clears the open flag and ends with 1.
 #include <cstdint>
 #include <optional>
@@ -75,7 +76,12 @@ private:
     int16_t& is_up_;
     int& hDlg_;
     DATA record_{};
+    // Where the event edited stands in the plan now (a run meanwhile sorts the table),
+    // -1 when it is no longer there.
+    int edited_event() const;
+
     std::optional<int> event_;  // the event edited; none when adding
+    DATA opened_{};             // that event as the dialog opened it
     uint32_t taken_up_ = 0;     // the plan it opened on (planner.scenarios_taken_up)
 };
 

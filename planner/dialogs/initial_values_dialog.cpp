@@ -11,6 +11,7 @@
 #include "planner/model/string_table.h"
 #include "planner/services/help_topics.h"
 #include "planner/services/open_plan.h"
+#include "planner/services/plan_history.h"
 
 namespace qm {
 
@@ -133,7 +134,11 @@ private:
     void ok(HWND hDlg) {
         if (!pass(hDlg, AGE_CHECKS, values_) || !age_range_passes(hDlg, values_) || !pass(hDlg, LATER_CHECKS, values_))
             return;
-        if (planner.scenarios_taken_up == taken_up_) scenario.initial_values = values_;
+        if (still_the_plan(taken_up_, hDlg)) {
+            const Plan before = scenario;
+            scenario.initial_values = values_;
+            record_plan_change(before);
+        }
         close(hDlg);
     }
 

@@ -46,8 +46,9 @@ struct PlannerState {
     int event_hDlg = 0;
     int16_t view_is_up = 0;
     int view_hDlg = 0;
-    // Counts the scenarios taken up (init_all: New, Open, start): a dialog that outlives
-    // New or Open sees it change and leaves the new scenario alone.
+    // Counts the scenarios taken up (init_all: New, Open, start; and Undo and Redo, which
+    // put another plan in place): a dialog that outlives one sees it change and leaves the
+    // plan now open alone.
     uint32_t scenarios_taken_up = 0;
     int16_t schedule_is_up = 0;
     int schedule_hDlg = 0;

@@ -5,6 +5,7 @@
 #include "common/winsys/platform.h"
 #include "planner/model/scenario_files.h"
 #include "planner/model/scenario_ops.h"
+#include "planner/services/plan_history.h"
 
 namespace qm {
 
@@ -13,6 +14,7 @@ void reset_open_plan() {
     scenario = Plan{};
     init_all(scenario);
     run = RunState{};
+    plan_history.clear();
     window_random = Rand15();
 }
 
@@ -28,6 +30,15 @@ void init_all() {
 void take_up(const Plan& plan) {
     ++planner.scenarios_taken_up;
     scenario = plan;
+}
+
+bool still_the_plan(uint32_t taken_up, HWND hDlg) {
+    if (planner.scenarios_taken_up == taken_up) return true;
+    platform().MessageBox(hDlg,
+                          "The scenario was changed by Undo or Redo while this dialog was open. "
+                          "Nothing was stored: open the dialog again to make the change.",
+                          "Scenario Changed", MB_OK | MB_ICONEXCLAMATION);
+    return false;
 }
 
 namespace {
@@ -82,7 +93,9 @@ int16_t read_accounts() {
         show_fault(read.fault);
         return 0;
     }
+    const Plan before = scenario;
     scenario.AccountData = *read.value;
+    record_plan_change(before);
     return 1;
 }
 

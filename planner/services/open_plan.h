@@ -23,7 +23,8 @@ inline RunState run;
 inline Rand15 window_random;
 
 // Program start: the open plan as init_all leaves it on fresh memory (current_event 0),
-// the planner's state at its defaults, no last run, the generator unseeded.
+// the planner's state at its defaults, no last run, nothing to undo, the generator
+// unseeded.
 void reset_open_plan();
 
 // Shows a read's or a write's fault (one of no text fails silently).
@@ -33,6 +34,12 @@ void show_fault(const Fault& fault, HWND owner = 0);
 // moves on, so that a dialog that outlives New or Open leaves the new plan alone).
 void init_all();
 void take_up(const Plan& plan);
+
+// Whether the plan a dialog opened on (planner.scenarios_taken_up as it opened) is still
+// the open one. When another was taken up meanwhile (Undo or Redo: New and Open close the
+// dialogs), says so under the dialog: what the dialog holds was made on the plan before,
+// and is not stored over the one in its place.
+bool still_the_plan(uint32_t taken_up, HWND hDlg);
 
 // Writes the open plan to szFName, asking before it replaces an existing file; on
 // success current_file becomes szFName.

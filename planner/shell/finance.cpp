@@ -14,6 +14,8 @@
 #include "common/print/printer.h"
 #include "common/print/printer_settings.h"
 #include "planner/dialogs/dialog_openers.h"
+#include "planner/dialogs/edit_accounts.h"
+#include "planner/dialogs/scenario_view.h"
 #include "planner/engine/utils.h"
 #include "planner/model/scenario_files.h"
 #include "planner/model/scenario_ops.h"
@@ -32,6 +34,7 @@
 #include "planner/shell/scenario_changes.h"
 #include "planner/shell/scenario_view.h"
 #include "planner/services/open_plan.h"
+#include "planner/services/plan_history.h"
 #include "planner/services/window_run.h"
 
 namespace qm {
@@ -110,6 +113,7 @@ void on_create(HWND hWnd) {
     planner.sztFileName = "*";
     planner.sztFileExt = ".ret";
     show_recent_files(hWnd);
+    show_plan_history();
 }
 
 // Asks for a scenario file with the Open or the Save As dialog, starting from the last
@@ -172,6 +176,7 @@ void new_scenario(HWND hWnd) {
     if (!may_leave_scenario(hWnd)) return;
     scenario.current_event = 0;
     init_all();
+    forget_plan_changes();
     if (!new_vazaru()) return;
     scenario_saved();
     close_scenario_windows();
@@ -184,6 +189,7 @@ void open_scenario_file(HWND hWnd, const std::string& path) {
     // A file that cannot be taken up changes nothing: the title keeps naming the plan in
     // memory, which Save still writes and Exit records.
     if (!take_up_scenario(path)) return;
+    forget_plan_changes();
     scenario_saved();
     add_recent_file(hWnd, path);
     show_scenario_title(hWnd);
@@ -208,6 +214,20 @@ void open_recent_scenario(HWND hWnd, const std::string& path) {
     open_scenario_file(hWnd, path);
 }
 
+// After the plan changed under them (Undo, Redo, Read Accounts): the open scenario view
+// and accounts editor show it anew, the view sorted by age as it opens.
+void show_plan_anew() {
+    if (planner.view_is_up) {
+        sort_data(scenario);
+        refill_view();
+    }
+    if (planner.accounts_is_up) fill_accounts(planner.accounts_hDlg, EA_LIST);
+}
+
+void step_plan(bool (*step)()) {
+    if (step()) show_plan_anew();
+}
+
 void save_accounts(HWND hWnd) {
     if (!write_accounts()) platform().MessageBox(hWnd, "Cannot write accounts.dat file!", "Write Error", MB_ICONSTOP);
 }
@@ -215,7 +235,9 @@ void save_accounts(HWND hWnd) {
 // A damaged accounts.dat is refused with a message of its own; this one is for a file
 // that cannot be read at all.
 void load_accounts(HWND hWnd) {
-    if (!read_accounts() && !readable(ACCOUNTS_FILE))
+    if (read_accounts())
+        show_plan_anew();
+    else if (!readable(ACCOUNTS_FILE))
         platform().MessageBox(hWnd, "Cannot read accounts.dat file!", "Read Error", MB_ICONSTOP);
 }
 
@@ -252,6 +274,8 @@ void command(HWND hWnd, int id) {
         case CM_READ_ACCOUNTS: load_accounts(hWnd); break;
         case CM_EXIT: exit_planner(hWnd); break;
         case CM_ABOUT: DoAboutDlg(hWnd); break;
+        case CM_UNDO: step_plan(undo_plan_change); break;
+        case CM_REDO: step_plan(redo_plan_change); break;
         case CM_ACCOUNTS: DoEditAccountsDlg(0); break;
         case CM_INITIAL_VALUES: DoInitDlg(0); break;
         case CM_WITHDRAWAL: open_then_refresh_view(DoWithDlg, 0); break;

@@ -5,6 +5,7 @@
 
 #include "common/winsys/platform.h"
 #include "planner/services/open_plan.h"
+#include "planner/services/plan_history.h"
 
 namespace qm {
 
@@ -22,7 +23,8 @@ constexpr int CM_COMPARE = 11;
 // a separator of their own.
 constexpr int CM_RECENT_SEPARATOR = 600;
 constexpr int CM_RECENT_FILE = 601;
-// Edit, with its submenu Add Event To Scenario
+// Edit: Undo and Redo (CM_UNDO, CM_REDO of planner/services/plan_history.h, which greys
+// them), then the commands, with their submenu Add Event To Scenario
 constexpr int CM_ACCOUNTS = 884;
 constexpr int CM_INITIAL_VALUES = 7;
 constexpr int CM_WITHDRAWAL = 101;

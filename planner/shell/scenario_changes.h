@@ -1,16 +1,13 @@
 #pragma once
 // Whether the scenario was changed since it was opened, made or last saved: its records
-// compared with those of that moment, in what a run leaves alone. A run works in some
-// fields of the events and accounts, moves the start age to the birthday and sorts both
-// tables, and the initial values' class balances and rates follow the accounts; none of
-// that is a change the user made.
+// compared with those of that moment, in what a run leaves alone
+// (planner/services/plan_fingerprint.h).
 #include <cstdint>
 #include <vector>
 
 namespace qm {
 
-// The scenario's records with the run's working fields as a run's start leaves them, the
-// start age in whole years and the events and accounts in one order of their own.
+// The open plan's fingerprint.
 std::vector<uint8_t> scenario_fingerprint();
 
 // The scenario as it is now counts as saved.

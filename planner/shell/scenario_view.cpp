@@ -10,6 +10,7 @@
 #include "planner/services/help_topics.h"
 #include "planner/shell/open_windows.h"
 #include "planner/services/open_plan.h"
+#include "planner/services/plan_history.h"
 
 namespace qm {
 
@@ -65,10 +66,12 @@ int selected_line(HWND hDlg) {
 
 // Later events move one record down; the freed last record is cleared.
 void remove_event(int i) {
+    const Plan before = scenario;
     const int n = events_in_use(scenario);
     for (int j = i; j < n - 1; ++j) scenario.data[j] = scenario.data[j + 1];
     scenario.current_event = static_cast<int16_t>(n - 1);
     zero_item(scenario, scenario.current_event);
+    record_plan_change(before);
 }
 
 // The event as the question before deleting it names it.

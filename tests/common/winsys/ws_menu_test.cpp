@@ -107,6 +107,25 @@ TEST_F(MenuTest, AShortcutChoosesItsItemUnlessItIsGreyed) {
     EXPECT_EQ(log.count("plot:COMMAND,1,0"), 1);
 }
 
+// A tool window works beside its main window: the keys of that window's menu choose there,
+// as long as the tool window can take keys.
+TEST_F(MenuTest, AToolWindowTakesTheShortcutsOfItsMainWindowsMenu) {
+    DialogTemplate t;
+    t.name = "events";
+    t.tool_window = true;
+    const HWND bar = ws.CreateDialog(t, 0, {});
+    ASSERT_EQ(ws.window(bar)->tool_of, main);
+    EXPECT_TRUE(ws.press_shortcut(bar, "Ctrl+P"));
+    EXPECT_EQ(log.count("plot:COMMAND,1,0"), 1);
+    EXPECT_FALSE(ws.press_shortcut(bar, "Ctrl+E"));
+    ws.EnableMenuItem(menu, 1, MF_GRAYED);
+    EXPECT_FALSE(ws.press_shortcut(bar, "Ctrl+P"));
+    ws.EnableMenuItem(menu, 1, MF_ENABLED);
+    ws.ShowWindow(bar, SW_HIDE);
+    EXPECT_FALSE(ws.press_shortcut(bar, "Ctrl+P"));
+    EXPECT_EQ(log.count("plot:COMMAND,1,0"), 1);
+}
+
 TEST_F(MenuTest, DeleteRemovesTheFirstItemWithTheIdSeparatorsIncluded) {
     ws.InsertMenu(menu, 107, MF_STRING, 601, "&1 plan.ret");
     ws.InsertMenu(menu, 107, MF_SEPARATOR, 600, "");

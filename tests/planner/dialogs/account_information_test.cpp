@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "accounts_fixture.h"
+#include "planner/model/scenario_ops.h"
 #include "planner/model/string_table.h"
 #include "planner/services/open_plan.h"
 
@@ -285,6 +286,28 @@ TEST_F(AccountInformation, OkRefusesAFiftiethAccount) {
     EXPECT_EQ(ws.messages[0].text, "Maximum number of accounts reached!");
     EXPECT_EQ(ws.messages[0].caption, "Account Warning");
     EXPECT_EQ(ws.messages[0].style, MB_OK | MB_ICONEXCLAMATION);
+}
+
+// A run while the dialog is open (the event bar's Run, Print Schedule) sorts the table into
+// access order: OK stores into the account edited, wherever it stands then.
+TEST_F(AccountInformation, AnEditAcrossARunGoesToItsAccountWhereverTheRunPutIt) {
+    const int first = add_account("Alpha", ACC_INVESTMENT, 100, 5, "2");
+    const int second = add_account("Beta", ACC_INVESTMENT, 200, 6, "1");
+    ws.on_dialog("accountinfo", [](HeadlessPlatform& p, HWND h) {
+        type_fields(p, h, VALID);
+        sortaccsorder(scenario);
+        ASSERT_EQ(account(0).id, 1) << "Beta first now";
+        p.press(h, AI_OK);
+    });
+    ASSERT_EQ(account(0).id, first);
+    edit_account(0);
+    ASSERT_EQ(scenario.AccountData.no_of_accounts, 2);
+    const account_info& edited = account(get_acc_index(scenario, first));
+    const account_info& other = account(get_acc_index(scenario, second));
+    EXPECT_STREQ(edited.accountname, "Brokerage");
+    EXPECT_EQ(edited.accountamt, 2500.0f);
+    EXPECT_STREQ(other.accountname, "Beta");
+    EXPECT_EQ(other.accountamt, 200.0f);
 }
 
 TEST_F(AccountInformation, OpensOnlyOnAnEntryOfTheTable) {

@@ -69,6 +69,9 @@ std::vector<int> menu_ids() {
     return ids;
 }
 
+// Undo and Redo: grey until the open plan has a change to undo or redo.
+bool history_item(int id) { return id == CM_UNDO || id == CM_REDO; }
+
 // The commands that open a dialog of planner/dialogs: the menu item, the event bar's
 // button (0: none), the dialog's template, and whether an open scenario view is
 // refreshed after it.
@@ -235,7 +238,7 @@ TEST_F(MainWindow, StartWithTheLastScenarioRunsItUnseenAndOpensTheViewWhenItHasE
         start();
         EXPECT_EQ(ws.title(main), std::string("Quillmoor - ") + c.file);
         EXPECT_EQ(planner.read_file, 1);
-        for (int id : menu_ids()) EXPECT_FALSE(greyed(id)) << id;
+        for (int id : menu_ids()) EXPECT_EQ(greyed(id), history_item(id)) << id;
         const std::string plot = test::read_file("plotinf.tmp");
         EXPECT_NE(plot.find(std::string("File: ") + c.file), std::string::npos) << plot.substr(0, 80);
         EXPECT_NE(plot.find("Done\n"), std::string::npos) << "a whole run";
@@ -281,7 +284,7 @@ TEST_F(MainWindow, NewAfterAFirstStartNamesTheTemporaryFileAndOpensTheEventBar) 
         EXPECT_EQ(p.GetWindowRect(dlg).left, 764);
         EXPECT_EQ(p.GetWindowRect(dlg).top, 102);
         EXPECT_TRUE(greyed(CM_SAVE));
-        for (int id : menu_ids()) EXPECT_EQ(greyed(id), id == CM_SAVE) << id;
+        for (int id : menu_ids()) EXPECT_EQ(greyed(id), id == CM_SAVE || history_item(id)) << id;
 
         // A second request brings the open bar to the front instead of opening another.
         p.BringWindowToTop(main);
@@ -632,7 +635,7 @@ TEST_F(MainWindow, OpenReadsTheChosenScenarioAndOpensTheEventBar) {
     choose_in_file_dialog(ws, "plan.ret");
     ws.on_dialog("events", [&](HeadlessPlatform& p, HWND dlg) {
         EXPECT_EQ(scenario.current_event, 6);
-        for (int id : menu_ids()) EXPECT_FALSE(greyed(id)) << id;
+        for (int id : menu_ids()) EXPECT_EQ(greyed(id), history_item(id)) << id;
         p.press(dlg, EB_OK);
     });
     ASSERT_TRUE(ws.choose_menu(main, CM_OPEN));
@@ -817,8 +820,9 @@ TEST_F(MainWindow, AboutBoxClosesOnEitherMouseButtonAKeyOrTheCloseBox) {
 TEST(MainMenu, HoldsEveryItemOnceWithItsText) {
     const std::vector<int> ids = menu_ids();
     EXPECT_EQ(std::set<int>(ids.begin(), ids.end()).size(), ids.size());
-    EXPECT_EQ(ids, (std::vector<int>{1,   2,   3,   4,   8,   9,   11,  5,   6,  884, 7,   101, 106, 107, 108, 109,
-                                     110, 102, 881, 882, 177, 883, 885, 10, 103, 401, 402, 501, 502, 503, 504, 104, 105}));
+    EXPECT_EQ(ids, (std::vector<int>{1,   2,   3,   4,   8,   9,   11,  5,   6,   201, 202, 884, 7,   101, 106, 107, 108,
+                                     109, 110, 102, 881, 882, 177, 883, 885, 10,  103, 401, 402, 501, 502, 503, 504, 104,
+                                     105}));
     const std::vector<MenuItemSpec>& m = vazaru_menu();
     std::vector<std::string> tops;
     for (const MenuItemSpec& p : m) tops.push_back(p.text);
@@ -828,6 +832,11 @@ TEST(MainMenu, HoldsEveryItemOnceWithItsText) {
     EXPECT_EQ(file, (std::vector<std::string>{"&New", "&Open...", "-", "&Save", "S&ave as..", "-", "Save A&ccounts",
                                               "&Read Accounts", "-", "Co&mpare Scenarios...", "-", "E&xit", "-",
                                               "A&bout.."}));
+    std::vector<std::string> edit;
+    for (const MenuItemSpec& i : m[1].items) edit.push_back(i.flags & MF_SEPARATOR ? "-" : i.text + " " + i.shortcut);
+    EXPECT_EQ(edit, (std::vector<std::string>{"&Undo Ctrl+Z", "&Redo Ctrl+Shift+Z", "-", "A&ccounts ",
+                                              "&Initial Values ", "&Add Event To Scenario ",
+                                              "&View / Edit Scenario "}));
     std::vector<std::string> tools;
     for (const MenuItemSpec& i : m[2].items) tools.push_back(i.flags & MF_SEPARATOR ? "-" : i.text);
     EXPECT_EQ(tools, (std::vector<std::string>{"&Mortgage Calculator", "&Refinance Analysis", "&Inflation Calculator",

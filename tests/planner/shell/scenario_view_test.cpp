@@ -28,6 +28,8 @@
 #include "support/state_fixture.h"
 #include "support/temp_working_dir.h"
 #include "planner/services/open_plan.h"
+#include "planner/services/plan_fingerprint.h"
+#include "planner/services/window_run.h"
 
 namespace qm {
 namespace {
@@ -372,6 +374,26 @@ TEST_F(ScenarioView, AnEditThatOutlivesNewLeavesTheNewScenarioAlone) {
     });
     ASSERT_TRUE(ws.double_click_row(view, VIEW_LIST, WITHDRAWAL_LINE));
     EXPECT_EQ(scenario.current_event, 0);
+}
+
+// A run while an event is edited (the event bar's Run, Print Schedule: the view stays open)
+// sorts the events by kind: OK stores into the event edited, wherever it stands then.
+TEST_F(ScenarioView, AnEditAcrossARunGoesToItsEventWhereverTheRunPutIt) {
+    const HWND view = open();
+    const Plan before = scenario;
+    ws.on_dialog("withdrawal", [](HeadlessPlatform& p, HWND dlg) {
+        p.type_text(dlg, WITH_AMOUNT, "12345");
+        do_vazaru(0);
+        ASSERT_NE(scenario.data[WITHDRAWAL].type, EVENT_WITHDRAWAL) << "the run moved it";
+        p.press(dlg, WITH_OK);
+    });
+    ASSERT_TRUE(ws.double_click_row(view, VIEW_LIST, WITHDRAWAL_LINE));
+    ASSERT_EQ(scenario.current_event, 3);
+    sort_data(scenario);
+    DATA expected = before.data[WITHDRAWAL];
+    expected.amount = 12345.0f;
+    EXPECT_TRUE(same_event(scenario.data[WITHDRAWAL], expected));
+    for (int i : {GIFT, RATE_CHANGE}) EXPECT_TRUE(same_event(scenario.data[i], before.data[i])) << i;
 }
 
 TEST_F(ScenarioView, WhileAnEventIsEditedAddingAnotherOpensNothing) {
