@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include "bench/example_scenario.h"
 #include "bench/largest_scenario.h"
 #include "common/winsys/headless_platform.h"
 #include "planner/model/scenario_files.h"
@@ -20,13 +21,6 @@ namespace {
 using test::simulate_open_plan;
 
 constexpr int MILLION_PATHS = 1000000;
-
-void read_example() {
-    reset_program_state();
-    HeadlessPlatform quiet;
-    planner.szFName = QM_SOURCE_ROOT "/examples/retirement.ret";
-    if (get_vazaru() != 1) std::abort();
-}
 
 void build_largest_random() {
     bench::enter_scratch_directory();
@@ -56,7 +50,7 @@ void simulate(benchmark::State& state, int paths, int threads) {
 
 // items_per_second is paths per second on one core.
 void BM_ChanceExampleOneCore(benchmark::State& state) {
-    read_example();
+    bench::read_example();
     simulate(state, 10000, 1);
 }
 BENCHMARK(BM_ChanceExampleOneCore)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -76,7 +70,7 @@ BENCHMARK(BM_ChanceLargestRandomOneCore)->Unit(benchmark::kMillisecond)->UseReal
 
 // 10,000 paths of the example on 1, 2, 4 and all cores.
 void BM_ChanceExample10000Paths(benchmark::State& state) {
-    read_example();
+    bench::read_example();
     simulate(state, 10000, static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_ChanceExample10000Paths)
@@ -90,7 +84,7 @@ BENCHMARK(BM_ChanceExample10000Paths)
 // One million paths of the example on every core the process may use; peak_MB is the
 // process's peak resident memory after them (run it on its own for the simulation's).
 void BM_ChanceExampleMillionPaths(benchmark::State& state) {
-    read_example();
+    bench::read_example();
     simulate(state, MILLION_PATHS, 0);
     state.counters["peak_MB"] = peak_mb();
 }

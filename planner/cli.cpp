@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/base/atomic_file.h"
+#include "common/base/cfmt.h"
 #include "common/base/file_checks.h"
 #include "common/base/rand15.h"
 #include "common/base/standard_output.h"
@@ -25,6 +26,7 @@
 #include "planner/cli_compare.h"
 #include "planner/cli_options.h"
 #include "planner/cli_support.h"
+#include "planner/engine/run_startup.h"
 #include "planner/engine/run_state.h"
 #include "planner/engine/schedule_lines.h"
 #include "planner/engine/utils.h"
@@ -37,6 +39,7 @@
 #include "planner/services/event_descriptions.h"
 #include "planner/services/open_plan.h"
 #include "planner/simulation/chance.h"
+#include "planner/simulation/history_test.h"
 #include "planner/simulation/safe_spending.h"
 #include "planner/simulation/sensitivity.h"
 #include "plotdata/plot_reader.h"
@@ -137,10 +140,12 @@ int prepare_run(const CliOptions& opts, CliRun& job) {
 
     if (!readable(opts.scenario)) return fail("cannot read " + opts.scenario);
     RandomBounds bounds;
-    if ((opts.random || opts.simulates()) && readable(SETTINGS_FILE) && !regular_file(SETTINGS_FILE)) {
+    // The bounds start the rate statistics of every run that draws its rates.
+    const bool drawn_rates = opts.random || opts.simulates() || opts.history_year;
+    if (drawn_rates && readable(SETTINGS_FILE) && !regular_file(SETTINGS_FILE)) {
         // Said, and the run goes on with the bounds it would have without the file.
         std::fprintf(stderr, "%s: %s is not a regular file\n", PROGRAM, SETTINGS_FILE);
-    } else if (opts.random || opts.simulates()) {
+    } else if (drawn_rates) {
         const Loaded<RandomBounds> read = random_bounds();
         if (!read.value) {
             show_fault(read.fault);
@@ -193,12 +198,38 @@ std::string output_clash(const CliOptions& opts, const std::optional<std::string
 
 namespace {
 
+// The rates of --history YEAR: the years from YEAR on, refused with the last start year
+// the plan allows when its years run past the table's.
+std::optional<HistoryRates> history_rates_of(const CliOptions& opts, const Plan& plan, std::string& why) {
+    const int years = plan_years(plan, given_start_age(opts));
+    const int last = last_start_year(years);
+    if (last < HISTORY_FIRST_YEAR) {
+        why =
+            cfmt("%s: its %d years are more than the %d years of history", opts.scenario.c_str(), years, HISTORY_YEARS);
+        return std::nullopt;
+    }
+    if (*opts.history_year > last) {
+        why = cfmt("%s: start year %d runs past %d: its %d years allow start years %d to %d", opts.scenario.c_str(),
+                   *opts.history_year, HISTORY_LAST_YEAR, years, HISTORY_FIRST_YEAR, last);
+        return std::nullopt;
+    }
+    return consecutive_history(*opts.history_year, opts.stocks.value_or(DEFAULT_STOCKS_SHARE));
+}
+
 int run_schedule(const CliOptions& opts) {
     ConsolePlatform console(PROGRAM);
     const PlatformInstall install(&console);
 
     CliRun job;
     if (int status = prepare_run(opts, job)) return status;
+    std::optional<HistoryRates> rates;
+    if (opts.history_year) {
+        std::string why;
+        rates = history_rates_of(opts, job.plan, why);
+        if (!rates) return fail(why);
+        job.options.rates = RateSource::history;
+        job.options.history = &*rates;
+    }
     // --output and --csv are never both given.
     const std::optional<std::string>& file = opts.csv ? opts.csv : opts.output;
     const std::string clash = output_clash(opts, file);
@@ -259,6 +290,8 @@ ChanceOptions simulation_options(const CliOptions& opts, const CliRun& job, int 
     options.seed = opts.seed ? *opts.seed : chance_seed_from_clock();
     options.run = job.options;
     options.start_age = given_start_age(opts);
+    if (opts.history_rates)
+        options.history = HistoryDraw{opts.stocks.value_or(DEFAULT_STOCKS_SHARE), opts.block.value_or(DEFAULT_BLOCK_YEARS)};
     return options;
 }
 
@@ -271,11 +304,15 @@ int run_chance(const CliOptions& opts) {
     if (int status = prepare_simulation(opts, job)) return status;
 
     const ChanceOptions options = simulation_options(opts, job, ChanceOptions().paths);
+    const std::string drawn =
+        options.history ? cfmt("Rates drawn from history: blocks of %d years, stocks %g%%\n", options.history->block,
+                               options.history->stocks_share)
+                        : "";
     const ChanceResult result = simulate_chance(job.plan, options);
     if (result.short_of_memory) return fail(opts.scenario + ": " + short_of_memory_text(options.paths));
     std::string why;
     if (opts.csv && !write_chance_csv(*opts.csv, result, &why)) return fail("cannot write " + *opts.csv + ": " + why);
-    return put_standard_output(PROGRAM, chance_summary(result) + (opts.csv ? "" : "\n" + chance_table(result)));
+    return put_standard_output(PROGRAM, chance_summary(result) + drawn + (opts.csv ? "" : "\n" + chance_table(result)));
 }
 
 // The safe spending: its line, with --verbose after the trial log.
@@ -311,6 +348,30 @@ int run_sensitivity(const CliOptions& opts) {
     return put_standard_output(PROGRAM, opts.csv ? text.substr(0, text.find('\n') + 1) : text);
 }
 
+// The plan through every historical start year: the summary and the table on standard
+// output, or the summary there and the table in the --csv file.
+int run_history(const CliOptions& opts) {
+    ConsolePlatform console(PROGRAM);
+    const PlatformInstall install(&console);
+    CliRun job;
+    if (int status = prepare_run(opts, job)) return status;
+    if (const auto why = history_refusal(job.plan, given_start_age(opts))) return fail(opts.scenario + ": " + *why);
+    const std::string clash = output_clash(opts, opts.csv);
+    if (!clash.empty()) return fail(clash);
+
+    HistoryTestOptions options;
+    options.stocks_share = opts.stocks.value_or(DEFAULT_STOCKS_SHARE);
+    options.run = job.options;
+    options.start_age = given_start_age(opts);
+    const HistoryTestResult result = run_history_test(job.plan, options);
+    if (result.short_of_memory)
+        return fail(opts.scenario + ": " + history_short_of_memory_text(start_years(job.plan, options.start_age)));
+
+    std::string why;
+    if (opts.csv && !write_history_csv(*opts.csv, result, &why)) return fail("cannot write " + *opts.csv + ": " + why);
+    return put_standard_output(PROGRAM, history_summary(result) + (opts.csv ? "" : "\n" + history_table(result)));
+}
+
 }  // namespace
 
 int planner_main(int argc, char** argv, WindowStart start_window) {
@@ -326,6 +387,7 @@ int planner_main(int argc, char** argv, WindowStart start_window) {
     // than ending the program before it can clean up.
     std::signal(SIGPIPE, SIG_IGN);
     if (opts.chance) return run_chance(opts);
+    if (opts.history) return run_history(opts);
     if (!opts.compare.empty()) return run_compare(opts);
     if (opts.spending) return run_spending(opts);
     if (opts.sensitivity) return run_sensitivity(opts);

@@ -1,5 +1,6 @@
 #include "planner/cli_options.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -7,6 +8,7 @@
 #include "common/base/text.h"
 #include "planner/model/records.h"
 #include "planner/services/open_plan.h"
+#include "planner/engine/history_rates.h"
 #include "planner/simulation/chance.h"
 #include "planner/simulation/compare.h"
 
@@ -18,6 +20,8 @@ const char* const CLI_USAGE =
     "       quillmor --schedule FILE.ret [options]\n"
     "       quillmor --print FILE.ret [options]\n"
     "       quillmor --chance FILE.ret [--paths N] [--seed S] [--csv OUT] [--start-age AGE]\n"
+    "                [--rates history [--stocks S] [--block N]]\n"
+    "       quillmor --history FILE.ret [--stocks S] [--csv OUT] [--start-age AGE]\n"
     "       quillmor --spending FILE.ret [--target T] [--event K] [--paths N] [--seed S] [--verbose]\n"
     "       quillmor --sensitivity FILE.ret [--paths N] [--seed S] [--csv OUT]\n"
     "       quillmor --compare A.ret B.ret [C.ret [D.ret]] [--ages 60,70,80] [--paths N] [--seed S]\n"
@@ -40,6 +44,10 @@ const char* const CLI_USAGE =
     "  --csv OUT         write the schedule's rows to OUT as CSV instead: the age and the\n"
     "                    seven columns, with --accounts one column per account besides\n"
     "  --start-age AGE   the start age, for a scenario whose own cannot be used\n"
+    "  --history YEAR    take the historical rates of the years from YEAR on (1871 to 2022):\n"
+    "                    the start age's year is YEAR, the next YEAR+1, and so on\n"
+    "  --stocks S        the share of stocks, in per cent (0 to 100, default 60), of the\n"
+    "                    historical portfolio; the rest is bonds\n"
     "  --help            show this text\n"
     "  --version         show the program's name and version\n"
     "\n"
@@ -47,7 +55,16 @@ const char* const CLI_USAGE =
     "each run drawn from the seed S (default: from the clock) and its number, and prints\n"
     "the chance of success (the share of runs whose savings last) and a table of net\n"
     "worth percentiles and the share of runs still solvent at every age; --csv OUT writes\n"
-    "the table to OUT as CSV instead. No other file is written.\n"
+    "the table to OUT as CSV instead. No other file is written. With --rates history each\n"
+    "run takes its years' returns and inflation from history instead, in blocks of N\n"
+    "consecutive years (default 5, 1 to 152) whose first years are drawn from its seed.\n"
+    "\n"
+    "--history runs the scenario once for every historical start year whose years all\n"
+    "lie in 1871 to 2022, each with the returns and inflation of its years, and prints the\n"
+    "share that succeeded (savings that last), the failed start years with their failure\n"
+    "ages, and one row per start year: the start year, whether it succeeded, the failure\n"
+    "age, the lowest liquid savings and the final net worth; --csv OUT writes the rows to\n"
+    "OUT as CSV instead. No other file is written.\n"
     "\n"
     "--spending finds the largest whole amount a year that the withdrawals can take with a\n"
     "chance of success of at least T per cent (default 90): the amount of the K-th event as\n"
@@ -102,6 +119,39 @@ const char* simulation_option(const CliOptions& opts) {
     return opts.spending ? "--spending" : "--sensitivity";
 }
 
+// Four digits at most: any later year lies beyond the table.
+constexpr unsigned long long LATEST_YEAR_TEXT = 9999;
+
+// A value of --history that names a start year rather than a scenario: digits only.
+bool is_start_year_text(const std::string& v) {
+    return !v.empty() && std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The options of historical rates, each with the run it goes with.
+bool history_options_fit(const CliOptions& opts, std::string& error) {
+    if (opts.history_year && (opts.simulates() || opts.print || opts.history || !opts.compare.empty())) {
+        error = "option --history YEAR goes with --schedule FILE.ret";
+        return false;
+    }
+    if (opts.history_year && opts.random) {
+        error = "options --history YEAR and --random both choose the rates: give one of them";
+        return false;
+    }
+    if (opts.history_rates && !opts.chance) {
+        error = "option --rates goes with --chance";
+        return false;
+    }
+    if (opts.block && !opts.history_rates) {
+        error = "option --block goes with --chance FILE.ret --rates history";
+        return false;
+    }
+    if (opts.stocks && !opts.history && !opts.history_year && !opts.history_rates) {
+        error = "option --stocks goes with --history or with --chance FILE.ret --rates history";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool parse_cli(const std::vector<std::string>& args, CliOptions& opts, std::string& error) {
@@ -120,12 +170,21 @@ bool parse_cli(const std::vector<std::string>& args, CliOptions& opts, std::stri
             opts.help = true;
         } else if (a == "--version") {
             opts.version = true;
+        } else if (a == "--history" && i + 1 < args.size() && is_start_year_text(args[i + 1])) {
+            value(v);
+            unsigned long long year = 0;
+            // The last start year depends on the plan: checked once it is read.
+            if (!parse_whole(v, HISTORY_FIRST_YEAR, LATEST_YEAR_TEXT, year)) {
+                error = cfmt("option --history needs a start year from %d on, not '%s'", HISTORY_FIRST_YEAR, v.c_str());
+                return false;
+            }
+            opts.history_year = static_cast<int>(year);
         } else if (a == "--schedule" || a == "--print" || a == "--chance" || a == "--spending" ||
-                   a == "--sensitivity") {
+                   a == "--sensitivity" || a == "--history") {
             if (!opts.scenario.empty() || !opts.compare.empty()) {
                 error = "option " + a +
                         " comes after a scenario already given; give one of --schedule, --print, --chance, "
-                        "--spending, --sensitivity and --compare";
+                        "--spending, --sensitivity, --history and --compare";
                 return false;
             }
             if (!value(opts.scenario)) return false;
@@ -133,6 +192,7 @@ bool parse_cli(const std::vector<std::string>& args, CliOptions& opts, std::stri
             opts.chance = a == "--chance";
             opts.spending = a == "--spending";
             opts.sensitivity = a == "--sensitivity";
+            opts.history = a == "--history";
         } else if (a == "--compare") {
             if (!opts.scenario.empty() || !opts.compare.empty()) {
                 error = "option --compare goes alone, without --schedule, --print or --chance or another --compare";
@@ -153,6 +213,29 @@ bool parse_cli(const std::vector<std::string>& args, CliOptions& opts, std::stri
                 error = "option --ages: " + why;
                 return false;
             }
+        } else if (a == "--stocks") {
+            if (!value(v)) return false;
+            opts.stocks = parse_stocks_share(v);
+            if (!opts.stocks) {
+                error = "option --stocks needs a share of stocks from 0 to 100 (per cent), not '" + v + "'";
+                return false;
+            }
+        } else if (a == "--rates") {
+            if (!value(v)) return false;
+            if (v != "history" && v != "random") {
+                error = "option --rates needs 'history' or 'random', not '" + v + "'";
+                return false;
+            }
+            opts.history_rates = v == "history";
+        } else if (a == "--block") {
+            if (!value(v)) return false;
+            unsigned long long n = 0;
+            if (!parse_whole(v, 1, HISTORY_YEARS, n)) {
+                error = cfmt("option --block needs a whole number of years from 1 to %d, not '%s'", HISTORY_YEARS,
+                             v.c_str());
+                return false;
+            }
+            opts.block = static_cast<int>(n);
         } else if (a == "--detailed") {
             opts.detailed = true;
         } else if (a == "--accounts") {
@@ -228,6 +311,7 @@ bool parse_cli(const std::vector<std::string>& args, CliOptions& opts, std::stri
         error = std::string("option ") + name + " goes with --spending";
         return false;
     }
+    if (!history_options_fit(opts, error)) return false;
     if (!opts.compare.empty()) {
         if (!opts.window_scenario.empty()) {
             error = "a scenario to open in the window goes alone, not with --compare";
@@ -240,22 +324,30 @@ bool parse_cli(const std::vector<std::string>& args, CliOptions& opts, std::stri
         return false;
     }
     const bool run_options = opts.detailed || opts.accounts || opts.random || opts.seed || opts.output ||
-                             opts.start_age || opts.paths || opts.csv || opts.target || opts.event || opts.verbose;
+                             opts.start_age || opts.paths || opts.csv || opts.target || opts.event || opts.verbose ||
+                             opts.history_year || opts.stocks || opts.history_rates || opts.block;
     if (!opts.window_scenario.empty() && (!opts.scenario.empty() || run_options)) {
         error =
             "a scenario to open in the window goes alone: a run without it needs --schedule FILE.ret, --print "
-            "FILE.ret, --chance FILE.ret, --spending FILE.ret or --sensitivity FILE.ret";
+            "FILE.ret, --chance FILE.ret, --spending FILE.ret, --sensitivity FILE.ret or --history FILE.ret";
         return false;
     }
     if (opts.scenario.empty() && run_options) {
         error =
-            "these options need --schedule FILE.ret, --print FILE.ret, --chance FILE.ret, --spending FILE.ret or "
-            "--sensitivity FILE.ret";
+            "these options need --schedule FILE.ret, --print FILE.ret, --chance FILE.ret, --spending FILE.ret, "
+            "--sensitivity FILE.ret or --history FILE.ret";
         return false;
     }
     if (opts.spending && opts.csv) {
         error = "option --csv goes with --chance or --sensitivity, not with --spending";
         return false;
+    }
+    if (opts.history) {
+        if (opts.seed || opts.paths) {
+            error = std::string("option ") + (opts.seed ? "--seed" : "--paths") + " does not go with --history FILE.ret";
+            return false;
+        }
+        return without_single_run_options(opts, "--history", StartAge::taken, error);
     }
     if (opts.simulates()) return without_single_run_options(opts, simulation_option(opts), StartAge::taken, error);
     if (opts.paths) {

@@ -36,7 +36,17 @@ struct CliOptions {
     // --compare: two to four scenarios side by side (with --paths, --seed and --csv).
     std::vector<std::string> compare;
     std::vector<float> ages;  // --ages; none: every multiple of ten
+    // --history FILE.ret: the plan run through every historical start year.
+    bool history = false;
+    // --schedule FILE.ret --history YEAR: one run with the rates of the years from YEAR on.
+    std::optional<int> history_year;
+    std::optional<float> stocks;  // --stocks: the share of stocks of the historical portfolio
+    bool history_rates = false;   // --chance --rates history
+    std::optional<int> block;     // --block: years of history a path draws at a time
 };
+
+// The years a drawn block of history holds unless --block says otherwise.
+constexpr int DEFAULT_BLOCK_YEARS = 5;
 
 // Fills opts from the arguments after the program name; on a bad argument returns
 // false with a one-line reason in error.

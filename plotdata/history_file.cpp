@@ -20,7 +20,7 @@ std::string ages_fault(const std::vector<float>& ages) {
     return "";
 }
 
-std::string year_fault(const HistoryYear& y, const std::vector<float>& ages) {
+std::string year_fault(const HistoryFileYear& y, const std::vector<float>& ages) {
     if (y.worth.size() != ages.size()) return cfmt("it holds %zu net worths for %zu ages", y.worth.size(), ages.size());
     if (y.succeeded && y.failure_age) return "it succeeded but has a failure age";
     if (!y.succeeded) {
@@ -54,9 +54,9 @@ std::string history_data_fault(const HistoryData& data) {
     if (data.years.size() > static_cast<std::size_t>(HISTORY_MAX_YEARS))
         return cfmt("it holds more than %d start years", HISTORY_MAX_YEARS);
     for (std::size_t i = 0; i < data.years.size(); ++i) {
-        const HistoryYear& y = data.years[i];
-        if (y.year < HISTORY_FIRST_YEAR || y.year > HISTORY_LAST_YEAR)
-            return cfmt("start year %d is not from %d to %d", y.year, HISTORY_FIRST_YEAR, HISTORY_LAST_YEAR);
+        const HistoryFileYear& y = data.years[i];
+        if (y.year < HISTORY_FILE_FIRST_YEAR || y.year > HISTORY_FILE_LAST_YEAR)
+            return cfmt("start year %d is not from %d to %d", y.year, HISTORY_FILE_FIRST_YEAR, HISTORY_FILE_LAST_YEAR);
         if (i > 0 && y.year <= data.years[i - 1].year)
             return cfmt("start year %d does not follow start year %d", y.year, data.years[i - 1].year);
         fault = year_fault(y, data.ages);
@@ -73,7 +73,7 @@ bool write_history_file(const std::string& path, const HistoryData& data, std::s
             text += cfmt("%.2f\n", data.stocks);
             for (std::size_t i = 0; i < data.ages.size(); ++i) text += cfmt(i ? " %.2f" : "%.2f", data.ages[i]);
             text += "\n";
-            for (const HistoryYear& y : data.years) {
+            for (const HistoryFileYear& y : data.years) {
                 text += cfmt("%d %d ", y.year, y.succeeded ? 1 : 0);
                 text += y.failure_age ? cfmt("%.2f", *y.failure_age) : std::string("-");
                 for (const auto& w : y.worth) text += w ? cfmt(" %.2f", *w) : std::string(" -");
@@ -92,7 +92,7 @@ std::vector<std::optional<float>> history_median(const HistoryData& data) {
     if (n == 0) return median;
     for (std::size_t i = 0; i < data.ages.size(); ++i) {
         std::vector<float> going_on;
-        for (const HistoryYear& y : data.years)
+        for (const HistoryFileYear& y : data.years)
             if (i < y.worth.size() && y.worth[i]) going_on.push_back(*y.worth[i]);
         std::sort(going_on.begin(), going_on.end());
         // The stopped runs lie below every one that goes on: they take the lowest places.
@@ -107,7 +107,7 @@ std::vector<std::optional<float>> history_median(const HistoryData& data) {
 
 int history_successes(const HistoryData& data) {
     return static_cast<int>(
-        std::count_if(data.years.begin(), data.years.end(), [](const HistoryYear& y) { return y.succeeded; }));
+        std::count_if(data.years.begin(), data.years.end(), [](const HistoryFileYear& y) { return y.succeeded; }));
 }
 
 }  // namespace qm

@@ -23,11 +23,11 @@ constexpr const char* HISTORY_FILE_NAME = "plothistory.tmp";
 constexpr const char* HISTORY_FILE_FORMAT = "QUILLMOOR HISTORY 1";
 constexpr int HISTORY_MAX_AGES = 121;
 constexpr int HISTORY_MAX_YEARS = 200;
-constexpr int HISTORY_FIRST_YEAR = 1800;
-constexpr int HISTORY_LAST_YEAR = 2200;
+constexpr int HISTORY_FILE_FIRST_YEAR = 1800;
+constexpr int HISTORY_FILE_LAST_YEAR = 2200;
 constexpr std::size_t HISTORY_LINE_CHARS = 3000;  // longer than any line the writer makes
 
-struct HistoryYear {
+struct HistoryFileYear {
     int year = 0;
     bool succeeded = false;
     std::optional<float> failure_age;         // none when it succeeded
@@ -37,7 +37,7 @@ struct HistoryYear {
 struct HistoryData {
     float stocks = 0;  // per cent, 0 to 100
     std::vector<float> ages;
-    std::vector<HistoryYear> years;
+    std::vector<HistoryFileYear> years;
 };
 
 // What makes the data unfit for the file, as one line ("start year 1929: it failed but

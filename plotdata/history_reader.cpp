@@ -19,7 +19,7 @@ bool parse_ages(const std::string& line, std::vector<float>& ages) {
     return !ages.empty();
 }
 
-bool parse_year(const std::string& line, std::size_t ages, HistoryYear& y) {
+bool parse_year(const std::string& line, std::size_t ages, HistoryFileYear& y) {
     SideFields f(line);
     int succeeded = -1;
     if (!f.next(y.year) || !f.next(succeeded) || (succeeded != 0 && succeeded != 1) || !f.next_optional(y.failure_age))
@@ -44,7 +44,7 @@ std::string read_lines(SideLines& in, HistoryData& d) {
     const std::string years =
         read_side_rows(in, d.years, HISTORY_MAX_YEARS, "start years",
                        "is not a start year, 1 or 0, a failure age or \"-\", and a net worth or \"-\" per age",
-                       [&](const std::string& line, HistoryYear& y) { return parse_year(line, d.ages.size(), y); });
+                       [&](const std::string& line, HistoryFileYear& y) { return parse_year(line, d.ages.size(), y); });
     return years.empty() ? history_data_fault(d) : years;
 }
 

@@ -91,12 +91,12 @@ SeriesTable compare_table() {
 SeriesTable history_table() {
     SeriesTable t;
     const HistoryData& h = plot.history;
-    for (const HistoryYear& y : h.years) t.names.push_back(std::to_string(y.year));
+    for (const HistoryFileYear& y : h.years) t.names.push_back(std::to_string(y.year));
     t.names.push_back("Median");
     const std::vector<std::optional<float>> median = history_median(h);
     for (std::size_t i = 0; i < h.ages.size(); ++i) {
         std::vector<std::optional<float>> values;
-        for (const HistoryYear& y : h.years) values.push_back(y.worth[i]);
+        for (const HistoryFileYear& y : h.years) values.push_back(y.worth[i]);
         values.push_back(median[i]);
         t.add(h.ages[i], values);
     }

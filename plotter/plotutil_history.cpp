@@ -29,13 +29,13 @@ int16_t do_history(PlotContext& ctx) {
     do_common(ctx, HISTORY_TITLE, lengths_of(history_legend), history_title_lines(h));
     const Track median = history_median(h);
     float miny = 0, maxy = 0;
-    for (const HistoryYear& y : h.years) take_track_range(y.worth, miny, maxy);
+    for (const HistoryFileYear& y : h.years) take_track_range(y.worth, miny, maxy);
     use_value_axis(miny, maxy);
     do_axis(ctx, n);
     do_legend(ctx, history_legend, {HISTORY_SUCCEEDED, HISTORY_FAILED, HISTORY_MEDIAN});
     // The failed years over the many that succeed, so that each shows.
     for (const bool succeeded : {true, false}) {
-        for (const HistoryYear& y : h.years) {
+        for (const HistoryFileYear& y : h.years) {
             if (y.succeeded != succeeded) continue;
             if (ctx.aborted()) return 0;
             draw_track(ctx, y.worth, succeeded ? HISTORY_SUCCEEDED : HISTORY_FAILED, HISTORY_LINE_WIDTH);

@@ -103,14 +103,14 @@ std::vector<std::string> history_lines_at(Point p) {
     const HistoryData& h = plot.history;
     const int a = nearest_point(p.x, history_count());
     std::vector<Track> tracks;
-    for (const HistoryYear& y : h.years) tracks.push_back(y.worth);
+    for (const HistoryFileYear& y : h.years) tracks.push_back(y.worth);
     tracks.push_back(history_median(h));
     const int k = nearest_track(tracks, a, p.y);
     if (k < 0) return {};
     const auto at = static_cast<std::size_t>(a);
     const std::string worth = axis_money_text(*tracks[static_cast<std::size_t>(k)][at]);
     if (k == static_cast<int>(h.years.size())) return {"Median", age_line(h.ages[at]), worth};
-    const HistoryYear& y = h.years[static_cast<std::size_t>(k)];
+    const HistoryFileYear& y = h.years[static_cast<std::size_t>(k)];
     std::vector<std::string> lines{cfmt("Start year %d", y.year), age_line(h.ages[at]), worth};
     if (!y.succeeded) lines.push_back(cfmt("Failed at age %d", to_coord(std::trunc(*y.failure_age))));
     return lines;

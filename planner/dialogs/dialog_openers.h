@@ -38,6 +38,7 @@ int16_t DoRefDlg(HWND hWnd, const DATA& mortgage);
 int16_t DoInfDlg(HWND hWnd);           // the inflation calculator
 int16_t DoChanceDlg(HWND hWnd);        // the chance of success
 int16_t DoCompareDlg(HWND hWnd);       // two to four scenario files side by side
+int16_t DoHistoryDlg(HWND hWnd);       // the historical test
 
 // The Account Rate dialog for the account at table index Selected_Item, opened by the
 // fundamentals: 0 without opening when no account has that index.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/base/cfmt.h"
+#include "planner/engine/history_rates.h"
 #include "planner/engine/loan.h"
 #include "planner/engine/principal_walk.h"
 #include "planner/engine/run_sink.h"
@@ -57,7 +58,8 @@ void start_rate_change(const EventYear& e) {
         e.p.run.tax_rate = new_tax_rate(d);
         e.send([&] { return make_rate("     Tax Rate = ", e.p.run.tax_rate); });
     }
-    if (new_inflation_rate(d) != e.p.run.inflation_rate) {
+    // In a historical year the year's own inflation stands.
+    if (!history_year(e.p) && new_inflation_rate(d) != e.p.run.inflation_rate) {
         e.p.run.inflation_rate = new_inflation_rate(d);
         e.send([&] { return make_rate("     Inflation Rate = ", e.p.run.inflation_rate); });
     }

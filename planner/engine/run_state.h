@@ -17,6 +17,8 @@
 
 namespace qm {
 
+struct HistoryRates;
+
 // The principal walk of one loan or mortgage, kept between the years of a run so that
 // each year continues from the balance where the last one ended.
 struct PrincipalWalk {
@@ -99,10 +101,11 @@ struct RunState {
 };
 
 // Where a run's account rates come from each year: the accounts' own (and the rate
-// changes of the plan), or drawn between each account's random bounds. Another source
-// (rates of past years, say) is one more kind here and one more case where the year's
-// rates are settled (planner/engine/year_end.cpp).
-enum class RateSource { accounts, random };
+// changes of the plan), drawn between each account's random bounds, or the returns and
+// inflation of historical years (RunOptions::history, planner/engine/history_rates.h)
+// where a random run would draw. The year's rates are settled in
+// planner/engine/year_end.cpp.
+enum class RateSource { accounts, random, history };
 
 // What a run is asked to do besides projecting its plan.
 struct RunOptions {
@@ -113,6 +116,9 @@ struct RunOptions {
     // random run uses them), from this generator: the caller's, so that successive runs
     // go on drawing from it. None: the run draws from a generator of its own.
     Rand15* generator = nullptr;
+    // With RateSource::history: the calendar years of the plan's years and the stocks
+    // share, the caller's for the run's length.
+    const HistoryRates* history = nullptr;
     RandomBounds random_bounds;  // where a random run's rate statistics start (finance.dat's bounds)
     LocalTime now;                   // the run's date and time: the part of a year since the birthday, the plot file
     int16_t b_mon = 0, b_day = 0;    // the birthday a current age is counted from

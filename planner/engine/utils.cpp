@@ -8,6 +8,7 @@
 #include "common/base/cfmt.h"
 #include "common/winsys/platform.h"
 #include "planner/engine/event_application.h"
+#include "planner/engine/history_rates.h"
 #include "planner/engine/loan.h"
 #include "planner/engine/plot_points.h"
 #include "planner/engine/rate_statistics.h"
@@ -107,6 +108,7 @@ void send_row_block(Projection& p, LineSink& out) {
 
 void project_year(Projection& p, LineSink& out) {
     zero_out(p);
+    set_history_inflation(p);
     if (p.run.age == p.run.age_start) init_initials(p);
     if (p.run.age >= p.run.age_start) plot_point_start(p);
     send_row_block(p, out);
@@ -133,7 +135,7 @@ bool send_closing_block(Projection& p, HWND owner, LineSink& out) {
     send_row(p, out);
     out.mark(BOLD_ON);
     out.send(dash_line);
-    if (p.options.rates == RateSource::random) {
+    if (p.options.rates != RateSource::accounts) {
         out.send("Rate Statistics:");
         send_rate_statistics(p, out);
     }

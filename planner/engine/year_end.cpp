@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/base/cfmt.h"
+#include "planner/engine/history_rates.h"
 #include "planner/engine/plot_points.h"
 #include "planner/engine/rate_statistics.h"
 #include "planner/engine/run_startup.h"
@@ -55,8 +56,13 @@ void settle_account(Projection& p, account_info& a, float rate) {
 }
 
 void settle_accounts(Projection& p, LineSink& out) {
-    const bool random_run = p.options.rates == RateSource::random;
-    if (random_run) out.send("  Random interest rates in effect.");
+    // A historical year takes its portfolio return wherever a random run draws a rate.
+    const int year = history_year(p);
+    const bool random_run = year || p.options.rates == RateSource::random;
+    if (year)
+        out.send([year] { return cfmt("  Historical rates of %d in effect.", year); });
+    else if (random_run)
+        out.send("  Random interest rates in effect.");
     Shortfall s;
     for (int k = 0; k < accounts_in_use(p.plan); ++k) {
         account_info& a = account_at(p.plan, k);
@@ -64,6 +70,7 @@ void settle_accounts(Projection& p, LineSink& out) {
         bool do_random = false;
         if (a.random_min != 0 || a.random_max != 0) {
             r = get_random(p.generator, a.random_min, a.random_max);
+            if (year) r = history_return(p, year);
             do_random = true;
         }
         const bool drawn = do_random && random_run;

@@ -7,8 +7,10 @@
 #include "common/base/cfmt.h"
 #include "common/base/money_text.h"
 #include "planner/dialogs/dialog_openers.h"
+#include "planner/dialogs/history_year_dialog.h"
 #include "planner/dialogs/open_once.h"
 #include "planner/dialogs/scenario_view.h"
+#include "planner/engine/history_rates.h"
 #include "planner/engine/run_state.h"
 #include "planner/engine/schedule_lines.h"
 #include "planner/engine/utils.h"
@@ -79,6 +81,23 @@ void save_schedule(HWND hDlg) {
     do_vazaru(hDlg, file);
 }
 
+// The run of one historical start year, the plan's years allowing, as the user chose it.
+void run_with_history(HWND hDlg) {
+    const int years = plan_years(scenario);
+    const int last = last_start_year(years);
+    if (last < HISTORY_FIRST_YEAR) {
+        stop_message(hDlg,
+                     cfmt("The plan's %d years are more than the %d years of historical rates.", years, HISTORY_YEARS),
+                     "Run with Historical Rates");
+        return;
+    }
+    HistoryRunChoice choice;
+    if (!DoHistoryYearDlg(hDlg, choice, last)) return;
+    const HistoryRates rates = consecutive_history(choice.start_year, choice.stocks_share);
+    platform().ListResetContent(hDlg, SCHEDULE_LIST);
+    do_vazaru(hDlg, rates);
+}
+
 void close_schedule(HWND hDlg) {
     planner.schedule_is_up = 0;
     platform().EndDialog(hDlg, 1);
@@ -133,6 +152,7 @@ void command(HWND hDlg, int id) {
         case SCHEDULE_RANDOM:
             run_again_into(hDlg, RateSource::random);
             break;
+        case SCHEDULE_HISTORY: run_with_history(hDlg); break;
         case SCHEDULE_DETAILED: toggle(hDlg, SCHEDULE_DETAILED, planner.do_detailed); break;
         case SCHEDULE_ACCOUNTS: toggle(hDlg, SCHEDULE_ACCOUNTS, planner.show_accounts); break;
         default: break;
@@ -161,6 +181,7 @@ const DialogTemplate& schedule_template() {
             ControlSpec(SCHEDULE_PRINT, ControlKind::Button, "&PRINT"),
             ControlSpec(SCHEDULE_GRAPH, ControlKind::Button, "&GRAPH"),
             ControlSpec(SCHEDULE_RANDOM, ControlKind::Button, "&Run with random rates"),
+            ControlSpec(SCHEDULE_HISTORY, ControlKind::Button, "Run with historica&l rates"),
             ControlSpec(SCHEDULE_HELP, ControlKind::Button, "&HELP")};
         t.help_command = SCHEDULE_HELP;
         return t;

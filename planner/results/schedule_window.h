@@ -21,6 +21,7 @@ constexpr int SCHEDULE_BOTTOM = 112;
 constexpr int SCHEDULE_EDIT_ACCOUNTS = 113;
 constexpr int SCHEDULE_DETAILED = 114;
 constexpr int SCHEDULE_ACCOUNTS = 118;
+constexpr int SCHEDULE_HISTORY = 119;  // asks for a start year, then runs with its historical rates
 
 const DialogTemplate& schedule_template();
 

@@ -24,6 +24,7 @@ const std::vector<HelpTopic>& help_topics() {
         {1538, "Chance of Success", "chance.html"},
         {1539, "Inflation Calculator", "inflation-calculator.html"},
         {1540, "Compare Scenarios", "compare.html"},
+        {1541, "Historical Test", "history.html"},
     };
     return topics;
 }

@@ -25,9 +25,10 @@ RunOptions window_run_options(RateSource rates) {
 
 namespace {
 
-int16_t run_open_plan(HWND hDlg, LineSink& lines, RateSource rates) {
+int16_t run_open_plan(HWND hDlg, LineSink& lines, RateSource rates, const HistoryRates* history = nullptr) {
     StartAgeDialog dialog;
     RunOptions options = window_run_options(rates);
+    options.history = history;
     options.lines = &lines;
     options.start_age = &dialog;
     return run_projection(hDlg, scenario, run, options);
@@ -38,6 +39,11 @@ int16_t run_open_plan(HWND hDlg, LineSink& lines, RateSource rates) {
 int16_t do_vazaru(HWND hDlg, RateSource rates) {
     ListSink list(hDlg, SCHEDULE_LIST, planner.updown == 1);
     return run_open_plan(hDlg, list, rates);
+}
+
+int16_t do_vazaru(HWND hDlg, const HistoryRates& history) {
+    ListSink list(hDlg, SCHEDULE_LIST, planner.updown == 1);
+    return run_open_plan(hDlg, list, RateSource::history, &history);
 }
 
 int16_t do_vazaru(HWND hDlg, LineSink& output) { return run_open_plan(hDlg, output, RateSource::accounts); }

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "common/winsys/handles.h"
+#include "planner/engine/history_rates.h"
 #include "planner/engine/run_sink.h"
 #include "planner/engine/run_state.h"
 #include "planner/services/open_plan.h"
@@ -21,6 +22,8 @@ RunOptions window_run_options(RateSource rates = RateSource::accounts);
 // file, a print file), which the run opens at its start-up and closes at its end.
 // Returns as run_projection.
 int16_t do_vazaru(HWND hDlg, RateSource rates = RateSource::accounts);
+// A run into the list with the rates of those historical years.
+int16_t do_vazaru(HWND hDlg, const HistoryRates& history);
 int16_t do_vazaru(HWND hDlg, LineSink& output);
 
 }  // namespace qm

@@ -293,6 +293,7 @@ void command(HWND hWnd, int id) {
             refresh_view(0);  // "Use this amount" may have changed a withdrawal
             break;
         case CM_COMPARE: DoCompareDlg(0); break;
+        case CM_HISTORY: DoHistoryDlg(0); break;
         case CM_TOOLBAR: DoEventDlg(hWnd); break;
         case CM_RUN_PLAN: run_plan(); break;
         case CM_GRAPH_NET_WORTH:

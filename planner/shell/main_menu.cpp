@@ -12,7 +12,7 @@ const std::vector<int> SCENARIO_COMMANDS = {
     CM_MORTGAGE,       CM_WITHDRAWAL,      CM_DEPOSIT,      CM_LOAN,           CM_TRANSFER,       CM_FUNDAMENTALS,
     CM_READ_ACCOUNTS,  CM_SAVE_ACCOUNTS,   CM_SAVE_AS,      CM_INITIAL_VALUES, CM_VIEW_SCENARIO,  CM_RUN_PLAN,
     CM_PRINT_SCHEDULE, CM_GRAPH_NET_WORTH, CM_GRAPH_IN_OUT, CM_GRAPH_INCOMING, CM_GRAPH_OUTGOING, CM_GRAPH_UNUSED,
-    CM_ACCOUNTS,       CM_PRINTER_SETUP,   CM_TOOLBAR,      CM_CHANCE,         CM_COMPARE};
+    CM_ACCOUNTS,       CM_PRINTER_SETUP,   CM_TOOLBAR,      CM_CHANCE,         CM_COMPARE, CM_HISTORY};
 
 std::vector<int> joined(std::vector<int> ids, const std::vector<int>& more) {
     ids.insert(ids.end(), more.begin(), more.end());
@@ -57,6 +57,7 @@ const std::vector<MenuItemSpec>& vazaru_menu() {
           {"&Refinance Analysis", CM_REFINANCE},
           {"&Inflation Calculator", CM_INFLATION},
           {"&Chance of Success...", CM_CHANCE},
+          {"&Historical Test...", CM_HISTORY},
           separator(),
           {"&Toolbar", CM_TOOLBAR},
           separator(),

@@ -39,6 +39,7 @@ constexpr int CM_MORTGAGE_CALCULATOR = 881;
 constexpr int CM_REFINANCE = 882;
 constexpr int CM_INFLATION = 177;
 constexpr int CM_CHANCE = 883;
+constexpr int CM_HISTORY = 885;
 constexpr int CM_TOOLBAR = 10;
 constexpr int CM_RUN_PLAN = 103;
 // Print

@@ -30,6 +30,14 @@ namespace qm {
 constexpr int CHANCE_MIN_PATHS = 100;
 constexpr int CHANCE_MAX_PATHS = 1000000;
 
+// Rates drawn from history instead of between the bounds: each path's plan years take
+// blocks of consecutive historical years (planner/engine/history_rates.h), the blocks'
+// first years drawn from the path's generator.
+struct HistoryDraw {
+    float stocks_share = 60.0f;  // STOCKS_SHARE_MIN to STOCKS_SHARE_MAX
+    int block = 5;               // years a block holds, 1 to HISTORY_YEARS
+};
+
 struct ChanceOptions {
     int paths = 1000;   // 1 or more; the command line takes CHANCE_MIN_PATHS to CHANCE_MAX_PATHS
     uint32_t seed = 0;  // see chance_seed_from_clock
@@ -40,6 +48,7 @@ struct ChanceOptions {
     // The answer to the start-age prompt (1 to 120, as the command line's --start-age),
     // for a plan whose own start age a run would ask for; none: such a plan is refused.
     std::optional<float> start_age;
+    std::optional<HistoryDraw> history;  // none: the bounds' random rates
 };
 
 // One row of the table: the net worth percentiles over all paths at an age of the plan

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "common/base/rand15.h"
+#include "planner/engine/history_rates.h"
 #include "planner/engine/run_sink.h"
 #include "planner/engine/utils.h"
 #include "planner/simulation/chance.h"
@@ -68,15 +69,21 @@ struct LongestPath {
     int rows = 0;
 };
 
-// Path k on a copy of the plan; options are its thread's, whose rates are random.
+// Path k on a copy of the plan; options are its thread's, whose rates are random or drawn
+// from history.
 void run_path(const Plan& plan, RunOptions& options, const ChanceOptions& chance, int k, PathTable& table,
               LongestPath& longest) {
     Plan path_plan = plan;
     RunState run;
     Rand15 generator(path_seed(chance.seed, k));
+    std::optional<HistoryRates> rates;
+    if (chance.history)
+        rates = block_history(plan_years(plan, chance.start_age), chance.history->block, chance.history->stocks_share,
+                              generator);
     std::array<float, MAX_ROWS> ages;
     PathRecorder path(table, k, ages);
     GivenStartAge start_age(chance.start_age);
+    options.history = rates ? &*rates : nullptr;
     options.generator = &generator;
     options.lines = &path;
     options.start_age = &start_age;
@@ -101,7 +108,7 @@ ChanceResult simulate_paths(const Plan& plan, const ChanceOptions& options, int 
     PathTable table(options.paths);
     std::vector<LongestPath> longest(static_cast<std::size_t>(threads));
     RunOptions path_options = options.run;
-    path_options.rates = RateSource::random;
+    path_options.rates = options.history ? RateSource::history : RateSource::random;
     std::vector<RunOptions> thread_options(static_cast<std::size_t>(threads), path_options);
     const Shared shared = share_out(
         options.paths, PATHS_PER_CHUNK, threads, [](int) {},

@@ -30,9 +30,9 @@ inline HistoryData three_years() {
     HistoryData d;
     d.stocks = 62.5f;
     for (int i = 0; i < 12; ++i) d.ages.push_back(65.0f + static_cast<float>(i));
-    HistoryYear failed{1929, false, 70.0f, {}};
-    HistoryYear middle{1930, true, std::nullopt, {}};
-    HistoryYear top{1931, true, std::nullopt, {}};
+    HistoryFileYear failed{1929, false, 70.0f, {}};
+    HistoryFileYear middle{1930, true, std::nullopt, {}};
+    HistoryFileYear top{1931, true, std::nullopt, {}};
     for (int i = 0; i < 12; ++i) {
         failed.worth.push_back(i <= 5 ? std::optional<float>(100000) : std::nullopt);
         middle.worth.push_back(300000.0f);

@@ -364,7 +364,7 @@ TEST(FileGraphExport, TheTablesHoldWhatTheGraphsDraw) {
 
     plot.history = three_years();
     plot.history.ages.resize(1);
-    for (HistoryYear& y : plot.history.years) y.worth.resize(1);
+    for (HistoryFileYear& y : plot.history.years) y.worth.resize(1);
     choose_file_graph(PLOT_HISTORY);
     EXPECT_EQ(plotted_series_csv(), "Age,1929,1930,1931,Median\n65.0,100000.00,300000.00,400000.00,300000.00\n");
 

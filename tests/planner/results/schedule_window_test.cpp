@@ -11,11 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "common/base/cfmt.h"
 #include "common/base/text.h"
 #include "common/winsys/headless_platform.h"
 #include "planner/dialogs/account_information.h"
 #include "planner/dialogs/dialog_openers.h"
 #include "planner/dialogs/edit_accounts.h"
+#include "planner/dialogs/history_year_dialog.h"
 #include "planner/dialogs/scenario_view.h"
 #include "planner/engine/run_state.h"
 #include "planner/engine/schedule_lines.h"
@@ -101,7 +103,7 @@ TEST_F(ScheduleWindow, OpeningRunsThePlanAndOkCloses) {
 TEST_F(ScheduleWindow, TheControlsCarryTheirIds) {
     std::vector<int> ids;
     for (const ControlSpec& c : schedule_template().controls) ids.push_back(c.id);
-    EXPECT_EQ(ids, (std::vector<int>{101, 114, 118, 107, 112, 106, 113, 108, 111, 102, 103, 104, 109, 110, 105}));
+    EXPECT_EQ(ids, (std::vector<int>{101, 114, 118, 107, 112, 106, 113, 108, 111, 102, 103, 104, 109, 110, 119, 105}));
 }
 
 // Each access key (the letter after "&") chooses one control: Alt+H presses HELP.
@@ -230,6 +232,56 @@ TEST_F(ScheduleWindow, ARandomRunLeavesTheNextRunAtFixedRates) {
         EXPECT_EQ(p.rows(h, LIST), fixed);
         p.press(h, OK);
     });
+}
+
+// The ten years from 60 to 70 allow start years 1871 to 2013: the prompt refuses others
+// and a share beyond 0 to 100, in that order, and stays open; Cancel runs nothing.
+TEST_F(ScheduleWindow, AHistoricalRunAsksForItsStartYearAndShowsThatYearsRates) {
+    struct Answer {
+        std::string year, stocks;
+    };
+    std::vector<Answer> answers = {{"1870", "60"}, {"2014", "60"}, {"19x6", "60"}, {"1966", "101"}, {"1966", "40"}};
+    bool cancel = false;
+    ws.on_dialog("history_year", [&](HeadlessPlatform& p, HWND h) {
+        EXPECT_EQ(p.title(h), "Run with Historical Rates");
+        EXPECT_EQ(p.text(h, HY_START_YEAR), "1871");
+        EXPECT_EQ(p.text(h, HY_STOCKS), "60");
+        if (cancel) {
+            p.press(h, HY_CANCEL);
+            return;
+        }
+        for (const Answer& a : answers) {
+            p.type_text(h, HY_START_YEAR, a.year);
+            p.type_text(h, HY_STOCKS, a.stocks);
+            p.press(h, HY_OK);
+        }
+        EXPECT_TRUE(p.ended(h));
+    });
+    open([&](HeadlessPlatform& p, HWND h) {
+        const Rows fixed = p.rows(h, LIST);
+        p.press(h, SCHEDULE_HISTORY);
+        const Rows& rows = p.rows(h, LIST);
+        for (int year = 1966; year < 1976; ++year)
+            EXPECT_TRUE(has_row(rows, cfmt("  Historical rates of %d in effect.", year))) << year;
+        EXPECT_FALSE(has_row(rows, "  Historical rates of 1976 in effect."));
+        EXPECT_TRUE(has_row(rows, "Rate Statistics:"));
+        EXPECT_FALSE(has_row(rows, "  Random interest rates in effect."));
+        const Rows historical = rows;
+        cancel = true;
+        p.press(h, SCHEDULE_HISTORY);
+        EXPECT_EQ(p.rows(h, LIST), historical) << "Cancel leaves the list as it was";
+        p.press(h, RUN_AGAIN);
+        EXPECT_EQ(p.rows(h, LIST), fixed) << "the next run has the plan's rates again";
+        p.press(h, OK);
+    });
+    ASSERT_EQ(ws.messages.size(), 4u);
+    const std::string years = "The start year must be a whole number from 1871 to 2013.";
+    EXPECT_EQ(ws.messages[0].text, years);
+    EXPECT_EQ(ws.messages[1].text, years);
+    EXPECT_EQ(ws.messages[2].text, years);
+    EXPECT_EQ(ws.messages[0].caption, "Start Year Error!");
+    EXPECT_EQ(ws.messages[3].text, "Stocks share must be a number from 0 to 100.");
+    EXPECT_EQ(ws.messages[3].caption, "Stocks Error!");
 }
 
 TEST_F(ScheduleWindow, GraphStartsThePlotterAndRunAgainResetsTheGraphKind) {

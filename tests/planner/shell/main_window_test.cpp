@@ -837,8 +837,9 @@ TEST_F(MainWindow, AboutBoxClosesOnEitherMouseButtonAKeyOrTheCloseBox) {
 TEST(MainMenu, HoldsEveryItemOnceWithItsText) {
     const std::vector<int> ids = menu_ids();
     EXPECT_EQ(std::set<int>(ids.begin(), ids.end()).size(), ids.size());
-    EXPECT_EQ(ids, (std::vector<int>{1,   2,   3,   4,   8,   9,   11, 5,   6,  201, 202, 884, 7,   101, 106, 107, 108, 109,
-                                     110, 102, 881, 882, 177, 883, 10, 103, 401, 402, 501, 502, 503, 504, 104, 105}));
+    EXPECT_EQ(ids, (std::vector<int>{1,   2,   3,   4,   8,   9,   11,  5,   6,   201, 202, 884, 7,   101, 106, 107, 108,
+                                     109, 110, 102, 881, 882, 177, 883, 885, 10,  103, 401, 402, 501, 502, 503, 504, 104,
+                                     105}));
     const std::vector<MenuItemSpec>& m = vazaru_menu();
     std::vector<std::string> tops;
     for (const MenuItemSpec& p : m) tops.push_back(p.text);
@@ -856,7 +857,8 @@ TEST(MainMenu, HoldsEveryItemOnceWithItsText) {
     std::vector<std::string> tools;
     for (const MenuItemSpec& i : m[2].items) tools.push_back(i.flags & MF_SEPARATOR ? "-" : i.text);
     EXPECT_EQ(tools, (std::vector<std::string>{"&Mortgage Calculator", "&Refinance Analysis", "&Inflation Calculator",
-                                               "&Chance of Success...", "-", "&Toolbar", "-", "Run &Plan   "}));
+                                               "&Chance of Success...", "&Historical Test...", "-", "&Toolbar", "-",
+                                               "Run &Plan   "}));
 }
 
 }  // namespace

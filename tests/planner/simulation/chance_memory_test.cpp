@@ -36,7 +36,9 @@ long long address_space() {
 int in_little_memory(long long room, const std::function<bool()>& check) {
     const pid_t pid = fork();
     if (pid == 0) {
-        const rlimit limit{static_cast<rlim_t>(address_space() + room), static_cast<rlim_t>(address_space() + room)};
+        // One reading for both limits: two could differ, and a soft limit above the hard one is refused.
+        const auto cap = static_cast<rlim_t>(address_space() + room);
+        const rlimit limit{cap, cap};
         if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(3);
         _exit(check() ? 0 : 1);
     }
