@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "planner/engine/loan.h"
+#include "planner/engine/prepared_plan.h"
 #include "planner/engine/run_state.h"
 
 namespace qm {
@@ -29,7 +30,7 @@ float year_principal(Projection& p, int i, float amount, float rate, int16_t n, 
         w.amount = amount;
         w.rate = rate;
         w.n = n;
-        w.payment = monthly_payment(amount, rate, n);
+        w.payment = level_payment(p, i, amount, rate, n);
         w.balance = amount;
     }
     float sum = 0;
