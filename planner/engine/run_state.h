@@ -17,7 +17,7 @@
 
 namespace qm {
 
-class LevelPayments;
+class PreparedLoans;
 
 // The principal walk of one loan or mortgage, kept between the years of a run so that
 // each year continues from the balance where the last one ended.
@@ -138,9 +138,9 @@ struct Projection {
     // Puts the plot data file in place at the end of a complete run; none for a run that
     // leaves the plot data file alone.
     std::unique_ptr<AtomicFileWriter> plot_file;
-    // The loans' payments worked out before the run, for a run of a prepared plan; none:
-    // the run works them out.
-    const LevelPayments* payments = nullptr;
+    // The loans and mortgages worked out before the run, for a run of a prepared plan;
+    // none: the run works them out.
+    const PreparedLoans* loans = nullptr;
 };
 
 }  // namespace qm

@@ -205,10 +205,10 @@ int16_t project(Projection& p, HWND owner, LineSink& lines, StartAgeAnswerer& st
 }
 
 // A run of a plan its checks have let through.
-int16_t run_accepted(HWND owner, Plan& plan, const LevelPayments* payments, RunState& run, const RunOptions& options) {
+int16_t run_accepted(HWND owner, Plan& plan, const PreparedLoans* loans, RunState& run, const RunOptions& options) {
     LineSink& lines = *options.lines;
     Rand15 own_generator;
-    Projection p{plan, run, options, options.generator ? *options.generator : own_generator, nullptr, payments};
+    Projection p{plan, run, options, options.generator ? *options.generator : own_generator, nullptr, loans};
     lines.follow(&run);
     const int16_t completed = project(p, owner, lines, *options.start_age);
     lines.follow(nullptr);
@@ -226,7 +226,7 @@ int16_t run_projection(HWND owner, Plan& plan, RunState& run, const RunOptions& 
 }
 
 int16_t run_prepared(HWND owner, const PreparedPlan& prepared, Plan& plan, RunState& run, const RunOptions& options) {
-    return run_accepted(owner, plan, &prepared.payments(), run, options);
+    return run_accepted(owner, plan, &prepared.loans(), run, options);
 }
 
 }  // namespace qm
