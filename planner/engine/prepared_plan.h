@@ -1,7 +1,7 @@
 #pragma once
 // A plan made ready for many runs of it, as a simulation's paths run it: what each run
 // would work out the same way is worked out once. Each run then starts from a copy of the
-// prepared plan and makes exactly the schedule it makes of the plan itself.
+// prepared plan and makes the run it makes of the plan itself (see run_prepared).
 #include <array>
 #include <cstdint>
 #include <optional>

@@ -176,7 +176,7 @@ ChanceResult simulate_chance(const Plan& plan, const ChanceOptions& options, std
     result.seed = options.seed;
     if (options.paths <= 0 || chance_refusal(plan, options.start_age)) return result;
     // What every path would work out alike (the checks, the order of the tables, the
-    // loans' payments), worked out once.
+    // loans' payments and principals), worked out once.
     const std::optional<PreparedPlan> prepared = PreparedPlan::of(plan);
     if (!prepared) return result;
 
