@@ -6,6 +6,7 @@
 #include "common/base/cfmt.h"
 #include "planner/engine/history_rates.h"
 #include "planner/engine/loan.h"
+#include "planner/engine/prepared_plan.h"
 #include "planner/engine/principal_walk.h"
 #include "planner/engine/run_sink.h"
 #include "planner/engine/run_state.h"
@@ -118,7 +119,7 @@ void start_event(const EventYear& e) {
         case EVENT_RATE_CHANGE: start_rate_change(e); break;
         case EVENT_LOAN:
         case EVENT_MORTGAGE:
-            d.monthly_payment = monthly_payment(d);
+            d.monthly_payment = level_payment(e.p, e.i, e.financed(), e.monthly_rate(), e.periods());
             if (d.type == EVENT_LOAN)
                 start_loan(e);
             else

@@ -10,6 +10,13 @@
 namespace qm {
 
 // calc_principal(amount, rate, n, start_period, end_period) for event i of the run.
-float year_principal(Projection& p, int i, float amount, float rate, int16_t n, int16_t start_period, int16_t end_period);
+float year_principal(Projection& p, int i, float amount, float rate, int16_t n, int16_t start_period,
+                     int16_t end_period);
+
+// A walk of those terms (payment: their level monthly payment) before its first period.
+PrincipalWalk start_walk(float amount, float rate, int16_t n, float payment);
+// The principal of periods start_period to end_period of a walk that stands before
+// start_period or earlier, walked on to end_period.
+float walk_on(PrincipalWalk& w, int16_t start_period, int16_t end_period);
 
 }  // namespace qm

@@ -59,7 +59,7 @@ void reset_rate_statistics(Projection& p) {
 }
 
 void count_drawn_rate(Projection& p, int accounttype, float rate) {
-    if (!valid_account_type(accounttype)) return;
+    if (!p.options.rate_statistics || !valid_account_type(accounttype)) return;
     ClassStatistics s = statistics_of(p.run, accounttype);
     s.count = static_cast<int16_t>(s.count + 1);
     s.sum = s.sum + rate;

@@ -9,7 +9,8 @@ namespace qm {
 // lower bound, so that the first drawn rate inside the bounds replaces both.
 void reset_rate_statistics(Projection& p);
 
-// One drawn rate of an account of that type; a type outside 0 to 4 is not counted.
+// One drawn rate of an account of that type; a type outside 0 to 4 is not counted, nor is
+// any rate of a run that keeps no statistics.
 void count_drawn_rate(Projection& p, int accounttype, float rate);
 
 // The average line of every class with at least one drawn rate.

@@ -1,6 +1,10 @@
 #include "planner/engine/run_checks.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
 
 #include "common/base/cfmt.h"
 #include "planner/engine/run_state.h"
@@ -36,6 +40,15 @@ std::optional<RunRefusal> first_outside(const std::vector<Bounded>& values) {
     return std::nullopt;
 }
 
+// A float's bits without its sign: those of the infinities and NaN are INFINITY_BITS and
+// above, those of every finite number below.
+constexpr uint32_t INFINITY_BITS = 0x7f800000u;
+uint32_t magnitude_bits(float v) {
+    uint32_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits & 0x7fffffffu;
+}
+
 bool moves_an_amount(const DATA& d) {
     return d.type == EVENT_WITHDRAWAL || d.type == EVENT_DEPOSIT || d.type == EVENT_TRANSFER || d.type == EVENT_LOAN ||
            d.type == EVENT_MORTGAGE;
@@ -67,26 +80,46 @@ std::optional<RunRefusal> value_refusal(const Plan& plan) {
 }
 
 std::optional<std::string> non_finite_figure(const Plan& plan, const RunState& run) {
-    const std::pair<const char*, float> balances[] = {
-        {"the Investment Accounts balance", run.i_savings},
-        {"the Tax Free Accounts balance", run.tf_savings},
-        {"the Vazarument Accounts balance", run.retirement},
-        {"the Asset Accounts balance", run.assets},
-        {"the Equity", run.equity},
-        {"the Liabilities", run.t_lib},
-        {"the year's Total Incoming", run.t_income},
-        {"the year's Withdrawals", run.t_with},
-        {"the year's Deposits", run.t_deposits},
-        {"the year's Taxable Income", run.t_tax_income},
-        {"the year's Non Taxable Income", run.t_ntax_income},
-        {"the year's Interest Paid", run.t_interest_paid},
-        {"the year's Penalties Paid", run.t_penalty},
-        {"the year's Taxes Paid", run.p_tax + run.savings_tax},
-        {"the year's Loans", run.t_loan},
+    static constexpr const char* names[] = {
+        "the Investment Accounts balance",
+        "the Tax Free Accounts balance",
+        "the Vazarument Accounts balance",
+        "the Asset Accounts balance",
+        "the Equity",
+        "the Liabilities",
+        "the year's Total Incoming",
+        "the year's Withdrawals",
+        "the year's Deposits",
+        "the year's Taxable Income",
+        "the year's Non Taxable Income",
+        "the year's Interest Paid",
+        "the year's Penalties Paid",
+        "the year's Taxes Paid",
+        "the year's Loans",
     };
-    for (const auto& [name, value] : balances)
-        if (!std::isfinite(value)) return std::string(name);
-    for (int k = 0; k < accounts_in_use(plan); ++k) {
+    const float figures[] = {
+        run.i_savings,     run.tf_savings,
+        run.retirement,    run.assets,
+        run.equity,        run.t_lib,
+        run.t_income,      run.t_with,
+        run.t_deposits,    run.t_tax_income,
+        run.t_ntax_income, run.t_interest_paid,
+        run.t_penalty,     run.p_tax + run.savings_tax,
+        run.t_loan,
+    };
+    static_assert(std::size(names) == std::size(figures));
+    // Asked after every year of every run: the largest magnitude tells, without a branch per
+    // figure, whether there is anything to name.
+    uint32_t largest = 0;
+    for (float v : figures) largest = std::max(largest, magnitude_bits(v));
+    const int accounts = accounts_in_use(plan);
+    for (int k = 0; k < accounts; ++k)
+        largest = std::max(largest, magnitude_bits(plan.AccountData.accinfo[k].currentamt));
+    if (largest < INFINITY_BITS) return std::nullopt;
+
+    for (std::size_t f = 0; f < std::size(figures); ++f)
+        if (!std::isfinite(figures[f])) return std::string(names[f]);
+    for (int k = 0; k < accounts; ++k) {
         const account_info& a = plan.AccountData.accinfo[k];
         if (!std::isfinite(a.currentamt)) return "the balance of the account \"" + account_name(a) + "\"";
     }

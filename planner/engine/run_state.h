@@ -18,6 +18,7 @@
 namespace qm {
 
 struct HistoryRates;
+class PreparedLoans;
 
 // The principal walk of one loan or mortgage, kept between the years of a run so that
 // each year continues from the balance where the last one ended.
@@ -120,6 +121,9 @@ struct RunOptions {
     // share, the caller's for the run's length.
     const HistoryRates* history = nullptr;
     RandomBounds random_bounds;  // where a random run's rate statistics start (finance.dat's bounds)
+    // Whether a random run keeps the statistics of the rates it draws (the run state's
+    // counts and its closing "Rate Statistics:" lines): off for a caller that reads neither.
+    bool rate_statistics = true;
     LocalTime now;                   // the run's date and time: the part of a year since the birthday, the plot file
     int16_t b_mon = 0, b_day = 0;    // the birthday a current age is counted from
     int16_t plot_type = 1;           // what the plot data file asks the plotter to show first
@@ -139,6 +143,9 @@ struct Projection {
     // Puts the plot data file in place at the end of a complete run; none for a run that
     // leaves the plot data file alone.
     std::unique_ptr<AtomicFileWriter> plot_file;
+    // The loans and mortgages worked out before the run, for a run of a prepared plan;
+    // none: the run works them out.
+    const PreparedLoans* loans = nullptr;
 };
 
 }  // namespace qm

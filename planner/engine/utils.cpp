@@ -11,6 +11,7 @@
 #include "planner/engine/history_rates.h"
 #include "planner/engine/loan.h"
 #include "planner/engine/plot_points.h"
+#include "planner/engine/prepared_plan.h"
 #include "planner/engine/rate_statistics.h"
 #include "planner/engine/run_checks.h"
 #include "planner/engine/run_startup.h"
@@ -135,7 +136,7 @@ bool send_closing_block(Projection& p, HWND owner, LineSink& out) {
     send_row(p, out);
     out.mark(BOLD_ON);
     out.send(dash_line);
-    if (p.options.rates != RateSource::accounts) {
+    if (p.options.rates != RateSource::accounts && p.options.rate_statistics) {
         out.send("Rate Statistics:");
         send_rate_statistics(p, out);
     }
@@ -205,6 +206,17 @@ int16_t project(Projection& p, HWND owner, LineSink& lines, StartAgeAnswerer& st
     return closed ? 1 : 0;
 }
 
+// A run of a plan its checks have let through.
+int16_t run_accepted(HWND owner, Plan& plan, const PreparedLoans* loans, RunState& run, const RunOptions& options) {
+    LineSink& lines = *options.lines;
+    Rand15 own_generator;
+    Projection p{plan, run, options, options.generator ? *options.generator : own_generator, nullptr, loans};
+    lines.follow(&run);
+    const int16_t completed = project(p, owner, lines, *options.start_age);
+    lines.follow(nullptr);
+    return completed;
+}
+
 }  // namespace
 
 int16_t run_projection(HWND owner, Plan& plan, RunState& run, const RunOptions& options) {
@@ -212,13 +224,11 @@ int16_t run_projection(HWND owner, Plan& plan, RunState& run, const RunOptions& 
         platform().MessageBox(owner, why->text, why->caption, MB_OK | MB_ICONHAND);
         return 0;
     }
-    LineSink& lines = *options.lines;
-    Rand15 own_generator;
-    Projection p{plan, run, options, options.generator ? *options.generator : own_generator, nullptr};
-    lines.follow(&run);
-    const int16_t completed = project(p, owner, lines, *options.start_age);
-    lines.follow(nullptr);
-    return completed;
+    return run_accepted(owner, plan, nullptr, run, options);
+}
+
+int16_t run_prepared(HWND owner, const PreparedPlan& prepared, Plan& plan, RunState& run, const RunOptions& options) {
+    return run_accepted(owner, plan, &prepared.loans(), run, options);
 }
 
 }  // namespace qm

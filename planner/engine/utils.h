@@ -17,6 +17,14 @@ namespace qm {
 // start-up (a message has been shown, or the output set-up was cancelled).
 int16_t run_projection(HWND owner, Plan& plan, RunState& run, const RunOptions& options);
 
+class PreparedPlan;
+// run_projection of plan, a copy of prepared.plan() (of the records a run works with, at
+// least: the initial values, the counts, the events and the accounts in use), without the
+// checks the prepared plan has passed and with its loans worked out: the same run, but for
+// its "Initial Rates:" lines, which list the accounts in the prepared plan's order. A run
+// changes nothing else of its plan.
+int16_t run_prepared(HWND owner, const PreparedPlan& prepared, Plan& plan, RunState& run, const RunOptions& options);
+
 // Whether a run of the plan would ask for a start age.
 bool start_age_prompt_needed(const Plan& plan);
 

@@ -43,15 +43,24 @@ int compare_nocase(const char* a, const char* b, std::size_t n) {
     return 0;
 }
 
-// The accounts' exchange sort: n - 1 passes over neighbours, swapping whole entries
-// when the first key is greater; equal keys keep their order.
+// The accounts' exchange sort: up to n - 1 passes over neighbours, swapping whole entries
+// when the first key is greater; equal keys keep their order. A pass without a swap
+// finds the table in order, so every later one would leave it so: a sorted table (as
+// every run sorts it again) costs one pass.
 template <std::size_t N>
 void sort_accounts_by(Plan& plan, char (account_info::*key)[N]) {
     const int n = accounts_in_use(plan);
     auto& acc = plan.AccountData.accinfo;
-    for (int pass = 0; pass < n - 1; ++pass)
-        for (int j = 0; j < n - 1; ++j)
-            if (compare_nocase(acc[j].*key, acc[j + 1].*key, N) > 0) std::swap(acc[j], acc[j + 1]);
+    for (int pass = 0; pass < n - 1; ++pass) {
+        bool swapped = false;
+        for (int j = 0; j < n - 1; ++j) {
+            if (compare_nocase(acc[j].*key, acc[j + 1].*key, N) > 0) {
+                std::swap(acc[j], acc[j + 1]);
+                swapped = true;
+            }
+        }
+        if (!swapped) break;
+    }
 }
 
 bool event_after(const DATA& a, const DATA& b) {

@@ -11,7 +11,8 @@
 // depleted") and the run is not stopped by its debts reaching the allowable debt; a path
 // that fails does so at the age of the year of its first overdraft (or of the stop).
 //
-// Each path runs on a copy of the plan, with a run state of its own and the run options
+// Each path runs on a copy of the plan (prepared once: checked, its tables sorted as a run
+// sorts them, its loans worked out), with a run state of its own and the run options
 // given: the caller's plan is left as it was, nothing else is shared between paths, and
 // nothing is written or shown while the paths run. Simulations of several plans may run
 // at the same time.

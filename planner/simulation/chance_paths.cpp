@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -6,8 +7,10 @@
 
 #include "common/base/rand15.h"
 #include "planner/engine/history_rates.h"
+#include "planner/engine/prepared_plan.h"
 #include "planner/engine/run_sink.h"
 #include "planner/engine/utils.h"
+#include "planner/model/scenario_ops.h"
 #include "planner/simulation/chance.h"
 #include "planner/simulation/parallel.h"
 #include "planner/simulation/path_table.h"
@@ -69,16 +72,40 @@ struct LongestPath {
     int rows = 0;
 };
 
-// Path k on a copy of the plan; options are its thread's, whose rates are random or drawn
-// from history.
-void run_path(const Plan& plan, RunOptions& options, const ChanceOptions& chance, int k, PathTable& table,
+// A thread's copy of the prepared plan for its paths. A run works only in the initial
+// values and the records in use (of about 23 KB, the bundled example uses 1.5 KB): only
+// those are set back before the next path, the rest stays as the prepared plan has it.
+class PathPlan {
+public:
+    explicit PathPlan(const PreparedPlan& prepared) : prepared_(prepared), plan_(prepared.plan()) {}
+
+    // The prepared plan again, as a copy of it would be.
+    Plan& fresh() {
+        const Plan& from = prepared_.plan();
+        plan_.initial_values = from.initial_values;
+        plan_.current_event = from.current_event;
+        plan_.AccountData.no_of_accounts = from.AccountData.no_of_accounts;
+        std::copy_n(from.data.begin(), events_in_use(from), plan_.data.begin());
+        std::copy_n(from.AccountData.accinfo, accounts_in_use(from), plan_.AccountData.accinfo);
+        return plan_;
+    }
+    const PreparedPlan& prepared() const { return prepared_; }
+
+private:
+    const PreparedPlan& prepared_;
+    Plan plan_;
+};
+
+// Path k on the thread's copy of the prepared plan; options are its thread's, whose rates
+// are random or drawn from history.
+void run_path(PathPlan& path_plan, RunOptions& options, const ChanceOptions& chance, int k, PathTable& table,
               LongestPath& longest) {
-    Plan path_plan = plan;
     RunState run;
     Rand15 generator(path_seed(chance.seed, k));
     std::optional<HistoryRates> rates;
     if (chance.history)
-        rates = block_history(plan_years(plan, chance.start_age), chance.history->block, chance.history->stocks_share,
+        rates = block_history(plan_years(path_plan.prepared().plan(), chance.start_age), chance.history->block,
+                              chance.history->stocks_share,
                               generator);
     std::array<float, MAX_ROWS> ages;
     PathRecorder path(table, k, ages);
@@ -87,7 +114,7 @@ void run_path(const Plan& plan, RunOptions& options, const ChanceOptions& chance
     options.generator = &generator;
     options.lines = &path;
     options.start_age = &start_age;
-    run_projection(0, path_plan, run, options);
+    run_prepared(0, path_plan.prepared(), path_plan.fresh(), run, options);
     table.rows[static_cast<std::size_t>(k)] = path.rows();
     table.failure_age[static_cast<std::size_t>(k)] = path.failure_age();
     if (path.rows() > longest.rows) {
@@ -100,8 +127,8 @@ bool cancelled(const std::atomic<bool>* cancel) { return cancel && cancel->load(
 
 // The paths on up to `threads` threads, then their figures; a result short of memory when
 // no thread could be had or a table did not fit.
-ChanceResult simulate_paths(const Plan& plan, const ChanceOptions& options, int threads, std::atomic<int>* paths_done,
-                            const std::atomic<bool>* cancel) {
+ChanceResult simulate_paths(const PreparedPlan& plan, const ChanceOptions& options, int threads,
+                            std::atomic<int>* paths_done, const std::atomic<bool>* cancel) {
     ChanceResult result;
     result.seed = options.seed;
     result.paths = options.paths;
@@ -109,14 +136,16 @@ ChanceResult simulate_paths(const Plan& plan, const ChanceOptions& options, int 
     std::vector<LongestPath> longest(static_cast<std::size_t>(threads));
     RunOptions path_options = options.run;
     path_options.rates = options.history ? RateSource::history : RateSource::random;
+    path_options.rate_statistics = false;  // nothing of a path's lines is read
     std::vector<RunOptions> thread_options(static_cast<std::size_t>(threads), path_options);
+    std::vector<PathPlan> path_plans(static_cast<std::size_t>(threads), PathPlan(plan));
     const Shared shared = share_out(
         options.paths, PATHS_PER_CHUNK, threads, [](int) {},
         [&](int thread, int first, int last) {
             for (int k = first; k < last; ++k) {
                 if (cancelled(cancel)) return false;
                 const auto t = static_cast<std::size_t>(thread);
-                run_path(plan, thread_options[t], options, k, table, longest[t]);
+                run_path(path_plans[t], thread_options[t], options, k, table, longest[t]);
             }
             if (paths_done) paths_done->fetch_add(last - first, std::memory_order_relaxed);
             return true;
@@ -153,13 +182,17 @@ ChanceResult simulate_chance(const Plan& plan, const ChanceOptions& options, std
     ChanceResult result;
     result.seed = options.seed;
     if (options.paths <= 0 || chance_refusal(plan, options.start_age)) return result;
+    // What every path would work out alike (the checks, the order of the tables, the
+    // loans' payments and principals), worked out once.
+    const std::optional<PreparedPlan> prepared = PreparedPlan::of(plan);
+    if (!prepared) return result;
 
     // Each thread needs memory of its own: what did not fit on many threads is tried
     // again on half as many, down to one.
     for (int threads = threads_for(options.threads, (options.paths + PATHS_PER_CHUNK - 1) / PATHS_PER_CHUNK);;
          threads /= 2) {
         try {
-            result = simulate_paths(plan, options, threads, paths_done, cancel);
+            result = simulate_paths(*prepared, options, threads, paths_done, cancel);
         } catch (const std::bad_alloc&) {
             result.paths = options.paths;
             result.short_of_memory = true;
