@@ -37,7 +37,7 @@ struct EventYear {
     float monthly_rate() const { return qm::monthly_rate(d); }
     int16_t periods() const { return payments(d); }
     float financed() const { return qm::financed(d); }
-    account_info* account_to() const { return account_by_id(p.plan, d.to); }
+    account_info* account_to() const { return account_by_id(p, d.to); }
 };
 
 bool has_type(const account_info* a, int accounttype) { return a && a->accounttype == accounttype; }
@@ -50,7 +50,7 @@ void send_withdrawal_for(const EventYear& e, float amount, const char* purpose) 
 void start_rate_change(const EventYear& e) {
     DATA& d = e.d;
     e.send([&] { return cfmt("  %s - Rate Changes: ", e.name().c_str()); });
-    account_info* a = rate_account(d) == NO_ACCOUNT ? nullptr : account_by_id(e.p.plan, rate_account(d));
+    account_info* a = rate_account(d) == NO_ACCOUNT ? nullptr : account_by_id(e.p, rate_account(d));
     if (a && a->currentrate != new_account_rate(d)) {
         a->currentrate = new_account_rate(d);
         e.send([&] { return make_rate(cfmt("     %s = ", account_name(*a).c_str()), a->currentrate); });

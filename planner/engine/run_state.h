@@ -11,6 +11,7 @@
 #include "common/base/atomic_file.h"
 #include "common/base/clock.h"
 #include "common/base/rand15.h"
+#include "planner/engine/account_slots.h"
 #include "planner/engine/run_sink.h"
 #include "planner/model/plan.h"
 #include "planner/model/state.h"
@@ -146,6 +147,8 @@ struct Projection {
     // The loans and mortgages worked out before the run, for a run of a prepared plan;
     // none: the run works them out.
     const PreparedLoans* loans = nullptr;
+    // The accounts' slots once the run has ordered them (planner/engine/account_slots.h).
+    AccountSlots accounts;
 };
 
 }  // namespace qm

@@ -11,10 +11,10 @@ DATA& event_at(Plan& plan, int i) { return plan.data[static_cast<std::size_t>(i)
 
 account_info& account_at(Plan& plan, int k) { return plan.AccountData.accinfo[k]; }
 
-account_info* account_by_id(Plan& plan, int id) {
-    const int16_t k = get_acc_index(plan, id);
-    if (k < 0 || k >= accounts_in_use(plan)) return nullptr;
-    return &account_at(plan, k);
+account_info* account_by_id(Projection& p, int id) {
+    const int k = p.accounts.slot(id);
+    if (k < 0 || k >= accounts_in_use(p.plan)) return nullptr;
+    return &account_at(p.plan, k);
 }
 
 float* class_balance(RunState& run, int accounttype) {

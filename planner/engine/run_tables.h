@@ -12,8 +12,9 @@ namespace qm {
 DATA& event_at(Plan& plan, int i);
 account_info& account_at(Plan& plan, int k);
 
-// The account whose id is `id`, or nullptr when no account has it.
-account_info* account_by_id(Plan& plan, int id);
+// The account whose id is `id`, or nullptr when no account has it: found in the slots the
+// run built once its accounts were in order.
+account_info* account_by_id(Projection& p, int id);
 
 // The run's class balance of an account type; nullptr for a type outside 0 to 4.
 float* class_balance(RunState& run, int accounttype);

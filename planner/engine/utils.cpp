@@ -176,6 +176,7 @@ int16_t project(Projection& p, HWND owner, LineSink& lines, StartAgeAnswerer& st
 
     if (!do_init_vazaru(p, owner, lines, start_age)) return 0;
     sortaccsorder(p.plan);
+    p.accounts = AccountSlots::of(p.plan);
     const float pers = getdateper(p.options.now, p.options.b_mon, p.options.b_day);
 
     // The current age gets the part of the year since the last birthday, unless the

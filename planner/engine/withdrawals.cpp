@@ -34,9 +34,9 @@ void subtract_out(Projection& p, float principal, float age, LineSink& out, int 
     }
 
     float r = out_amount;
-    for (int k = 0; k < accounts_in_use(p.plan); ++k) {
-        account_info& a = account_at(p.plan, k);
-        if (!is_savings_type(a.accounttype) || !(a.currentamt > 0)) continue;
+    for (int n = 0; n < p.accounts.savings_count(); ++n) {
+        account_info& a = account_at(p.plan, p.accounts.savings_slot(n));
+        if (!(a.currentamt > 0)) continue;
         if (a.currentamt - r > 0) {
             add_to_account(p.run, a, -r);
             out.send([&] { return cfmt("      %s from %s", money11(r).c_str(), account_name(a).c_str()); });
@@ -62,8 +62,8 @@ void subtract_out(Projection& p, float principal, float age, LineSink& out, int 
 void do_transfer(Projection& p, LineSink& out, float age, int i, float t_amount) {
     if (age < p.run.age_start) return;
     const DATA& d = event_at(p.plan, i);
-    account_info* from = account_by_id(p.plan, d.from);
-    account_info* to = account_by_id(p.plan, d.to);
+    account_info* from = account_by_id(p, d.from);
+    account_info* to = account_by_id(p, d.to);
     // An id that no account has can neither give nor receive: the transfer is refused.
     if (from && to && from->currentamt - t_amount > 0) {
         add_to_account(p.run, *from, -t_amount);

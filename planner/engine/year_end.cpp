@@ -115,7 +115,7 @@ void revalue_events(Projection& p, float age1) {
                 debt_repaid(d) == 0 ? d.inflated_amount - d.amount + d.down_payment + d.principal : d.inflated_amount;
         } else if (d.type == EVENT_LOAN) {
             // A loan into an account that no longer exists has no rate to follow.
-            const account_info* a = account_by_id(p.plan, d.to);
+            const account_info* a = account_by_id(p, d.to);
             if (a && (a->accounttype == ACC_ASSET || a->accounttype == ACC_EQUITY))
                 d.inflated_amount = (1 + a->currentrate * 0.01) * d.inflated_amount;
         }

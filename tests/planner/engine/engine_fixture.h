@@ -87,6 +87,7 @@ protected:
         options_.lines = &list();
         projection_.reset();
         projection_.emplace(Projection{scenario, run, options_, window_random, nullptr});
+        projection_->accounts = AccountSlots::of(scenario);  // as a run finds its accounts once they are in order
         list().follow(&run);
         return *projection_;
     }
