@@ -145,7 +145,7 @@ bool history_options_fit(const CliOptions& opts, std::string& error) {
         error = "option --block goes with --chance FILE.ret --rates history";
         return false;
     }
-    if (opts.stocks && !opts.history && !opts.history_year && !opts.history_rates) {
+    if (opts.stocks && !opts.history && !opts.history_year && !opts.history_rates && !opts.spending_history) {
         error = "option --stocks goes with --history or with --chance FILE.ret --rates history";
         return false;
     }
@@ -179,6 +179,8 @@ bool parse_cli(const std::vector<std::string>& args, CliOptions& opts, std::stri
                 return false;
             }
             opts.history_year = static_cast<int>(year);
+        } else if (a == "--history" && opts.spending) {
+            opts.spending_history = true;
         } else if (a == "--schedule" || a == "--print" || a == "--chance" || a == "--spending" ||
                    a == "--sensitivity" || a == "--history") {
             if (!opts.scenario.empty() || !opts.compare.empty()) {
@@ -342,11 +344,12 @@ bool parse_cli(const std::vector<std::string>& args, CliOptions& opts, std::stri
         error = "option --csv goes with --chance or --sensitivity, not with --spending";
         return false;
     }
+    if ((opts.history || opts.spending_history) && (opts.seed || opts.paths)) {
+        error = std::string("option ") + (opts.seed ? "--seed" : "--paths") + " does not go with " +
+                (opts.history ? "--history FILE.ret" : "--spending FILE.ret --history");
+        return false;
+    }
     if (opts.history) {
-        if (opts.seed || opts.paths) {
-            error = std::string("option ") + (opts.seed ? "--seed" : "--paths") + " does not go with --history FILE.ret";
-            return false;
-        }
         return without_single_run_options(opts, "--history", StartAge::taken, error);
     }
     if (opts.simulates()) return without_single_run_options(opts, simulation_option(opts), StartAge::taken, error);
