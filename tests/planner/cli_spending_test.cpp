@@ -215,7 +215,8 @@ TEST_F(SpendingProgram, TheHistoricalTestRefusesPathsAndSeedWithOneLine) {
         const ProgramResult r = run_program(program, {"--spending", "plan.ret", "--history", option, "500"});
         EXPECT_EQ(r.exit_status, 2);
         EXPECT_EQ(r.out, "");
-        EXPECT_EQ(r.err, std::string("quillmor: option ") + option + " does not go with --spending FILE.ret --history\n");
+        EXPECT_EQ(r.err,
+                  std::string("quillmor: option ") + option + " does not go with --spending FILE.ret --history\n");
     }
 }
 

@@ -158,8 +158,9 @@ TEST_F(SafeSpendingTest, TheHistoricalBasisFindsTheAmountThatEveryStartYearCanTa
     std::atomic<int> steps{0};
     const SpendingAnswer a =
         find_safe_spending(plan, *spending_events(plan, 0, nullptr), 90, HistoryBasis(stocks_of(75)), &steps);
-    EXPECT_EQ(spending_summary(a), "Safe spending: 100,000 a year at age 60 (chance 100.00%; 100,001 gives 0.00%), "
-                                   "historical start years, stocks 75%\n");
+    EXPECT_EQ(spending_summary(a),
+              "Safe spending: 100,000 a year at age 60 (chance 100.00%; 100,001 gives 0.00%), "
+              "historical start years, stocks 75%\n");
     // One plan year: every start year from 1871 to 2022, the last trial's counted from 0.
     EXPECT_EQ(steps, 2022 - 1871 + 1);
     EXPECT_EQ(plan_bytes(plan), plan_bytes(scenario)) << "the plan searched is left as it was";
