@@ -141,7 +141,8 @@ int prepare_run(const CliOptions& opts, CliRun& job) {
     if (!readable(opts.scenario)) return fail("cannot read " + opts.scenario);
     RandomBounds bounds;
     // The bounds start the rate statistics of every run that draws its rates.
-    const bool drawn_rates = opts.random || opts.simulates() || opts.history_year;
+    // The historical test takes its rates from history alone, with or without --spending.
+    const bool drawn_rates = opts.random || (opts.simulates() && !opts.spending_history) || opts.history_year;
     if (drawn_rates && readable(SETTINGS_FILE) && !regular_file(SETTINGS_FILE)) {
         // Said, and the run goes on with the bounds it would have without the file.
         std::fprintf(stderr, "%s: %s is not a regular file\n", PROGRAM, SETTINGS_FILE);
@@ -295,6 +296,15 @@ ChanceOptions simulation_options(const CliOptions& opts, const CliRun& job, int 
     return options;
 }
 
+// The historical test of the stocks share given, its start years run with the job's options.
+HistoryTestOptions history_options(const CliOptions& opts, const CliRun& job) {
+    HistoryTestOptions options;
+    options.stocks_share = opts.stocks.value_or(DEFAULT_STOCKS_SHARE);
+    options.run = job.options;
+    options.start_age = given_start_age(opts);
+    return options;
+}
+
 // Many random runs of the scenario: the summary and the table on standard output, or the
 // summary there and the table in the --csv file.
 int run_chance(const CliOptions& opts) {
@@ -325,8 +335,16 @@ int run_spending(const CliOptions& opts) {
     const std::optional<SpendingEvents> events = spending_events(job.plan, opts.event.value_or(0), &why);
     if (!events) return fail(opts.scenario + ": " + why);
 
-    const SpendingAnswer answer = find_safe_spending(job.plan, *events, opts.target.value_or(SPENDING_DEFAULT_TARGET),
-                                                     simulation_options(opts, job, SPENDING_DEFAULT_PATHS));
+    if (opts.spending_history) {
+        if (const auto refused = history_refusal(job.plan, given_start_age(opts)))
+            return fail(opts.scenario + ": " + *refused);
+    }
+
+    const double target = opts.target.value_or(SPENDING_DEFAULT_TARGET);
+    const SpendingAnswer answer =
+        opts.spending_history
+            ? find_safe_spending(job.plan, *events, target, HistoryBasis(history_options(opts, job)))
+            : find_safe_spending(job.plan, *events, target, simulation_options(opts, job, SPENDING_DEFAULT_PATHS));
     if (!answer.fault.empty()) return fail(opts.scenario + ": " + answer.fault);
     return put_standard_output(PROGRAM, (opts.verbose ? spending_log(answer) : "") + spending_summary(answer));
 }
@@ -359,10 +377,7 @@ int run_history(const CliOptions& opts) {
     const std::string clash = output_clash(opts, opts.csv);
     if (!clash.empty()) return fail(clash);
 
-    HistoryTestOptions options;
-    options.stocks_share = opts.stocks.value_or(DEFAULT_STOCKS_SHARE);
-    options.run = job.options;
-    options.start_age = given_start_age(opts);
+    const HistoryTestOptions options = history_options(opts, job);
     const HistoryTestResult result = run_history_test(job.plan, options);
     if (result.short_of_memory)
         return fail(opts.scenario + ": " + history_short_of_memory_text(start_years(job.plan, options.start_age)));

@@ -23,6 +23,7 @@ const char* const CLI_USAGE =
     "                [--rates history [--stocks S] [--block N]]\n"
     "       quillmor --history FILE.ret [--stocks S] [--csv OUT] [--start-age AGE]\n"
     "       quillmor --spending FILE.ret [--target T] [--event K] [--paths N] [--seed S] [--verbose]\n"
+    "                [--history [--stocks S]]\n"
     "       quillmor --sensitivity FILE.ret [--paths N] [--seed S] [--csv OUT]\n"
     "       quillmor --compare A.ret B.ret [C.ret [D.ret]] [--ages 60,70,80] [--paths N] [--seed S]\n"
     "                [--csv OUT]\n"
@@ -71,10 +72,12 @@ const char* const CLI_USAGE =
     "the scenario view lists them (from 1; it must be a withdrawal), or by default that of\n"
     "the first withdrawal, every other withdrawal and smart minimum moving in proportion.\n"
     "Every trial runs the same N paths (default 10000) of the seed S; --verbose adds one\n"
-    "line per trial. --sensitivity prints the chance of success with each account's rate\n"
-    "moved by 1 point, the inflation rate by 1 point, the tax rate by 5 points, each\n"
-    "withdrawal's and deposit's amount by 10 per cent and the end age by 5 years, each on\n"
-    "its own (N paths, default 10000), largest change first; --csv OUT writes it as CSV.\n"
+    "line per trial; with --history every trial is instead the historical test of the\n"
+    "stocks share S, its chance the share of start years that succeeded. --sensitivity\n"
+    "prints the chance of success with each account's rate moved by 1 point, the\n"
+    "inflation rate by 1 point, the tax rate by 5 points, each withdrawal's and deposit's\n"
+    "amount by 10 per cent and the end age by 5 years, each on its own (N paths, default\n"
+    "10000), largest change first; --csv OUT writes it as CSV.\n"
     "\n"
     "--compare runs two to four scenarios and prints them side by side, one column per\n"
     "scenario: start and end age, net worth at the start, at each age of --ages (default:\n"
@@ -145,7 +148,7 @@ bool history_options_fit(const CliOptions& opts, std::string& error) {
         error = "option --block goes with --chance FILE.ret --rates history";
         return false;
     }
-    if (opts.stocks && !opts.history && !opts.history_year && !opts.history_rates) {
+    if (opts.stocks && !opts.history && !opts.history_year && !opts.history_rates && !opts.spending_history) {
         error = "option --stocks goes with --history or with --chance FILE.ret --rates history";
         return false;
     }
@@ -179,6 +182,8 @@ bool parse_cli(const std::vector<std::string>& args, CliOptions& opts, std::stri
                 return false;
             }
             opts.history_year = static_cast<int>(year);
+        } else if (a == "--history" && opts.spending) {
+            opts.spending_history = true;
         } else if (a == "--schedule" || a == "--print" || a == "--chance" || a == "--spending" ||
                    a == "--sensitivity" || a == "--history") {
             if (!opts.scenario.empty() || !opts.compare.empty()) {
@@ -342,11 +347,12 @@ bool parse_cli(const std::vector<std::string>& args, CliOptions& opts, std::stri
         error = "option --csv goes with --chance or --sensitivity, not with --spending";
         return false;
     }
+    if ((opts.history || opts.spending_history) && (opts.seed || opts.paths)) {
+        error = std::string("option ") + (opts.seed ? "--seed" : "--paths") + " does not go with " +
+                (opts.history ? "--history FILE.ret" : "--spending FILE.ret --history");
+        return false;
+    }
     if (opts.history) {
-        if (opts.seed || opts.paths) {
-            error = std::string("option ") + (opts.seed ? "--seed" : "--paths") + " does not go with --history FILE.ret";
-            return false;
-        }
         return without_single_run_options(opts, "--history", StartAge::taken, error);
     }
     if (opts.simulates()) return without_single_run_options(opts, simulation_option(opts), StartAge::taken, error);

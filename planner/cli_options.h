@@ -31,6 +31,8 @@ struct CliOptions {
     std::optional<double> target;  // per cent, above 0 and at most 100
     std::optional<int> event;      // the K-th event as the scenario view lists them
     bool verbose = false;          // the trial log
+    // --spending FILE.ret --history: every trial is the historical test.
+    bool spending_history = false;
     // Whether the run simulates many random runs: --chance, --spending or --sensitivity.
     bool simulates() const { return chance || spending || sensitivity; }
     // --compare: two to four scenarios side by side (with --paths, --seed and --csv).

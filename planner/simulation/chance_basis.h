@@ -9,6 +9,7 @@
 
 #include "planner/model/plan.h"
 #include "planner/simulation/chance.h"
+#include "planner/simulation/history_test.h"
 
 namespace qm {
 
@@ -38,6 +39,19 @@ public:
 
 private:
     ChanceOptions options_;
+};
+
+// The historical test's success share over every start year of the plan, its steps the
+// start years.
+class HistoryBasis final : public ChanceBasis {
+public:
+    explicit HistoryBasis(const HistoryTestOptions& options) : options_(options) {}
+    BasisChance chance_of(const Plan& plan, std::atomic<int>* done, const std::atomic<bool>* cancel) const override;
+    // "historical start years, stocks 60%"
+    std::string name() const override;
+
+private:
+    HistoryTestOptions options_;
 };
 
 }  // namespace qm

@@ -50,6 +50,16 @@ TEST(CliSpendingOptions, ParsesTheAnalysesAndRefusesBadArguments) {
         {{"--sensitivity", "a.ret", "--paths", "200", "--seed", "3", "--csv", "o.csv"}, true, ""},
         {{"--sensitivity", "a.ret", "--output", "o.sch"}, false, "--output"},
         {{"--target", "90"}, false, "--spending"},
+        {{"--spending", "a.ret", "--history"}, true, ""},
+        {{"--spending", "a.ret", "--target", "95", "--history", "--stocks", "80", "--event", "5", "--verbose"},
+         true,
+         ""},
+        {{"--spending", "a.ret", "--history", "--paths", "500"}, false, "--paths"},
+        {{"--spending", "a.ret", "--seed", "1", "--history"}, false, "--seed"},
+        {{"--spending", "a.ret", "--stocks", "80"}, false, "--stocks"},
+        {{"--spending", "a.ret", "--history", "1990"}, false, "--history YEAR"},
+        {{"--chance", "a.ret", "--history"}, false, "--history"},
+        {{"--sensitivity", "a.ret", "--history"}, false, "--history"},
     };
     for (const auto& c : cases) {
         CliOptions opts;
@@ -124,6 +134,46 @@ protected:
         EXPECT_NE(r.out.find("Savings last on every path"), std::string::npos) << r.out;
         return percent(100.0);
     }
+    // The success share in per cent with two decimals that --history finds for the file
+    // with the stocks share given, from its line "Historical success: 104 of 108 start years".
+    std::string history_chance_of(const std::string& path, const std::string& stocks) {
+        const ProgramResult r = run_program(program, {"--history", path, "--stocks", stocks, "--csv", path + ".csv"});
+        EXPECT_EQ(r.exit_status, 0) << r.err;
+        std::smatch m;
+        if (!std::regex_search(r.out, m, std::regex("^Historical success: (\\d+) of (\\d+) start years"))) {
+            ADD_FAILURE() << r.out;
+            return "";
+        }
+        return percent(100.0 * (std::stod(m[1]) / std::stod(m[2])));
+    }
+    struct Edge {
+        std::string chance, next_chance;  // per cent, two decimals
+    };
+    // The answer's line of the example's withdrawal at 62 on the basis named: A meets the
+    // target of 90% and A + 1 does not. The example with A as its withdrawal is written to
+    // a.ret, with A + 1 to a1.ret.
+    Edge edge_of(const std::string& out, const std::string& basis) const {
+        std::smatch m;
+        if (!std::regex_match(out, m,
+                              std::regex("Safe spending: ([0-9,]+) a year at age 62 \\(chance ([0-9.]+)%; ([0-9,]+) "
+                                         "gives ([0-9.]+)%\\), " +
+                                         basis + "\n"))) {
+            ADD_FAILURE() << out;
+            return {};
+        }
+        const auto whole = [](std::string text) {
+            text.erase(std::remove(text.begin(), text.end(), ','), text.end());
+            return std::stol(text);
+        };
+        static long amount;
+        amount = whole(m[1]);
+        EXPECT_EQ(whole(m[3]), amount + 1);
+        EXPECT_GE(std::stod(m[2]), 90.0);
+        EXPECT_LT(std::stod(m[4]), 90.0);
+        write("a.ret", with_amounts(6, [](float) { return static_cast<float>(amount); }));
+        write("a1.ret", with_amounts(6, [](float) { return static_cast<float>(amount + 1); }));
+        return {m[2], m[4]};
+    }
     static std::string percent(double v) {
         char text[32];
         std::snprintf(text, sizeof text, "%.2f", v);
@@ -136,26 +186,9 @@ TEST_F(SpendingProgram, TheExamplesAnswerMeetsTheTargetAndOneMoreDoesNot) {
     const std::vector<std::string> args{"--spending", "plan.ret", "--event", "5", "--paths", "2000", "--seed", "11"};
     const ProgramResult r = run_program(program, args);
     ASSERT_EQ(r.exit_status, 0) << r.err;
-    std::smatch m;
-    ASSERT_TRUE(std::regex_match(r.out, m,
-                                 std::regex("Safe spending: ([0-9,]+) a year at age 62 \\(chance ([0-9.]+)%; ([0-9,]+) "
-                                            "gives ([0-9.]+)%\\), 2000 paths, seed 11\n")))
-        << r.out;
-    const auto whole = [](std::string text) {
-        text.erase(std::remove(text.begin(), text.end(), ','), text.end());
-        return std::stol(text);
-    };
-    const long a = whole(m[1]);
-    EXPECT_EQ(whole(m[3]), a + 1);
-    EXPECT_GE(std::stod(m[2]), 90.0);
-    EXPECT_LT(std::stod(m[4]), 90.0);
-
-    static long amount;
-    amount = a;
-    write("a.ret", with_amounts(6, [](float) { return static_cast<float>(amount); }));
-    write("a1.ret", with_amounts(6, [](float) { return static_cast<float>(amount + 1); }));
-    EXPECT_EQ(chance_of("a.ret", "2000", "11"), std::string(m[2]));
-    EXPECT_EQ(chance_of("a1.ret", "2000", "11"), std::string(m[4]));
+    const Edge edge = edge_of(r.out, "2000 paths, seed 11");
+    EXPECT_EQ(chance_of("a.ret", "2000", "11"), edge.chance);
+    EXPECT_EQ(chance_of("a1.ret", "2000", "11"), edge.next_chance);
 
     // The same bytes again with the seed; the trial log ends with the answer's line.
     EXPECT_EQ(run_program(program, args).out, r.out);
@@ -165,6 +198,26 @@ TEST_F(SpendingProgram, TheExamplesAnswerMeetsTheTargetAndOneMoreDoesNot) {
     EXPECT_EQ(logged.out.substr(logged.out.size() - r.out.size()), r.out);
     EXPECT_EQ(logged.out.rfind("trial 1: 0 a year, chance 100.00% (meets)\ntrial 2: 55,000 a year, chance ", 0), 0u)
         << logged.out;
+}
+
+TEST_F(SpendingProgram, OnTheHistoricalTestTheExamplesAnswerMeetsTheTargetAndOneMoreDoesNot) {
+    const std::vector<std::string> args{"--spending", "plan.ret", "--event", "5", "--history", "--stocks", "80"};
+    const ProgramResult r = run_program(program, args);
+    ASSERT_EQ(r.exit_status, 0) << r.err;
+    const Edge edge = edge_of(r.out, "historical start years, stocks 80%");
+    EXPECT_EQ(history_chance_of("a.ret", "80"), edge.chance);
+    EXPECT_EQ(history_chance_of("a1.ret", "80"), edge.next_chance);
+    EXPECT_NE(history_chance_of("a1.ret", "60"), edge.next_chance) << "the stocks share given is the one tried";
+}
+
+TEST_F(SpendingProgram, TheHistoricalTestRefusesPathsAndSeedWithOneLine) {
+    for (const char* option : {"--paths", "--seed"}) {
+        const ProgramResult r = run_program(program, {"--spending", "plan.ret", "--history", option, "500"});
+        EXPECT_EQ(r.exit_status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err,
+                  std::string("quillmor: option ") + option + " does not go with --spending FILE.ret --history\n");
+    }
 }
 
 TEST_F(SpendingProgram, AnEventThatIsNoWithdrawalIsRefusedWithOneLine) {

@@ -131,5 +131,54 @@ TEST_F(SafeSpendingTest, TheSearchMeasuresEachMovedPlanOnTheBasisGiven) {
     EXPECT_EQ(steps, 1) << "the steps of the last trial, counted from 0 for each";
 }
 
+// The historical test's options as the window runs it.
+HistoryTestOptions stocks_of(float share) {
+    HistoryTestOptions o;
+    o.stocks_share = share;
+    o.run = window_run_options(RateSource::history);
+    return o;
+}
+
+// 100,000 of savings whose rate follows history and one withdrawal at 60, the first plan
+// year, taken before any return or inflation: the savings last in every start year while
+// W <= 100,000 and in none beyond, whatever the years' returns.
+TEST_F(SafeSpendingTest, TheHistoricalBasisFindsTheAmountThatEveryStartYearCanTake) {
+    INITIAL_VALUES& iv = scenario.initial_values;
+    iv.age_now = 60;
+    iv.end_age = 61;
+    iv.magic_stuff = 1;
+    iv.tax_rate = 0;
+    add_account("Stocks", ACC_INVESTMENT, 100000, 5);
+    last_account().random_min = -10;
+    last_account().random_max = 20;
+    add_event(EVENT_WITHDRAWAL, "Living", 60, 61).amount = 5000;
+    const Plan plan = scenario;
+    ASSERT_FALSE(history_refusal(plan));
+
+    std::atomic<int> steps{0};
+    const SpendingAnswer a =
+        find_safe_spending(plan, *spending_events(plan, 0, nullptr), 90, HistoryBasis(stocks_of(75)), &steps);
+    EXPECT_EQ(spending_summary(a),
+              "Safe spending: 100,000 a year at age 60 (chance 100.00%; 100,001 gives 0.00%), "
+              "historical start years, stocks 75%\n");
+    // One plan year: every start year from 1871 to 2022, the last trial's counted from 0.
+    EXPECT_EQ(steps, 2022 - 1871 + 1);
+    EXPECT_EQ(plan_bytes(plan), plan_bytes(scenario)) << "the plan searched is left as it was";
+}
+
+TEST_F(SafeSpendingTest, TheHistoricalBasisSaysItsStocksAndStopsOnCancel) {
+    EXPECT_EQ(HistoryBasis(stocks_of(DEFAULT_STOCKS_SHARE)).name(), "historical start years, stocks 60%");
+    EXPECT_EQ(HistoryBasis(stocks_of(37.5f)).name(), "historical start years, stocks 37.5%");
+    read_example();
+    const std::atomic<bool> cancel{true};
+    std::atomic<int> done{0};
+    const BasisChance c = HistoryBasis(stocks_of(60)).chance_of(scenario, &done, &cancel);
+    EXPECT_FALSE(c.chance);
+    EXPECT_EQ(c.fault, "");
+    const SpendingAnswer a = find_safe_spending(scenario, *spending_events(scenario, 0, nullptr), 90,
+                                                HistoryBasis(stocks_of(60)), nullptr, &cancel);
+    EXPECT_EQ(spending_summary(a), "Safe spending: cancelled\n");
+}
+
 }  // namespace
 }  // namespace qm::test
