@@ -13,13 +13,13 @@
 #include "common/base/text.h"
 #include "planner/dialogs/background_work.h"
 #include "planner/dialogs/dialog_openers.h"
+#include "planner/dialogs/result_dialog.h"
 #include "planner/dialogs/sensitivity_dialog.h"
 #include "planner/dialogs/simulation_fields.h"
 #include "planner/dialogs/table_outputs.h"
 #include "planner/engine/run_state.h"
 #include "planner/model/scenario_files.h"
 #include "planner/model/state.h"
-#include "planner/services/help_topics.h"
 #include "planner/services/open_plan.h"
 #include "planner/services/plan_fingerprint.h"
 #include "planner/services/plan_history.h"
@@ -80,52 +80,26 @@ std::string use_question(const Plan& plan, const SpendingEvents& events, long lo
     return "Put " + a + " a year into the withdrawal \"" + name + "\"?";
 }
 
-class ChanceDialog {
+class ChanceDialog : public ResultDialog {
 public:
-    int16_t show_modal(HWND owner) {
-        return static_cast<int16_t>(platform().DialogBox(
-            chance_template(), owner,
-            [this](HWND h, unsigned m, std::intptr_t w, std::intptr_t l) { return proc(h, m, w, l); }));
-    }
+    ChanceDialog() : ResultDialog({CH_RUN, CH_CANCEL, CH_GRAPH, CH_SAVE, CH_HELP, CH_OK, CH_TIMER, HELP_CHANCE}) {}
 
 private:
-    int proc(HWND hDlg, unsigned message, std::intptr_t wParam, std::intptr_t) {
-        switch (message) {
-            case WM_INITDIALOG: open(hDlg); return 1;
-            case WM_TIMER:
-                if (wParam == CH_TIMER) tick(hDlg);
-                return 1;
-            case WM_COMMAND:
-                switch (wParam) {
-                    case CH_RUN: start(hDlg); return 1;
-                    case CH_FIND: find(hDlg); return 1;
-                    case CH_USE: use(hDlg); return 1;
-                    case CH_SENSITIVITY: sensitivity(hDlg); return 1;
-                    case CH_CANCEL:
-                    case IDCANCEL:
-                        if (running()) {
-                            cancel(hDlg);
-                        } else {
-                            take_back_use();
-                            platform().EndDialog(hDlg, 1);
-                        }
-                        return 1;
-                    case CH_GRAPH: graph(hDlg); return 1;
-                    case CH_SAVE: save(hDlg); return 1;
-                    case CH_HELP: platform().WinHelp(hDlg, HELP_FILE, HELP_CONTEXT, HELP_CHANCE); return 1;
-                    case CH_OK:
-                        stop(hDlg);
-                        platform().EndDialog(hDlg, 1);
-                        return 1;
-                    default: return 0;
-                }
-            // However the dialog goes, the thread goes first.
-            case WM_DESTROY: stop(hDlg); return 0;
-            default: return 0;
+    BackgroundWork& work() override { return work_; }
+
+    bool command(HWND hDlg, std::intptr_t id) override {
+        switch (id) {
+            case CH_FIND: find(hDlg); return true;
+            case CH_USE: use(hDlg); return true;
+            case CH_SENSITIVITY: sensitivity(hDlg); return true;
+            default: return false;
         }
     }
 
-    void open(HWND hDlg) {
+    // Closing takes back what "Use this amount" put into the plan.
+    void close(HWND) override { take_back_use(); }
+
+    void open(HWND hDlg) override {
         open_simulation_fields(hDlg, CH_PATHS, CH_SEED, CH_DEFAULT_PATHS);
         platform().LimitDlgItemText(hDlg, CH_TARGET, SIMULATION_NUMBER_CHARS - 1);
         platform().SetDlgItemText(hDlg, CH_TARGET, CH_DEFAULT_TARGET);
@@ -165,7 +139,7 @@ private:
         return o;
     }
 
-    void start(HWND hDlg) {
+    void start(HWND hDlg) override {
         const std::optional<ChanceOptions> o = options(hDlg);
         if (!o) return;
         result_.reset();
@@ -194,7 +168,7 @@ private:
         enable(hDlg);
     }
 
-    void tick(HWND hDlg) {
+    void tick(HWND hDlg) override {
         if (work_.tick(hDlg)) finished_(hDlg);
     }
 
@@ -297,12 +271,11 @@ private:
     }
 
     // Within a path's time of each thread: the paths check the flag before each one.
-    void cancel(HWND hDlg) {
+    void cancel(HWND hDlg) override {
         work_.cancel(hDlg);
         show_result(hDlg);
     }
 
-    void stop(HWND hDlg) { work_.stop(hDlg); }
     bool running() const { return work_.running(); }
 
     void enable(HWND hDlg) {
@@ -331,14 +304,14 @@ private:
     }
 
     // The plotter reads the range file beside its plot data file in the working directory.
-    void graph(HWND hDlg) {
+    void graph(HWND hDlg) override {
         if (!result_) return;
         graph_from_file(
             hDlg, range_file_beside(PLOT_FILE_NAME), RANGE_GRAPH_TYPE,
             [&](const std::string& path, std::string* why) { return write_range_file(path, range_of(*result_), why); });
     }
 
-    void save(HWND hDlg) {
+    void save(HWND hDlg) override {
         if (!result_) return;
         save_csv_as(hDlg, csv_spec_,
                     [&](const std::string& path, std::string* why) { return write_chance_csv(path, *result_, why); });
@@ -395,6 +368,6 @@ const DialogTemplate& chance_template() {
     return templ;
 }
 
-int16_t DoChanceDlg(HWND hWnd) { return ChanceDialog().show_modal(hWnd); }
+int16_t DoChanceDlg(HWND hWnd) { return ChanceDialog().show_modal(chance_template(), hWnd); }
 
 }  // namespace qm

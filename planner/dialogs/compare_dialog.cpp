@@ -11,12 +11,12 @@
 #include "common/base/clock.h"
 #include "planner/dialogs/background_work.h"
 #include "planner/dialogs/dialog_openers.h"
+#include "planner/dialogs/result_dialog.h"
 #include "planner/dialogs/simulation_fields.h"
 #include "planner/dialogs/table_outputs.h"
 #include "planner/model/scenario_files.h"
 #include "planner/services/dir_listing.h"
 #include "planner/services/file_dialogs.h"
-#include "planner/services/help_topics.h"
 #include "planner/services/open_plan.h"
 #include "planner/simulation/compare.h"
 #include "plotdata/compare_file.h"
@@ -31,51 +31,21 @@ constexpr int AGES_CHARS = 200;
 constexpr int COMPARE_GRAPH_TYPE = 7;  // the plotter's "Net worth of each plan"
 constexpr const char* CAPTION = "Compare Scenarios";
 
-class CompareDialog {
+class CompareDialog : public ResultDialog {
 public:
-    int16_t show_modal(HWND owner) {
-        return static_cast<int16_t>(platform().DialogBox(
-            compare_template(), owner,
-            [this](HWND h, unsigned m, std::intptr_t w, std::intptr_t l) { return proc(h, m, w, l); }));
-    }
+    CompareDialog()
+        : ResultDialog({CP_COMPARE, CP_CANCEL, CP_GRAPH, CP_SAVE, CP_HELP, CP_OK, CP_TIMER, HELP_COMPARE}) {}
 
 private:
-    int proc(HWND hDlg, unsigned message, std::intptr_t wParam, std::intptr_t) {
-        switch (message) {
-            case WM_INITDIALOG: open(hDlg); return 1;
-            case WM_TIMER:
-                if (wParam == CP_TIMER) tick(hDlg);
-                return 1;
-            case WM_COMMAND:
-                if (wParam >= CP_BROWSE_1 && wParam < CP_BROWSE_1 + CP_PLANS) {
-                    browse(hDlg, static_cast<int>(wParam - CP_BROWSE_1));
-                    return 1;
-                }
-                switch (wParam) {
-                    case CP_COMPARE: start(hDlg); return 1;
-                    case CP_CANCEL:
-                    case IDCANCEL:
-                        if (work_.running())
-                            cancel(hDlg);
-                        else
-                            platform().EndDialog(hDlg, 1);
-                        return 1;
-                    case CP_GRAPH: graph(hDlg); return 1;
-                    case CP_SAVE: save(hDlg); return 1;
-                    case CP_HELP: platform().WinHelp(hDlg, HELP_FILE, HELP_CONTEXT, HELP_COMPARE); return 1;
-                    case CP_OK:
-                        work_.stop(hDlg);
-                        platform().EndDialog(hDlg, 1);
-                        return 1;
-                    default: return 0;
-                }
-            // However the dialog goes, the thread goes first.
-            case WM_DESTROY: work_.stop(hDlg); return 0;
-            default: return 0;
-        }
+    BackgroundWork& work() override { return work_; }
+
+    bool command(HWND hDlg, std::intptr_t id) override {
+        if (id < CP_BROWSE_1 || id >= CP_BROWSE_1 + CP_PLANS) return false;
+        browse(hDlg, static_cast<int>(id - CP_BROWSE_1));
+        return true;
     }
 
-    void open(HWND hDlg) {
+    void open(HWND hDlg) override {
         Platform& p = platform();
         for (int k = 0; k < CP_PLANS; ++k) p.LimitDlgItemText(hDlg, CP_PLAN_1 + k, PATH_CHARS);
         p.LimitDlgItemText(hDlg, CP_AGES, AGES_CHARS);
@@ -143,7 +113,7 @@ private:
         return o;
     }
 
-    void start(HWND hDlg) {
+    void start(HWND hDlg) override {
         const std::optional<std::vector<ComparedPlan>> p = plans(hDlg);
         if (!p) return;
         const std::optional<CompareOptions> o = options(hDlg, *p);
@@ -161,7 +131,7 @@ private:
     }
 
     // The figures of the runs stay; chances that could not be had are said and left out.
-    void tick(HWND hDlg) {
+    void tick(HWND hDlg) override {
         if (!work_.tick(hDlg)) return;
         if (completed_.has_chances) table_ = completed_;
         if (completed_.short_of_memory) stop_message(hDlg, short_of_memory_text(completed_.paths), CAPTION);
@@ -169,7 +139,7 @@ private:
     }
 
     // The figures of the runs stay; only the chances are dropped.
-    void cancel(HWND hDlg) {
+    void cancel(HWND hDlg) override {
         work_.cancel(hDlg);
         show_table(hDlg);
     }
@@ -190,7 +160,7 @@ private:
     }
 
     // The plotter reads the compare file beside its plot data file in the working directory.
-    void graph(HWND hDlg) {
+    void graph(HWND hDlg) override {
         if (!table_) return;
         graph_from_file(hDlg, compare_file_beside(PLOT_FILE_NAME), COMPARE_GRAPH_TYPE,
                         [&](const std::string& path, std::string* why) {
@@ -198,7 +168,7 @@ private:
                         });
     }
 
-    void save(HWND hDlg) {
+    void save(HWND hDlg) override {
         if (!table_ || !table_->has_chances) return;
         save_csv_as(hDlg, csv_spec_,
                     [&](const std::string& path, std::string* why) { return write_compare_csv(path, *table_, why); });
@@ -246,6 +216,6 @@ const DialogTemplate& compare_template() {
     return templ;
 }
 
-int16_t DoCompareDlg(HWND hWnd) { return CompareDialog().show_modal(hWnd); }
+int16_t DoCompareDlg(HWND hWnd) { return CompareDialog().show_modal(compare_template(), hWnd); }
 
 }  // namespace qm

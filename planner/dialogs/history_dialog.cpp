@@ -8,9 +8,9 @@
 #include "common/base/cfmt.h"
 #include "planner/dialogs/background_work.h"
 #include "planner/dialogs/dialog_openers.h"
+#include "planner/dialogs/result_dialog.h"
 #include "planner/dialogs/table_outputs.h"
 #include "planner/engine/history_rates.h"
-#include "planner/services/help_topics.h"
 #include "planner/services/open_plan.h"
 #include "planner/services/window_run.h"
 #include "planner/simulation/history_graph.h"
@@ -28,49 +28,14 @@ constexpr const char* CAPTION = "Historical Test";
 // The table's column labels: the first line of any table.
 std::vector<std::string> table_header() { return {lines_of(history_table(HistoryTestResult{})).front()}; }
 
-class HistoryDialog {
+class HistoryDialog : public ResultDialog {
 public:
-    int16_t show_modal(HWND owner) {
-        return static_cast<int16_t>(platform().DialogBox(
-            history_template(), owner,
-            [this](HWND h, unsigned m, std::intptr_t w, std::intptr_t l) { return proc(h, m, w, l); }));
-    }
+    HistoryDialog() : ResultDialog({HT_RUN, HT_CANCEL, HT_GRAPH, HT_SAVE, HT_HELP, HT_OK, HT_TIMER, HELP_HISTORY}) {}
 
 private:
-    int proc(HWND hDlg, unsigned message, std::intptr_t wParam, std::intptr_t) {
-        switch (message) {
-            case WM_INITDIALOG: open(hDlg); return 1;
-            case WM_TIMER:
-                if (wParam == HT_TIMER) tick(hDlg);
-                return 1;
-            case WM_COMMAND:
-                switch (wParam) {
-                    case HT_RUN: start(hDlg); return 1;
-                    case HT_CANCEL:
-                    case IDCANCEL:
-                        if (work_.running()) {
-                            work_.cancel(hDlg);
-                            show_result(hDlg);
-                        } else {
-                            platform().EndDialog(hDlg, 1);
-                        }
-                        return 1;
-                    case HT_GRAPH: graph(hDlg); return 1;
-                    case HT_SAVE: save(hDlg); return 1;
-                    case HT_HELP: platform().WinHelp(hDlg, HELP_FILE, HELP_CONTEXT, HELP_HISTORY); return 1;
-                    case HT_OK:
-                        work_.stop(hDlg);
-                        platform().EndDialog(hDlg, 1);
-                        return 1;
-                    default: return 0;
-                }
-            // However the dialog goes, the thread goes first.
-            case WM_DESTROY: work_.stop(hDlg); return 0;
-            default: return 0;
-        }
-    }
+    BackgroundWork& work() override { return work_; }
 
-    void open(HWND hDlg) {
+    void open(HWND hDlg) override {
         platform().LimitDlgItemText(hDlg, HT_STOCKS, STOCKS_CHARS - 1);
         platform().SetDlgItemText(hDlg, HT_STOCKS, cfmt("%g", DEFAULT_STOCKS_SHARE));
         show_result(hDlg);
@@ -94,7 +59,7 @@ private:
         return o;
     }
 
-    void start(HWND hDlg) {
+    void start(HWND hDlg) override {
         const std::optional<HistoryTestOptions> o = options(hDlg);
         if (!o) return;
         result_.reset();
@@ -113,13 +78,18 @@ private:
         enable(hDlg);
     }
 
-    void tick(HWND hDlg) {
+    void tick(HWND hDlg) override {
         if (!work_.tick(hDlg)) return;
         if (tested_.short_of_memory) {
             say_short_of_memory(hDlg);
             return;
         }
         if (!tested_.cancelled) result_ = tested_;
+        show_result(hDlg);
+    }
+
+    void cancel(HWND hDlg) override {
+        work_.cancel(hDlg);
         show_result(hDlg);
     }
 
@@ -154,7 +124,7 @@ private:
     }
 
     // The plotter reads the start-year file beside its plot data file in the working directory.
-    void graph(HWND hDlg) {
+    void graph(HWND hDlg) override {
         if (!result_) return;
         graph_from_file(hDlg, history_file_beside(PLOT_FILE_NAME), START_YEAR_GRAPH_TYPE,
                         [&](const std::string& path, std::string* why) {
@@ -162,7 +132,7 @@ private:
                         });
     }
 
-    void save(HWND hDlg) {
+    void save(HWND hDlg) override {
         if (!result_) return;
         save_csv_as(hDlg, csv_spec_,
                     [&](const std::string& path, std::string* why) { return write_history_csv(path, *result_, why); });
@@ -202,6 +172,6 @@ const DialogTemplate& history_template() {
     return templ;
 }
 
-int16_t DoHistoryDlg(HWND hWnd) { return HistoryDialog().show_modal(hWnd); }
+int16_t DoHistoryDlg(HWND hWnd) { return HistoryDialog().show_modal(history_template(), hWnd); }
 
 }  // namespace qm
