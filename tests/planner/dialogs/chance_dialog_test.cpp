@@ -20,6 +20,7 @@
 #include "common/base/clock.h"
 #include "common/winsys/headless_platform.h"
 #include "help_request.h"
+#include "result_dialog_fixture.h"
 #include "timer_ticks.h"
 #include "planner/dialogs/dialog_openers.h"
 #include "planner/dialogs/sensitivity_dialog.h"
@@ -64,22 +65,9 @@ std::string read_text(const std::string& path) {
     return text;
 }
 
-class ChanceDialog : public CleanState {
+class ChanceDialog : public ResultDialogTest {
 protected:
-    TempWorkingDir dir;
-    HeadlessPlatform ws;
-    FixedClockInstall clock{LocalTime{2001, 11, 18, 13, 0, 0}};
-    HWND dlg = 0;
-
-    void SetUp() override { open_example_scenario(); }
-
-    int16_t open(const HeadlessPlatform::Script& user) {
-        ws.on_dialog("chance", [this, user](HeadlessPlatform& p, HWND h) {
-            dlg = h;
-            user(p, h);
-        });
-        return DoChanceDlg(0);
-    }
+    ChanceDialog() : ResultDialogTest("chance", DoChanceDlg) {}
 
     // Types the fields and presses Run.
     static void start(HeadlessPlatform& p, HWND h, const std::string& paths, const std::string& seed) {

@@ -19,6 +19,7 @@
 #include "common/base/clock.h"
 #include "common/winsys/headless_platform.h"
 #include "help_request.h"
+#include "result_dialog_fixture.h"
 #include "planner/dialogs/dialog_openers.h"
 #include "planner/model/records_io.h"
 #include "planner/model/scenario_files.h"
@@ -52,28 +53,18 @@ void put_text(const std::string& path, const std::string& text) {
     std::fclose(f);
 }
 
-class CompareDialog : public CleanState {
+class CompareDialog : public ResultDialogTest {
 protected:
-    TempWorkingDir dir;
-    HeadlessPlatform ws;
-    FixedClockInstall clock{LocalTime{2001, 11, 18, 13, 0, 0}};
-    HWND dlg = 0;
+    CompareDialog() : ResultDialogTest("compare", DoCompareDlg) {}
+
     Plan later;  // the example ending at 80: later.ret
 
     void SetUp() override {
-        open_example_scenario();
+        ResultDialogTest::SetUp();
         later = scenario;
         later.initial_values.end_age = 80;
         ASSERT_FALSE(save_plan(later, "later.ret"));
         planner.recent_files = {"retirement.ret"};
-    }
-
-    int16_t open(const HeadlessPlatform::Script& user) {
-        ws.on_dialog("compare", [this, user](HeadlessPlatform& p, HWND h) {
-            dlg = h;
-            user(p, h);
-        });
-        return DoCompareDlg(0);
     }
 
     static void start(HeadlessPlatform& p, HWND h, const std::string& second, const std::string& paths,

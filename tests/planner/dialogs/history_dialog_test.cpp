@@ -14,6 +14,7 @@
 #include "common/base/clock.h"
 #include "common/winsys/headless_platform.h"
 #include "help_request.h"
+#include "result_dialog_fixture.h"
 #include "planner/dialogs/dialog_openers.h"
 #include "planner/model/records_io.h"
 #include "planner/model/state.h"
@@ -32,22 +33,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class HistoryDialog : public CleanState {
+class HistoryDialog : public ResultDialogTest {
 protected:
-    TempWorkingDir dir;
-    HeadlessPlatform ws;
-    FixedClockInstall clock{LocalTime{2001, 11, 18, 13, 0, 0}};
-    HWND dlg = 0;
-
-    void SetUp() override { open_example_scenario(); }
-
-    int16_t open(const HeadlessPlatform::Script& user) {
-        ws.on_dialog("history", [this, user](HeadlessPlatform& p, HWND h) {
-            dlg = h;
-            user(p, h);
-        });
-        return DoHistoryDlg(0);
-    }
+    HistoryDialog() : ResultDialogTest("history", DoHistoryDlg) {}
 
     // Types the share, presses Run and ticks until Run is usable again.
     static void run_to_end(HeadlessPlatform& p, HWND h, const std::string& stocks) {
