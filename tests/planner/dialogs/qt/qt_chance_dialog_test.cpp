@@ -6,7 +6,6 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -62,11 +61,7 @@ TEST_F(ChanceDialogQt, RunsOnTheExampleAndShowsTheChanceInLargeTypeWithTheBarAtI
                       auto* figure = qobject_cast<QLabel*>(ws.control_widget(h, CH_CHANCE));
                       auto* note = qobject_cast<QLabel*>(ws.control_widget(h, CH_SUMMARY));
                       ASSERT_TRUE(run && bar && figure && note);
-                      QTest::mouseClick(run, Qt::LeftButton);
-                      QElapsedTimer waited;
-                      waited.start();
-                      while (!run->isEnabled() && waited.elapsed() < 15000) QTest::qWait(10);
-                      finished = run->isEnabled();
+                      finished = click_and_wait(run);
                       bar_value = bar->value();
                       bar_max = bar->maximum();
                       chance = figure->text().toStdString();
@@ -110,11 +105,7 @@ TEST_F(ChanceDialogQt, FindAndUseThisAmountPutTheAnswerIntoTheWithdrawal) {
                   ASSERT_TRUE(which && find);
                   which->setFocus();
                   QTest::keyClick(which, Qt::Key_Down);
-                  QTest::mouseClick(find, Qt::LeftButton);
-                  QElapsedTimer waited;
-                  waited.start();
-                  while (!find->isEnabled() && waited.elapsed() < 15000) QTest::qWait(10);
-                  finished = find->isEnabled();
+                  finished = click_and_wait(find);
                   answer = qobject_cast<QLabel*>(ws.control_widget(h, CH_SPENDING))->text().toStdString();
                   QTimer yes;
                   yes.setSingleShot(true);

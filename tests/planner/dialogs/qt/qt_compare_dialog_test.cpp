@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
-#include <QElapsedTimer>
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QListView>
@@ -65,11 +64,7 @@ TEST_F(CompareDialogQt, AUserComparesTheOpenPlanWithAFileAndReadsTheTableInTheFi
                       auto* bar = qobject_cast<QProgressBar*>(ws.control_widget(h, CP_PROGRESS));
                       auto* list = qobject_cast<QListView*>(ws.control_widget(h, CP_TABLE));
                       ASSERT_TRUE(compare && bar && list);
-                      QTest::mouseClick(compare, Qt::LeftButton);
-                      QElapsedTimer waited;
-                      waited.start();
-                      while (!compare->isEnabled() && waited.elapsed() < 15000) QTest::qWait(10);
-                      finished = compare->isEnabled();
+                      finished = click_and_wait(compare);
                       bar_value = bar->value();
                       bar_max = bar->maximum();
                       fixed_pitch = QFontInfo(list->font()).fixedPitch();

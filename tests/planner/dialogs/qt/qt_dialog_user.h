@@ -3,7 +3,9 @@
 // of this folder share.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -52,6 +54,16 @@ protected:
     static void type_into(QLineEdit* field, const char* text) {
         field->clear();
         QTest::keyClicks(field, text);
+    }
+
+    // Clicks a button that the work it starts disables, and waits up to 15 s for the work
+    // to end: whether the button is usable again.
+    static bool click_and_wait(QPushButton* button) {
+        QTest::mouseClick(button, Qt::LeftButton);
+        QElapsedTimer waited;
+        waited.start();
+        while (!button->isEnabled() && waited.elapsed() < 15000) QTest::qWait(10);
+        return button->isEnabled();
     }
 
     std::string accessible_name(HWND h, int id) { return ws.control_widget(h, id)->accessibleName().toStdString(); }

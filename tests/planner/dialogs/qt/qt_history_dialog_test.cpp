@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -55,11 +54,7 @@ TEST_F(HistoryDialogQt, RunsOnTheExampleAndShowsTheShareInLargeTypeWithTheBarAtI
                       ASSERT_TRUE(stocks && run && bar && figure && note);
                       stocks->clear();
                       QTest::keyClicks(stocks, "75");
-                      QTest::mouseClick(run, Qt::LeftButton);
-                      QElapsedTimer waited;
-                      waited.start();
-                      while (!run->isEnabled() && waited.elapsed() < 15000) QTest::qWait(10);
-                      finished = run->isEnabled();
+                      finished = click_and_wait(run);
                       bar_value = bar->value();
                       bar_max = bar->maximum();
                       share = figure->text().toStdString();
