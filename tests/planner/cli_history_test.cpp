@@ -17,6 +17,7 @@
 #include "planner/services/open_plan.h"
 #include "planner/services/window_run.h"
 #include "planner/simulation/history_test.h"
+#include "support/cli_parse_cases.h"
 #include "support/run_program.h"
 #include "support/schedule_rows.h"
 #include "support/state_fixture.h"
@@ -28,12 +29,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(HistoryCliOptions, ParsesTheHistoricalRunsAndRefusesWhatDoesNotFit) {
-    struct Case {
-        std::vector<std::string> args;
-        bool ok;
-        std::string error_names;
-    };
-    const Case cases[] = {
+    const ParseCase cases[] = {
         {{"--history", "a.ret"}, true, ""},
         {{"--history", "a.ret", "--stocks", "100", "--csv", "o.csv"}, true, ""},
         {{"--history", "a.ret", "--stocks", "0"}, true, ""},
@@ -70,14 +66,7 @@ TEST(HistoryCliOptions, ParsesTheHistoricalRunsAndRefusesWhatDoesNotFit) {
         {{"--schedule", "a.ret", "--rates", "history"}, false, "--chance"},
         {{"--stocks", "50"}, false, "--stocks"},
     };
-    for (const auto& c : cases) {
-        CliOptions opts;
-        std::string error;
-        EXPECT_EQ(parse_cli(c.args, opts, error), c.ok) << c.args[0] << " " << error;
-        if (!c.ok) {
-            EXPECT_NE(error.find(c.error_names), std::string::npos) << error;
-        }
-    }
+    expect_parse_cases(cases);
     CliOptions opts;
     std::string error;
     ASSERT_TRUE(parse_cli({"--history", "p.ret", "--stocks", "37.5"}, opts, error));

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "planner/cli_options.h"
+#include "support/cli_parse_cases.h"
 #include "support/run_program.h"
 #include "support/state_fixture.h"
 #include "support/temp_working_dir.h"
@@ -24,12 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(CliSpendingOptions, ParsesTheAnalysesAndRefusesBadArguments) {
-    struct Case {
-        std::vector<std::string> args;
-        bool ok;
-        std::string error_names;
-    };
-    const Case cases[] = {
+    const ParseCase cases[] = {
         {{"--spending", "a.ret"}, true, ""},
         {{"--spending", "a.ret", "--target", "92.5", "--event", "3", "--paths", "500", "--seed", "1", "--verbose"},
          true,
@@ -61,14 +57,7 @@ TEST(CliSpendingOptions, ParsesTheAnalysesAndRefusesBadArguments) {
         {{"--chance", "a.ret", "--history"}, false, "--history"},
         {{"--sensitivity", "a.ret", "--history"}, false, "--history"},
     };
-    for (const auto& c : cases) {
-        CliOptions opts;
-        std::string error;
-        EXPECT_EQ(parse_cli(c.args, opts, error), c.ok) << c.args[0] << " " << c.args.back() << " " << error;
-        if (!c.ok) {
-            EXPECT_NE(error.find(c.error_names), std::string::npos) << error;
-        }
-    }
+    expect_parse_cases(cases);
 }
 
 // Byte offsets of the scenario file: the initial values, then the events.

@@ -24,6 +24,7 @@
 #include "planner/simulation/chance.h"
 #include "support/pdf_text.h"
 #include "support/printer_config.h"
+#include "support/cli_parse_cases.h"
 #include "support/run_program.h"
 #include "support/schedule_rows.h"
 #include "support/state_fixture.h"
@@ -38,12 +39,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(CliOptions, ParsesRunsAndRefusesBadArguments) {
-    struct Case {
-        std::vector<std::string> args;
-        bool ok;
-        std::string error_names;  // a word the error must name
-    };
-    const Case cases[] = {
+    const ParseCase cases[] = {
         {{"--schedule", "a.ret"}, true, ""},
         {{"--schedule", "a.ret", "--detailed", "--accounts", "--output", "o.sch"}, true, ""},
         {{"--schedule", "a.ret", "--random", "--seed", "42"}, true, ""},
@@ -107,14 +103,7 @@ TEST(CliOptions, ParsesRunsAndRefusesBadArguments) {
         {{"--compare", "a.ret", "b.ret", "--ages"}, false, "--ages"},
         {{"--chance", "a.ret", "--ages", "60"}, false, "--ages"},
     };
-    for (const auto& c : cases) {
-        CliOptions opts;
-        std::string error;
-        EXPECT_EQ(parse_cli(c.args, opts, error), c.ok) << (c.args.empty() ? "" : c.args[0]) << " " << error;
-        if (!c.ok) {
-            EXPECT_NE(error.find(c.error_names), std::string::npos) << error;
-        }
-    }
+    expect_parse_cases(cases);
     CliOptions opts;
     std::string error;
     ASSERT_TRUE(parse_cli({"--schedule", "p.ret", "--random", "--seed", "4294967295", "--output", "x"}, opts, error));
