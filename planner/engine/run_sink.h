@@ -83,11 +83,17 @@ public:
     // start age (those years only bring loans and properties up to date). A run makes
     // the sink follow its state while it writes into it.
     bool in_schedule() const;
-    void follow(const RunState* run) { followed_ = run; }
-
+    void follow(const RunState* run) {
+        followed_ = run;
+        renew();
+    }
     // Whether a line sent now is read: the sink reads, and the line belongs to the
-    // schedule. Asked before a line's text is made.
-    bool wanted() const { return reads() && in_schedule(); }
+    // schedule. Asked before every line's text is made, so for a followed run it is one
+    // kept answer, which the run renews wherever it may change: when it starts following,
+    // after open and close (where a sink's reads() changes), and whenever its year or its
+    // projecting changes. A sink that follows no run asks reads() each time.
+    bool wanted() const { return followed_ ? wanted_ : reads(); }
+    void renew() { wanted_ = reads() && in_schedule(); }
 
     int16_t send(const char* text) { return wanted() ? line(text) : 0; }
     int16_t send(const std::string& text) { return wanted() ? line(text) : 0; }
@@ -99,6 +105,7 @@ public:
 
 private:
     const RunState* followed_ = nullptr;
+    bool wanted_ = false;
 };
 
 // Lines nobody reads: the run computes everything and formats nothing.

@@ -44,6 +44,7 @@ bool event_after(const DATA& a, const DATA& b) {
 
 void close_run_files(Projection& p, LineSink& out) {
     out.close(false);
+    out.renew();
     p.plot_file.reset();
     p.run.pfile = nullptr;
 }
@@ -115,7 +116,9 @@ int16_t do_init_vazaru(Projection& p, HWND hDlg, LineSink& out, StartAgeAnswerer
     init_items(p.plan);
 
     p.run.pfile = nullptr;
-    if (!out.open(hDlg, p.plan)) return 0;
+    const bool opened = out.open(hDlg, p.plan);
+    out.renew();
+    if (!opened) return 0;
     if (out.plots() && !start_plot_file(p, hDlg, out)) return 0;
 
     for (int i = 0; i < events_in_use(p.plan); ++i) event_at(p.plan, i).done = 0;

@@ -72,9 +72,17 @@ std::optional<RunRefusal> debt_refusal(const Plan& plan) {
 }
 
 // Balances within a unit of zero are taken as zero, and stay so.
+void clamp_small_balance(float& v) {
+    if ((v > 0 && v < 1) || (v < 0 && v > -1)) v = 0;
+}
+
 void clamp_small_balances(Projection& p) {
-    for (float* v : {&p.run.i_savings, &p.run.tf_savings, &p.run.retirement, &p.run.assets, &p.run.equity, &p.run.t_lib})
-        if ((*v > 0 && *v < 1) || (*v < 0 && *v > -1)) *v = 0;
+    clamp_small_balance(p.run.i_savings);
+    clamp_small_balance(p.run.tf_savings);
+    clamp_small_balance(p.run.retirement);
+    clamp_small_balance(p.run.assets);
+    clamp_small_balance(p.run.equity);
+    clamp_small_balance(p.run.t_lib);
 }
 
 // The row of the current age; returns the net worth it shows.
@@ -114,7 +122,8 @@ void project_year(Projection& p, LineSink& out) {
     if (p.run.age >= p.run.age_start) plot_point_start(p);
     send_row_block(p, out);
     out.send("Financial Events:");
-    for (int i = 0; i < events_in_use(p.plan); ++i) {
+    const int events = events_in_use(p.plan);
+    for (int i = 0; i < events; ++i) {
         init_stuff(p, i, out);
         DATA& d = event_at(p.plan, i);
         if (d.done == 1 && d.end_age < p.run.age && d.type != EVENT_LOAN && d.type != EVENT_MORTGAGE) d.done = 2;
@@ -147,6 +156,7 @@ bool send_closing_block(Projection& p, HWND owner, LineSink& out) {
     // file last.
     const bool plot_ready = out.failed() || !p.plot_file || finish_plot_file(*p.plot_file);
     out.close(plot_ready);
+    out.renew();
     if (!p.plot_file) return !out.failed();
     const bool plotted = plot_ready && !out.failed() && p.plot_file->commit();
     const std::string why = p.plot_file->why();
@@ -187,6 +197,7 @@ int16_t project(Projection& p, HWND owner, LineSink& lines, StartAgeAnswerer& st
     p.run.age = p.run.age_now;
 
     p.run.projecting = true;
+    lines.renew();
     while (p.run.age < p.run.age_end) {
         project_year(p, lines);
         const bool stop = p.run.i_savings + p.run.tf_savings + p.run.retirement - p.run.t_lib <= -p.run.allowable_debt;
@@ -200,10 +211,12 @@ int16_t project(Projection& p, HWND owner, LineSink& lines, StartAgeAnswerer& st
             lines.number_stop(p.run.age, line);
         }
         p.run.age = p.run.age + 1;
+        lines.renew();
         if (stop || lost) break;
     }
     const bool closed = send_closing_block(p, owner, lines);
     p.run.projecting = false;
+    lines.renew();
     return closed ? 1 : 0;
 }
 

@@ -64,7 +64,8 @@ void settle_accounts(Projection& p, LineSink& out) {
     else if (random_run)
         out.send("  Random interest rates in effect.");
     Shortfall s;
-    for (int k = 0; k < accounts_in_use(p.plan); ++k) {
+    const int accounts = accounts_in_use(p.plan);
+    for (int k = 0; k < accounts; ++k) {
         account_info& a = account_at(p.plan, k);
         float r = a.currentrate;
         bool do_random = false;
@@ -105,7 +106,8 @@ void settle_accounts(Projection& p, LineSink& out) {
 
 // Properties of mortgages and goods bought with loans change in value every year.
 void revalue_events(Projection& p, float age1) {
-    for (int i = 0; i < events_in_use(p.plan); ++i) {
+    const int events = events_in_use(p.plan);
+    for (int i = 0; i < events; ++i) {
         DATA& d = event_at(p.plan, i);
         if (!(d.start_age <= age1)) continue;
         if (d.type == EVENT_MORTGAGE) {

@@ -118,15 +118,23 @@ bool PercentileCounter::values_at_ranks(const float* values, std::size_t n) {
         count_digit(d, values, n);
         if (d == 0 && has_nan(digit.counts, values, n)) return false;
 
+        // The ranks are in order, so the targets of one slot are neighbours and each finds
+        // its digit further along the counts than the one before: one walk serves them all.
         slots = 0;
-        for (std::size_t i = 0; i < targets; ++i) {
-            const uint32_t* counts = digit.counts.data() + slot[i] * size;
+        for (std::size_t i = 0; i < targets;) {
+            const uint8_t here = slot[i];
+            const std::size_t at = here * size;
+            const uint32_t* counts = digit.counts.data() + at;
             uint32_t v = 0;
-            while (within[i] >= counts[v]) within[i] -= counts[v++];
-            key[i] = (key[i] << DIGIT_BITS[d]) | v;
-            uint8_t& next = digit.next_slot[slot[i] * size + v];
-            if (next == NO_SLOT) next = static_cast<uint8_t>(slots++);
-            slot[i] = next;
+            std::size_t below = 0;  // how many of the slot's numbers have a lower digit than v
+            for (; i < targets && slot[i] == here; ++i) {
+                while (within[i] - below >= counts[v]) below += counts[v++];
+                within[i] -= below;
+                key[i] = (key[i] << DIGIT_BITS[d]) | v;
+                uint8_t& next = digit.next_slot[at + v];
+                if (next == NO_SLOT) next = static_cast<uint8_t>(slots++);
+                slot[i] = next;
+            }
         }
     }
     at_ranks_.resize(targets);

@@ -36,8 +36,10 @@ TEST_F(ScheduleLines, OnlyYearsBelowTheStartAgeOfAProjectingRunAreSilent) {
     list.send("description before any run");
     projecting.projecting = true;
     projecting.age = 29;
+    list.renew();  // as the run does at each change of its year
     list.send("silent year");
     projecting.age = 30;
+    list.renew();
     list.send("start year");
     send_item(RUN_LIST, nullptr, dlg, SCHEDULE_LIST, "no run followed");
     EXPECT_EQ(fake.rows(dlg, SCHEDULE_LIST), (std::vector<std::string>{"description before any run", "start year", "no run followed"}));
@@ -81,9 +83,11 @@ TEST_F(ScheduleLines, LinesAreMadeOnlyForASinkThatReadsThemOutsideSilentYears) {
     projecting.projecting = true;
     projecting.age_start = 30;
     projecting.age = 29;
+    list.renew();
     list.send(make);
     EXPECT_EQ(made, 0) << "a silent year";
     projecting.age = 30;
+    list.renew();
     EXPECT_EQ(list.send(make), 0);
     EXPECT_EQ(made, 1);
     EXPECT_EQ(fake.rows(dlg, SCHEDULE_LIST), std::vector<std::string>{"line"});
