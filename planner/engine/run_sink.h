@@ -88,11 +88,11 @@ public:
         renew();
     }
     // Whether a line sent now is read: the sink reads, and the line belongs to the
-    // schedule. Asked before every line's text is made, so for a followed run it is one
-    // kept answer, which the run renews wherever it may change: when it starts following,
-    // after open and close (where a sink's reads() changes), and whenever its year or its
-    // projecting changes. A sink that follows no run asks reads() each time.
-    bool wanted() const { return followed_ ? wanted_ : reads(); }
+    // schedule. Asked before every line's text is made, so it is one kept answer, renewed
+    // wherever it may change: by a sink's constructor and wherever its reads() changes
+    // outside a run, and by a run when it starts and stops following, after open and close
+    // (where a sink's reads() changes) and whenever its year or its projecting changes.
+    bool wanted() const { return wanted_; }
     void renew() { wanted_ = reads() && in_schedule(); }
 
     int16_t send(const char* text) { return wanted() ? line(text) : 0; }

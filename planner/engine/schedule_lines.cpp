@@ -15,7 +15,9 @@ bool is_header_request(const std::string& item) { return item.rfind(HEADER_PLACE
 }  // namespace
 
 ListSink::ListSink(HWND hDlg, int list, bool at_top)
-    : hDlg_(hDlg), list_(list), at_top_(at_top), reads_(platform().HasDlgItem(hDlg, list)) {}
+    : hDlg_(hDlg), list_(list), at_top_(at_top), reads_(platform().HasDlgItem(hDlg, list)) {
+    renew();
+}
 
 void ListSink::close(bool completed) {
     if (!completed || !reads_) return;

@@ -39,7 +39,7 @@ private:
 // failed is remembered, so that such a sink never puts a file with a gap in place.
 class FileSink : public LineSink {
 public:
-    explicit FileSink(std::FILE* file = nullptr) : file_(file) {}
+    explicit FileSink(std::FILE* file = nullptr) : file_(file) { renew(); }
     bool open(HWND owner, Plan& plan) override;
     bool reads() const override { return file_ != nullptr; }
     int16_t line(const std::string& text) override;

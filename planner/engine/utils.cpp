@@ -73,7 +73,7 @@ std::optional<RunRefusal> debt_refusal(const Plan& plan) {
 
 // Balances within a unit of zero are taken as zero, and stay so.
 void clamp_small_balance(float& v) {
-    if ((v > 0 && v < 1) || (v < 0 && v > -1)) v = 0;
+    if (std::fabs(v) < 1 && v != 0) v = 0;  // a zero keeps its sign, NaN stays
 }
 
 void clamp_small_balances(Projection& p) {
