@@ -1,9 +1,6 @@
 #include "planner/engine/run_checks.h"
 
-#include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 #include <iterator>
 
 #include "common/base/cfmt.h"
@@ -39,17 +36,6 @@ std::optional<RunRefusal> first_outside(const std::vector<Bounded>& values) {
     }
     return std::nullopt;
 }
-
-// Whether a float is an infinity or NaN, as the top bit of a word: its exponent bits are
-// all set just when adding one more exponent step carries into the top.
-constexpr uint32_t EXPONENT_BITS = 0x7f800000u;
-constexpr uint32_t EXPONENT_STEP = 0x00800000u;
-uint32_t non_finite_bit(float v) {
-    uint32_t bits;
-    std::memcpy(&bits, &v, sizeof bits);
-    return (bits & EXPONENT_BITS) + EXPONENT_STEP;
-}
-constexpr uint32_t NON_FINITE = 0x80000000u;
 
 bool moves_an_amount(const DATA& d) {
     return d.type == EVENT_WITHDRAWAL || d.type == EVENT_DEPOSIT || d.type == EVENT_TRANSFER || d.type == EVENT_LOAN ||
@@ -110,13 +96,13 @@ std::optional<std::string> non_finite_figure(const Plan& plan, const RunState& r
         run.t_loan,
     };
     static_assert(std::size(names) == std::size(figures));
-    // Asked after every year of every run: one word gathered from all figures tells,
-    // without a branch per figure, whether there is anything to name.
-    uint32_t any = 0;
-    for (float v : figures) any |= non_finite_bit(v);
+    // Asked after every year of every run, so without a branch per figure: a figure times
+    // zero is a zero, but NaN for an infinity or NaN, and a sum of zeros stays a number.
+    float probe = 0;
+    for (float v : figures) probe = probe + v * 0.0f;
     const int accounts = accounts_in_use(plan);
-    for (int k = 0; k < accounts; ++k) any |= non_finite_bit(plan.AccountData.accinfo[k].currentamt);
-    if (!(any & NON_FINITE)) return std::nullopt;
+    for (int k = 0; k < accounts; ++k) probe = probe + plan.AccountData.accinfo[k].currentamt * 0.0f;
+    if (probe == probe) return std::nullopt;
 
     for (std::size_t f = 0; f < std::size(figures); ++f)
         if (!std::isfinite(figures[f])) return std::string(names[f]);

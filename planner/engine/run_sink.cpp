@@ -11,6 +11,8 @@ void LineSink::close(bool) {}
 
 void LineSink::mark(const char*) {}
 
+int16_t LineSink::send_text(const char* text) { return line(text); }
+
 void LineSink::net_worth(float, float) {}
 
 void LineSink::overdraft(float, float) {}

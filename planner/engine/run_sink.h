@@ -95,15 +95,23 @@ public:
     bool wanted() const { return wanted_; }
     void renew() { wanted_ = reads() && in_schedule(); }
 
-    int16_t send(const char* text) { return wanted() ? line(text) : 0; }
+    int16_t send(const char* text) { return wanted() ? send_text(text) : 0; }
     int16_t send(const std::string& text) { return wanted() ? line(text) : 0; }
     // A line whose text make() builds, called only when the line is wanted.
     template <class Make, class = std::enable_if_t<std::is_invocable_r_v<std::string, Make&>>>
     int16_t send(Make&& make) {
-        return wanted() ? line(make()) : 0;
+        return wanted() ? make_and_send(make) : 0;
     }
 
 private:
+    // Kept out of the engine's loops: a line's formatting inlined there would make every
+    // silent year pay for its frame and registers.
+    template <class Make>
+    [[gnu::noinline, gnu::cold]] int16_t make_and_send(Make& make) {
+        return line(make());
+    }
+    [[gnu::cold]] int16_t send_text(const char* text);
+
     const RunState* followed_ = nullptr;
     bool wanted_ = false;
 };

@@ -17,6 +17,16 @@ void charge(Projection& p, const account_info& a, float amount, float age) {
         p.run.t_penalty = p.run.t_penalty + amount * p.run.penalty_rate * 0.01;
 }
 
+// The first savings account from the n-th on (in table order) with money in it;
+// savings_count() when none has. A walk over emptied accounts is most of a withdrawal's
+// work in a large plan, so it is a loop of its own.
+int next_with_money(const Projection& p, int n) {
+    const int count = p.accounts.savings_count();
+    const account_info* accounts = p.plan.AccountData.accinfo;
+    while (n < count && !(accounts[p.accounts.savings_slot(n)].currentamt > 0)) ++n;
+    return n;
+}
+
 }  // namespace
 
 void subtract_out(Projection& p, float principal, float age, LineSink& out, int i, float out_amount, int16_t mode) {
@@ -34,9 +44,9 @@ void subtract_out(Projection& p, float principal, float age, LineSink& out, int 
     }
 
     float r = out_amount;
-    for (int n = 0; n < p.accounts.savings_count(); ++n) {
+    const int savings = p.accounts.savings_count();
+    for (int n = next_with_money(p, 0); n < savings; n = next_with_money(p, n + 1)) {
         account_info& a = account_at(p.plan, p.accounts.savings_slot(n));
-        if (!(a.currentamt > 0)) continue;
         if (a.currentamt - r > 0) {
             add_to_account(p.run, a, -r);
             out.send([&] { return cfmt("      %s from %s", money11(r).c_str(), account_name(a).c_str()); });
