@@ -124,8 +124,9 @@ void project_year(Projection& p, LineSink& out) {
     out.send("Financial Events:");
     const int events = events_in_use(p.plan);
     for (int i = 0; i < events; ++i) {
-        init_stuff(p, i, out);
         DATA& d = event_at(p.plan, i);
+        if (d.done == 2) continue;  // an event that has ended does nothing in any later year
+        init_stuff(p, i, out);
         if (d.done == 1 && d.end_age < p.run.age && d.type != EVENT_LOAN && d.type != EVENT_MORTGAGE) d.done = 2;
     }
     do_year_end(p, out, p.run.age, p.run.age_start);

@@ -7,9 +7,6 @@
 
 namespace qm {
 
-int events_in_use(const Plan& plan) { return std::clamp<int>(plan.current_event, 0, DATA_RECORDS); }
-int accounts_in_use(const Plan& plan) { return std::clamp<int>(plan.AccountData.no_of_accounts, 0, ACCOUNT_SLOTS); }
-
 void exchange_sort_events(Plan& plan, bool (*after)(const DATA&, const DATA&)) {
     const int n = events_in_use(plan);
     auto& data = plan.data;

@@ -1,5 +1,6 @@
 #pragma once
 // Basic operations on the records of a plan.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -9,8 +10,10 @@
 namespace qm {
 
 // Counts kept within the tables, so that a damaged count never reaches past them.
-int events_in_use(const Plan& plan);
-int accounts_in_use(const Plan& plan);
+inline int events_in_use(const Plan& plan) { return std::clamp<int>(plan.current_event, 0, DATA_RECORDS); }
+inline int accounts_in_use(const Plan& plan) {
+    return std::clamp<int>(plan.AccountData.no_of_accounts, 0, ACCOUNT_SLOTS);
+}
 // A stable sort of the events in use by adjacent exchanges, swapping where after(a, b).
 void exchange_sort_events(Plan& plan, bool (*after)(const DATA&, const DATA&));
 
