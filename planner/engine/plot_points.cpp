@@ -6,8 +6,7 @@
 
 namespace qm {
 
-void plot_point_start(Projection& p) {
-    if (!p.run.pfile) return;
+void write_point_start(Projection& p) {
     float u_assets = 0;
     for (int k = 0; k < accounts_in_use(p.plan); ++k) {
         const account_info& a = account_at(p.plan, k);
@@ -25,8 +24,7 @@ void plot_point_start(Projection& p) {
     write_plot_balances(p.run.pfile, point);
 }
 
-void plot_point(Projection& p) {
-    if (!p.run.pfile) return;
+void write_point_flows(Projection& p) {
     PlotPoint point{};
     point[COL_TOTAL_INCOMING] = p.run.t_income;
     point[COL_DEPOSITS] = p.run.t_deposits;

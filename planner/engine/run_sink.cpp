@@ -9,7 +9,7 @@ bool LineSink::open(HWND, Plan&) { return true; }
 
 void LineSink::close(bool) {}
 
-void LineSink::mark(const char*) {}
+void LineSink::put_mark(const char*) {}
 
 int16_t LineSink::send_text(const char* text) { return line(text); }
 

@@ -55,8 +55,11 @@ public:
     // One line; "??" asks for the column header there. Returns the position a list gives
     // the line, otherwise 0.
     virtual int16_t line(const std::string& text) = 0;
-    // Bold on or off: only an output file keeps these marks, in silent years too.
-    virtual void mark(const char* mark);
+    // Bold on or off: only an output file keeps these marks, in silent years too. Only a
+    // sink that reads is given them.
+    void mark(const char* mark) {
+        if (reading_) put_mark(mark);
+    }
     // Whether the sink lost lines of the last run (a write failed, or what it wrote could
     // not be put in place); the run then leaves the last plot data file as it was too.
     virtual bool failed() const { return false; }
@@ -93,7 +96,10 @@ public:
     // outside a run, and by a run when it starts and stops following, after open and close
     // (where a sink's reads() changes) and whenever its year or its projecting changes.
     bool wanted() const { return wanted_; }
-    void renew() { wanted_ = reads() && in_schedule(); }
+    void renew() {
+        reading_ = reads();
+        wanted_ = reading_ && in_schedule();
+    }
 
     int16_t send(const char* text) { return wanted() ? send_text(text) : 0; }
     int16_t send(const std::string& text) { return wanted() ? line(text) : 0; }
@@ -102,6 +108,9 @@ public:
     int16_t send(Make&& make) {
         return wanted() ? make_and_send(make) : 0;
     }
+
+protected:
+    virtual void put_mark(const char* mark);
 
 private:
     // Kept out of the engine's loops: a line's formatting inlined there would make every
@@ -113,6 +122,7 @@ private:
     [[gnu::cold]] int16_t send_text(const char* text);
 
     const RunState* followed_ = nullptr;
+    bool reading_ = false;
     bool wanted_ = false;
 };
 

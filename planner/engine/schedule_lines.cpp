@@ -56,7 +56,7 @@ int16_t FileSink::line(const std::string& text) {
     return 0;
 }
 
-void FileSink::mark(const char* mark) {
+void FileSink::put_mark(const char* mark) {
     if (!file_) return;
     put(mark);
     put("\n");

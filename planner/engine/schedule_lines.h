@@ -43,7 +43,7 @@ public:
     bool open(HWND owner, Plan& plan) override;
     bool reads() const override { return file_ != nullptr; }
     int16_t line(const std::string& text) override;
-    void mark(const char* mark) override;
+
     // Whether the last run into the sink completed its file.
     bool written() const { return written_; }
     // The errno of the first write (or open, or publishing) of the last run that
@@ -56,6 +56,7 @@ public:
     const std::string& number_stop_line() const { return number_stop_; }
 
 protected:
+    void put_mark(const char* mark) override;
     // What a sink's open does first: nothing of an earlier run is kept.
     void start_run() {
         error_ = 0;

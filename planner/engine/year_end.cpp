@@ -1,5 +1,7 @@
 #include "planner/engine/year_end.h"
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "common/base/cfmt.h"
@@ -55,6 +57,17 @@ void settle_account(Projection& p, account_info& a, float rate) {
     }
 }
 
+// Whether an account draws its rate each year: either random bound is not zero (NaN is
+// not). Asked of every account every year, so as one test of the bounds' bits without
+// their signs.
+bool draws_rate(const account_info& a) {
+    uint32_t low;
+    uint32_t high;
+    std::memcpy(&low, &a.random_min, sizeof low);
+    std::memcpy(&high, &a.random_max, sizeof high);
+    return ((low | high) & 0x7fffffffu) != 0;
+}
+
 void settle_accounts(Projection& p, LineSink& out) {
     // A historical year takes its portfolio return wherever a random run draws a rate.
     const int year = history_year(p);
@@ -69,7 +82,7 @@ void settle_accounts(Projection& p, LineSink& out) {
         account_info& a = account_at(p.plan, k);
         float r = a.currentrate;
         bool do_random = false;
-        if (a.random_min != 0 || a.random_max != 0) {
+        if (draws_rate(a)) {
             r = get_random(p.generator, a.random_min, a.random_max);
             if (year) r = history_return(p, year);
             do_random = true;
