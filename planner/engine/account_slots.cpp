@@ -1,5 +1,6 @@
 #include "planner/engine/account_slots.h"
 
+#include "planner/engine/run_startup.h"
 #include "planner/engine/run_tables.h"
 #include "planner/model/scenario_ops.h"
 
@@ -21,6 +22,7 @@ AccountSlots AccountSlots::of(const Plan& plan) {
     for (int k = 0; k < n; ++k) {
         const account_info& a = plan.AccountData.accinfo[k];
         s.add(a.id, k);
+        s.spans_[static_cast<std::size_t>(k)] = qm::random_span(a.random_min, a.random_max);
         if (is_savings_type(a.accounttype)) s.savings_[static_cast<std::size_t>(s.savings_count_++)] = static_cast<int8_t>(k);
     }
     return s;

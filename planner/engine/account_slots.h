@@ -1,7 +1,8 @@
 #pragma once
 // Where a run finds its accounts: the table slot of each id and the savings accounts in
 // table order, built once the run has put its accounts in their order (they keep it, their
-// ids and their types to the end of the run), so that a lookup needs no search.
+// ids, their types and their random bounds to the end of the run), so that a lookup needs
+// no search; and the span of each account's random bounds, which every year's draw takes.
 #include <array>
 #include <cstdint>
 
@@ -31,6 +32,9 @@ public:
     int savings_count() const { return savings_count_; }
     int savings_slot(int n) const { return savings_[static_cast<std::size_t>(n)]; }
 
+    // The whole span of the random bounds of the account in slot k.
+    int16_t random_span(int k) const { return spans_[static_cast<std::size_t>(k)]; }
+
 private:
     // Twice the table and more, so that every probe ends at an empty entry soon.
     static constexpr std::size_t CAPACITY = 128;
@@ -44,6 +48,7 @@ private:
     std::array<int32_t, CAPACITY> keys_;
     std::array<int8_t, CAPACITY> slots_{};
     std::array<int8_t, ACCOUNT_SLOTS> savings_{};
+    std::array<int16_t, ACCOUNT_SLOTS> spans_{};
     int savings_count_ = 0;
 };
 

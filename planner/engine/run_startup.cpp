@@ -211,11 +211,16 @@ float getdateper(const LocalTime& now, int bm, int bd) {
 
 void sort_by_type(Plan& plan) { exchange_sort_events(plan, event_after); }
 
-float get_random(Rand15& generator, float min, float max) {
-    const int16_t span = whole_int16(max - min);
+int16_t random_span(float min, float max) { return whole_int16(max - min); }
+
+float draw_in_span(Rand15& generator, float min, int16_t span) {
     const int32_t r = generator.next();
     const int32_t k = (r * (span + 1)) / 32768;
     return min + k;
+}
+
+float get_random(Rand15& generator, float min, float max) {
+    return draw_in_span(generator, min, random_span(min, max));
 }
 
 }  // namespace qm

@@ -28,6 +28,10 @@ void sort_by_type(Plan& plan);
 
 // A random rate: min plus a whole number from 0 to the whole span.
 float get_random(Rand15& generator, float min, float max);
+// The same in two steps, for bounds that stay while many rates are drawn: the whole span
+// of the bounds, then a draw over it.
+int16_t random_span(float min, float max);
+float draw_in_span(Rand15& generator, float min, int16_t span);
 
 // The whole-year part of an age, as the run counts years.
 float whole_years(float age);

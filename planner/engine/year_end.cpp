@@ -83,7 +83,7 @@ void settle_accounts(Projection& p, LineSink& out) {
         float r = a.currentrate;
         bool do_random = false;
         if (draws_rate(a)) {
-            r = get_random(p.generator, a.random_min, a.random_max);
+            r = draw_in_span(p.generator, a.random_min, p.accounts.random_span(k));
             if (year) r = history_return(p, year);
             do_random = true;
         }
