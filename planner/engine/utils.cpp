@@ -115,7 +115,10 @@ void send_row_block(Projection& p, LineSink& out) {
     out.send(dash_line);
 }
 
-void project_year(Projection& p, LineSink& out) {
+// One year of the run, with every part it calls inlined into it (a line's formatting
+// stays out of line and cold): a simulation runs this body millions of times, and the
+// calls' frames and saved registers cost more than its arithmetic.
+[[gnu::flatten]] void project_year(Projection& p, LineSink& out) {
     zero_out(p);
     set_history_inflation(p);
     if (p.run.age == p.run.age_start) init_initials(p);
