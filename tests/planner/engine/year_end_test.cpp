@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "engine_fixture.h"
 #include "planner/engine/plot_points.h"
 #include "planner/engine/rate_statistics.h"
@@ -74,6 +77,29 @@ TEST_F(YearEnd, EmptyAccountEarnsNothingAndDrawsNoStatistics) {
     EXPECT_EQ(settle(), std::vector<std::string>{"  Random interest rates in effect."});
     EXPECT_EQ(account(inv).currentamt, 0);
     EXPECT_EQ(run.rcounti, 0);
+}
+
+// An account draws its rate (one value of the generator) when either bound is not zero;
+// a negative zero is zero, NaN and the smallest subnormal are not.
+TEST_F(YearEnd, AnAccountDrawsItsRateWhenEitherBoundIsNotZero) {
+    rates = RateSource::random;
+    const int inv = funded("Inv", ACC_INVESTMENT, 0, 5);  // empty: it draws, but earns nothing
+    const float tiny = std::numeric_limits<float>::denorm_min();
+    struct Case {
+        float min, max;
+        bool draws;
+    };
+    const Case cases[] = {{0, 0, false},     {-0.0f, 0, false}, {0, -0.0f, false}, {-0.0f, -0.0f, false},
+                          {0, tiny, true},   {-tiny, 0, true},  {NAN, 0, true},    {0, NAN, true},
+                          {-3, 3, true},     {2, 2, true}};
+    for (const Case& c : cases) {
+        account(inv).random_min = c.min;
+        account(inv).random_max = c.max;
+        Rand15 expected = window_random;
+        if (c.draws) expected.next();
+        settle();
+        EXPECT_EQ(window_random.next(), expected.next()) << c.min << " to " << c.max;
+    }
 }
 
 TEST_F(YearEnd, DepreciationIsOutgoingAndAppreciationIncoming) {
