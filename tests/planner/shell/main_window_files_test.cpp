@@ -56,10 +56,7 @@ class MainWindowFiles : public MainWindow {
 protected:
     // The example as the last scenario; the start-up's view closed again.
     void start_with_plan() {
-        put_example("plan.ret");
-        put_text("finance.dat", "plan.ret\n");
-        start();
-        close_scenario_view();
+        start_with_plan_keeping_messages();
         ws.messages.clear();
     }
     // The end age changed in the initial values dialog, opened from the menu.
@@ -76,6 +73,15 @@ protected:
         put_text("finance.dat", "plan.ret\n");
         start();
         close_scenario_view();
+    }
+    // The plan built so far saved as the last scenario, and the program started on it.
+    void start_with_saved_plan() {
+        planner.szFName = "plan.ret";
+        ASSERT_EQ(saveas_vazaru(), 1);
+        reset_program_state();
+        put_text("finance.dat", "plan.ret\n");
+        start();
+        ASSERT_EQ(planner.read_file, 1);
     }
     void close_event_bar_when_it_opens() {
         ws.on_dialog("events", [](HeadlessPlatform& p, HWND dlg) { p.press(dlg, EB_OK); });
@@ -305,12 +311,7 @@ TEST_F(MainWindowFiles, RunsAloneChangeNothingToSave) {
     loan.to = 0;
     DATA& living = test::add_event(EVENT_WITHDRAWAL, "Living", 51.0f, 70.0f);
     living.amount = 3000.0f;
-    planner.szFName = "plan.ret";
-    ASSERT_EQ(saveas_vazaru(), 1);
-    reset_program_state();
-    put_text("finance.dat", "plan.ret\n");
-    start();
-    ASSERT_EQ(planner.read_file, 1);
+    ASSERT_NO_FATAL_FAILURE(start_with_saved_plan());
     ASSERT_STREQ(scenario.AccountData.accinfo[0].accountname, "First") << "the start's run sorted the accounts";
     ASSERT_NE(scenario.data[1].done, 0) << "and worked in the events";
 
@@ -334,12 +335,7 @@ TEST_F(MainWindowFiles, LookingAtTheAccountsChangesNothingToSave) {
     test::add_account("Alpha", ACC_INVESTMENT, 10000.1f, 4.1f, "3");
     test::add_account("Beta", ACC_INVESTMENT, 20000.2f, 5.3f, "1");
     test::add_account("Gamma", ACC_INVESTMENT, 30000.3f, 6.7f, "2");
-    planner.szFName = "plan.ret";
-    ASSERT_EQ(saveas_vazaru(), 1);
-    reset_program_state();
-    put_text("finance.dat", "plan.ret\n");
-    start();
-    ASSERT_EQ(planner.read_file, 1);
+    ASSERT_NO_FATAL_FAILURE(start_with_saved_plan());
     ws.on_dialog("events", [](HeadlessPlatform& p, HWND bar) {
         p.on_dialog("editaccounts", [](HeadlessPlatform& q, HWND dlg) { q.cancel_key(dlg); });
         p.press(bar, EB_ACCOUNTS);
