@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sched.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -269,6 +270,48 @@ TEST(PathTable, MakesOnlyTheRowsThePathsReach) {
     EXPECT_EQ(table.rows_in_table(), 46);
     EXPECT_EQ(table.row(45), table.row(45)) << "made once";
     EXPECT_EQ(table.row(45)[999], 45.0f);
+}
+
+// The process's resident memory now, in bytes.
+long long resident_bytes() {
+    std::ifstream in("/proc/self/statm");
+    long long pages = 0;
+    long long resident = 0;
+    in >> pages >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+// A table of a million paths, its rows made and filled by several threads as a
+// simulation's workers do, gives its memory back when it goes, table after table: the heap
+// would keep such rows in its threads' arenas, and a window running one simulation after
+// another would grow by hundreds of megabytes.
+TEST(PathTable, ALargeTableGivesItsMemoryBackWhenItGoes) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer's allocator keeps freed memory on purpose";
+#endif
+    constexpr int PATHS = 1000000;
+    constexpr int ROWS = 48;
+    constexpr int WORKERS = 8;
+    // A simulation's larger buffers come and go first (the failure ages of a million
+    // paths, gathered): once such a block is freed, the heap keeps blocks of a row's size.
+    {
+        const std::vector<float> gathered(4 * PATHS, 1.0f);
+        ASSERT_EQ(gathered.back(), 1.0f);
+    }
+    const long long before = resident_bytes();
+    for (int round = 0; round < 6; ++round) {
+        PathTable table(PATHS);
+        std::vector<std::thread> workers;
+        for (int w = 0; w < WORKERS; ++w)
+            workers.emplace_back([&table, w] {
+                for (int r = w; r < ROWS; r += WORKERS) {
+                    float* row = table.row(r);
+                    for (int k = 0; k < PATHS; ++k) row[k] = static_cast<float>(k);
+                }
+            });
+        for (std::thread& t : workers) t.join();
+    }
+    EXPECT_LT(resident_bytes() - before, 32LL << 20) << "of " << (ROWS * 4LL * PATHS >> 20) << " MB a table";
 }
 
 TEST_F(ChanceTest, CancelStopsPromptlyAndNothingOfTheResultIsWritten) {
